@@ -1,0 +1,85 @@
+#include "AppConfig.h"
+
+#include "AppPaths.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSettings>
+
+#include <array>
+#include <mutex>
+
+namespace {
+using K = AppConfig::Key;
+
+// key, ini name, default, secret
+constexpr std::array kEntries{
+    AppConfig::Entry{K::SupportAddress, "General/SupportAddress", "support@narvex.invalid", false},
+    AppConfig::Entry{K::DbKeyDigits, "Database/KeyDigits", "", true},
+    AppConfig::Entry{K::DbCipherKey, "Database/CipherKey", "", true},
+    AppConfig::Entry{K::StatHost, "Statistics/Host", "127.0.0.1", false},
+    AppConfig::Entry{K::StatPort, "Statistics/Port", "3306", false},
+    AppConfig::Entry{K::StatDatabase, "Statistics/Database", "statistik", false},
+    AppConfig::Entry{K::StatUser, "Statistics/User", "adminstat", false},
+    AppConfig::Entry{K::StatPassword, "Statistics/Password", "", true},
+    AppConfig::Entry{K::StatSalt, "Statistics/Salt", "", true},
+    AppConfig::Entry{K::StatConnectTimeout, "Statistics/TimeoutSeconds", "3", false},
+    AppConfig::Entry{K::UpdateServer, "Update/Server", "https://127.0.0.1", false},
+    AppConfig::Entry{K::UpdateVersionPath, "Update/VersionPath", "/narvex/nxVersion.js", false},
+    AppConfig::Entry{K::UpdatePagePath, "Update/PagePath", "/narvex/index.php", false},
+    AppConfig::Entry{K::UpdateCaFile, "Update/CaFile", "", false},
+    AppConfig::Entry{K::UpdateTimeout, "Update/TimeoutSeconds", "5", false},
+    AppConfig::Entry{K::AssistantPage, "Assistant/Page", "https://127.0.0.1/assistant", false},
+    AppConfig::Entry{K::ConnectTestHost, "Network/TestHost", "https://127.0.0.1", false},
+};
+
+std::mutex g_mutex;
+bool g_loaded = false;
+QHash<int, QString> g_values;
+
+void loadLocked() {
+  g_values.clear();
+  const QString path = AppPaths::resourceFile(QStringLiteral("narvex.ini"));
+  const bool haveFile = QFileInfo::exists(path);
+  QSettings ini(path, QSettings::IniFormat);
+  for (const auto& e : kEntries) {
+    QString v = QString::fromLatin1(e.defaultValue);
+    if (haveFile) {
+      const QVariant fromIni = ini.value(QString::fromLatin1(e.iniName));
+      if (fromIni.isValid()) v = fromIni.toString();
+    }
+    const QByteArray envName = AppConfig::environmentName(e.key).toLatin1();
+    if (qEnvironmentVariableIsSet(envName.constData())) v = qEnvironmentVariable(envName.constData());
+    g_values.insert(static_cast<int>(e.key), v);
+  }
+  g_loaded = true;
+}
+}  // namespace
+
+std::span<const AppConfig::Entry> AppConfig::entries() { return kEntries; }
+
+const AppConfig::Entry& AppConfig::entry(Key key) {
+  for (const auto& e : kEntries) {
+    if (e.key == key) return e;
+  }
+  Q_UNREACHABLE();
+}
+
+QString AppConfig::environmentName(Key key) {
+  QString name = QString::fromLatin1(entry(key).iniName).toUpper();
+  name.replace(QLatin1Char('/'), QLatin1Char('_'));
+  return QStringLiteral("NARVEX_") + name;
+}
+
+QString AppConfig::value(Key key) {
+  std::lock_guard lock(g_mutex);
+  if (!g_loaded) loadLocked();
+  return g_values.value(static_cast<int>(key));
+}
+
+int AppConfig::intValue(Key key) { return value(key).toInt(); }
+
+void AppConfig::reload() {
+  std::lock_guard lock(g_mutex);
+  loadLocked();
+}

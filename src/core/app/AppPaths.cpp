@@ -1,0 +1,26 @@
+#include "AppPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+QString AppPaths::resourceDir() {
+  const QString fromEnv = qEnvironmentVariable("NARVEX_RESOURCES");
+  if (!fromEnv.isEmpty()) return QDir::cleanPath(fromEnv);
+  const QString exeDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                      : QDir::currentPath();
+  const QString beside = exeDir + QStringLiteral("/resources");
+  if (QFileInfo(beside).isDir()) return beside;
+  return QDir::cleanPath(exeDir + QStringLiteral("/../share/narvex/resources"));
+}
+
+QString AppPaths::resourceFile(const QString& relative) {
+  return resourceDir() + QLatin1Char('/') + relative;
+}
+
+QString AppPaths::dataDir() {
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (base.isEmpty()) return {};
+  return QDir::cleanPath(base + QStringLiteral("/Narvex"));
+}

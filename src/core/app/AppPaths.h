@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace AppPaths {
+// The folder of the shipped resources: NARVEX_RESOURCES when set, else "resources"
+// beside the executable, else the install's share folder.
+QString resourceDir();
+QString resourceFile(const QString& relative);
+// The per-user folder "Narvex" in the application-data location (may not exist yet).
+// Empty when the location cannot be formed.
+QString dataDir();
+}  // namespace AppPaths

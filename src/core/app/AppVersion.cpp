@@ -1,0 +1,3 @@
+#include "AppVersion.h"
+
+QString appVersionText() { return QStringLiteral(NARVEX_VERSION_TEXT); }

@@ -1,0 +1,302 @@
+#include "Db.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+
+namespace {
+int g_failCountdown = 0;
+
+QString lastMessage(sqlite3* db) {
+  return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("database is not open");
+}
+}  // namespace
+
+// ---------------------------------------------------------------- Query
+
+Query::Query(Db& db, const QString& sql) : m_db(&db) {
+  if (!db.isOpen()) {
+    m_error = QStringLiteral("database is not open");
+    db.setError(m_error);
+    return;
+  }
+  if (db.consumeInjectedFailure()) {
+    m_error = QStringLiteral("injected failure");
+    db.setError(m_error);
+    return;
+  }
+  const QByteArray utf8 = sql.toUtf8();
+  const int rc = sqlite3_prepare_v2(db.handle(), utf8.constData(), static_cast<int>(utf8.size()),
+                                    &m_stmt, nullptr);
+  if (rc != SQLITE_OK) {
+    setError(rc);
+    sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+  } else if (!m_stmt) {
+    m_error = QStringLiteral("empty statement");
+    db.setError(m_error);
+  }
+}
+
+Query::~Query() {
+  if (m_stmt) sqlite3_finalize(m_stmt);
+}
+
+Query::Query(Query&& other) noexcept
+    : m_db(other.m_db), m_stmt(other.m_stmt), m_error(std::move(other.m_error)),
+      m_hasRow(other.m_hasRow) {
+  other.m_stmt = nullptr;
+}
+
+Query& Query::operator=(Query&& other) noexcept {
+  if (this != &other) {
+    if (m_stmt) sqlite3_finalize(m_stmt);
+    m_db = other.m_db;
+    m_stmt = other.m_stmt;
+    m_error = std::move(other.m_error);
+    m_hasRow = other.m_hasRow;
+    other.m_stmt = nullptr;
+  }
+  return *this;
+}
+
+void Query::setError(int rc) {
+  m_error = m_db && m_db->handle() ? lastMessage(m_db->handle())
+                                   : QString::fromUtf8(sqlite3_errstr(rc));
+  if (m_db) m_db->setError(m_error);
+}
+
+bool Query::bindValue(int index, const QVariant& value) {
+  if (!m_stmt) return false;
+  const int pos = index + 1;
+  int rc = SQLITE_OK;
+  if (!value.isValid() || value.isNull()) {
+    rc = sqlite3_bind_null(m_stmt, pos);
+  } else {
+    switch (value.typeId()) {
+      case QMetaType::Bool:
+      case QMetaType::Int:
+      case QMetaType::UInt:
+      case QMetaType::Long:
+      case QMetaType::LongLong:
+      case QMetaType::Short:
+      case QMetaType::UShort:
+      case QMetaType::Char:
+      case QMetaType::SChar:
+      case QMetaType::UChar:
+        rc = sqlite3_bind_int64(m_stmt, pos, value.toLongLong());
+        break;
+      case QMetaType::ULong:
+      case QMetaType::ULongLong:
+        rc = sqlite3_bind_int64(m_stmt, pos, static_cast<sqlite3_int64>(value.toULongLong()));
+        break;
+      case QMetaType::Double:
+      case QMetaType::Float:
+        rc = sqlite3_bind_double(m_stmt, pos, value.toDouble());
+        break;
+      case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        rc = sqlite3_bind_blob(m_stmt, pos, bytes.constData(), static_cast<int>(bytes.size()),
+                               SQLITE_TRANSIENT);
+        break;
+      }
+      default: {
+        const QByteArray utf8 = value.toString().toUtf8();
+        rc = sqlite3_bind_text(m_stmt, pos, utf8.constData(), static_cast<int>(utf8.size()),
+                               SQLITE_TRANSIENT);
+        break;
+      }
+    }
+  }
+  if (rc != SQLITE_OK) {
+    setError(rc);
+    return false;
+  }
+  return true;
+}
+
+bool Query::bind(const QVariantList& values) {
+  if (!m_stmt) return false;
+  for (int i = 0; i < values.size(); ++i) {
+    if (!bindValue(i, values.at(i))) return false;
+  }
+  return true;
+}
+
+bool Query::next() {
+  m_hasRow = false;
+  if (!m_stmt) return false;
+  const int rc = sqlite3_step(m_stmt);
+  if (rc == SQLITE_ROW) {
+    m_hasRow = true;
+    return true;
+  }
+  if (rc != SQLITE_DONE) setError(rc);
+  return false;
+}
+
+bool Query::exec() {
+  if (!m_stmt) return false;
+  int rc;
+  while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
+  }
+  m_hasRow = false;
+  if (rc != SQLITE_DONE) {
+    setError(rc);
+    return false;
+  }
+  return true;
+}
+
+bool Query::reset() {
+  if (!m_stmt) return false;
+  m_hasRow = false;
+  return sqlite3_reset(m_stmt) == SQLITE_OK;
+}
+
+int Query::columnCount() const { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
+
+QString Query::columnName(int index) const {
+  return m_stmt ? QString::fromUtf8(sqlite3_column_name(m_stmt, index)) : QString();
+}
+
+QStringList Query::columnNames() const {
+  QStringList names;
+  for (int i = 0; i < columnCount(); ++i) names << columnName(i);
+  return names;
+}
+
+int Query::columnIndex(const QString& name) const {
+  for (int i = 0; i < columnCount(); ++i) {
+    if (columnName(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+  }
+  return -1;
+}
+
+QVariant Query::value(int index) const {
+  if (!m_stmt || !m_hasRow || index < 0 || index >= columnCount()) return {};
+  switch (sqlite3_column_type(m_stmt, index)) {
+    case SQLITE_INTEGER:
+      return QVariant(static_cast<qint64>(sqlite3_column_int64(m_stmt, index)));
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(m_stmt, index));
+    case SQLITE_BLOB: {
+      const void* data = sqlite3_column_blob(m_stmt, index);
+      const int size = sqlite3_column_bytes(m_stmt, index);
+      return QVariant(QByteArray(static_cast<const char*>(data), size));
+    }
+    case SQLITE_NULL:
+      return QVariant();
+    default: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+      const int size = sqlite3_column_bytes(m_stmt, index);
+      return QVariant(QString::fromUtf8(text, size));
+    }
+  }
+}
+
+QVariant Query::value(const QString& name) const { return value(columnIndex(name)); }
+
+bool Query::isNull(int index) const {
+  return !m_stmt || !m_hasRow || sqlite3_column_type(m_stmt, index) == SQLITE_NULL;
+}
+
+QString Query::valueType(int index) const {
+  if (!m_stmt || !m_hasRow) return QStringLiteral("null");
+  switch (sqlite3_column_type(m_stmt, index)) {
+    case SQLITE_INTEGER: return QStringLiteral("integer");
+    case SQLITE_FLOAT: return QStringLiteral("float");
+    case SQLITE_BLOB: return QStringLiteral("blob");
+    case SQLITE_NULL: return QStringLiteral("null");
+    default: return QStringLiteral("text");
+  }
+}
+
+// ---------------------------------------------------------------- Db
+
+Db::Db() = default;
+
+Db::~Db() { close(); }
+
+void Db::failNthStatement(int n) { g_failCountdown = n < 0 ? 0 : n; }
+
+bool Db::consumeInjectedFailure() {
+  if (g_failCountdown <= 0) return false;
+  return --g_failCountdown == 0;
+}
+
+bool Db::open(const QString& path, const QByteArray& key, bool mustExist) {
+  m_path = path;
+  m_key = key;
+  return open(mustExist);
+}
+
+bool Db::open(bool mustExist) {
+  close();
+  m_error.clear();
+  if (m_path.isEmpty()) {
+    m_error = QStringLiteral("no database file");
+    return false;
+  }
+  if (mustExist && !QFileInfo::exists(m_path)) {
+    m_error = QStringLiteral("database file does not exist");
+    return false;
+  }
+  int flags = SQLITE_OPEN_READWRITE | (mustExist ? 0 : SQLITE_OPEN_CREATE);
+  sqlite3* handle = nullptr;
+  const QByteArray path = m_path.toUtf8();
+  int rc = sqlite3_open_v2(path.constData(), &handle, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    m_error = lastMessage(handle);
+    sqlite3_close(handle);
+    return false;
+  }
+  if (!m_key.isEmpty()) {
+    rc = sqlite3_key(handle, m_key.constData(), static_cast<int>(m_key.size()));
+    if (rc != SQLITE_OK) {
+      m_error = lastMessage(handle);
+      sqlite3_close(handle);
+      return false;
+    }
+  }
+  m_db = handle;
+  return true;
+}
+
+void Db::close() {
+  if (m_db) {
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+  }
+}
+
+bool Db::exec(const QString& sql) {
+  if (!m_db) {
+    m_error = QStringLiteral("database is not open");
+    return false;
+  }
+  if (consumeInjectedFailure()) {
+    m_error = QStringLiteral("injected failure");
+    return false;
+  }
+  char* message = nullptr;
+  const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+  if (rc != SQLITE_OK) {
+    m_error = message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_free(message);
+    return false;
+  }
+  return true;
+}
+
+Query Db::prepare(const QString& sql) { return Query(*this, sql); }
+
+Query Db::query(const QString& sql, const QVariantList& values) {
+  Query q(*this, sql);
+  if (q.isValid()) q.bind(values);
+  return q;
+}
+
+qint64 Db::lastInsertId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+
+int Db::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }

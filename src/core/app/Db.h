@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class Db;
+
+// One prepared statement over the SQLCipher C API. A failed prepare leaves the query
+// invalid with its error text; every later call on it reports that failure again.
+class Query final {
+public:
+  Query() = default;
+  Query(Db& db, const QString& sql);
+  ~Query();
+  Query(Query&& other) noexcept;
+  Query& operator=(Query&& other) noexcept;
+  Query(const Query&) = delete;
+  Query& operator=(const Query&) = delete;
+
+  bool isValid() const { return m_stmt != nullptr; }
+  // Binds the values in order to the statement's "?" parameters (1-based in SQL).
+  bool bind(const QVariantList& values);
+  bool bindValue(int index, const QVariant& value);  // index 0-based
+
+  // Steps once. True when a row is available; false at the end or on an error
+  // (then hasError() is true and error() tells why).
+  bool next();
+  // Runs the statement to its end (for changes). True on success.
+  bool exec();
+  bool reset();
+
+  int columnCount() const;
+  QString columnName(int index) const;
+  QStringList columnNames() const;
+  int columnIndex(const QString& name) const;  // letter case ignored; -1 when absent
+  QVariant value(int index) const;
+  QVariant value(const QString& name) const;
+  bool isNull(int index) const;
+  // The declared type of a column of the current row's value: "integer", "float", "text",
+  // "blob" or "null".
+  QString valueType(int index) const;
+
+  bool hasError() const { return !m_error.isEmpty(); }
+  QString error() const { return m_error; }
+
+private:
+  void setError(int rc);
+  Db* m_db = nullptr;
+  sqlite3_stmt* m_stmt = nullptr;
+  QString m_error;
+  bool m_hasRow = false;
+};
+
+// The connection to one SQLite/SQLCipher database file.
+class Db final {
+public:
+  Db();
+  ~Db();
+  Db(const Db&) = delete;
+  Db& operator=(const Db&) = delete;
+
+  // The database file to use (set before open()).
+  void setDatabaseFile(const QString& path) { m_path = path; }
+  QString databaseFile() const { return m_path; }
+  // The encryption key to set right after opening (empty: a plain file).
+  void setEncryptionKey(const QByteArray& key) { m_key = key; }
+  bool hasEncryptionKey() const { return !m_key.isEmpty(); }
+
+  // Opens the file (creating it when absent unless mustExist) and keys it.
+  bool open(bool mustExist = false);
+  bool open(const QString& path, const QByteArray& key = {}, bool mustExist = false);
+  void close();
+  bool isOpen() const { return m_db != nullptr; }
+
+  // Runs one or more statements without results. True on success.
+  bool exec(const QString& sql);
+  // Prepares one statement; check Query::isValid / error.
+  Query prepare(const QString& sql);
+  // Prepares, binds and returns the query ready for next()/exec().
+  Query query(const QString& sql, const QVariantList& values = {});
+
+  qint64 lastInsertId() const;
+  int changes() const;
+  QString errorText() const { return m_error; }
+  sqlite3* handle() const { return m_db; }
+
+  // Test hook: the Nth statement from now (1 = the next one) fails to prepare with
+  // the error text "injected failure". 0 switches the hook off. Applies to every
+  // connection of the process.
+  static void failNthStatement(int n);
+
+private:
+  friend class Query;
+  bool consumeInjectedFailure();
+  void setError(const QString& text) { m_error = text; }
+  sqlite3* m_db = nullptr;
+  QString m_path;
+  QByteArray m_key;
+  QString m_error;
+};

@@ -1,0 +1,32 @@
+#include "Globals.h"
+
+#include "AppStatistic.h"
+#include "Db.h"
+#include "Dialogs.h"
+#include "MyFunctions.h"
+#include "model/Narvex.h"
+
+namespace Globals {
+std::unique_ptr<Db> db;
+std::unique_ptr<MyFunctions> mf;
+std::unique_ptr<Narvex> nx;
+QString dbversion;
+std::unique_ptr<AppStatistic> nxStatistic;
+
+void MsgBox(const QString& message, const QString& explanation) {
+  MessageDialog dialog;
+  dialog.icon = MessageDialog::Icon::Caution;
+  dialog.ActionButton.Caption = QStringLiteral("OK");
+  dialog.Message = message;
+  dialog.Explanation = explanation;
+  dialog.ShowModal();
+}
+
+void reset() {
+  nxStatistic.reset();
+  db.reset();
+  nx.reset();
+  mf.reset();
+  dbversion.clear();
+}
+}  // namespace Globals

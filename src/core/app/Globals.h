@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class Db;
+class MyFunctions;
+class Narvex;
+class AppStatistic;
+
+// The application-wide objects, filled by the opening sequence in the order mf, nx,
+// db (with dbversion), nxStatistic. nx is replaced whenever the project list is filled
+// or its selection changes: read Globals::nx anew each time, never keep a pointer.
+namespace Globals {
+extern std::unique_ptr<Db> db;
+extern std::unique_ptr<MyFunctions> mf;
+extern std::unique_ptr<Narvex> nx;
+extern QString dbversion;
+extern std::unique_ptr<AppStatistic> nxStatistic;
+
+// A message with an explanation, caution icon and one "OK" button.
+void MsgBox(const QString& message, const QString& explanation);
+
+// Drops every object (tests and the end of the process).
+void reset();
+}  // namespace Globals

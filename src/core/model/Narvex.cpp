@@ -1,0 +1,3 @@
+#include "Narvex.h"
+
+Narvex::Narvex() = default;

@@ -1,0 +1,119 @@
+#include "App.h"
+
+#include "MainMenuBar.h"
+#include "QtMessageService.h"
+#include "wLogin.h"
+
+#include "app/AppStatistic.h"
+#include "app/AppVersion.h"
+#include "app/Db.h"
+#include "app/EncDecDB.h"
+#include "app/ErrorReport.h"
+#include "app/Globals.h"
+#include "app/MyFunctions.h"
+#include "model/Narvex.h"
+
+#include <QTimer>
+
+#include <exception>
+#include <typeinfo>
+
+namespace {
+QtMessageService g_messages;
+
+[[noreturn]] void onTerminate() {
+  QStringList stack = ErrorReport::currentStack(1);
+  if (auto e = std::current_exception()) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+      stack.prepend(QString::fromLocal8Bit(ex.what()));
+    } catch (...) {
+    }
+  }
+  if (App* app = App::instance()) {
+    app->Event_UnhandledException(stack);
+    app->Event_Closing();
+  }
+  std::_Exit(EXIT_FAILURE);
+}
+}  // namespace
+
+App::App(int& argc, char** argv) : QApplication(argc, argv), m_steps(defaultSteps()) {
+  setApplicationName(QStringLiteral("Narvex"));
+  setApplicationVersion(appVersionText());
+  setApplicationDisplayName(QStringLiteral("Narvex"));
+  if (!Dialogs::service()) Dialogs::install(&g_messages);
+  MainMenuBar::instance();
+  connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Closing);
+  std::set_terminate(onTerminate);
+}
+
+App::~App() {
+  Event_Closing();
+  delete MainMenuBar::instance();
+  if (Dialogs::service() == &g_messages) Dialogs::install(nullptr);
+}
+
+App* App::instance() { return qobject_cast<App*>(QCoreApplication::instance()); }
+
+QString App::Version() { return appVersionText(); }
+
+App::Steps App::defaultSteps() {
+  Steps s;
+  s.makeMf = [] { Globals::mf = std::make_unique<MyFunctions>(); };
+  s.makeNx = [] { Globals::nx = std::make_unique<Narvex>(); };
+  s.dbConnect = [] { EncDecDB::dbConnect(); };
+  s.makeStatistic = [] { Globals::nxStatistic = std::make_unique<AppStatistic>(); };
+  s.showLogin = [] { wLogin::instance()->show(); };
+  s.closeDb = [] {
+    if (Globals::db) Globals::db->close();
+  };
+  s.stopStatistic = [] {
+    if (Globals::nxStatistic) Globals::nxStatistic->Stop();
+  };
+  return s;
+}
+
+int App::run() {
+  QTimer::singleShot(0, this, &App::Event_Opening);
+  return exec();
+}
+
+void App::Event_Opening() {
+  m_steps.makeMf();
+  m_steps.makeNx();
+  m_steps.dbConnect();
+  m_steps.makeStatistic();
+  m_steps.showLogin();
+}
+
+void App::Event_Closing() {
+  // Runs once per process, however the run ends.
+  if (m_closed) return;
+  m_closed = true;
+  m_steps.closeDb();
+  m_steps.stopStatistic();
+}
+
+bool App::Event_UnhandledException(const QStringList& stack) {
+  if (m_reporting) return true;
+  m_reporting = true;
+  Globals::MsgBox(ErrorReport::message(stack), ErrorReport::explanation());
+  m_reporting = false;
+  QCoreApplication::quit();
+  return true;
+}
+
+bool App::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    QStringList stack = ErrorReport::currentStack(1);
+    stack.prepend(QString::fromLocal8Bit(e.what()));
+    Event_UnhandledException(stack);
+  } catch (...) {
+    Event_UnhandledException(ErrorReport::currentStack(1));
+  }
+  return false;
+}

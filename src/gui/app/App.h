@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QApplication>
+#include <QStringList>
+
+#include <functional>
+
+// The application object. Its opening fills the globals and shows the start window,
+// its closing closes the database and completes the run's statistics record, and it is
+// the last handler of errors nothing else caught.
+class App final : public QApplication {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(App)
+public:
+  // The steps of the opening and closing sequences, in the order they run. The defaults
+  // call the real subsystems; tests replace them with recording stand-ins.
+  struct Steps {
+    std::function<void()> makeMf;         // Globals::mf
+    std::function<void()> makeNx;         // Globals::nx, before the database is open
+    std::function<void()> dbConnect;      // Globals::db and Globals::dbversion
+    std::function<void()> makeStatistic;  // Globals::nxStatistic
+    std::function<void()> showLogin;      // the start window
+    std::function<void()> closeDb;
+    std::function<void()> stopStatistic;
+  };
+
+  App(int& argc, char** argv);
+  ~App() override;
+
+  static App* instance();
+
+  // The application's version text, used everywhere the version is shown or compared.
+  static QString Version();
+  static int MajorVersion() { return 1; }
+  static int MinorVersion() { return 1; }
+  static int BugVersion() { return 0; }
+  static int StageCode() { return 0; }
+  static int NonReleaseVersion() { return 1; }
+  static QString ShortVersion() { return QStringLiteral("v3.55, 17.02.2025, 08:00"); }
+  static QString PackageInfo() { return QStringLiteral("Narvex"); }
+
+  static Steps defaultSteps();
+  void setSteps(const Steps& steps) { m_steps = steps; }
+
+  // Schedules the opening for the first turn of the event loop and runs the loop.
+  int run();
+
+  void Event_Opening();
+  void Event_Closing();
+  bool Event_UnhandledException(const QStringList& stack);
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+  Steps m_steps;
+  bool m_closed = false;
+  bool m_reporting = false;
+};

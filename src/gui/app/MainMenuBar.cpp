@@ -1,0 +1,138 @@
+#include "MainMenuBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace {
+struct EditState {
+  bool undo = false, cut = false, copy = false, paste = false, del = false, all = false;
+};
+
+EditState stateOf(QWidget* w) {
+  EditState s;
+  const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+  const bool clipText = clip && clip->hasText() && !clip->text().isEmpty();
+  if (auto* le = qobject_cast<QLineEdit*>(w)) {
+    const bool sel = le->hasSelectedText();
+    const bool rw = !le->isReadOnly();
+    const bool secret = le->echoMode() != QLineEdit::Normal;
+    s = {le->isUndoAvailable() && rw, sel && rw && !secret, sel && !secret, clipText && rw,
+         sel && rw, !le->text().isEmpty()};
+  } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
+    const bool sel = te->textCursor().hasSelection();
+    const bool rw = !te->isReadOnly();
+    s = {rw && te->document()->isUndoAvailable(), sel && rw, sel, clipText && rw, sel && rw,
+         !te->document()->isEmpty()};
+  } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+    const bool sel = pe->textCursor().hasSelection();
+    const bool rw = !pe->isReadOnly();
+    s = {rw && pe->document()->isUndoAvailable(), sel && rw, sel, clipText && rw, sel && rw,
+         !pe->document()->isEmpty()};
+  }
+  return s;
+}
+}  // namespace
+
+MainMenuBar* MainMenuBar::instance() {
+  static QPointer<MainMenuBar> bar;
+  if (!bar) bar = new MainMenuBar();
+  return bar;
+}
+
+MainMenuBar::MainMenuBar() : QMenuBar(nullptr) {
+  setObjectName(QStringLiteral("MainMenuBar"));
+  Untitled0();
+  Untitled1();
+  Untitled2();
+  connect(qApp, &QApplication::focusChanged, this, [this] { updateEditActions(); });
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+          [this] { updateEditActions(); });
+  connect(EditMenu, &QMenu::aboutToShow, this, &MainMenuBar::updateEditActions);
+  updateEditActions();
+}
+
+void MainMenuBar::Untitled0() {
+  FileMenu = addMenu(QStringLiteral("&File"));
+  FileMenu->setObjectName(QStringLiteral("FileMenu"));
+  FileQuit = FileMenu->addAction(QStringLiteral("&Quit"));
+  FileQuit->setObjectName(QStringLiteral("FileQuit"));
+  FileQuit->setShortcut(QKeySequence::Quit);
+  FileQuit->setShortcutContext(Qt::ApplicationShortcut);
+  FileQuit->setMenuRole(QAction::QuitRole);
+  connect(FileQuit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void MainMenuBar::Untitled1() {
+  EditMenu = addMenu(QStringLiteral("&Edit"));
+  EditMenu->setObjectName(QStringLiteral("EditMenu"));
+  auto item = [this](const char* name, const QString& caption, QKeySequence::StandardKey key) {
+    QAction* a = EditMenu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    if (key != QKeySequence::UnknownKey) a->setShortcut(key);
+    // The focused field handles its own keys; the menu shortcut only shows the key.
+    a->setShortcutContext(Qt::WidgetShortcut);
+    connect(a, &QAction::triggered, this, [this, a] { runEdit(a); });
+    return a;
+  };
+  EditUndo = item("EditUndo", QStringLiteral("&Undo"), QKeySequence::Undo);
+  EditSeparator1 = EditMenu->addSeparator();
+  EditSeparator1->setObjectName(QStringLiteral("EditSeparator1"));
+  EditCut = item("EditCut", QStringLiteral("Cu&t"), QKeySequence::Cut);
+  EditCopy = item("EditCopy", QStringLiteral("&Copy"), QKeySequence::Copy);
+  EditPaste = item("EditPaste", QStringLiteral("&Paste"), QKeySequence::Paste);
+  EditClear = item("EditClear", QStringLiteral("&Delete"), QKeySequence::UnknownKey);
+  EditSeparator2 = EditMenu->addSeparator();
+  EditSeparator2->setObjectName(QStringLiteral("EditSeparator2"));
+  EditSelectAll = item("EditSelectAll", QStringLiteral("Select &All"), QKeySequence::SelectAll);
+}
+
+void MainMenuBar::Untitled2() {
+  HelpMenu = addMenu(QStringLiteral("&Help"));
+  HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+}
+
+void MainMenuBar::updateEditActions() {
+  const EditState s = stateOf(QApplication::focusWidget());
+  EditUndo->setEnabled(s.undo);
+  EditCut->setEnabled(s.cut);
+  EditCopy->setEnabled(s.copy);
+  EditPaste->setEnabled(s.paste);
+  EditClear->setEnabled(s.del);
+  EditSelectAll->setEnabled(s.all);
+}
+
+void MainMenuBar::runEdit(QAction* action) {
+  QWidget* w = QApplication::focusWidget();
+  updateEditActions();
+  if (!action->isEnabled()) return;
+  if (auto* le = qobject_cast<QLineEdit*>(w)) {
+    if (action == EditUndo) le->undo();
+    else if (action == EditCut) le->cut();
+    else if (action == EditCopy) le->copy();
+    else if (action == EditPaste) le->paste();
+    else if (action == EditClear) le->del();
+    else if (action == EditSelectAll) le->selectAll();
+  } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
+    if (action == EditUndo) te->undo();
+    else if (action == EditCut) te->cut();
+    else if (action == EditCopy) te->copy();
+    else if (action == EditPaste) te->paste();
+    else if (action == EditClear) te->textCursor().removeSelectedText();
+    else if (action == EditSelectAll) te->selectAll();
+  } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+    if (action == EditUndo) pe->undo();
+    else if (action == EditCut) pe->cut();
+    else if (action == EditCopy) pe->copy();
+    else if (action == EditPaste) pe->paste();
+    else if (action == EditClear) pe->textCursor().removeSelectedText();
+    else if (action == EditSelectAll) pe->selectAll();
+  }
+  updateEditActions();
+}

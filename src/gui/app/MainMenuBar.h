@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMenuBar>
+
+class QAction;
+class QMenu;
+
+// The application's menu bar: File (Quit), Edit (acting on the focused text field or
+// text area) and an empty Help menu.
+class MainMenuBar final : public QMenuBar {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(MainMenuBar)
+public:
+  // The one instance, created on first use.
+  static MainMenuBar* instance();
+
+  QMenu* FileMenu = nullptr;
+  QAction* FileQuit = nullptr;
+  QMenu* EditMenu = nullptr;
+  QAction* EditUndo = nullptr;
+  QAction* EditSeparator1 = nullptr;
+  QAction* EditCut = nullptr;
+  QAction* EditCopy = nullptr;
+  QAction* EditPaste = nullptr;
+  QAction* EditClear = nullptr;
+  QAction* EditSeparator2 = nullptr;
+  QAction* EditSelectAll = nullptr;
+  QMenu* HelpMenu = nullptr;
+
+  // Enables the Edit items that apply to the focused widget now.
+  void updateEditActions();
+
+private:
+  MainMenuBar();
+  void Untitled0();
+  void Untitled1();
+  void Untitled2();
+  void runEdit(QAction* action);
+};

@@ -1,0 +1,31 @@
+#include "QtMessageService.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+MessageService::Answer QtMessageService::show(const MessageDialog& dialog) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(QString());
+  box.setIcon(dialog.icon == MessageDialog::Icon::Caution ? QMessageBox::Warning
+                                                          : QMessageBox::NoIcon);
+  box.setText(dialog.Message);
+  if (!dialog.Explanation.isEmpty()) box.setInformativeText(dialog.Explanation);
+  QAbstractButton* action = nullptr;
+  QAbstractButton* alternate = nullptr;
+  QAbstractButton* cancel = nullptr;
+  if (dialog.ActionButton.Visible)
+    action = box.addButton(dialog.ActionButton.Caption, QMessageBox::AcceptRole);
+  if (dialog.AlternateActionButton.Visible)
+    alternate = box.addButton(dialog.AlternateActionButton.Caption, QMessageBox::ActionRole);
+  if (dialog.CancelButton.Visible) cancel = box.addButton(QMessageBox::Cancel);
+  if (action) box.setDefaultButton(qobject_cast<QPushButton*>(action));
+  if (cancel) box.setEscapeButton(cancel);
+  box.exec();
+  const QAbstractButton* pressed = box.clickedButton();
+  if (pressed && pressed == alternate) return Answer::Alternate;
+  if (pressed && pressed == cancel) return Answer::Cancel;
+  if (!pressed && cancel) return Answer::Cancel;
+  return Answer::Action;
+}

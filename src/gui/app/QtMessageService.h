@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/Dialogs.h"
+
+// Shows message dialogs with QMessageBox: no window title, the caution icon where
+// asked, the buttons the dialog shows.
+class QtMessageService final : public MessageService {
+public:
+  Answer show(const MessageDialog& dialog) override;
+};

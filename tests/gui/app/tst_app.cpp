@@ -1,0 +1,165 @@
+#include "RecordingMessages.h"
+#include "TestEnv.h"
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+
+#include "app/ErrorReport.h"
+#include "app/Logos.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+class TestApp : public QObject {
+  Q_OBJECT
+private slots:
+  void openingAndClosingOrder();
+  void unhandledErrorReportsAndQuits();
+  void errorMessageLayout();
+  void menusAsDesigned();
+  void editActionsWorkOnFocusedField();
+  void logoCache();
+};
+
+namespace {
+App::Steps recordingSteps(QStringList& log) {
+  App::Steps s;
+  s.makeMf = [&log] { log << QStringLiteral("mf"); };
+  s.makeNx = [&log] { log << QStringLiteral("nx"); };
+  s.dbConnect = [&log] { log << QStringLiteral("db"); };
+  s.makeStatistic = [&log] { log << QStringLiteral("statistic"); };
+  s.showLogin = [&log] {
+    log << QStringLiteral("login");
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  };
+  s.closeDb = [&log] { log << QStringLiteral("close db"); };
+  s.stopStatistic = [&log] { log << QStringLiteral("stop statistic"); };
+  return s;
+}
+
+class Thrower : public QObject {
+protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) throw std::runtime_error("boom");
+    return QObject::event(e);
+  }
+};
+}  // namespace
+
+void TestApp::openingAndClosingOrder() {
+  QStringList log;
+  App* app = App::instance();
+  app->setSteps(recordingSteps(log));
+  app->run();
+  QCOMPARE(log, (QStringList{QStringLiteral("mf"), QStringLiteral("nx"), QStringLiteral("db"),
+                             QStringLiteral("statistic"), QStringLiteral("login"),
+                             QStringLiteral("close db"), QStringLiteral("stop statistic")}));
+  // The closing runs once per process.
+  app->Event_Closing();
+  QCOMPARE(log.count(QStringLiteral("close db")), 1);
+  app->setSteps(App::defaultSteps());
+}
+
+void TestApp::unhandledErrorReportsAndQuits() {
+  RecordingMessages messages;
+  QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+  Thrower thrower;
+  QTimer::singleShot(0, &thrower, [&thrower] { QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User)); });
+  QTimer::singleShot(3000, qApp, &QCoreApplication::quit);  // guard
+  qApp->exec();
+  QCOMPARE(messages.entries().size(), 1);
+  const auto& e = messages.entries().first();
+  QCOMPARE(e.icon, MessageDialog::Icon::Caution);
+  QVERIFY(e.message.startsWith(QStringLiteral("An error occurred. Stack: boom\n")));
+  QVERIFY(e.explanation.contains(QLatin1Char('@')));
+  QCOMPARE(e.action, QStringLiteral("OK"));
+  QCOMPARE(quitting.count(), 1);
+}
+
+void TestApp::errorMessageLayout() {
+  QCOMPARE(ErrorReport::message({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}),
+           QStringLiteral("An error occurred. Stack: first\nsecond\nthird"));
+}
+
+void TestApp::menusAsDesigned() {
+  MainMenuBar* bar = MainMenuBar::instance();
+  QCOMPARE(bar, MainMenuBar::instance());
+  QStringList menus;
+  for (QAction* a : bar->actions()) menus << a->text();
+  QCOMPARE(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Help")}));
+  QCOMPARE(bar->FileQuit->text(), QStringLiteral("&Quit"));
+  QCOMPARE(bar->FileQuit->shortcut(), QKeySequence(QKeySequence::Quit));
+  QStringList edit;
+  for (QAction* a : bar->EditMenu->actions()) edit << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  QCOMPARE(edit, (QStringList{QStringLiteral("&Undo"), QStringLiteral("-"), QStringLiteral("Cu&t"),
+                              QStringLiteral("&Copy"), QStringLiteral("&Paste"), QStringLiteral("&Delete"),
+                              QStringLiteral("-"), QStringLiteral("Select &All")}));
+  QVERIFY(bar->EditClear->shortcut().isEmpty());
+  QVERIFY(bar->HelpMenu->actions().isEmpty());
+}
+
+void TestApp::editActionsWorkOnFocusedField() {
+  MainMenuBar* bar = MainMenuBar::instance();
+  QWidget window;
+  auto* line = new QLineEdit(&window);
+  auto* area = new QPlainTextEdit(&window);
+  area->move(0, 40);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+
+  line->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), line);
+  line->setText(QStringLiteral("Hello world"));
+  bar->updateEditActions();
+  QVERIFY(!bar->EditCopy->isEnabled());  // nothing selected
+  QVERIFY(bar->EditSelectAll->isEnabled());
+  bar->EditSelectAll->trigger();
+  QCOMPARE(line->selectedText(), QStringLiteral("Hello world"));
+  QVERIFY(bar->EditCut->isEnabled());
+  bar->EditCopy->trigger();
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Hello world"));
+  bar->EditClear->trigger();
+  QCOMPARE(line->text(), QString());
+  bar->EditUndo->trigger();
+  QCOMPARE(line->text(), QStringLiteral("Hello world"));
+
+  line->setReadOnly(true);
+  line->selectAll();
+  bar->updateEditActions();
+  QVERIFY(!bar->EditCut->isEnabled());
+  QVERIFY(!bar->EditPaste->isEnabled());
+  QVERIFY(bar->EditCopy->isEnabled());
+
+  area->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), area);
+  bar->EditPaste->trigger();
+  QCOMPARE(area->toPlainText(), QStringLiteral("Hello world"));
+  bar->EditSelectAll->trigger();
+  bar->EditCut->trigger();
+  QCOMPARE(area->toPlainText(), QString());
+}
+
+void TestApp::logoCache() {
+  const QImage big = NarvexLogoNeu100x100();
+  QCOMPARE(big.size(), QSize(100, 100));
+  QCOMPARE(NarvexLogoNeu100x100().cacheKey(), big.cacheKey());
+  QCOMPARE(NarvexLogoNeu050x050().size(), QSize(50, 50));
+}
+
+int main(int argc, char** argv) {
+  TestEnv::isolateDataDir();
+  App app(argc, argv);
+  TestApp test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_app.moc"

@@ -1,0 +1,28 @@
+#include "ModalHelper.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+void ModalHelper::onNextModal(std::function<void(QWidget*)> action, int timeoutMs) {
+  auto* timer = new QTimer(qApp);
+  auto clock = std::make_shared<QElapsedTimer>();
+  clock->start();
+  QPointer<QWidget> before = QApplication::activeModalWidget();
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, before, action, timeoutMs] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != before && modal->isVisible()) {
+      timer->stop();
+      timer->deleteLater();
+      action(modal);
+    } else if (clock->elapsed() > timeoutMs) {
+      timer->stop();
+      timer->deleteLater();
+    }
+  });
+  timer->start();
+}

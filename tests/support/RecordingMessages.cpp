@@ -1,0 +1,23 @@
+#include "RecordingMessages.h"
+
+RecordingMessages::RecordingMessages() : m_previous(Dialogs::service()) { Dialogs::install(this); }
+
+RecordingMessages::~RecordingMessages() { Dialogs::install(m_previous); }
+
+MessageService::Answer RecordingMessages::show(const MessageDialog& dialog) {
+  Entry e{dialog.icon,
+          dialog.Message,
+          dialog.Explanation,
+          dialog.ActionButton.Visible ? dialog.ActionButton.Caption : QString(),
+          dialog.AlternateActionButton.Visible ? dialog.AlternateActionButton.Caption : QString(),
+          dialog.CancelButton.Visible};
+  m_entries.append(e);
+  if (onShow) onShow(e);
+  return m_answers.isEmpty() ? Answer::Action : m_answers.takeFirst();
+}
+
+QStringList RecordingMessages::messages() const {
+  QStringList list;
+  for (const auto& e : m_entries) list << e.message;
+  return list;
+}

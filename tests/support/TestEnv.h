@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class Db;
+
+namespace TestEnv {
+// Points the per-user data folders (XDG) at a fresh temporary folder for this process.
+// Call before anything reads QStandardPaths.
+QTemporaryDir& isolateDataDir();
+
+// The source tree and the built resource folder.
+QString sourceDir();
+QString resourceDir();
+
+// A new database file at path with the schema of the shipped database (no catalogue
+// rows), keyed when key is not empty. The connection is open.
+std::unique_ptr<Db> createSchemaDb(const QString& path, const QByteArray& key = {});
+// Runs every statement of an SQL file on db; false (and a warning) on the first failure.
+bool runSqlFile(Db& db, const QString& path);
+}  // namespace TestEnv
+
+// Collects the log lines of one logging category while it lives.
+class LogCapture final {
+public:
+  explicit LogCapture(const char* category = "narvex.db");
+  ~LogCapture();
+  QStringList lines() const;
+  void clear();
+};
