@@ -1,0 +1,27 @@
+-- The eight dynamics questions and their two answers each (id order = segment order).
+BEGIN;
+INSERT INTO Question (id, fld, caption, content, note) VALUES (1, 'MCResolve', 'Main Character Resolve', 'Main Character Resolve?', '<p>Main Character Resolve.</p>');
+INSERT INTO Question (id, fld, caption, content, note) VALUES (2, 'MCGroth', 'Main Character Growth', 'Main Character Growth?', '<p>Main Character Growth.</p>');
+INSERT INTO Question (id, fld, caption, content, note) VALUES (3, 'MCProblemSolvingApproach', 'Main Character Approach', 'Main Character Approach?', '<p>Main Character Approach.</p>');
+INSERT INTO Question (id, fld, caption, content, note) VALUES (4, 'MCProblemSolvingStyle', 'Main Character Problem-Solving Style', 'Main Character Mental Sex?', '<p>Main Character Mental Sex.</p>');
+INSERT INTO Question (id, fld, caption, content, note) VALUES (5, 'StoryDriver', 'Story Driver', 'Story Driver?', '<p>Story Driver.</p>');
+INSERT INTO Question (id, fld, caption, content, note) VALUES (6, 'StoryLimit', 'Story Limit', 'Story Limit?', '<p>Story Limit.</p>');
+INSERT INTO Question (id, fld, caption, content, note) VALUES (7, 'StoryOutcome', 'Story Outcome', 'Story Outcome?', '<p>Story Outcome.</p>');
+INSERT INTO Question (id, fld, caption, content, note) VALUES (8, 'StoryJudgement', 'Story Judgment', 'Story Judgment?', '<p>Story Judgment.</p>');
+INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (1, 1, 'Change');
+INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (2, 1, 'Steadfast');
+INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (3, 2, 'Start');
+INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (4, 2, 'Stop');
+INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (5, 3, 'Externally (Do''er)');
+INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (6, 3, 'Internally (Be''er)');
+INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (7, 4, 'Logical');
+INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (8, 4, 'Intuitive');
+INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (9, 5, 'Actions');
+INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (10, 5, 'Decisions');
+INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (11, 6, 'Timelock');
+INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (12, 6, 'Optionlock');
+INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (13, 7, 'Success');
+INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (14, 7, 'Failure');
+INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (15, 8, 'Good');
+INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (16, 8, 'Bad');
+COMMIT;

@@ -1,0 +1,27 @@
+-- The four throughlines, the four modes of expression and each mode per throughline.
+BEGIN;
+INSERT INTO Throughline (id, caption, note, tlshort, "order") VALUES (1, 'Main Character Throughline', '<p>Main Character Throughline.</p>', 'MC', 1);
+INSERT INTO Throughline (id, caption, note, tlshort, "order") VALUES (2, 'Overall Story Throughline', '<p>Overall Story Throughline.</p>', 'OS', 2);
+INSERT INTO Throughline (id, caption, note, tlshort, "order") VALUES (3, 'Impact Character Throughline', '<p>Impact Character Throughline.</p>', 'IC', 3);
+INSERT INTO Throughline (id, caption, note, tlshort, "order") VALUES (4, 'Relationship Story Throughline', '<p>Relationship Story Throughline.</p>', 'RS', 4);
+INSERT INTO ModeOfExpression (id, caption, content) VALUES (1, 'Drama Mode', '<p>Drama Mode.</p>');
+INSERT INTO ModeOfExpression (id, caption, content) VALUES (2, 'Comedy Mode', '<p>Comedy Mode.</p>');
+INSERT INTO ModeOfExpression (id, caption, content) VALUES (3, 'Information Mode', '<p>Information Mode.</p>');
+INSERT INTO ModeOfExpression (id, caption, content) VALUES (4, 'Entertainment Mode', '<p>Entertainment Mode.</p>');
+INSERT INTO ThroughlineMOE (caption, content) VALUES ('Drama - Main Character', '<p>Drama - Main Character.</p>');
+INSERT INTO ThroughlineMOE (caption, content) VALUES ('Drama - Overall Story', '<p>Drama - Overall Story.</p>');
+INSERT INTO ThroughlineMOE (caption, content) VALUES ('Drama - Impact Character', '<p>Drama - Impact Character.</p>');
+INSERT INTO ThroughlineMOE (caption, content) VALUES ('Drama - Relationship Story', '<p>Drama - Relationship Story.</p>');
+INSERT INTO ThroughlineMOE (caption, content) VALUES ('Comedy - Main Character', '<p>Comedy - Main Character.</p>');
+INSERT INTO ThroughlineMOE (caption, content) VALUES ('Comedy - Overall Story', '<p>Comedy - Overall Story.</p>');
+INSERT INTO ThroughlineMOE (caption, content) VALUES ('Comedy - Impact Character', '<p>Comedy - Impact Character.</p>');
+INSERT INTO ThroughlineMOE (caption, content) VALUES ('Comedy - Relationship Story', '<p>Comedy - Relationship Story.</p>');
+INSERT INTO ThroughlineMOE (caption, content) VALUES ('Information - Main Character', '<p>Information - Main Character.</p>');
+INSERT INTO ThroughlineMOE (caption, content) VALUES ('Information - Overall Story', '<p>Information - Overall Story.</p>');
+INSERT INTO ThroughlineMOE (caption, content) VALUES ('Information - Impact Character', '<p>Information - Impact Character.</p>');
+INSERT INTO ThroughlineMOE (caption, content) VALUES ('Information - Relationship Story', '<p>Information - Relationship Story.</p>');
+INSERT INTO ThroughlineMOE (caption, content) VALUES ('Entertainment - Main Character', '<p>Entertainment - Main Character.</p>');
+INSERT INTO ThroughlineMOE (caption, content) VALUES ('Entertainment - Overall Story', '<p>Entertainment - Overall Story.</p>');
+INSERT INTO ThroughlineMOE (caption, content) VALUES ('Entertainment - Impact Character', '<p>Entertainment - Impact Character.</p>');
+INSERT INTO ThroughlineMOE (caption, content) VALUES ('Entertainment - Relationship Story', '<p>Entertainment - Relationship Story.</p>');
+COMMIT;

@@ -1,0 +1,20 @@
+-- Help articles, one or more rows per key.
+BEGIN;
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (1, 'StoryData', 'StoryData', '<p>StoryData.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (2, 'QMainCharacter', 'QMainCharacter', '<p>QMainCharacter.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (3, 'QPlot', 'QPlot', '<p>QPlot.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (4, 'QOverallStory', 'QOverallStory', '<p>QOverallStory.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (5, 'SGGenre', 'SGGenre', '<p>SGGenre.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (6, 'SGNarrativeDevice', 'SGNarrativeDevice', '<p>SGNarrativeDevice.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (7, 'SGNarrativeSpace', 'SGNarrativeSpace', '<p>SGNarrativeSpace.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (8, 'SGNarrativePOV', 'SGNarrativePOV', '<p>SGNarrativePOV.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (9, 'StoryPremise', 'StoryPremise', '<p>StoryPremise.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (10, 'Archetypes', 'Archetypes', '<p>Archetypes.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (11, 'StoryEncoding', 'StoryEncoding', '<p>StoryEncoding.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (12, 'StoryWeaving', 'StoryWeaving', '<p>StoryWeaving.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (13, 'Narvex', 'Narvex', '<p>Narvex.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (14, 'SceneStructure', 'SceneStructure', '<p>SceneStructure.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (15, 'ThemeConcernAdditional', 'ThemeConcernAdditional', '<p>ThemeConcernAdditional.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (16, 'ThemeIssueAdditional', 'ThemeIssueAdditional', '<p>ThemeIssueAdditional.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (17, 'ThemeProblemAdditional', 'ThemeProblemAdditional', '<p>ThemeProblemAdditional.</p>');
+COMMIT;
