@@ -27,6 +27,7 @@ private slots:
   void menusAsDesigned();
   void editActionsWorkOnFocusedField();
   void logoCache();
+  void fileQuitEndsTheRun();
 };
 
 namespace {
@@ -153,6 +154,22 @@ void TestApp::logoCache() {
   QCOMPARE(big.size(), QSize(100, 100));
   QCOMPARE(NarvexLogoNeu100x100().cacheKey(), big.cacheKey());
   QCOMPARE(NarvexLogoNeu050x050().size(), QSize(50, 50));
+}
+
+void TestApp::fileQuitEndsTheRun() {
+  QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+  QTimer::singleShot(0, qApp, [] { MainMenuBar::instance()->FileQuit->trigger(); });
+  bool guardFired = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  connect(&guard, &QTimer::timeout, qApp, [&guardFired] {
+    guardFired = true;
+    QCoreApplication::quit();
+  });
+  guard.start(5000);
+  qApp->exec();
+  QCOMPARE(quitting.count(), 1);
+  QVERIFY(!guardFired);
 }
 
 int main(int argc, char** argv) {
