@@ -13,7 +13,7 @@ INSERT INTO Dictionary (id, fld, caption, note) VALUES (10, 'Archetypes', 'Arche
 INSERT INTO Dictionary (id, fld, caption, note) VALUES (11, 'StoryEncoding', 'StoryEncoding', '<p>StoryEncoding.</p>');
 INSERT INTO Dictionary (id, fld, caption, note) VALUES (12, 'StoryWeaving', 'StoryWeaving', '<p>StoryWeaving.</p>');
 INSERT INTO Dictionary (id, fld, caption, note) VALUES (13, 'Narvex', 'Narvex', '<p>Narvex.</p>');
-INSERT INTO Dictionary (id, fld, caption, note) VALUES (14, 'SceneStructure', 'SceneStructure', '<p>SceneStructure.</p>');
+INSERT INTO Dictionary (id, fld, caption, note) VALUES (14, 'SceneStructure', 'SceneStructure', '<p>SceneStructure.');
 INSERT INTO Dictionary (id, fld, caption, note) VALUES (15, 'ThemeConcernAdditional', 'ThemeConcernAdditional', '<p>ThemeConcernAdditional.</p>');
 INSERT INTO Dictionary (id, fld, caption, note) VALUES (16, 'ThemeIssueAdditional', 'ThemeIssueAdditional', '<p>ThemeIssueAdditional.</p>');
 INSERT INTO Dictionary (id, fld, caption, note) VALUES (17, 'ThemeProblemAdditional', 'ThemeProblemAdditional', '<p>ThemeProblemAdditional.</p>');
