@@ -1,0 +1,122 @@
+#include "SegmentedButton.h"
+
+#include <QToolButton>
+
+SegmentedButton::SegmentedButton(QWidget* parent) : QWidget(parent) {
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+SegmentedButton::~SegmentedButton() = default;
+
+void SegmentedButton::setSegments(const QStringList& captions) {
+  for (const Segment& segment : m_segments) delete segment.button;
+  m_segments.clear();
+  for (const QString& caption : captions) addSegment(caption);
+}
+
+void SegmentedButton::addSegment(const QString& caption, int width) {
+  const int index = segmentCount();
+  auto* button = new QToolButton(this);
+  button->setObjectName(QStringLiteral("segment%1").arg(index));
+  button->setCheckable(true);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setText(caption);
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->show();
+  m_segments.push_back({button, qMax(0, width)});
+  connect(button, &QToolButton::clicked, this, [this, index] {
+    setSelectedIndex(index);
+    handlePress(index);
+  });
+  placeSegments();
+  updateGeometry();
+}
+
+QString SegmentedButton::segmentCaption(int index) const {
+  const QToolButton* button = segmentButton(index);
+  return button ? button->text() : QString();
+}
+
+void SegmentedButton::setSegmentCaption(int index, const QString& caption) {
+  if (QToolButton* button = segmentButton(index)) {
+    button->setText(caption);
+    updateGeometry();
+  }
+}
+
+int SegmentedButton::segmentWidth(int index) const {
+  return segmentButton(index) ? m_segments[static_cast<std::size_t>(index)].width : 0;
+}
+
+void SegmentedButton::setSegmentWidth(int index, int width) {
+  if (!segmentButton(index)) return;
+  m_segments[static_cast<std::size_t>(index)].width = qMax(0, width);
+  placeSegments();
+  updateGeometry();
+}
+
+QToolButton* SegmentedButton::segmentButton(int index) const {
+  if (index < 0 || index >= segmentCount()) return nullptr;
+  return m_segments[static_cast<std::size_t>(index)].button;
+}
+
+int SegmentedButton::selectedIndex() const {
+  for (int i = 0; i < segmentCount(); ++i) {
+    if (isSegmentSelected(i)) return i;
+  }
+  return -1;
+}
+
+void SegmentedButton::setSelectedIndex(int index) {
+  // The buttons' own signals carry no meaning here: only clicked is connected.
+  for (int i = 0; i < segmentCount(); ++i) segmentButton(i)->setChecked(i == index);
+}
+
+bool SegmentedButton::isSegmentSelected(int index) const {
+  const QToolButton* button = segmentButton(index);
+  return button && button->isChecked();
+}
+
+QSize SegmentedButton::sizeHint() const {
+  int width = 0;
+  int height = 0;
+  for (const Segment& segment : m_segments) {
+    const QSize hint = segment.button->sizeHint();
+    width += segment.width > 0 ? segment.width : hint.width();
+    height = qMax(height, hint.height());
+  }
+  return {width, height > 0 ? height : 22};
+}
+
+void SegmentedButton::handlePress(int index) {
+  emit Pressed(index);
+}
+
+void SegmentedButton::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeSegments();
+}
+
+void SegmentedButton::placeSegments() {
+  int fixed = 0;
+  int shared = 0;
+  for (const Segment& segment : m_segments) {
+    if (segment.width > 0)
+      fixed += segment.width;
+    else
+      ++shared;
+  }
+  const int free = qMax(0, width() - fixed);
+  int left = 0;
+  int sharedPlaced = 0;
+  for (const Segment& segment : m_segments) {
+    int w = segment.width;
+    if (w == 0) {
+      // The last shared segment takes what the division leaves over.
+      ++sharedPlaced;
+      w = sharedPlaced == shared ? free - (free / shared) * (shared - 1) : free / shared;
+    }
+    segment.button->setGeometry(left, 0, w, height());
+    left += w;
+  }
+}

@@ -1,0 +1,11 @@
+#include "nxTextArea.h"
+
+#include "controls/ModelBinding.h"
+
+nxTextArea::nxTextArea(QWidget* parent) : QPlainTextEdit(parent) {
+  // setPlainText signals a change even when the new text equals the old one.
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    ModelBinding::storeText(NXArrayName, NXArrayIDX, toPlainText());
+    emit TextChanged();
+  });
+}

@@ -1,0 +1,79 @@
+#include "controls/SegmentedButton.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+class TestSegmentedButton : public QObject {
+  Q_OBJECT
+ private slots:
+  void selectionFromCodeIsSilentAndUserPressEmits();
+  void widthsFixedOrShared_data();
+  void widthsFixedOrShared();
+};
+
+void TestSegmentedButton::selectionFromCodeIsSilentAndUserPressEmits() {
+  SegmentedButton button;
+  button.setSegments({QStringLiteral("Change"), QStringLiteral("Steadfast")});
+  button.resize(200, 24);
+  QSignalSpy pressed(&button, &SegmentedButton::Pressed);
+
+  QCOMPARE(button.segmentCount(), 2);
+  QCOMPARE(button.segmentCaption(1), QStringLiteral("Steadfast"));
+  QCOMPARE(button.segmentButton(1)->text(), QStringLiteral("Steadfast"));
+  QCOMPARE(button.selectedIndex(), -1);
+
+  button.setSelectedIndex(1);
+  QCOMPARE(button.selectedIndex(), 1);
+  button.setSelectedIndex(-1);
+  QCOMPARE(button.selectedIndex(), -1);
+  button.setSelectedIndex(7);  // outside the segments: nothing selected
+  QCOMPARE(button.selectedIndex(), -1);
+  QCOMPARE(pressed.count(), 0);
+
+  QTest::mouseClick(button.segmentButton(0), Qt::LeftButton);
+  QCOMPARE(pressed.count(), 1);
+  QCOMPARE(pressed.takeFirst().at(0).toInt(), 0);
+  QCOMPARE(button.selectedIndex(), 0);
+
+  QTest::mouseClick(button.segmentButton(1), Qt::LeftButton);
+  QCOMPARE(button.selectedIndex(), 1);
+  QVERIFY(!button.isSegmentSelected(0));
+  // Pressing the selected segment again keeps it selected and is still a press.
+  QTest::mouseClick(button.segmentButton(1), Qt::LeftButton);
+  QCOMPARE(button.selectedIndex(), 1);
+  QCOMPARE(pressed.count(), 2);
+
+  button.setSegmentCaption(0, QStringLiteral("Start"));
+  QCOMPARE(button.segmentCaption(0), QStringLiteral("Start"));
+  QCOMPARE(button.segmentCaption(5), QString());
+}
+
+void TestSegmentedButton::widthsFixedOrShared_data() {
+  QTest::addColumn<int>("total");
+  QTest::addColumn<QList<int>>("given");
+  QTest::addColumn<QList<int>>("placed");
+  QTest::newRow("all shared") << 300 << QList<int>{0, 0, 0} << QList<int>{100, 100, 100};
+  QTest::newRow("remainder to the last") << 301 << QList<int>{0, 0, 0} << QList<int>{100, 100, 101};
+  QTest::newRow("one fixed") << 300 << QList<int>{50, 0, 0} << QList<int>{50, 125, 125};
+  QTest::newRow("all fixed") << 300 << QList<int>{40, 60, 80} << QList<int>{40, 60, 80};
+}
+
+void TestSegmentedButton::widthsFixedOrShared() {
+  QFETCH(int, total);
+  QFETCH(QList<int>, given);
+  QFETCH(QList<int>, placed);
+  SegmentedButton button;
+  for (int i = 0; i < given.size(); ++i) button.addSegment(QStringLiteral("S%1").arg(i));
+  for (int i = 0; i < given.size(); ++i) button.setSegmentWidth(i, given[i]);
+  button.resize(total, 24);
+  button.show();
+  int left = 0;
+  for (int i = 0; i < placed.size(); ++i) {
+    QCOMPARE(button.segmentButton(i)->geometry(), QRect(left, 0, placed[i], 24));
+    left += placed[i];
+  }
+}
+
+QTEST_MAIN(TestSegmentedButton)
+#include "tst_segmentedbutton.moc"
