@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QTextBrowser>
+#include <QUrl>
+
+class QPagedPaintDevice;
+
+// The application's web view. It shows a generated page through a new file of the run's
+// private page folder, loads nothing but that page and images of the resource folder,
+// and opens a clicked link in the browser only when it is an http or https address.
+// Being a text edit, it answers the Edit menu's Copy and Select All.
+class HtmlView final : public QTextBrowser {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(HtmlView)
+ public:
+  explicit HtmlView(QWidget* parent = nullptr);
+
+  // Shows a complete page through a new file (Show page). Returns the file's path, or
+  // empty when no file could be written (the page is then shown from memory).
+  QString showPage(const QString& page);
+  // The file of the page shown last.
+  QString pageFile() const { return m_pageUrl.toLocalFile(); }
+
+  // Prints the document (to a printer or a PDF writer).
+  void printPage(QPagedPaintDevice* device) const;
+
+  QVariant loadResource(int type, const QUrl& name) override;
+
+ private:
+  void linkClicked(const QUrl& url);
+  QUrl m_pageUrl;
+};

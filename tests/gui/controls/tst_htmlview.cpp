@@ -1,0 +1,159 @@
+#include "TestEnv.h"
+
+#include "app/MainMenuBar.h"
+#include "controls/HtmlView.h"
+#include "pages/PageFiles.h"
+#include "pages/PageTemplate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// Records the addresses handed to the browser.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+ public:
+  UrlRecorder() {
+    for (const char* scheme : {"http", "https", "file", "mailto", "javascript"})
+      QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+  }
+  ~UrlRecorder() override {
+    for (const char* scheme : {"http", "https", "file", "mailto", "javascript"})
+      QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+  }
+  QList<QUrl> urls;
+ public slots:
+  void open(const QUrl& url) { urls << url; }
+};
+
+class TestHtmlView : public QObject {
+  Q_OBJECT
+ private slots:
+  void showsPageThroughPrivateFiles();
+  void loadsOnlyPageAndResourceImages();
+  void opensOnlyWebLinks();
+  void editMenuCopiesAndSelectsAll();
+  void printsToPdf();
+  void pageFolderGoneAfterQuit();  // last: ends the event loop
+};
+
+void TestHtmlView::showsPageThroughPrivateFiles() {
+  HtmlView view;
+  const QString first = view.showPage(
+      PageTemplate::FillPage(QStringLiteral("Heading"), QStringLiteral("<p>Body</p>")));
+  QVERIFY(!first.isEmpty());
+  QCOMPARE(view.document()->toPlainText().trimmed(), QStringLiteral("Heading\nBody"));
+  const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  // Owner bits only; the group and others get nothing (the "user" bits mirror the owner's).
+  QCOMPARE(QFile::permissions(first) & 0xF0FF, owner);
+  QCOMPARE(QFile::permissions(PageFiles::folder()) & 0xF0FF, owner | QFileDevice::ExeOwner);
+  QCOMPARE(QFileInfo(first).absolutePath(), PageFiles::folder());
+
+  // Each page takes a new file; the view shows the page just built.
+  const QString second = view.showPage(QStringLiteral("<p>Second</p>"));
+  QVERIFY(second != first);
+  QCOMPARE(view.document()->toPlainText().trimmed(), QStringLiteral("Second"));
+}
+
+void TestHtmlView::loadsOnlyPageAndResourceImages() {
+  HtmlView view;
+  view.showPage(QStringLiteral("<p>x</p>"));
+  const auto image = [&view](const QUrl& url) {
+    return view.loadResource(QTextDocument::ImageResource, url).toByteArray();
+  };
+  QVERIFY(image(QUrl(QStringLiteral("images/NarvexLogoNeu050x050.png"))).startsWith("\x89PNG"));
+  QVERIFY(image(QUrl::fromLocalFile(TestEnv::resourceDir() +
+                                    QStringLiteral("/images/NarvexLogoNeu050x050.png")))
+              .startsWith("\x89PNG"));
+  QVERIFY(image(QUrl(QStringLiteral("http://example.com/x.png"))).isEmpty());
+  QVERIFY(image(QUrl(QStringLiteral("images/../../../../../../etc/passwd"))).isEmpty());
+  QVERIFY(image(QUrl::fromLocalFile(QStringLiteral("/etc/passwd"))).isEmpty());
+  QVERIFY(view.loadResource(QTextDocument::HtmlResource,
+                            QUrl::fromLocalFile(QStringLiteral("/etc/passwd")))
+              .toByteArray()
+              .isEmpty());
+  QVERIFY(view.loadResource(QTextDocument::StyleSheetResource,
+                            QUrl(QStringLiteral("https://e.com/a.css")))
+              .toByteArray()
+              .isEmpty());
+
+  // A page that asks for a file outside the resource folder shows without it.
+  QTemporaryDir dir;
+  QFile secret(dir.filePath(QStringLiteral("secret.html")));
+  QVERIFY(secret.open(QIODevice::WriteOnly));
+  secret.write("<p>SECRET</p>");
+  secret.close();
+  view.showPage(QStringLiteral("<p>x</p><img src=\"%1\">")
+                    .arg(QUrl::fromLocalFile(secret.fileName()).toString()));
+  QVERIFY(!view.document()->toHtml().contains(QStringLiteral("SECRET")));
+}
+
+void TestHtmlView::opensOnlyWebLinks() {
+  UrlRecorder recorder;
+  HtmlView view;
+  view.showPage(QStringLiteral("<p><a href=\"https://example.com/a\">a</a></p>"));
+  for (const char* link : {"https://example.com/a", "http://example.com/b", "file:///etc/passwd",
+                           "mailto:x@example.com", "javascript:alert(1)", "#top"})
+    emit view.anchorClicked(QUrl(QLatin1String(link)));
+  QCOMPARE(recorder.urls, (QList<QUrl>{QUrl(QStringLiteral("https://example.com/a")),
+                                       QUrl(QStringLiteral("http://example.com/b"))}));
+}
+
+void TestHtmlView::editMenuCopiesAndSelectsAll() {
+  MainMenuBar* bar = MainMenuBar::instance();
+  HtmlView view;
+  view.showPage(QStringLiteral("<p>Copy me</p>"));
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  view.activateWindow();
+  view.setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), &view);
+  bar->updateEditActions();
+  QVERIFY(bar->EditSelectAll->isEnabled());
+  QVERIFY(!bar->EditCopy->isEnabled());
+  bar->EditSelectAll->trigger();
+  QVERIFY(bar->EditCopy->isEnabled());
+  QVERIFY(!bar->EditCut->isEnabled());  // read-only
+  QVERIFY(!bar->EditPaste->isEnabled());
+  QVERIFY(!bar->EditClear->isEnabled());
+  bar->EditCopy->trigger();
+  QCOMPARE(QGuiApplication::clipboard()->text().trimmed(), QStringLiteral("Copy me"));
+}
+
+void TestHtmlView::printsToPdf() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("page.pdf"));
+  HtmlView view;
+  view.showPage(PageTemplate::FillPage(QStringLiteral("Report"), QStringLiteral("<p>Printed</p>")));
+  {
+    QPdfWriter pdf(path);
+    view.printPage(&pdf);
+  }
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.readAll().startsWith("%PDF"));
+}
+
+void TestHtmlView::pageFolderGoneAfterQuit() {
+  const QString folder = PageFiles::folder();
+  QVERIFY(QFileInfo::exists(folder));
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  qApp->exec();
+  QVERIFY(!QFileInfo::exists(folder));
+}
+
+int main(int argc, char** argv) {
+  TestEnv::isolateDataDir();
+  QApplication app(argc, argv);
+  TestHtmlView test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_htmlview.moc"
