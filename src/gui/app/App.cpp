@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "MainMenuBar.h"
+#include "QtFileDialogs.h"
 #include "QtMessageService.h"
 #include "wLogin.h"
 
@@ -20,6 +21,7 @@
 
 namespace {
 QtMessageService g_messages;
+QtFileDialogs g_fileDialogs;
 
 [[noreturn]] void onTerminate() {
   QStringList stack = ErrorReport::currentStack(1);
@@ -44,6 +46,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv), m_steps(defaultStep
   setApplicationVersion(appVersionText());
   setApplicationDisplayName(QStringLiteral("Narvex"));
   if (!Dialogs::service()) Dialogs::install(&g_messages);
+  if (!FileDialogs::service()) FileDialogs::install(&g_fileDialogs);
   MainMenuBar::instance();
   connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Closing);
   std::set_terminate(onTerminate);
@@ -53,6 +56,7 @@ App::~App() {
   Event_Closing();
   delete MainMenuBar::instance();
   if (Dialogs::service() == &g_messages) Dialogs::install(nullptr);
+  if (FileDialogs::service() == &g_fileDialogs) FileDialogs::install(nullptr);
 }
 
 App* App::instance() { return qobject_cast<App*>(QCoreApplication::instance()); }

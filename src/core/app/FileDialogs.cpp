@@ -1,0 +1,21 @@
+#include "FileDialogs.h"
+
+namespace {
+FileDialogService* g_service = nullptr;
+}
+
+void FileDialogs::install(FileDialogService* service) {
+  g_service = service;
+}
+
+FileDialogService* FileDialogs::service() {
+  return g_service;
+}
+
+QString FileDialogs::getSaveFileName(const QString& proposedName, const QString& mimeType) {
+  return g_service ? g_service->saveFileName(proposedName, mimeType) : QString();
+}
+
+QString FileDialogs::getOpenFileName(const QString& mimeType) {
+  return g_service ? g_service->openFileName(mimeType) : QString();
+}
