@@ -1,0 +1,107 @@
+#include "controls/LinkLabel.h"
+#include "controls/nxButton.h"
+#include "controls/nxCharacterButton.h"
+#include "controls/nxGroupBox.h"
+#include "controls/nxPopupMenu.h"
+
+#include <QDesktopServices>
+#include <QTest>
+#include <QUrl>
+
+// Records every address handed to the browser, whatever its scheme.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+ public:
+  static QStringList schemes() {
+    return {QStringLiteral("http"), QStringLiteral("https"),  QStringLiteral("file"),
+            QStringLiteral("ftp"),  QStringLiteral("mailto"), QStringLiteral("javascript")};
+  }
+  UrlRecorder() {
+    for (const QString& scheme : schemes()) QDesktopServices::setUrlHandler(scheme, this, "open");
+  }
+  ~UrlRecorder() override {
+    for (const QString& scheme : schemes()) QDesktopServices::unsetUrlHandler(scheme);
+  }
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened << url; }
+};
+
+class TestSmallControls : public QObject {
+  Q_OBJECT
+ private slots:
+  void newControlsHaveTheirDefaults();
+  void linkLabelLookFollowsTheAddress();
+  void linkLabelOpensOnlyWebAddresses_data();
+  void linkLabelOpensOnlyWebAddresses();
+};
+
+void TestSmallControls::newControlsHaveTheirDefaults() {
+  nxButton button;
+  QVERIFY(button.Alert);
+  nxPopupMenu menu;
+  QCOMPARE(menu.IdxSelected, qint64(0));
+  nxGroupBox box;
+  QVERIFY(box.arrID.isEmpty());
+  nxCharacterButton trait;
+  QCOMPARE(trait.CharacterTreatID, qint64(0));
+  QCOMPARE(trait.CharacterIDDP, qint64(0));
+  QCOMPARE(trait.CharacterID, qint64(0));
+  for (const QString* text :
+       {&trait.CharacterTreatDictionary, &trait.CharacterArchetypeName,
+        &trait.CharacterArchetypeDPName, &trait.CharacterQuad, &trait.CharacterTraitDimension})
+    QVERIFY(text->isEmpty());
+  LinkLabel label;
+  QVERIFY(label.URL().isEmpty());
+}
+
+void TestSmallControls::linkLabelLookFollowsTheAddress() {
+  LinkLabel label;
+  label.setText(QStringLiteral("Link to AI"));
+  label.setURL(QStringLiteral("https://chat.example.org/c/1"));
+  QCOMPARE(label.URL(), QStringLiteral("https://chat.example.org/c/1"));
+  QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
+  QVERIFY(label.font().underline());
+  QCOMPARE(label.text(), QStringLiteral("Link to AI"));
+
+  label.setURL(QString());
+  QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 0, 0));
+  QVERIFY(!label.font().underline());
+  QCOMPARE(label.text(), QStringLiteral("Link to AI"));
+
+  // An address that is no web address still shows as set.
+  label.setURL(QStringLiteral("file:///etc/passwd"));
+  QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
+  QVERIFY(label.font().underline());
+}
+
+void TestSmallControls::linkLabelOpensOnlyWebAddresses_data() {
+  QTest::addColumn<QString>("address");
+  QTest::addColumn<bool>("opens");
+  QTest::newRow("https") << QStringLiteral("https://chat.example.org/c/1?x=1") << true;
+  QTest::newRow("http") << QStringLiteral("http://example.org/") << true;
+  QTest::newRow("empty") << QString() << false;
+  QTest::newRow("file") << QStringLiteral("file:///etc/passwd") << false;
+  QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)") << false;
+  QTest::newRow("mailto") << QStringLiteral("mailto:someone@example.org") << false;
+  QTest::newRow("no scheme") << QStringLiteral("example.org/chat") << false;
+}
+
+void TestSmallControls::linkLabelOpensOnlyWebAddresses() {
+  QFETCH(QString, address);
+  QFETCH(bool, opens);
+  UrlRecorder recorder;
+  LinkLabel label;
+  label.resize(71, 20);
+  label.setURL(address);
+  QTest::mouseClick(&label, Qt::LeftButton);
+  if (opens) {
+    QCOMPARE(recorder.opened.size(), 1);
+    QCOMPARE(recorder.opened.first(), QUrl(address));
+  } else {
+    QVERIFY(recorder.opened.isEmpty());
+  }
+}
+
+QTEST_MAIN(TestSmallControls)
+#include "tst_smallcontrols.moc"
