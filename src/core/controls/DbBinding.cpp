@@ -1,0 +1,36 @@
+#include "DbBinding.h"
+
+#include "app/Dialogs.h"
+
+#include <limits>
+
+void DbBinding::saveValue(const QVariant& key, const QVariant& value) {
+  if (key.toLongLong() == 0) return;
+  dbGUI.dbFieldName = dbFieldName;
+  dbGUI.dbFieldValue = value;
+  dbGUI.dbTable = dbTable;
+  dbGUI.dbWhereFieldName = dbWhereFieldName;
+  dbGUI.dbWhereFieldValue = key;
+  dbGUI.ExecuteDB();
+}
+
+void DbBinding::loadValues(const QVariant& key, const std::function<void(const QVariant&)>& apply) {
+  dbGUI.dbTable = dbTable;
+  dbGUI.dbWhereFieldName = dbWhereFieldName;
+  dbGUI.dbWhereFieldValue = key;
+  std::optional<Query> rows = dbGUI.SelectDB();
+  if (!rows) return;
+  while (rows->next()) apply(rows->value(dbFieldName));
+  if (rows->hasError()) reportQueryError(rows->error());
+}
+
+QString DbBinding::textOrStandard(const QVariant& value, const QString& standard) {
+  const QString text = value.toString();
+  return text.isEmpty() ? standard : text;
+}
+
+int DbBinding::storedIndex(const QVariant& value) {
+  const qint64 index = value.toLongLong();
+  if (index < -1 || index > std::numeric_limits<int>::max()) return -1;
+  return static_cast<int>(index);
+}

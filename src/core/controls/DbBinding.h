@@ -1,0 +1,38 @@
+#pragma once
+
+#include "dbGUIElements.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+// What the layout tells a data-bound control (table, column, key column) and the save
+// and load that every kind of bound control shares. The key value comes with each call.
+class DbBinding {
+ public:
+  QString dbTable;
+  QString dbFieldName;
+  QString dbWhereFieldName;
+
+ protected:
+  DbBinding() = default;
+  ~DbBinding() = default;
+  DbBinding(const DbBinding&) = delete;
+  DbBinding& operator=(const DbBinding&) = delete;
+
+  // Saves value into the bound column of the row with this key; a key that converts
+  // to the integer 0 (an unsaved project) saves nothing.
+  void saveValue(const QVariant& key, const QVariant& value);
+  // Hands the bound column of every row with this key, in the order returned, to
+  // apply. Nothing is applied when no row has the key or the query failed.
+  void loadValues(const QVariant& key, const std::function<void(const QVariant&)>& apply);
+  // A text column as a text control shows it: standard when empty or NULL.
+  static QString textOrStandard(const QVariant& value, const QString& standard);
+  // A stored index as a control takes it: NULL reads as 0; a value that no control
+  // could hold (below -1 or beyond int) as -1, that is no selection.
+  static int storedIndex(const QVariant& value);
+
+ private:
+  dbGUIElements dbGUI;
+};

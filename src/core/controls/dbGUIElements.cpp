@@ -1,0 +1,136 @@
+#include "dbGUIElements.h"
+
+#include "app/Dialogs.h"
+#include "app/Globals.h"
+
+#include <QStringList>
+
+namespace {
+// The tables that controls are bound to: name, key column, then the bound columns.
+struct BoundTable {
+  QString name;
+  QString keyColumn;
+  QStringList columns;
+};
+
+const QList<BoundTable>& boundTables() {
+  static const QList<BoundTable> tables = {
+      {QStringLiteral("StorySGNarrative"),
+       QStringLiteral("Narvex_id"),
+       {QStringLiteral("DFP"),
+        QStringLiteral("SAMWaterID"),
+        QStringLiteral("SAMQuestion"),
+        QStringLiteral("SAMAge"),
+        QStringLiteral("SAMAgeID"),
+        QStringLiteral("SAMSexID"),
+        QStringLiteral("SAMKindID"),
+        QStringLiteral("SAMLikeID"),
+        QStringLiteral("SAMLike"),
+        QStringLiteral("AuthorRoleID"),
+        QStringLiteral("AuthorRole"),
+        QStringLiteral("ReaderExperienceID"),
+        QStringLiteral("AlternateWorld"),
+        QStringLiteral("IncitingIncident"),
+        QStringLiteral("IICategoryID"),
+        QStringLiteral("IIAntagonism"),
+        QStringLiteral("IIAppearanceID"),
+        QStringLiteral("POVPersonID"),
+        QStringLiteral("POVTenseID"),
+        QStringLiteral("POVModeID"),
+        QStringLiteral("POVExperienceID"),
+        QStringLiteral("POVNotes")}},
+  };
+  return tables;
+}
+
+const BoundTable* findTable(const QString& table, const QString& keyColumn) {
+  for (const BoundTable& bound : boundTables()) {
+    if (bound.name.compare(table, Qt::CaseInsensitive) == 0 &&
+        bound.keyColumn.compare(keyColumn, Qt::CaseInsensitive) == 0)
+      return &bound;
+  }
+  return nullptr;
+}
+
+QString findColumn(const BoundTable& table, const QString& column) {
+  for (const QString& bound : table.columns) {
+    if (bound.compare(column, Qt::CaseInsensitive) == 0) return bound;
+  }
+  return {};
+}
+
+QString unknownBinding(const QString& table, const QString& column) {
+  return QStringLiteral("no bound column %1.%2").arg(table, column);
+}
+}  // namespace
+
+void dbGUIElements::ExecuteDB() {
+  const BoundTable* table = findTable(dbTable, dbWhereFieldName);
+  const QString column = table ? findColumn(*table, dbFieldName) : QString();
+  if (column.isEmpty()) {
+    reportChangeError(unknownBinding(dbTable, dbFieldName));
+    return;
+  }
+  if (!Globals::db) {
+    reportChangeError(QStringLiteral("database is not open"));
+    return;
+  }
+  // A failed existence test has been reported; the insert runs all the same.
+  if (CheckInsertUpdate(table->name, table->keyColumn) == QLatin1String("UPDATE"))
+    dbUpdate(table->name, column, table->keyColumn);
+  else
+    dbInsert(table->name, column, table->keyColumn);
+}
+
+std::optional<Query> dbGUIElements::SelectDB() {
+  const BoundTable* table = findTable(dbTable, dbWhereFieldName);
+  if (!table) {
+    reportQueryError(unknownBinding(dbTable, dbWhereFieldName));
+    return std::nullopt;
+  }
+  if (!Globals::db) {
+    reportQueryError(QStringLiteral("database is not open"));
+    return std::nullopt;
+  }
+  Query select =
+      Globals::db->query(QStringLiteral("SELECT * FROM ") + table->name +
+                             QStringLiteral(" WHERE ") + table->keyColumn + QStringLiteral(" =?"),
+                         {dbWhereFieldValue});
+  if (!select.isValid() || select.hasError()) {
+    reportQueryError(select.error());
+    return std::nullopt;
+  }
+  return select;
+}
+
+QString dbGUIElements::CheckInsertUpdate(const QString& table, const QString& keyColumn) {
+  Query select =
+      Globals::db->query(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
+                             keyColumn + QStringLiteral("=?"),
+                         {dbWhereFieldValue});
+  int rows = 0;
+  while (select.next()) ++rows;
+  if (!select.isValid() || select.hasError()) {
+    reportQueryError(select.error());
+    return {};
+  }
+  return rows > 0 ? QStringLiteral("UPDATE") : QStringLiteral("INSERT");
+}
+
+void dbGUIElements::dbUpdate(const QString& table, const QString& column,
+                             const QString& keyColumn) {
+  Query update =
+      Globals::db->query(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + column +
+                             QStringLiteral("=? WHERE ") + keyColumn + QStringLiteral("=?"),
+                         {dbFieldValue, dbWhereFieldValue});
+  if (!update.exec()) reportChangeError(update.error());
+}
+
+void dbGUIElements::dbInsert(const QString& table, const QString& column,
+                             const QString& keyColumn) {
+  Query insert =
+      Globals::db->query(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" ( ") + column +
+                             QStringLiteral(", ") + keyColumn + QStringLiteral(" ) VALUES (?, ?)"),
+                         {dbFieldValue, dbWhereFieldValue});
+  if (!insert.exec()) reportChangeError(insert.error());
+}

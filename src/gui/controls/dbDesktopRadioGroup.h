@@ -1,0 +1,19 @@
+#pragma once
+
+#include "RadioGroup.h"
+#include "controls/DbBinding.h"
+
+// A radio group bound to one column of one row. A save writes the chosen button's
+// 0-based index. A load chooses the stored index, or with isIDX false the stored
+// 1-based position; a NULL reads as 0.
+class dbDesktopRadioGroup final : public RadioGroup, public DbBinding {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(dbDesktopRadioGroup)
+ public:
+  explicit dbDesktopRadioGroup(QWidget* parent = nullptr) : RadioGroup(parent) {}
+
+  bool isIDX = true;
+
+  void dbExecute(const QVariant& value);
+  void dbSelect(const QVariant& value);
+};

@@ -1,0 +1,339 @@
+#include "RecordingMessages.h"
+#include "TestEnv.h"
+
+#include "app/Db.h"
+#include "app/Globals.h"
+#include "controls/StandardTexts.h"
+#include "controls/dbDesktopPopupMenu.h"
+#include "controls/dbDesktopRadioGroup.h"
+#include "controls/dbDesktopTextArea.h"
+#include "controls/dbDesktopTextField.h"
+
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kTable = QStringLiteral("StorySGNarrative");
+const QString kKey = QStringLiteral("Narvex_id");
+
+template <typename Control>
+void bind(Control& control, const QString& column) {
+  control.dbTable = kTable;
+  control.dbFieldName = column;
+  control.dbWhereFieldName = kKey;
+}
+
+// The rows of the table as "Narvex_id:column" texts, in id order.
+QStringList rows(const QString& column) {
+  QStringList result;
+  Query q = Globals::db->query(QStringLiteral("SELECT Narvex_id, %1 FROM StorySGNarrative "
+                                              "ORDER BY id")
+                                   .arg(column));
+  while (q.next()) {
+    result << q.value(0).toString() + QLatin1Char(':') +
+                  (q.isNull(1) ? QStringLiteral("NULL") : q.value(1).toString());
+  }
+  return result;
+}
+
+int rowCount() {
+  Query q = Globals::db->query(QStringLiteral("SELECT count(*) FROM StorySGNarrative"));
+  return q.next() ? q.value(0).toInt() : -1;
+}
+}  // namespace
+
+class TestDbBoundControls : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanupTestCase();
+  void keyZeroWritesNothing();
+  void firstSaveInsertsLaterSavesUpdate();
+  void loadAppliesStoredValues();
+  void nullAndMissingRows();
+  void popupMenuByTagAndRadioByPosition();
+  void severalRowsWithOneKey();
+  void failuresAreReported();
+  void unknownNamesRunNoStatement();
+  void standardTexts();
+
+ private:
+  QTemporaryDir m_dir;
+};
+
+void TestDbBoundControls::initTestCase() {
+  Globals::db = TestEnv::createSchemaDb(m_dir.filePath(QStringLiteral("bound.db")), "key");
+  QVERIFY(Globals::db);
+}
+
+void TestDbBoundControls::init() {
+  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StorySGNarrative")));
+}
+
+void TestDbBoundControls::cleanupTestCase() {
+  Globals::reset();
+}
+
+void TestDbBoundControls::keyZeroWritesNothing() {
+  RecordingMessages messages;
+  dbDesktopTextField field;
+  bind(field, QStringLiteral("SAMAge"));
+  field.setText(QStringLiteral("12"));
+  dbDesktopTextArea area;
+  bind(area, QStringLiteral("DFP"));
+  dbDesktopPopupMenu menu;
+  bind(menu, QStringLiteral("SAMAgeID"));
+  dbDesktopRadioGroup group;
+  bind(group, QStringLiteral("SAMWaterID"));
+  Db::failNthStatement(1);  // would fail the first statement, if any ran
+  field.dbExecute(qint64(0));
+  area.dbExecute(0);
+  menu.dbExecute(QVariant());
+  group.dbExecute(QStringLiteral("0"));
+  Db::failNthStatement(0);
+  QCOMPARE(rowCount(), 0);
+  QVERIFY(messages.entries().isEmpty());
+}
+
+void TestDbBoundControls::firstSaveInsertsLaterSavesUpdate() {
+  RecordingMessages messages;
+  dbDesktopTextField age;
+  bind(age, QStringLiteral("SAMAge"));
+  dbDesktopTextArea dfp;
+  bind(dfp, QStringLiteral("DFP"));
+  dbDesktopPopupMenu ageId;
+  bind(ageId, QStringLiteral("SAMAgeID"));
+  ageId.addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+  dbDesktopRadioGroup water;
+  bind(water, QStringLiteral("SAMWaterID"));
+  water.setItems({QStringLiteral("x"), QStringLiteral("y")});
+
+  age.setText(QStringLiteral("12 <b>&'\""));
+  age.dbExecute(qint64(7));
+  // The insert sets only the bound column and the key.
+  QCOMPARE(rows(QStringLiteral("SAMAge")), QStringList{QStringLiteral("7:12 <b>&'\"")});
+  QCOMPARE(rows(QStringLiteral("DFP")), QStringList{QStringLiteral("7:NULL")});
+  QCOMPARE(rows(QStringLiteral("SAMAgeID")), QStringList{QStringLiteral("7:NULL")});
+
+  age.setText(QStringLiteral("13"));
+  age.dbExecute(qint64(7));
+  dfp.setPlainText(QStringLiteral("first\nsecond"));
+  dfp.dbExecute(qint64(7));
+  ageId.setCurrentIndex(2);
+  ageId.dbExecute(qint64(7));
+  water.setSelectedIndex(1);
+  water.dbExecute(qint64(7));
+  QCOMPARE(rowCount(), 1);
+  QCOMPARE(rows(QStringLiteral("SAMAge")), QStringList{QStringLiteral("7:13")});
+  QCOMPARE(rows(QStringLiteral("DFP")), QStringList{QStringLiteral("7:first\nsecond")});
+  QCOMPARE(rows(QStringLiteral("SAMAgeID")), QStringList{QStringLiteral("7:2")});
+  QCOMPARE(rows(QStringLiteral("SAMWaterID")), QStringList{QStringLiteral("7:1")});
+  Query type = Globals::db->query(QStringLiteral("SELECT typeof(SAMAgeID) FROM StorySGNarrative"));
+  QVERIFY(type.next());
+  QCOMPARE(type.value(0).toString(), QStringLiteral("integer"));
+
+  // A menu without a selected row stores -1; another key gets a row of its own.
+  ageId.setCurrentIndex(-1);
+  ageId.dbExecute(qint64(8));
+  QCOMPARE(rows(QStringLiteral("SAMAgeID")),
+           (QStringList{QStringLiteral("7:2"), QStringLiteral("8:-1")}));
+  QVERIFY(messages.entries().isEmpty());
+}
+
+void TestDbBoundControls::loadAppliesStoredValues() {
+  QVERIFY(Globals::db->exec(
+      QStringLiteral("INSERT INTO StorySGNarrative (Narvex_id, SAMAge, DFP, SAMAgeID, SAMWaterID) "
+                     "VALUES (3, 'forty', 'one\ntwo', 1, 2), (4, 'other', 'x', 0, 0)")));
+  RecordingMessages messages;
+  dbDesktopTextField age;
+  bind(age, QStringLiteral("SAMAge"));
+  age.Standard = QStringLiteral("standard");
+  dbDesktopTextArea dfp;
+  bind(dfp, QStringLiteral("DFP"));
+  dbDesktopPopupMenu ageId;
+  bind(ageId, QStringLiteral("SAMAgeID"));
+  ageId.addItems({QStringLiteral("a"), QStringLiteral("b")});
+  dbDesktopRadioGroup water;
+  bind(water, QStringLiteral("SAMWaterID"));
+  water.setItems({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
+
+  age.dbSelect(qint64(3));
+  dfp.dbSelect(qint64(3));
+  ageId.dbSelect(qint64(3));
+  water.dbSelect(qint64(3));
+  QCOMPARE(age.text(), QStringLiteral("forty"));
+  QCOMPARE(dfp.toPlainText(), QStringLiteral("one\ntwo"));
+  QCOMPARE(ageId.currentIndex(), 1);
+  QCOMPARE(water.selectedIndex(), 2);
+  QVERIFY(water.button(2)->isChecked());
+
+  // A stored index outside the rows or buttons selects none and does not stop the load.
+  QVERIFY(
+      Globals::db->exec(QStringLiteral("UPDATE StorySGNarrative SET SAMAgeID = 9, SAMWaterID = -1 "
+                                       "WHERE Narvex_id = 3")));
+  ageId.dbSelect(qint64(3));
+  water.dbSelect(qint64(3));
+  QCOMPARE(ageId.currentIndex(), -1);
+  QCOMPARE(water.selectedIndex(), -1);
+  QVERIFY(messages.entries().isEmpty());
+}
+
+void TestDbBoundControls::nullAndMissingRows() {
+  QVERIFY(Globals::db->exec(QStringLiteral(
+      "INSERT INTO StorySGNarrative (Narvex_id, SAMAge, AlternateWorld) VALUES (5, NULL, '')")));
+  dbDesktopTextField age;
+  bind(age, QStringLiteral("SAMAge"));
+  age.Standard = QStringLiteral("standard");
+  dbDesktopTextArea world;
+  bind(world, QStringLiteral("AlternateWorld"));
+  world.Standard = StandardTexts::AlternateWorld();
+  dbDesktopTextArea dfp;  // empty Standard
+  bind(dfp, QStringLiteral("DFP"));
+  dfp.setPlainText(QStringLiteral("typed"));
+  dbDesktopPopupMenu ageId;
+  bind(ageId, QStringLiteral("SAMAgeID"));
+  ageId.addItems({QStringLiteral("a"), QStringLiteral("b")});
+  ageId.setCurrentIndex(1);
+  dbDesktopRadioGroup water;
+  bind(water, QStringLiteral("SAMWaterID"));
+  water.setItems({QStringLiteral("x"), QStringLiteral("y")});
+  water.setSelectedIndex(1);
+
+  // No row for the key: every control keeps what it shows.
+  age.setText(QStringLiteral("kept"));
+  age.dbSelect(qint64(6));
+  ageId.dbSelect(qint64(6));
+  water.dbSelect(qint64(6));
+  QCOMPARE(age.text(), QStringLiteral("kept"));
+  QCOMPARE(ageId.currentIndex(), 1);
+  QCOMPARE(water.selectedIndex(), 1);
+
+  // NULL or empty: the text controls show Standard, the others index 0.
+  age.dbSelect(qint64(5));
+  world.dbSelect(qint64(5));
+  dfp.dbSelect(qint64(5));
+  ageId.dbSelect(qint64(5));
+  water.dbSelect(qint64(5));
+  QCOMPARE(age.text(), QStringLiteral("standard"));
+  QCOMPARE(world.toPlainText(),
+           QString(StandardTexts::AlternateWorld()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  QCOMPARE(dfp.toPlainText(), QString());
+  QCOMPARE(ageId.currentIndex(), 0);
+  QCOMPARE(water.selectedIndex(), 0);
+}
+
+void TestDbBoundControls::popupMenuByTagAndRadioByPosition() {
+  QVERIFY(Globals::db->exec(QStringLiteral(
+      "INSERT INTO StorySGNarrative (Narvex_id, SAMKindID, SAMLikeID) VALUES (2, 30, 2)")));
+  dbDesktopPopupMenu kind;
+  bind(kind, QStringLiteral("SAMKindID"));
+  kind.isIDX = false;
+  kind.addItem(QStringLiteral("ten"), 10);
+  kind.addItem(QStringLiteral("thirty"), 30);
+  kind.addItem(QStringLiteral("thirty again"), 30);
+  kind.dbSelect(qint64(2));
+  QCOMPARE(kind.currentIndex(), 1);  // the lower of two equal tags
+
+  QVERIFY(Globals::db->exec(QStringLiteral("UPDATE StorySGNarrative SET SAMKindID = 99")));
+  kind.setCurrentIndex(2);
+  kind.dbSelect(qint64(2));
+  QCOMPARE(kind.currentIndex(), 2);  // no tag matches: unchanged
+
+  dbDesktopRadioGroup like;
+  bind(like, QStringLiteral("SAMLikeID"));
+  like.isIDX = false;
+  like.setItems({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
+  like.dbSelect(qint64(2));
+  QCOMPARE(like.selectedIndex(), 1);  // the second button
+}
+
+void TestDbBoundControls::severalRowsWithOneKey() {
+  QVERIFY(Globals::db->exec(QStringLiteral(
+      "INSERT INTO StorySGNarrative (Narvex_id, SAMLike) VALUES (4, 'first'), (4, 'last')")));
+  dbDesktopTextField like;
+  bind(like, QStringLiteral("SAMLike"));
+  like.dbSelect(qint64(4));
+  QCOMPARE(like.text(), QStringLiteral("last"));
+  like.setText(QStringLiteral("both"));
+  like.dbExecute(qint64(4));
+  QCOMPARE(rows(QStringLiteral("SAMLike")),
+           (QStringList{QStringLiteral("4:both"), QStringLiteral("4:both")}));
+}
+
+void TestDbBoundControls::failuresAreReported() {
+  RecordingMessages messages;
+  dbDesktopTextField age;
+  bind(age, QStringLiteral("SAMAge"));
+  age.setText(QStringLiteral("unchanged"));
+
+  Db::failNthStatement(1);  // the load
+  age.dbSelect(qint64(1));
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
+  QCOMPARE(age.text(), QStringLiteral("unchanged"));
+
+  messages.clear();
+  Db::failNthStatement(2);  // the insert after a good existence test
+  age.dbExecute(qint64(1));
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: injected failure")});
+  QCOMPARE(rowCount(), 0);
+
+  // A failed existence test is reported and the insert runs all the same.
+  messages.clear();
+  Db::failNthStatement(1);
+  age.dbExecute(qint64(1));
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
+  QCOMPARE(rows(QStringLiteral("SAMAge")), QStringList{QStringLiteral("1:unchanged")});
+
+  messages.clear();
+  Db::failNthStatement(2);  // the update
+  age.setText(QStringLiteral("new"));
+  age.dbExecute(qint64(1));
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: injected failure")});
+  QCOMPARE(rows(QStringLiteral("SAMAge")), QStringList{QStringLiteral("1:unchanged")});
+  QCOMPARE(age.text(), QStringLiteral("new"));
+}
+
+void TestDbBoundControls::unknownNamesRunNoStatement() {
+  RecordingMessages messages;
+  dbDesktopTextField field;
+  bind(field, QStringLiteral("SAMAge"));
+  field.dbTable = QStringLiteral("Narvex; DROP TABLE NXAnswer");
+  field.setText(QStringLiteral("kept"));
+  field.dbSelect(qint64(1));
+  QCOMPARE(messages.entries().size(), 1);
+  QVERIFY(messages.messages().first().startsWith(QStringLiteral("Error: ")));
+  QCOMPARE(field.text(), QStringLiteral("kept"));
+
+  messages.clear();
+  bind(field, QStringLiteral("SAMAge=1, DFP"));
+  field.dbExecute(qint64(1));
+  QCOMPARE(messages.entries().size(), 1);
+  QVERIFY(messages.messages().first().startsWith(QStringLiteral("DB Error: ")));
+  QCOMPARE(rowCount(), 0);
+  QVERIFY(Globals::db->query(QStringLiteral("SELECT count(*) FROM NXAnswer")).next());
+
+  // Names are matched without regard to letter case.
+  messages.clear();
+  field.dbTable = QStringLiteral("storysgnarrative");
+  field.dbFieldName = QStringLiteral("samage");
+  field.dbWhereFieldName = QStringLiteral("NARVEX_ID");
+  field.dbExecute(qint64(1));
+  QVERIFY(messages.entries().isEmpty());
+  QCOMPARE(rows(QStringLiteral("SAMAge")), QStringList{QStringLiteral("1:kept")});
+}
+
+void TestDbBoundControls::standardTexts() {
+  const QString world = StandardTexts::AlternateWorld();
+  QCOMPARE(world.size(), 302);
+  QVERIFY(world.startsWith(QStringLiteral("Place: \r\rTime: \r\rPower hierarchies:\r\r")));
+  QVERIFY(world.endsWith(QStringLiteral("\r\rEmotional and Psychological Landscape:")));
+  const QString antagonism = StandardTexts::Antagonism();
+  QCOMPARE(antagonism.size(), 126);
+  QCOMPARE(antagonism.split(QStringLiteral("\r\r")).size(), 3);
+}
+
+QTEST_MAIN(TestDbBoundControls)
+#include "tst_dbboundcontrols.moc"
