@@ -1,20 +1,52 @@
 #pragma once
 
+#include "SPPattern.h"
+#include "StoryPremise.h"
+#include "Throughline.h"
+
+#include <QString>
 #include <QVariant>
 
 #include <array>
+#include <span>
 
-// The model of the open project. A fresh model is empty and has id 0 (not saved).
+// The model of the open project. The one live model is Globals::nx, which is replaced
+// whenever the project list is filled or its selection changes: read it anew each time.
+// A fresh model is empty and has id 0 (not saved).
 class Narvex final {
 public:
   Narvex();
+  Narvex(const Narvex&) = delete;
+  Narvex& operator=(const Narvex&) = delete;
 
-  // Key of the project's row in the table Narvex; below 1 while not saved.
-  qint64 id = 0;
   // 0 title, 1 idea, 2 Main Character, 3 Impact Character, 4 the project's AI link.
   std::array<QVariant, 5> StoryData;
   // Answers of questions 1-4: chosen segment + 1, empty or 0 = no answer.
   std::array<QVariant, 4> QMainCharacter;
   // Answers of questions 5-8.
   std::array<QVariant, 4> QStory;
+  // Notes of the Main Character, Overall Story and Throughlines pages.
+  std::array<QVariant, 3> QNotes;
+  // Key of the project's row in the table Narvex; below 1 while not saved.
+  qint64 id = 0;
+  // Quad relations over 0-based positions: dynamic pair (diagonal partner).
+  std::array<qint64, 4> dp{};
+  // The narrative-family texts, by the 0-based position of a Concern.
+  std::array<QString, 4> nf;
+  // The throughlines: 0 Main Character, 1 Overall Story, 2 Impact Character,
+  // 3 Relationship Story.
+  std::array<Throughline, 4> Q3TL;
+  // Per throughline, the captions of its four signposts (a QStringList) once chosen.
+  std::array<QVariant, 4> Signposts;
+  // Per throughline, its current signpost pattern.
+  std::array<SPPattern, 4> spPattern;
+  StoryPremise Premise;
+  // Companion (same row) and dependent (same column) partners of a 0-based position.
+  std::array<qint64, 4> companion{};
+  std::array<qint64, 4> dependent{};
+
+  // The text forms of the entries joined by the separator; every entry keeps its place.
+  static QString Concat(std::span<const QVariant> values, const QString& separator);
+  // The entries joined by "-", an empty entry becoming the integer 0 in the array.
+  static QString ConstructPattern(std::span<QVariant> values);
 };
