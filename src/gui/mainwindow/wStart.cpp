@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "controls/ctHelp.h"
 
 #include "app/Globals.h"
 #include "app/Logos.h"
@@ -40,6 +41,10 @@ wStart::wStart() : QMainWindow(nullptr) {
   lblVersion->setObjectName(QStringLiteral("lblVersion"));
   lblVersion->setGeometry(80, 35, 400, 20);
   lblVersion->setText(App::Version() + QStringLiteral(", DB version ") + Globals::dbversion);
+
+  ctHTML = new ctHelp(central);
+  ctHTML->setGeometry(990, 20, 390, 590);
+  ctHTML->setObjectName(QStringLiteral("ctHTML"));
 }
 
 void wStart::Show() {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class QLabel;
+class ctHelp;
 
 // The main window. Created once, on first use, through instance().
 class wStart final : public QMainWindow {
@@ -18,6 +19,8 @@ public:
 
   QLabel* cnvLogo = nullptr;
   QLabel* lblVersion = nullptr;
+  // The help panel at the right edge of the window.
+  ctHelp* ctHTML = nullptr;
 
 private:
   wStart();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The catalogue tables and columns whose names may be put into the text of a help or
+// edit statement. A name is taken in any letter case and comes back in the spelling of
+// the list; a name not on the list comes back empty.
+namespace CatalogNames {
+// The four story-point tables.
+QString storyPointTable(const QString& name);
+// The story-point tables and the two mode-of-expression tables.
+QString helpTable(const QString& name);
+// The text columns of those tables: content, dictionary, note.
+QString textColumn(const QString& name);
+}  // namespace CatalogNames

@@ -1,0 +1,162 @@
+#include "HelpPage.h"
+
+#include "CatalogNames.h"
+#include "PageTemplate.h"
+#include "app/Db.h"
+#include "app/Dialogs.h"
+#include "app/Globals.h"
+
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+const QString kDictionaryByKey = QStringLiteral("SELECT * FROM Dictionary WHERE fld=? ORDER BY id");
+
+// Runs a query on Globals::db and hands every row to onRow. A failure is reported as
+// "Error: " and ends the rows; false then.
+bool forEachRow(const QString& sql, const QVariant& value,
+                const std::function<void(const Query&)>& onRow) {
+  if (!Globals::db) {
+    reportQueryError(QStringLiteral("the database is not open"));
+    return false;
+  }
+  Query query = Globals::db->query(sql, {value});
+  while (query.next()) onRow(query);
+  if (query.hasError()) {
+    reportQueryError(query.error());
+    return false;
+  }
+  return true;
+}
+
+QString section(const Query& row) {
+  return QStringLiteral("<h3>") + row.value(QStringLiteral("caption")).toString() +
+         QStringLiteral("</h3>") + row.value(QStringLiteral("note")).toString();
+}
+}  // namespace
+
+QString HelpPage::NeedTableMessage() {
+  return QStringLiteral("I need information about the table that shall be used!");
+}
+QString HelpPage::NeedFieldMessage() {
+  return QStringLiteral("I need information about the field in the table that shall be used!");
+}
+QString HelpPage::CantFindMessage() { return QStringLiteral("Ooops - I can't find this!"); }
+
+QString HelpPage::MarkSubHeadings(const QString& text) {
+  static const QRegularExpression synonyms(QStringLiteral("\\bSynonyms\\b"));
+  static const QRegularExpression dynamicPair(QStringLiteral("\\bDynamic Pair\\b"));
+  QString result = text;
+  result.replace(synonyms, QStringLiteral("<p><i>Synonyms</i>"));
+  result.replace(dynamicPair, QStringLiteral("<br><br><i>Dynamic Pair</i>"));
+  return result;
+}
+
+QString HelpPage::GetThemeAddition(const QString& key) {
+  QString note;
+  forEachRow(kDictionaryByKey, key,
+             [&note](const Query& row) { note = row.value(QStringLiteral("note")).toString(); });
+  return note;
+}
+
+QString HelpPage::ExpandIncludes(const QString& content) {
+  static const QString marker = QStringLiteral("<!-- INCLUDE ");
+  static const QString top = QStringLiteral("%Top%");
+  const QStringList pieces = content.split(marker);
+  QString result = content;
+  for (qsizetype i = 1; i < pieces.size(); ++i) {
+    const QString& piece = pieces[i];
+    const qsizetype end = piece.indexOf(QStringLiteral(" -->"));
+    QString key = end < 0 ? piece : piece.left(end);
+    if (key.isEmpty()) continue;
+    const bool onTop = key.startsWith(top, Qt::CaseInsensitive);
+    if (onTop) key = key.mid(top.size()).section(top, 0, 0, QString::SectionCaseInsensitiveSeps);
+    forEachRow(kDictionaryByKey, key, [&result, onTop](const Query& row) {
+      if (onTop) result.prepend(section(row));
+      else result.append(section(row));
+    });
+  }
+  return result;
+}
+
+bool HelpPage::Build(const HelpRequest& request, QString& page) {
+  QString prepared = PageTemplate::ReplaceFirst(PageTemplate::pageTemplate(),
+                                                QStringLiteral("@css"),
+                                                PageTemplate::styleSheet());
+  QString sql;
+  QString textColumn;
+  QString table;
+  const bool item = request.isKind(QStringLiteral("Item"));
+  const bool moe = request.isKind(QStringLiteral("MOE"));
+  if (item || moe) {
+    // Only tables of the catalogue list reach the statement text.
+    table = CatalogNames::helpTable(request.text(QStringLiteral("Table")));
+    if (table.isEmpty()) {
+      Dialogs::plain(NeedTableMessage());
+      return false;
+    }
+    sql = QStringLiteral("SELECT * FROM %1 WHERE caption=? ORDER BY rowid").arg(table);
+    textColumn = QStringLiteral("dictionary");
+    if (request.contains(QStringLiteral("Fld"))) {
+      const QString fld = request.text(QStringLiteral("Fld"));
+      if (fld.isEmpty()) {
+        Dialogs::plain(NeedFieldMessage());
+        return false;
+      }
+      if (moe) {
+        textColumn = CatalogNames::textColumn(fld);
+        if (textColumn.isEmpty()) {
+          Dialogs::plain(NeedTableMessage());
+          return false;
+        }
+      }
+    }
+  } else if (request.isKind(QStringLiteral("Knowledge"))) {
+    sql = kDictionaryByKey;
+    textColumn = QStringLiteral("note");
+  } else if (request.isKind(QStringLiteral("Question"))) {
+    sql = QStringLiteral("SELECT * FROM Question WHERE fld=? ORDER BY id");
+    textColumn = QStringLiteral("note");
+  } else if (request.isKind(QStringLiteral("Throughline"))) {
+    sql = QStringLiteral("SELECT * FROM Throughline WHERE caption=? ORDER BY id");
+    textColumn = QStringLiteral("note");
+  } else {
+    Dialogs::plain(CantFindMessage());
+    return false;
+  }
+
+  bool placed = false;
+  forEachRow(sql, request.text(QStringLiteral("FieldVal")), [&](const Query& row) {
+    const QString caption = row.value(QStringLiteral("caption")).toString();
+    const QString text = row.value(textColumn).toString();
+    QString content;
+    if (item) {
+      content = QStringLiteral("<p>") + MarkSubHeadings(text) + QStringLiteral("</p>");
+      if (table == QLatin1String("StoryConcern"))
+        content += GetThemeAddition(QStringLiteral("ThemeConcernAdditional"));
+      else if (table == QLatin1String("StoryIssue"))
+        content += GetThemeAddition(QStringLiteral("ThemeIssueAdditional"));
+      else if (table == QLatin1String("StoryProblem"))
+        content += GetThemeAddition(QStringLiteral("ThemeProblemAdditional"));
+    } else if (moe) {
+      content = QStringLiteral("<h3>") + caption + QStringLiteral("</h3>") + text;
+    } else if (request.isKind(QStringLiteral("Question"))) {
+      content = QStringLiteral("<h3>") + row.value(QStringLiteral("content")).toString() +
+                QStringLiteral("</h3>") + text;
+    } else {
+      content = text;
+    }
+    content = ExpandIncludes(content);
+    prepared = PageTemplate::ReplaceFirst(prepared, QStringLiteral("@content"), content);
+    prepared = PageTemplate::ReplaceFirst(prepared, QStringLiteral("@caption"), caption);
+    placed = true;
+  });
+  if (!placed) {
+    // Nothing found: the page keeps its style sheet, with an empty heading and no text.
+    prepared = PageTemplate::ReplaceFirst(prepared, QStringLiteral("@content"), QString());
+    prepared = PageTemplate::ReplaceFirst(prepared, QStringLiteral("@caption"), QString());
+  }
+  page = prepared;
+  return true;
+}

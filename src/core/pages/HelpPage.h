@@ -1,0 +1,26 @@
+#pragma once
+
+#include "HelpRequest.h"
+
+#include <QString>
+
+// Turns a help request into a help page from the catalogue tables of Globals::db.
+namespace HelpPage {
+// The messages of requests the panel and the editor cannot serve.
+QString NeedTableMessage();  // "I need information about the table that shall be used!"
+QString NeedFieldMessage();  // "... about the field in the table ..."
+QString CantFindMessage();   // "Ooops - I can't find this!"
+
+// Builds the page of the request into page. False when the request is refused (after
+// its message); the panel then keeps the page it shows. A database error is reported
+// ("Error: ") and the page is built as far as it got.
+bool Build(const HelpRequest& request, QString& page);
+
+// Sets "Synonyms" and "Dynamic Pair" apart as italic sub-headings.
+QString MarkSubHeadings(const QString& text);
+// The note of the last Dictionary row with the key; empty when there is none.
+QString GetThemeAddition(const QString& key);
+// Adds the Dictionary sections that the include markers of content name, on top
+// ("%Top%" before the key) or at the bottom. One level: included texts are not expanded.
+QString ExpandIncludes(const QString& content);
+}  // namespace HelpPage

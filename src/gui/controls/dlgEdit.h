@@ -1,0 +1,58 @@
+#pragma once
+
+#include "pages/HelpRequest.h"
+
+#include <QDialog>
+#include <QVariant>
+
+#include <utility>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+// The caption-and-text editor: loads the catalogue entry a help request names, and on
+// "Update!" writes caption and text back and has the main window's help panel show the
+// entry anew. A new editor is made for every opening; it deletes itself when closed.
+class dlgEdit final : public QDialog {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(dlgEdit)
+public:
+  explicit dlgEdit(QWidget* parent = nullptr);
+
+  // The request being edited, the caller's own object. Assigning loads the entry and
+  // sets the request's "id" to the row loaded.
+  HelpRequestPtr d() const { return md; }
+  void setD(HelpRequestPtr request);
+
+  // A pair an opener attaches and reads back when the editor closes; never touched here.
+  std::pair<QVariant, QVariant> PairButton;
+
+  QLabel* Label1 = nullptr;
+  QLineEdit* txtCaption = nullptr;
+  QTextEdit* txtContent = nullptr;
+  QPushButton* Button1 = nullptr;
+  QLabel* lblClose = nullptr;
+
+  // "Update!": writes the entry; closes the editor only when the write succeeded, else
+  // the editor stays open with what was typed.
+  void Button1_Pressed();
+  // "X": closes without writing. Returns false (the label takes no further events).
+  bool lblClose_MouseDown();
+
+signals:
+  // The editor closes ("Update!" or "X"); openers attach here and may read txtContent.
+  void Closing();
+
+protected:
+  void done(int result) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+private:
+  bool UpdateDB();
+
+  HelpRequestPtr md;
+  bool update = false;
+};

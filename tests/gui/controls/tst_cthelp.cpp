@@ -1,0 +1,334 @@
+#include "ModalHelper.h"
+#include "RecordingMessages.h"
+#include "TestEnv.h"
+
+#include "app/Db.h"
+#include "app/Globals.h"
+#include "app/OsVersion.h"
+#include "controls/HtmlView.h"
+#include "controls/ctHelp.h"
+#include "controls/dlgEdit.h"
+#include "mainwindow/wStart.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+QString pageText(ctHelp* panel) { return panel->viewer()->document()->toPlainText().trimmed(); }
+
+QVariant cell(const QString& sql) {
+  Query q = Globals::db->query(sql);
+  return q.next() ? q.value(0) : QVariant();
+}
+
+dlgEdit* openEditor() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* e = qobject_cast<dlgEdit*>(w); e && e->isVisible()) return e;
+  return nullptr;
+}
+
+void clickClose(dlgEdit* editor) { QTest::mouseClick(editor->lblClose, Qt::LeftButton); }
+}  // namespace
+
+class TestCtHelp : public QObject {
+  Q_OBJECT
+private slots:
+  void init();
+  void cleanup();
+  void layoutAndResize();
+  void showsRequestsAndKeepsPageOnRefusal();
+  void htmlShowsPageUnchanged();
+  void editRoundTrip_data();
+  void editRoundTrip();
+  void editsTheRowThePanelShows();
+  void archetypeLeavesPanelAlone();
+  void failedUpdateKeepsEditorOpen();
+  void closeMarkWritesNothing();
+  void unknownKindInEditor();
+  void editorWithoutWaitingOnWindows();
+
+private:
+  ctHelp* panel() { return wStart::instance()->ctHTML; }
+  QTemporaryDir m_dir;
+  int m_dbCount = 0;
+};
+
+void TestCtHelp::init() {
+  OsVersion::setTextForTesting(QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
+  Globals::db = TestEnv::createSchemaDb(m_dir.filePath(QStringLiteral("h%1.db").arg(++m_dbCount)), "k");
+  QVERIFY(Globals::db);
+  QVERIFY(TestEnv::runSqlFile(*Globals::db, TestEnv::sourceDir() +
+                                                QStringLiteral("/tests/core/pages/help_fixture.sql")));
+}
+
+void TestCtHelp::cleanup() {
+  Db::failNthStatement(0);
+  if (dlgEdit* e = openEditor()) e->reject();
+  OsVersion::setTextForTesting(QString());
+}
+
+void TestCtHelp::layoutAndResize() {
+  ctHelp help;
+  auto* button = help.findChild<QPushButton*>(QStringLiteral("Button1"));
+  QVERIFY(button);
+  QCOMPARE(button->text(), QStringLiteral("Edit ..."));
+  QVERIFY(!button->isHidden());
+  QCOMPARE(button->geometry(), QRect(290, 550, 80, 20));
+  QCOMPARE(help.viewer()->geometry(), QRect(0, 0, 390, 590));
+  QCOMPARE(help.focusPolicy(), Qt::NoFocus);
+  help.show();
+  help.resize(500, 700);
+  QCOMPARE(help.viewer()->geometry(), QRect(0, 0, 500, 700));
+  QCOMPARE(button->geometry(), QRect(400, 660, 80, 20));
+}
+
+void TestCtHelp::showsRequestsAndKeepsPageOnRefusal() {
+  RecordingMessages messages;
+  ctHelp help;
+  auto story = makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
+                                {QStringLiteral("Table"), QString()},
+                                {QStringLiteral("FieldVal"), QStringLiteral("Intro")}});
+  help.setD(story);
+  QCOMPARE(help.d(), story);
+  QCOMPARE(pageText(&help), QStringLiteral("Intro\nIntro text."));
+
+  auto concern = makeHelpRequest({{QStringLiteral("what"), QStringLiteral("item")},
+                                  {QStringLiteral("Table"), QStringLiteral("StoryConcern")},
+                                  {QStringLiteral("FieldVal"), QStringLiteral("Past")}});
+  help.setD(concern);
+  QVERIFY(pageText(&help).startsWith(QStringLiteral("Past\n")));
+  QVERIFY(pageText(&help).endsWith(QStringLiteral("Concern addition.")));
+
+  const QString shown = pageText(&help);
+  const QString file = help.viewer()->pageFile();
+  for (auto bad : {makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Nonsense")}}),
+                   makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Item")},
+                                    {QStringLiteral("Table"), QStringLiteral("sqlite_master")}}),
+                   makeHelpRequest({{QStringLiteral("What"), QStringLiteral("MOE")},
+                                    {QStringLiteral("Table"), QStringLiteral("ModeOfExpression")},
+                                    {QStringLiteral("Fld"), QString()}})}) {
+    help.setD(bad);
+    QCOMPARE(help.d(), bad);  // stored all the same
+    QCOMPARE(pageText(&help), shown);
+    QCOMPARE(help.viewer()->pageFile(), file);
+  }
+  QCOMPARE(messages.messages(),
+           (QStringList{QStringLiteral("Ooops - I can't find this!"),
+                        QStringLiteral("I need information about the table that shall be used!"),
+                        QStringLiteral("I need information about the field in the table that shall be used!")}));
+
+  help.setD(nullptr);
+  QVERIFY(!help.d());
+  QCOMPARE(pageText(&help), shown);
+}
+
+void TestCtHelp::htmlShowsPageUnchanged() {
+  ctHelp help;
+  help.setHtml(QStringLiteral("<p>Own page</p>"));
+  QCOMPARE(help.html(), QStringLiteral("<p>Own page</p>"));
+  QCOMPARE(pageText(&help), QStringLiteral("Own page"));
+  help.setHtml(QString());
+  QCOMPARE(help.html(), QString());
+  QCOMPARE(pageText(&help), QStringLiteral("Own page"));
+}
+
+void TestCtHelp::editRoundTrip_data() {
+  QTest::addColumn<QString>("what");
+  QTest::addColumn<QString>("table");
+  QTest::addColumn<QString>("fieldVal");
+  QTest::addColumn<bool>("captionEditable");
+  QTest::addColumn<QString>("check");  // the row read back: caption and text
+  QTest::newRow("Knowledge") << "Knowledge" << "" << "Intro" << true
+                             << "SELECT caption || '|' || note FROM Dictionary WHERE id=7";
+  QTest::newRow("Question") << "Question" << "" << "MCResolve" << true
+                            << "SELECT caption || '|' || note FROM Question WHERE id=1";
+  QTest::newRow("Throughline") << "Throughline" << "" << "Main Character Throughline" << false
+                               << "SELECT caption || '|' || note FROM Throughline WHERE id=1";
+  QTest::newRow("Item") << "Item" << "StoryProblemClass" << "Universe" << false
+                        << "SELECT caption || '|' || dictionary FROM StoryProblemClass WHERE id=1";
+}
+
+void TestCtHelp::editRoundTrip() {
+  QFETCH(QString, what);
+  QFETCH(QString, table);
+  QFETCH(QString, fieldVal);
+  QFETCH(bool, captionEditable);
+  QFETCH(QString, check);
+  RecordingMessages messages;
+  ctHelp* help = panel();
+  auto request = makeHelpRequest({{QStringLiteral("What"), what},
+                                  {QStringLiteral("Table"), table},
+                                  {QStringLiteral("FieldVal"), fieldVal}});
+  help->setD(request);
+  const QString caption = pageText(help).section(QLatin1Char('\n'), 0, 0);
+
+  QString newCaption = captionEditable ? QStringLiteral("New caption") : caption;
+  bool sawModal = false;
+  ModalHelper::onNextModal([&](QWidget* w) {
+    auto* editor = qobject_cast<dlgEdit*>(w);
+    QVERIFY(editor);
+    sawModal = true;
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Untitled"));
+    QCOMPARE(editor->size(), QSize(600, 400));
+    QCOMPARE(editor->txtCaption->text(), caption);
+    QCOMPARE(editor->txtCaption->isEnabled(), captionEditable);
+    if (captionEditable) editor->txtCaption->setText(newCaption);
+    editor->txtContent->setHtml(QStringLiteral("<b>Bold</b> new text"));
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+  });
+  QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+  QVERIFY(sawModal);
+  QVERIFY(!openEditor());
+  QCOMPARE(messages.messages(), QStringList());
+  // Stored as plain text, shown at once, the panel holding the same request with "id".
+  QCOMPARE(cell(check).toString(), newCaption + QStringLiteral("|Bold new text"));
+  QCOMPARE(help->d(), request);
+  QVERIFY(request->contains(QStringLiteral("id")));
+  if (what != QLatin1String("Item"))
+    QCOMPARE(pageText(help).section(QLatin1Char('\n'), 0, 0), newCaption);
+  QVERIFY(pageText(help).contains(QStringLiteral("Bold new text")));
+}
+
+void TestCtHelp::editsTheRowThePanelShows() {
+  ctHelp* help = panel();
+  auto request = makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
+                                  {QStringLiteral("FieldVal"), QStringLiteral("Twice")}});
+  help->setD(request);
+  QCOMPARE(pageText(help), QStringLiteral("First of two\nFirst."));
+  dlgEdit editor;
+  editor.setD(help->d());
+  QCOMPARE(request->value(QStringLiteral("id")).toLongLong(), 10);
+  QCOMPARE(editor.txtCaption->text(), QStringLiteral("First of two"));
+  editor.txtContent->setPlainText(QStringLiteral("Changed."));
+  editor.Button1_Pressed();
+  QCOMPARE(cell(QStringLiteral("SELECT note FROM Dictionary WHERE id=10")).toString(), QStringLiteral("Changed."));
+  QCOMPARE(cell(QStringLiteral("SELECT note FROM Dictionary WHERE id=11")).toString(), QStringLiteral("<p>Second.</p>"));
+  QCOMPARE(pageText(help), QStringLiteral("First of two\nChanged."));
+}
+
+void TestCtHelp::archetypeLeavesPanelAlone() {
+  RecordingMessages messages;
+  ctHelp* help = panel();
+  auto shown = makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
+                                {QStringLiteral("FieldVal"), QStringLiteral("Intro")}});
+  help->setD(shown);
+  dlgEdit editor;
+  editor.txtCaption->setEnabled(false);
+  editor.PairButton = {2, QStringLiteral("button")};
+  QSignalSpy closing(&editor, &dlgEdit::Closing);
+  editor.setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Archetype")},
+                               {QStringLiteral("FieldVal"), 7},
+                               {QStringLiteral("Table"), QString()},
+                               {QStringLiteral("Own"), QStringLiteral("ignored")}}));
+  QCOMPARE(editor.txtCaption->text(), QStringLiteral("Pursue"));
+  QCOMPARE(editor.txtContent->toPlainText(), QStringLiteral("Goes after the goal."));
+  editor.txtContent->setPlainText(QStringLiteral("Chases it."));
+  editor.Button1_Pressed();
+  QCOMPARE(closing.count(), 1);
+  QCOMPARE(editor.PairButton.first.toInt(), 2);
+  QCOMPARE(cell(QStringLiteral("SELECT caption || '|' || dictionary FROM CharacterTreats WHERE id=7")).toString(),
+           QStringLiteral("Pursue|Chases it."));
+  QCOMPARE(help->d(), shown);
+  QCOMPARE(pageText(help), QStringLiteral("Intro\nIntro text."));
+  QCOMPARE(messages.messages(), QStringList());
+}
+
+void TestCtHelp::failedUpdateKeepsEditorOpen() {
+  RecordingMessages messages;
+  dlgEdit editor;
+  QSignalSpy closing(&editor, &dlgEdit::Closing);
+  editor.setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Question")},
+                               {QStringLiteral("FieldVal"), QStringLiteral("MCResolve")}}));
+  editor.show();
+  editor.txtContent->setPlainText(QStringLiteral("Typed text"));
+  Db::failNthStatement(1);
+  QTest::mouseClick(editor.Button1, Qt::LeftButton);
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: injected failure")});
+  QVERIFY(editor.isVisible());
+  QCOMPARE(closing.count(), 0);
+  QCOMPARE(editor.txtContent->toPlainText(), QStringLiteral("Typed text"));
+  QCOMPARE(cell(QStringLiteral("SELECT note FROM Question WHERE id=1")).toString(),
+           QStringLiteral("<p>Resolve explained.</p>"));
+
+  // A second try that succeeds writes and closes.
+  QTest::mouseClick(editor.Button1, Qt::LeftButton);
+  QVERIFY(!editor.isVisible());
+  QCOMPARE(closing.count(), 1);
+  QCOMPARE(cell(QStringLiteral("SELECT note FROM Question WHERE id=1")).toString(), QStringLiteral("Typed text"));
+}
+
+void TestCtHelp::closeMarkWritesNothing() {
+  ctHelp* help = panel();
+  help->setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
+                              {QStringLiteral("FieldVal"), QStringLiteral("Intro")}}));
+  const QString file = help->viewer()->pageFile();
+  dlgEdit editor;
+  QString seenByOpener;
+  connect(&editor, &dlgEdit::Closing, this, [&] { seenByOpener = editor.txtContent->toPlainText(); });
+  editor.setD(help->d());
+  editor.show();
+  editor.txtContent->setPlainText(QStringLiteral("Edited"));
+  clickClose(&editor);
+  QVERIFY(!editor.isVisible());
+  QCOMPARE(seenByOpener, QStringLiteral("Edited"));
+  QCOMPARE(cell(QStringLiteral("SELECT note FROM Dictionary WHERE id=7")).toString(), QStringLiteral("<p>Intro text.</p>"));
+  QCOMPARE(help->viewer()->pageFile(), file);
+}
+
+void TestCtHelp::unknownKindInEditor() {
+  RecordingMessages messages;
+  dlgEdit editor;
+  editor.setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("MOE")},
+                               {QStringLiteral("Table"), QStringLiteral("ModeOfExpression")},
+                               {QStringLiteral("Fld"), QStringLiteral("content")},
+                               {QStringLiteral("FieldVal"), QStringLiteral("Drama Mode")}}));
+  QCOMPARE(editor.txtCaption->text(), QString());
+  QCOMPARE(editor.txtContent->toPlainText(), QString());
+  editor.show();
+  editor.Button1_Pressed();
+  QVERIFY(editor.isVisible());
+  // A known kind whose entry was not found has no row to write either.
+  dlgEdit missing;
+  missing.setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
+                                {QStringLiteral("FieldVal"), QStringLiteral("Nothing")}}));
+  QVERIFY(!missing.d()->contains(QStringLiteral("id")));
+  missing.Button1_Pressed();
+  dlgEdit noTable;
+  noTable.setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Item")},
+                                {QStringLiteral("Table"), QStringLiteral("ModeOfExpression")},
+                                {QStringLiteral("FieldVal"), QStringLiteral("Drama Mode")}}));
+  QCOMPARE(messages.messages(),
+           (QStringList{QStringLiteral("Ooops - I can't find this!"), QStringLiteral("Ooops - I don't konow this!"),
+                        QStringLiteral("Ooops - I can't find this!"),
+                        QStringLiteral("I need information about the table that shall be used!")}));
+}
+
+void TestCtHelp::editorWithoutWaitingOnWindows() {
+  OsVersion::setTextForTesting(QStringLiteral("Windows 11 Version 23H2"));
+  ctHelp* help = panel();
+  help->setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
+                              {QStringLiteral("FieldVal"), QStringLiteral("Intro")}}));
+  QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+  // The press has returned and the editor is still open.
+  QPointer<dlgEdit> editor = openEditor();
+  QVERIFY(editor);
+  QCOMPARE(editor->txtCaption->text(), QStringLiteral("Intro"));
+  clickClose(editor);
+  QTRY_VERIFY(!editor);  // deletes itself when closed
+}
+
+int main(int argc, char** argv) {
+  TestEnv::isolateDataDir();
+  QApplication app(argc, argv);
+  TestCtHelp test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_cthelp.moc"
