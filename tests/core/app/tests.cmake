@@ -1,2 +1,3 @@
 # Tests of this folder that need the test servers (tests/support/servers).
 narvex_use_test_servers(core/app/tst_testservers https mariadb)
+narvex_use_test_servers(core/app/tst_appstatistic mariadb)

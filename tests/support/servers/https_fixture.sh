@@ -8,6 +8,8 @@
 set -euo pipefail
 action="$1"
 state="$2"
+mkdir -p "$state"
+state="$(cd "$state" && pwd)"
 here="$(cd "$(dirname "$0")" && pwd)"
 python="${NARVEX_PYTHON3:-python3}"
 

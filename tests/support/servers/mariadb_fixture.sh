@@ -11,6 +11,8 @@
 set -euo pipefail
 action="$1"
 state="$2"
+mkdir -p "$state"
+state="$(cd "$state" && pwd)"
 python="${NARVEX_PYTHON3:-python3}"
 PATH="$PATH:/usr/sbin:/usr/local/sbin"
 
