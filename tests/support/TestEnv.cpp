@@ -42,6 +42,43 @@ std::unique_ptr<Db> TestEnv::createSchemaDb(const QString& path, const QByteArra
   return db;
 }
 
+QString TestEnv::fixtureDbFile() { return QStringLiteral(NARVEX_TEST_FIXTURE_DB); }
+
+std::unique_ptr<Db> TestEnv::createFixtureDb(const QString& path, const QByteArray& key) {
+  QFile::remove(path);
+  if (key.isEmpty()) {
+    if (!QFile::copy(fixtureDbFile(), path)) {
+      qWarning("cannot copy the fixture to %s", qPrintable(path));
+      return nullptr;
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+  } else {
+    Db source;
+    // Opened with the right to create files, which the attached target inherits.
+    if (!QFile::exists(fixtureDbFile()) || !source.open(fixtureDbFile())) {
+      qWarning("cannot open the fixture: %s", qPrintable(source.errorText()));
+      return nullptr;
+    }
+    const bool ok =
+        source.query(QStringLiteral("ATTACH DATABASE ? AS target KEY ?"),
+                     {path, QString::fromLatin1(key)})
+            .exec() &&
+        source.query(QStringLiteral("SELECT sqlcipher_export('target')")).exec() &&
+        source.exec(QStringLiteral("PRAGMA target.user_version = 35; DETACH DATABASE target;"));
+    if (!ok) {
+      qWarning("cannot write the fixture to %s: %s", qPrintable(path),
+               qPrintable(source.errorText()));
+      return nullptr;
+    }
+  }
+  auto db = std::make_unique<Db>();
+  if (!db->open(path, key, true)) {
+    qWarning("cannot open %s: %s", qPrintable(path), qPrintable(db->errorText()));
+    return nullptr;
+  }
+  return db;
+}
+
 namespace {
 QMutex g_logMutex;
 QStringList g_lines;

@@ -19,6 +19,13 @@ QString resourceDir();
 // A new database file at path with the schema of the shipped database (no catalogue
 // rows), keyed when key is not empty. The connection is open.
 std::unique_ptr<Db> createSchemaDb(const QString& path, const QByteArray& key = {});
+// The prebuilt fixture catalogue: the shipped schema with a small, valid catalogue
+// (tests/fixtures/catalogue), a plain file with user_version 35. Never open it for writing:
+// take a copy with createFixtureDb.
+QString fixtureDbFile();
+// A new database file at path holding the fixture catalogue, encrypted with key when it is
+// not empty. The connection is open; nullptr (and a warning) on failure.
+std::unique_ptr<Db> createFixtureDb(const QString& path, const QByteArray& key = {});
 // Runs every statement of an SQL file on db; false (and a warning) on the first failure.
 bool runSqlFile(Db& db, const QString& path);
 }  // namespace TestEnv

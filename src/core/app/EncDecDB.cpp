@@ -1,9 +1,251 @@
 #include "EncDecDB.h"
 
+#include "AppConfig.h"
+#include "AppPaths.h"
 #include "Db.h"
+#include "DbUpgrade.h"
+#include "Dialogs.h"
 #include "Globals.h"
+#include "Log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace {
+QString g_dbName;
+qint64 g_currentUserVersion = 0;
+bool g_quitRequested = false;
+
+QString supportExplanation() {
+  return QStringLiteral("Please contact ") + AppConfig::value(AppConfig::Key::SupportAddress);
+}
+
+void requestQuit() {
+  g_quitRequested = true;
+  QCoreApplication::quit();
+}
+
+// A keyed connection opens without reading the file; only the first read tells whether
+// the key fits. Read once right after opening so that a foreign or wrongly keyed file
+// is never taken for an old one.
+bool probe(Db& db) {
+  Query q = db.query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+  return q.next();
+}
+}  // namespace
+
+// Each fatal road may restart the opening once; a second visit takes that road's
+// failure, so the opening never loops.
+struct EncDecDB::Attempts {
+  bool nilInstall = false;
+  bool freshInstall = false;
+  bool upgrade = false;
+};
+
+QString EncDecDB::dbName() {
+  return g_dbName;
+}
+
+QString EncDecDB::dbNameFor(int staging) {
+  return staging == 1 ? QStringLiteral("Narvex_ENC.db") : QStringLiteral("Narvex_DEC.db");
+}
+
+qint64 EncDecDB::CurrentUserVersion() {
+  return g_currentUserVersion;
+}
+
+bool EncDecDB::quitRequested() {
+  return g_quitRequested;
+}
+
+QByteArray EncDecDB::connectionKey() {
+  if (Staging != 1) return {};
+  return DecryptF(AppConfig::value(AppConfig::Key::DbKeyDigits)).toLatin1();
+}
 
 void EncDecDB::dbConnect() {
+  g_quitRequested = false;
+  Attempts attempts;
+  openOnce(attempts);
+}
+
+void EncDecDB::openOnce(Attempts& attempts) {
   Globals::db = std::make_unique<Db>();
+  qCDebug(lcDb, "Staging-Mode: %d", Staging);
+  if (Staging == 1) Globals::db->setEncryptionKey(connectionKey());
+  g_dbName = dbNameFor(Staging);
+  qCDebug(lcDb, "Try to open db-file");
+
+  const QString folder = AppPaths::dataDir();
+  if (folder.isEmpty()) {
+    qCDebug(lcDb, "db-file is NIL, so try to copy db as failsave");
+    if (!attempts.nilInstall) {
+      attempts.nilInstall = true;
+      if (dbCopy()) {
+        qCDebug(lcDb, "db was copied, trying to reconnect");
+        openOnce(attempts);
+        return;
+      }
+    }
+    qCDebug(lcDb, "db couldn't be copied: QUIT");
+    Globals::MsgBox(QStringLiteral("Couldn't find and copy db-file!"), supportExplanation());
+    requestQuit();
+    return;
+  }
+
+  const QString path = folder + QLatin1Char('/') + g_dbName;
+  if (!QFileInfo::exists(path)) {
+    qCDebug(lcDb, "db-file doesn't exist, so fresh copy");
+    if (!attempts.freshInstall) {
+      attempts.freshInstall = true;
+      if (dbCopy()) {
+        qCDebug(lcDb, "Fresh install of db successful, trying to reconnect");
+        openOnce(attempts);
+        return;
+      }
+    }
+    qCDebug(lcDb, "Fresh install: db couldn't be copied: QUIT");
+    Globals::MsgBox(QStringLiteral("Fresh install: Couldn't copy db-file!"), supportExplanation());
+    requestQuit();
+    return;
+  }
+  qCDebug(lcDb, "db-file exists");
+  Globals::db->setDatabaseFile(path);
+
+  qCDebug(lcDb, "Try to connect to db-file");
+  if (Globals::db->open(true) && probe(*Globals::db)) {
+    qCDebug(lcDb, "db is connected");
+    if (dbUpdate()) {
+      qCDebug(lcDb, "db must be updated");
+      if (!attempts.upgrade) {
+        attempts.upgrade = true;
+        Globals::db->close();
+        QString error;
+        if (DbUpgrade::upgrade(path, AppPaths::resourceFile(g_dbName), connectionKey(), &error)) {
+          qCDebug(lcDb, "db was updated");
+          openOnce(attempts);
+          return;
+        }
+        qWarning("The database upgrade failed: %s", qPrintable(error));
+      }
+      qCDebug(lcDb, "db couldn't be updated: QUIT");
+      Globals::MsgBox(QStringLiteral("db-update: Couldn't copy db-file!"), supportExplanation());
+      requestQuit();
+      return;
+    }
+  } else {
+    qCDebug(lcDb, "Can't open db: Try to remove decrypted db");
+    // Nothing may read or write a file that does not fit the key.
+    Globals::db->close();
+    Dialogs::plain(QStringLiteral("Can't open db!"));
+  }
+  // Deliberately unchecked: enforcement stays off whatever happened above.
   Globals::db->exec(QStringLiteral("PRAGMA FOREIGN_KEYS = OFF;"));
+}
+
+bool EncDecDB::dbCopy() {
+  const QString shipped = AppPaths::resourceFile(g_dbName);
+  const QString folder = AppPaths::dataDir();
+  if (folder.isEmpty()) {
+    qCDebug(lcDb, "Couldn't copy db-file");
+    return false;
+  }
+  if (!QFileInfo(folder).isDir()) {
+    qCDebug(lcDb, "Create folder in ApplicationData");
+    if (!QDir().mkpath(folder)) {
+      throw std::runtime_error("Couldn't create the folder " + folder.toStdString());
+    }
+  }
+  qCDebug(lcDb, "Try to remove db-file so that copy doesn't run into an error");
+  if (Globals::db) Globals::db->close();
+  const QString target = folder + QLatin1Char('/') + g_dbName;
+  if (!QFile::remove(target)) {
+    qCDebug(lcDb, "While copying db-file, couldn't remove the db-file. Perhaps fresh install?");
+  }
+  qCDebug(lcDb, "Finally trying to copy the db-file");
+  if (!DbUpgrade::copyInto(shipped, target)) {
+    qCDebug(lcDb, "Couldn't copy db-file");
+    return false;
+  }
+  return true;
+}
+
+bool EncDecDB::normaliseVersion(qint64 version, qint64* normalised) {
+  switch (QString::number(version).size()) {
+    case 1:
+      *normalised = version * 100;
+      return true;
+    case 2:
+      *normalised = version * 10;
+      return true;
+    case 3:
+      *normalised = version;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool EncDecDB::dbUpdate() {
+  Query q = Globals::db->query(QStringLiteral("PRAGMA user_Version"));
+  if (!q.next()) {
+    // An unreadable version counts as older.
+    reportQueryError(q.hasError() ? q.error() : Globals::db->errorText());
+    return true;
+  }
+  const qint64 version = q.value(QStringLiteral("user_version")).toLongLong();
+  qint64 fileVersion = 0;
+  if (!normaliseVersion(version, &fileVersion)) {
+    g_currentUserVersion = version;
+    Dialogs::plain(
+        QStringLiteral("Please check actual db version! Version should have 1-3 digits."));
+    return false;
+  }
+  g_currentUserVersion = fileVersion;
+  Globals::dbversion = QString::number(fileVersion);
+  qint64 programVersion = 0;
+  if (!normaliseVersion(ProgramUserVersion, &programVersion)) {
+    Dialogs::plain(QStringLiteral("Please check app db version! Version should have 1-3 digits."));
+    return false;
+  }
+  return fileVersion < programVersion;
+}
+
+QString EncDecDB::AddNull(qint64 value, qint64 width) {
+  QString text = QString::number(value);
+  if (text.size() < width) text.prepend(QString(width - text.size(), QLatin1Char('0')));
+  return text;
+}
+
+QString EncDecDB::DecryptF(const QString& digits) {
+  const QString cipher = AppConfig::value(AppConfig::Key::DbCipherKey);
+  QString result;
+  if (cipher.isEmpty()) return result;
+  qsizetype pos = 0;
+  for (qsizetype i = 0; i < digits.size(); i += 3) {
+    const int code = digits.mid(i, 3).toInt() - cipher.at(pos).unicode();
+    result.append(QChar(code));
+    pos = (pos + 1) % qMin<qsizetype>(cipher.size(), 16);
+  }
+  return result;
+}
+
+QString EncDecDB::EncryptF(const QString& text) {
+  const QString cipher = AppConfig::value(AppConfig::Key::DbCipherKey);
+  QString result;
+  if (cipher.isEmpty()) return result;
+  qsizetype pos = 0;
+  for (const QChar c : text) {
+    result += AddNull(c.unicode() + cipher.at(pos).unicode(), 3);
+    pos = (pos + 1) % qMin<qsizetype>(cipher.size(), 16);
+  }
+  return result;
+}
+
+QString EncDecDB::GetEncryptionKey() {
+  return DecryptF(AppConfig::value(AppConfig::Key::DbKeyDigits));
 }

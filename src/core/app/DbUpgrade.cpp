@@ -1,0 +1,228 @@
+#include "DbUpgrade.h"
+
+#include "Clock.h"
+#include "Db.h"
+#include "EncDecDB.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+struct TextCopy {
+  const char* table;
+  QStringList match;  // columns that must be equal in both files
+  QStringList texts;  // columns taken from the old file
+};
+
+// The catalogue texts the caption-and-text editor can change, with the columns that
+// identify the same row in both files.
+const QList<TextCopy>& editableTexts() {
+  static const QList<TextCopy> list{
+      {"Dictionary",
+       {QStringLiteral("id"), QStringLiteral("fld")},
+       {QStringLiteral("caption"), QStringLiteral("note")}},
+      {"Question",
+       {QStringLiteral("id"), QStringLiteral("fld")},
+       {QStringLiteral("caption"), QStringLiteral("note")}},
+      {"Throughline", {QStringLiteral("id"), QStringLiteral("caption")}, {QStringLiteral("note")}},
+      {"CharacterTreats",
+       {QStringLiteral("id"), QStringLiteral("caption")},
+       {QStringLiteral("dictionary")}},
+      {"StoryProblemClass", {QStringLiteral("caption")}, {QStringLiteral("dictionary")}},
+      {"StoryConcern", {QStringLiteral("caption")}, {QStringLiteral("dictionary")}},
+      {"StoryIssue", {QStringLiteral("caption")}, {QStringLiteral("dictionary")}},
+      {"StoryProblem", {QStringLiteral("caption")}, {QStringLiteral("dictionary")}},
+  };
+  return list;
+}
+
+QString quoted(const QString& name) {
+  return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+         QLatin1Char('"');
+}
+
+class Failure {
+ public:
+  explicit Failure(QString text) : m_text(std::move(text)) {}
+  const QString& text() const { return m_text; }
+
+ private:
+  QString m_text;
+};
+
+void run(Db& db, const QString& sql, const QVariantList& values = {}) {
+  Query q = db.query(sql, values);
+  if (!q.exec()) throw Failure(q.error());
+}
+
+// The column names of table in schema (empty when the table does not exist there).
+QStringList columns(Db& db, const QString& schema, const QString& table) {
+  Query q = db.query(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, quoted(table)));
+  QStringList names;
+  while (q.next()) names << q.value(QStringLiteral("name")).toString();
+  if (q.hasError()) throw Failure(q.error());
+  return names;
+}
+
+bool hasTable(Db& db, const QString& schema, const QString& table) {
+  Query q =
+      db.query(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? "
+                              "COLLATE NOCASE")
+                   .arg(schema),
+               {table});
+  const bool found = q.next();
+  if (q.hasError()) throw Failure(q.error());
+  return found;
+}
+
+bool containsAll(const QStringList& have, const QStringList& wanted) {
+  for (const QString& w : wanted) {
+    if (!have.contains(w, Qt::CaseInsensitive)) return false;
+  }
+  return true;
+}
+
+void copyProjectRows(Db& db) {
+  const bool oldHasSequence =
+      hasTable(db, QStringLiteral("old"), QStringLiteral("sqlite_sequence"));
+  for (const QString& table : DbUpgrade::projectTables()) {
+    const QStringList newColumns = columns(db, QStringLiteral("main"), table);
+    const QStringList oldColumns = columns(db, QStringLiteral("old"), table);
+    if (newColumns.isEmpty()) throw Failure(QStringLiteral("the new file has no table ") + table);
+    if (oldColumns.isEmpty()) continue;
+    QStringList shared;
+    for (const QString& c : newColumns) {
+      if (oldColumns.contains(c, Qt::CaseInsensitive)) shared << quoted(c);
+    }
+    const QString list = shared.join(QStringLiteral(", "));
+    run(db, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM old.%1 ORDER BY rowid")
+                .arg(quoted(table), list));
+    if (!oldHasSequence) continue;
+    // Ids given out before must never come again, also those of rows deleted since.
+    Query seq =
+        db.query(QStringLiteral("SELECT seq FROM old.sqlite_sequence WHERE name = ?"), {table});
+    if (!seq.next()) {
+      if (seq.hasError()) throw Failure(seq.error());
+      continue;
+    }
+    const qint64 oldSeq = seq.value(0).toLongLong();
+    Query have =
+        db.query(QStringLiteral("SELECT 1 FROM main.sqlite_sequence WHERE name = ?"), {table});
+    const bool present = have.next();
+    if (have.hasError()) throw Failure(have.error());
+    if (present) {
+      run(db, QStringLiteral("UPDATE main.sqlite_sequence SET seq = max(seq, ?) WHERE name = ?"),
+          {oldSeq, table});
+    } else {
+      run(db, QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) VALUES (?, ?)"),
+          {table, oldSeq});
+    }
+  }
+}
+
+void copyEditableTexts(Db& db) {
+  for (const TextCopy& t : editableTexts()) {
+    const QString table = QString::fromLatin1(t.table);
+    const QStringList oldColumns = columns(db, QStringLiteral("old"), table);
+    if (!containsAll(oldColumns, t.match + t.texts)) continue;
+    QStringList conditions;
+    for (const QString& m : t.match) {
+      conditions << QStringLiteral("o.%1 = %2.%1").arg(quoted(m), quoted(table));
+    }
+    const QString where = conditions.join(QStringLiteral(" AND "));
+    QStringList sets;
+    for (const QString& c : t.texts) {
+      sets << QStringLiteral("%1 = (SELECT o.%1 FROM old.%2 o WHERE %3 ORDER BY o.rowid LIMIT 1)")
+                  .arg(quoted(c), quoted(table), where);
+    }
+    run(db, QStringLiteral("UPDATE main.%1 SET %2 WHERE EXISTS (SELECT 1 FROM old.%1 o WHERE %3)")
+                .arg(quoted(table), sets.join(QStringLiteral(", ")), where));
+  }
+}
+
+void buildNewFile(const QString& newPath, const QString& oldPath, const QByteArray& key) {
+  Db db;
+  if (!db.open(newPath, key, true)) throw Failure(db.errorText());
+  {
+    Query probe = db.query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!probe.next()) {
+      throw Failure(QStringLiteral("the shipped file cannot be read: ") + probe.error());
+    }
+  }
+  run(db, QStringLiteral("ATTACH DATABASE ? AS old KEY ?"), {oldPath, QString::fromLatin1(key)});
+  run(db, QStringLiteral("BEGIN"));
+  try {
+    copyProjectRows(db);
+    copyEditableTexts(db);
+    run(db, QStringLiteral("PRAGMA main.user_version = %1").arg(EncDecDB::ProgramUserVersion));
+    run(db, QStringLiteral("COMMIT"));
+  } catch (const Failure&) {
+    db.exec(QStringLiteral("ROLLBACK"));
+    throw;
+  }
+  db.close();
+}
+}  // namespace
+
+const QStringList& DbUpgrade::projectTables() {
+  static const QStringList tables{
+      QStringLiteral("Narvex"),           QStringLiteral("StoryDevelopment"),
+      QStringLiteral("StoryWeaving"),     QStringLiteral("StorySGGenres"),
+      QStringLiteral("StorySGNarrative"), QStringLiteral("StorySGTLMOE"),
+      QStringLiteral("NXCharacters"),
+  };
+  return tables;
+}
+
+QString DbUpgrade::backupPath(const QString& path, const QDateTime& when) {
+  const QFileInfo info(path);
+  const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName() +
+                       QStringLiteral("_backup_") +
+                       when.toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
+  const QString suffix = QLatin1Char('.') + info.suffix();
+  QString candidate = stem + suffix;
+  for (int n = 2; QFileInfo::exists(candidate); ++n) {
+    candidate = stem + QLatin1Char('_') + QString::number(n) + suffix;
+  }
+  return candidate;
+}
+
+bool DbUpgrade::copyInto(const QString& source, const QString& target) {
+  const QString part = target + QStringLiteral(".part");
+  QFile::remove(part);
+  if (!QFile::copy(source, part)) return false;
+  // The shipped file may be installed read-only; the user's copy must be writable.
+  QFile::setPermissions(part,
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+  if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) !=
+      0) {
+    QFile::remove(part);
+    return false;
+  }
+  return true;
+}
+
+bool DbUpgrade::upgrade(const QString& path, const QString& shippedFile, const QByteArray& key,
+                        QString* error) {
+  const QString newPath = path + QStringLiteral(".upgrade");
+  QFile::remove(newPath);
+  try {
+    if (!QFileInfo(shippedFile).isFile()) throw Failure(QStringLiteral("no shipped file"));
+    if (!copyInto(shippedFile, newPath))
+      throw Failure(QStringLiteral("cannot copy the shipped file"));
+    buildNewFile(newPath, path, key);
+    const QString backup = backupPath(path, Clock::now());
+    if (!QFile::copy(path, backup)) throw Failure(QStringLiteral("cannot keep a backup"));
+    if (std::rename(QFile::encodeName(newPath).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+      throw Failure(QStringLiteral("cannot move the new file into place"));
+    }
+  } catch (const Failure& f) {
+    QFile::remove(newPath);
+    if (error) *error = f.text();
+    return false;
+  }
+  return true;
+}

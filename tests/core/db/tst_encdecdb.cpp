@@ -1,0 +1,447 @@
+// Opening, installing, checking and upgrading the local story database, on real files in
+// an isolated per-user data folder.
+#include "RecordingMessages.h"
+#include "TestEnv.h"
+
+#include "app/AppConfig.h"
+#include "app/AppPaths.h"
+#include "app/Clock.h"
+#include "app/Db.h"
+#include "app/DbUpgrade.h"
+#include "app/EncDecDB.h"
+#include "app/Globals.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestEncDecDB : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase();
+  void cleanup();
+
+  void keyCipher();
+  void addNull_data();
+  void addNull();
+  void firstStartInstalls_data();
+  void firstStartInstalls();
+  void missingShippedFileQuits();
+  void userVersion_data();
+  void userVersion();
+  void unreadableFileIsLeftAlone_data();
+  void unreadableFileIsLeftAlone();
+  void unreadableVersionUpgrades();
+  void upgradeKeepsProjectsAndEdits();
+  void failedUpgradeLeavesFile();
+  void olderShippedFileEndsCurrent();
+};
+
+namespace {
+QByteArray g_resources;
+
+QString dataDir() {
+  return AppPaths::dataDir();
+}
+QString dbPath() {
+  return dataDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging);
+}
+QString shippedFile() {
+  return TestEnv::resourceDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging);
+}
+
+QByteArray fileHash(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+std::unique_ptr<Db> openUser(const QString& path = dbPath()) {
+  auto db = std::make_unique<Db>();
+  if (!db->open(path, EncDecDB::connectionKey(), true)) return nullptr;
+  return db;
+}
+
+// A copy of the shipped file in the product folder with the given user_version.
+bool placeUserFile(qint64 version) {
+  QDir().mkpath(dataDir());
+  if (!DbUpgrade::copyInto(shippedFile(), dbPath())) return false;
+  auto db = openUser();
+  return db && db->exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+}
+
+qint64 single(Db& db, const QString& sql, const QVariantList& values = {}) {
+  Query q = db.query(sql, values);
+  return q.next() ? q.value(0).toLongLong() : -1;
+}
+
+QString text(Db& db, const QString& sql, const QVariantList& values = {}) {
+  Query q = db.query(sql, values);
+  return q.next() ? q.value(0).toString() : QStringLiteral("<none>");
+}
+
+// Every row of a table as text, in id order.
+QStringList dump(Db& db, const QString& table) {
+  Query q = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(table));
+  QStringList rows;
+  while (q.next()) {
+    QStringList cells;
+    for (int i = 0; i < q.columnCount(); ++i) {
+      cells << q.columnName(i) + QLatin1Char('=') + q.value(i).toString();
+    }
+    rows << cells.join(QLatin1Char('|'));
+  }
+  return rows;
+}
+
+QStringList backups() {
+  return QDir(dataDir()).entryList({QStringLiteral("*_backup_*")}, QDir::Files);
+}
+
+const QStringList kInstall{
+    QStringLiteral("Try to remove db-file so that copy doesn't run into an error"),
+    QStringLiteral("While copying db-file, couldn't remove the db-file. Perhaps fresh install?"),
+    QStringLiteral("Finally trying to copy the db-file"),
+};
+}  // namespace
+
+void TestEncDecDB::initTestCase() {
+  TestEnv::isolateDataDir();
+  g_resources = qgetenv("NARVEX_RESOURCES");
+  QVERIFY(!g_resources.isEmpty());
+  AppConfig::reload();  // settings stay loaded when a test moves the resource folder
+  QVERIFY(QFile::exists(shippedFile()));
+}
+
+void TestEncDecDB::cleanup() {
+  Globals::reset();
+  Db::failNthStatement(0);
+  Clock::setNow({});
+  qputenv("NARVEX_RESOURCES", g_resources);
+  QDir(dataDir()).removeRecursively();
+}
+
+void TestEncDecDB::keyCipher() {
+  const QString digits = AppConfig::value(AppConfig::Key::DbKeyDigits);
+  const QString cipher = AppConfig::value(AppConfig::Key::DbCipherKey);
+  QCOMPARE(digits.size(), 36);
+  QCOMPARE(cipher.size(), 16);
+  const QString key = EncDecDB::GetEncryptionKey();
+  QCOMPARE(key.size(), 12);
+  QCOMPARE(key, EncDecDB::DecryptF(digits));
+  QCOMPARE(EncDecDB::EncryptF(key), digits);
+  if (EncDecDB::Staging == 1)
+    QCOMPARE(EncDecDB::connectionKey(), key.toLatin1());
+  else
+    QVERIFY(EncDecDB::connectionKey().isEmpty());
+
+  // Past the sixteenth character the cipher key starts again at its first.
+  const QString longText = QStringLiteral("The quick brown fox jumps over 13 lazy dogs!");
+  const QString longDigits = EncDecDB::EncryptF(longText);
+  QCOMPARE(longDigits.size(), longText.size() * 3);
+  QCOMPARE(longDigits.mid(16 * 3, 3).toInt(), longText.at(16).unicode() + cipher.at(0).unicode());
+  QCOMPARE(longDigits.mid(33 * 3, 3).toInt(), longText.at(33).unicode() + cipher.at(1).unicode());
+  QCOMPARE(EncDecDB::DecryptF(longDigits), longText);
+
+  // A short last group is read as the number it spells.
+  const QString shortLast = longDigits.left(6) + QStringLiteral("99");
+  QCOMPARE(EncDecDB::DecryptF(shortLast), longText.left(2) + QChar(99 - cipher.at(2).unicode()));
+  // Codes below 100 are written with a leading zero.
+  QCOMPARE(EncDecDB::EncryptF(QString(QChar(1))), EncDecDB::AddNull(1 + cipher.at(0).unicode(), 3));
+}
+
+void TestEncDecDB::addNull_data() {
+  QTest::addColumn<qint64>("value");
+  QTest::addColumn<qint64>("width");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("padded") << qint64(7) << qint64(3) << "007";
+  QTest::newRow("two digits") << qint64(98) << qint64(3) << "098";
+  QTest::newRow("exact") << qint64(123) << qint64(3) << "123";
+  QTest::newRow("longer") << qint64(1234) << qint64(3) << "1234";
+  QTest::newRow("zero") << qint64(0) << qint64(2) << "00";
+  QTest::newRow("no width") << qint64(5) << qint64(0) << "5";
+}
+
+void TestEncDecDB::addNull() {
+  QFETCH(qint64, value);
+  QFETCH(qint64, width);
+  QFETCH(QString, expected);
+  QCOMPARE(EncDecDB::AddNull(value, width), expected);
+}
+
+void TestEncDecDB::firstStartInstalls_data() {
+  QTest::addColumn<bool>("folderExists");
+  QTest::newRow("no folder") << false;
+  QTest::newRow("file deleted") << true;
+}
+
+void TestEncDecDB::firstStartInstalls() {
+  QFETCH(bool, folderExists);
+  if (folderExists) QVERIFY(QDir().mkpath(dataDir()));
+  RecordingMessages messages;
+  LogCapture log;
+  EncDecDB::dbConnect();
+
+  const QString staging = QStringLiteral("Staging-Mode: %1").arg(EncDecDB::Staging);
+  QStringList expected{staging, QStringLiteral("Try to open db-file"),
+                       QStringLiteral("db-file doesn't exist, so fresh copy")};
+  if (!folderExists) expected << QStringLiteral("Create folder in ApplicationData");
+  expected << kInstall << QStringLiteral("Fresh install of db successful, trying to reconnect")
+           << staging << QStringLiteral("Try to open db-file") << QStringLiteral("db-file exists")
+           << QStringLiteral("Try to connect to db-file") << QStringLiteral("db is connected");
+  QCOMPARE(log.lines(), expected);
+  QCOMPARE(messages.messages(), QStringList());
+  QVERIFY(!EncDecDB::quitRequested());
+  QCOMPARE(EncDecDB::dbName(), EncDecDB::dbNameFor(EncDecDB::Staging));
+  QVERIFY(Globals::db && Globals::db->isOpen());
+  QCOMPARE(Globals::db->databaseFile(), dbPath());
+  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
+  QCOMPARE(EncDecDB::CurrentUserVersion(), qint64(350));
+  QCOMPARE(fileHash(dbPath()), fileHash(shippedFile()));
+  QVERIFY(QFileInfo(dbPath()).isWritable());
+  // Foreign keys stay off: a child row without a parent is accepted.
+  QCOMPARE(single(*Globals::db, QStringLiteral("PRAGMA foreign_keys")), qint64(0));
+  QVERIFY(Globals::db->query(QStringLiteral("INSERT INTO StoryWeaving (Narvex_id) VALUES (77)"))
+              .exec());
+}
+
+void TestEncDecDB::missingShippedFileQuits() {
+  QTemporaryDir emptyResources;
+  qputenv("NARVEX_RESOURCES", emptyResources.path().toUtf8());
+  RecordingMessages messages;
+  LogCapture log;
+  EncDecDB::dbConnect();
+
+  QCOMPARE(log.lines().count(QStringLiteral("Finally trying to copy the db-file")), 1);
+  QVERIFY(log.lines().contains(QStringLiteral("Couldn't copy db-file")));
+  QCOMPARE(log.lines().last(), QStringLiteral("Fresh install: db couldn't be copied: QUIT"));
+  QCOMPARE(messages.entries().size(), 1);
+  QCOMPARE(messages.entries().first().message,
+           QStringLiteral("Fresh install: Couldn't copy db-file!"));
+  QCOMPARE(messages.entries().first().explanation,
+           QStringLiteral("Please contact ") + AppConfig::value(AppConfig::Key::SupportAddress));
+  QCOMPARE(messages.entries().first().icon, MessageDialog::Icon::Caution);
+  QVERIFY(EncDecDB::quitRequested());
+  QVERIFY(!Globals::db->isOpen());
+  QVERIFY(!QFile::exists(dbPath()));
+}
+
+void TestEncDecDB::userVersion_data() {
+  QTest::addColumn<qint64>("stored");
+  QTest::addColumn<QString>("dbversion");
+  QTest::addColumn<bool>("upgraded");
+  QTest::newRow("35") << qint64(35) << "350" << false;
+  QTest::newRow("4") << qint64(4) << "400" << false;
+  QTest::newRow("355") << qint64(355) << "355" << false;
+  QTest::newRow("3") << qint64(3) << "350" << true;
+  QTest::newRow("100") << qint64(100) << "350" << true;
+  QTest::newRow("0") << qint64(0) << "350" << true;
+  QTest::newRow("1000") << qint64(1000) << "" << false;
+}
+
+void TestEncDecDB::userVersion() {
+  QFETCH(qint64, stored);
+  QFETCH(QString, dbversion);
+  QFETCH(bool, upgraded);
+  QVERIFY(placeUserFile(stored));
+  RecordingMessages messages;
+  LogCapture log;
+  EncDecDB::dbConnect();
+
+  QCOMPARE(Globals::dbversion, dbversion);
+  QCOMPARE(log.lines().contains(QStringLiteral("db must be updated")), upgraded);
+  QCOMPARE(log.lines().contains(QStringLiteral("db was updated")), upgraded);
+  QCOMPARE(log.lines().last(), QStringLiteral("db is connected"));
+  QCOMPARE(backups().size(), upgraded ? 1 : 0);
+  QVERIFY(!EncDecDB::quitRequested());
+  QVERIFY(Globals::db->isOpen());
+  const qint64 expectedFileVersion = upgraded ? 35 : stored;
+  QCOMPARE(single(*Globals::db, QStringLiteral("PRAGMA user_version")), expectedFileVersion);
+  if (stored == 1000) {
+    QCOMPARE(messages.messages(),
+             QStringList{QStringLiteral(
+                 "Please check actual db version! Version should have 1-3 digits.")});
+    QCOMPARE(EncDecDB::CurrentUserVersion(), qint64(1000));
+  } else {
+    QCOMPARE(messages.messages(), QStringList());
+    QCOMPARE(EncDecDB::CurrentUserVersion(), dbversion.toLongLong());
+  }
+}
+
+void TestEncDecDB::unreadableFileIsLeftAlone_data() {
+  QTest::addColumn<QByteArray>("writeKey");  // "-" writes bytes that are no database
+  if (EncDecDB::Staging == 1) {
+    QTest::newRow("plain file under the encrypted name") << QByteArray();
+    QTest::newRow("wrong key") << QByteArray("some-other-key");
+  } else {
+    QTest::newRow("encrypted file under the plain name") << QByteArray("some-other-key");
+  }
+  QTest::newRow("not a database") << QByteArray("-");
+}
+
+void TestEncDecDB::unreadableFileIsLeftAlone() {
+  QFETCH(QByteArray, writeKey);
+  QVERIFY(QDir().mkpath(dataDir()));
+  if (writeKey == "-") {
+    QFile f(dbPath());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+  } else {
+    QVERIFY(TestEnv::createFixtureDb(dbPath(), writeKey));
+    Db old;  // an older version too: it must still not be upgraded
+    QVERIFY(old.open(dbPath(), writeKey, true));
+    QVERIFY(old.exec(QStringLiteral("PRAGMA user_version = 3")));
+  }
+  const QByteArray before = fileHash(dbPath());
+  RecordingMessages messages;
+  LogCapture log;
+  EncDecDB::dbConnect();
+
+  QCOMPARE(log.lines().mid(log.lines().size() - 2),
+           (QStringList{QStringLiteral("Try to connect to db-file"),
+                        QStringLiteral("Can't open db: Try to remove decrypted db")}));
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("Can't open db!")});
+  QVERIFY(!EncDecDB::quitRequested());
+  QVERIFY(Globals::dbversion.isEmpty());
+  QCOMPARE(fileHash(dbPath()), before);
+  QVERIFY(backups().isEmpty());
+  Query q = Globals::db->query(QStringLiteral("SELECT * FROM Narvex"));
+  QVERIFY(!q.next());
+  QVERIFY(q.hasError());
+}
+
+void TestEncDecDB::unreadableVersionUpgrades() {
+  QVERIFY(placeUserFile(35));
+  {
+    auto db = openUser();
+    QVERIFY(db->exec(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('kept')")));
+  }
+  RecordingMessages messages;
+  LogCapture log;
+  Db::failNthStatement(2);  // the probe passes, the version query fails
+  EncDecDB::dbConnect();
+
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
+  QVERIFY(log.lines().contains(QStringLiteral("db was updated")));
+  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
+  QCOMPARE(text(*Globals::db, QStringLiteral("SELECT SDTitle FROM Narvex WHERE id = 1")),
+           QStringLiteral("kept"));
+}
+
+void TestEncDecDB::upgradeKeepsProjectsAndEdits() {
+  QVERIFY(placeUserFile(34));
+  QStringList before[7];
+  const QStringList& tables = DbUpgrade::projectTables();
+  {
+    auto db = openUser();
+    QVERIFY(db);
+    QVERIFY(db->exec(QStringLiteral(
+        "INSERT INTO Narvex (SDTitle, Q1MC, tsUpdated) VALUES ('One', '1-2-1-2', '2025-01-02 "
+        "03:04:05');"
+        "INSERT INTO Narvex (SDTitle, Premise) VALUES ('Two', 'It''s \"quoted\" <b>'); "
+        "INSERT INTO Narvex (SDTitle) VALUES ('Deleted');"
+        "DELETE FROM Narvex WHERE SDTitle = 'Deleted';"
+        "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, sp1Headline, joDomainIDX) VALUES "
+        "(1, 2, 'Act', 3);"
+        "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, spPattern) VALUES (3, 1, "
+        "'1-2-3-4');"
+        "INSERT INTO StoryWeaving (Narvex_id, pattern) VALUES (1, '1:2:0-1:2:1');"
+        "INSERT INTO StorySGGenres (maingenre, SGGenre_id, Narvex_id, Throughline_id) VALUES (1, "
+        "4, 2, 2);"
+        "INSERT INTO StorySGNarrative (Narvex_id, SAMAge, POVPersonID) VALUES (1, '0012', 2);"
+        "INSERT INTO StorySGTLMOE (Throughline_id, ModeOfExpression_id, Narvex_id) VALUES (1, 3, "
+        "1);"
+        "INSERT INTO NXCharacters (CharacterName, CharacterTraidIDs, Characters_id, Narvex_id) "
+        "VALUES ('Ann', '1-2', 1, 2);"
+        "UPDATE Dictionary SET caption = 'My data', note = '<p>My own words.</p>' WHERE fld = "
+        "'StoryData';"
+        "UPDATE Question SET caption = 'My question' WHERE id = 4;"
+        "UPDATE Throughline SET note = '<p>My MC note.</p>' WHERE id = 1;"
+        "UPDATE StoryConcern SET dictionary = '<p>My concern.</p>' WHERE id = 6;"
+        "UPDATE StoryProblem SET dictionary = '<p>My problem.</p>' WHERE caption = (SELECT caption "
+        "FROM StoryProblem WHERE id = 1);")));
+    for (int i = 0; i < tables.size(); ++i) before[i] = dump(*db, tables.at(i));
+    QCOMPARE(before[0].size(), 2);
+  }
+  const QByteArray oldHash = fileHash(dbPath());
+  Clock::setNow(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+  RecordingMessages messages;
+  LogCapture log;
+  EncDecDB::dbConnect();
+
+  QCOMPARE(messages.messages(), QStringList());
+  QCOMPARE(log.lines().count(QStringLiteral("db must be updated")), 1);
+  QCOMPARE(log.lines().count(QStringLiteral("db was updated")), 1);
+  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
+  Db& db = *Globals::db;
+  for (int i = 0; i < tables.size(); ++i) QCOMPARE(dump(db, tables.at(i)), before[i]);
+  QCOMPARE(
+      text(db, QStringLiteral("SELECT caption || note FROM Dictionary WHERE fld = 'StoryData'")),
+      QStringLiteral("My data<p>My own words.</p>"));
+  QCOMPARE(text(db, QStringLiteral("SELECT caption FROM Question WHERE id = 4")),
+           QStringLiteral("My question"));
+  QCOMPARE(text(db, QStringLiteral("SELECT note FROM Throughline WHERE id = 1")),
+           QStringLiteral("<p>My MC note.</p>"));
+  QCOMPARE(text(db, QStringLiteral("SELECT dictionary FROM StoryConcern WHERE id = 6")),
+           QStringLiteral("<p>My concern.</p>"));
+  QCOMPARE(
+      single(db, QStringLiteral(
+                     "SELECT count(*) FROM StoryProblem WHERE dictionary = '<p>My problem.</p>'")),
+      qint64(4));
+  // The id of the deleted project is never given out again.
+  QVERIFY(db.query(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('New')")).exec());
+  QCOMPARE(db.lastInsertId(), qint64(4));
+
+  const QString backup = dataDir() + QLatin1Char('/') + QFileInfo(dbPath()).completeBaseName() +
+                         QStringLiteral("_backup_2026-03-04_050607.db");
+  QCOMPARE(backups(), QStringList{QFileInfo(backup).fileName()});
+  QCOMPARE(fileHash(backup), oldHash);
+  QCOMPARE(QDir(dataDir()).entryList(QDir::Files).size(), 2);  // nothing half-made left
+}
+
+void TestEncDecDB::failedUpgradeLeavesFile() {
+  QVERIFY(placeUserFile(34));
+  const QByteArray before = fileHash(dbPath());
+  QTemporaryDir emptyResources;
+  qputenv("NARVEX_RESOURCES", emptyResources.path().toUtf8());
+  RecordingMessages messages;
+  LogCapture log;
+  EncDecDB::dbConnect();
+
+  QCOMPARE(log.lines().last(), QStringLiteral("db couldn't be updated: QUIT"));
+  QCOMPARE(messages.entries().size(), 1);
+  QCOMPARE(messages.entries().first().message, QStringLiteral("db-update: Couldn't copy db-file!"));
+  QVERIFY(messages.entries().first().explanation.startsWith(QStringLiteral("Please contact ")));
+  QVERIFY(EncDecDB::quitRequested());
+  QCOMPARE(fileHash(dbPath()), before);
+  QCOMPARE(QDir(dataDir()).entryList(QDir::Files), QStringList{QFileInfo(dbPath()).fileName()});
+}
+
+void TestEncDecDB::olderShippedFileEndsCurrent() {
+  // An install of a shipped file older than the program upgrades it once and stops.
+  QTemporaryDir resources;
+  const QString olderShipped = resources.filePath(EncDecDB::dbNameFor(EncDecDB::Staging));
+  QVERIFY(QFile::copy(shippedFile(), olderShipped));
+  {
+    Db db;
+    QVERIFY(db.open(olderShipped, EncDecDB::connectionKey(), true));
+    QVERIFY(db.exec(QStringLiteral("PRAGMA user_version = 3")));
+  }
+  QFile::setPermissions(olderShipped, QFile::ReadOwner);  // installed read-only
+  qputenv("NARVEX_RESOURCES", resources.path().toUtf8());
+  RecordingMessages messages;
+  LogCapture log;
+  EncDecDB::dbConnect();
+
+  QCOMPARE(messages.messages(), QStringList());
+  QCOMPARE(log.lines().count(QStringLiteral("Fresh install of db successful, trying to reconnect")),
+           1);
+  QCOMPARE(log.lines().count(QStringLiteral("db must be updated")), 1);
+  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
+  QVERIFY(Globals::db->query(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('w')")).exec());
+}
+
+QTEST_GUILESS_MAIN(TestEncDecDB)
+#include "tst_encdecdb.moc"
