@@ -1,6 +1,29 @@
 #include "Narvex.h"
 
 #include "ModelValue.h"
+#include "NarvexView.h"
+#include "Transaction.h"
+#include "app/Clock.h"
+#include "app/Db.h"
+#include "app/Dialogs.h"
+#include "app/Globals.h"
+
+namespace {
+// Runs one change statement with its values; false with the database's message.
+bool run(Db& db, const QString& sql, const QVariantList& values, QString& error) {
+  Query q = db.query(sql, values);
+  if (q.isValid() && !q.hasError() && q.exec()) return true;
+  error = q.error();
+  return false;
+}
+
+Db* openDb(QString& error) {
+  Db* db = Globals::db.get();
+  if (db && db->isOpen()) return db;
+  error = QStringLiteral("database is not open");
+  return nullptr;
+}
+}  // namespace
 
 Narvex::Narvex() {
   dp = {3, 2, 1, 0};
@@ -40,4 +63,78 @@ QString Narvex::ConstructPattern(std::span<QVariant> values) {
     text += ModelValue::textForm(value);
   }
   return text;
+}
+
+bool Narvex::writeRow(Db& db, QString& error) {
+  const NarvexView* view = NarvexView::current();
+  const QString premise = view ? view->premiseText() : QString();
+  // The local time of the save, from the program's clock.
+  const QString updated =
+      Clock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  using ModelValue::textForm;
+  return run(db,
+             QStringLiteral("UPDATE Narvex SET SDTitle=?, SDIdea=?, SDMainCharacter=?, "
+                            "SDImpactCharacter=?, SDAIUrl=?, Premise=?, tsUpdated=? WHERE id=?"),
+             {StoryData[0], StoryData[1], StoryData[2], StoryData[3], StoryData[4], premise,
+              updated, id},
+             error) &&
+         run(db, QStringLiteral("UPDATE Narvex SET Q1MC=?, Q1Note=? WHERE id=?"),
+             {Concat(QMainCharacter, QStringLiteral("-")), textForm(QNotes[0]), id}, error) &&
+         run(db, QStringLiteral("UPDATE Narvex SET Q2Story=?, Q2Note=? WHERE id=?"),
+             {Concat(QStory, QStringLiteral("-")), textForm(QNotes[1]), id}, error) &&
+         run(db,
+             QStringLiteral("UPDATE Narvex SET Q3TLMC=?, Q3TLOS=?, Q3TLIC=?, Q3TLRS=?, Q3Note=? "
+                            "WHERE id=?"),
+             {Q3TL[0].Pattern(), Q3TL[1].Pattern(), Q3TL[2].Pattern(), Q3TL[3].Pattern(),
+              textForm(QNotes[2]), id},
+             error);
+}
+
+bool Narvex::UpdateData() {
+  QString error;
+  Db* db = openDb(error);
+  if (db) {
+    Transaction transaction(*db);
+    if (!transaction.begin()) {
+      error = db->errorText();
+    } else if (!writeRow(*db, error)) {
+      transaction.rollback();
+    } else if (!transaction.commit()) {
+      error = db->errorText();
+    } else {
+      return true;
+    }
+  }
+  reportChangeError(error);
+  return false;
+}
+
+bool Narvex::InsertData() {
+  QString error;
+  Db* db = openDb(error);
+  if (db) {
+    const qint64 previous = id;
+    Transaction transaction(*db);
+    if (!transaction.begin()) {
+      error = db->errorText();
+    } else if (!run(*db,
+                    QStringLiteral("INSERT INTO Narvex (SDTitle, SDIdea, SDMainCharacter, "
+                                   "SDImpactCharacter, SDAIUrl) VALUES (?, ?, ?, ?, ?)"),
+                    {StoryData[0], StoryData[1], StoryData[2], StoryData[3], StoryData[4]},
+                    error)) {
+      transaction.rollback();
+    } else {
+      id = db->lastInsertId();
+      if (!writeRow(*db, error)) {
+        transaction.rollback();
+      } else if (!transaction.commit()) {
+        error = db->errorText();
+      } else {
+        return true;
+      }
+      id = previous;
+    }
+  }
+  reportChangeError(error);
+  return false;
 }

@@ -10,6 +10,8 @@
 #include <array>
 #include <span>
 
+class Db;
+
 // The model of the open project. The one live model is Globals::nx, which is replaced
 // whenever the project list is filled or its selection changes: read it anew each time.
 // A fresh model is empty and has id 0 (not saved).
@@ -45,8 +47,22 @@ public:
   std::array<qint64, 4> companion{};
   std::array<qint64, 4> dependent{};
 
+  // Inserts the project's row from the model and writes the rest of it as UpdateData
+  // does, in one transaction; stores the new row's id in id. On a failure everything is
+  // rolled back, "DB Error: " with the database's message shows, id keeps its value and
+  // the result is false.
+  bool InsertData();
+  // Writes the model and the premise text into the row whose id is the model's id, in
+  // one transaction. On a failure nothing is written, "DB Error: " with the database's
+  // message shows and the result is false. With id 0 no row changes.
+  bool UpdateData();
+
   // The text forms of the entries joined by the separator; every entry keeps its place.
   static QString Concat(std::span<const QVariant> values, const QString& separator);
   // The entries joined by "-", an empty entry becoming the integer 0 in the array.
   static QString ConstructPattern(std::span<QVariant> values);
+
+private:
+  // The update statements of the project row; false with the database's message.
+  bool writeRow(Db& db, QString& error);
 };

@@ -1,0 +1,24 @@
+#include "Transaction.h"
+
+#include "app/Db.h"
+
+Transaction::~Transaction() { rollback(); }
+
+bool Transaction::begin() {
+  m_active = m_db.exec(QStringLiteral("SAVEPOINT narvex_model"));
+  return m_active;
+}
+
+bool Transaction::commit() {
+  if (!m_active) return false;
+  if (!m_db.exec(QStringLiteral("RELEASE narvex_model"))) return false;
+  m_active = false;
+  return true;
+}
+
+void Transaction::rollback() {
+  if (!m_active) return;
+  m_active = false;
+  // Callers take the failure's error text before they roll back: this replaces it.
+  m_db.exec(QStringLiteral("ROLLBACK TO narvex_model; RELEASE narvex_model"));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class Db;
+
+// One transaction on the connection, as a savepoint so that it also nests inside an
+// open one. Rolled back when it ends without commit().
+class Transaction final {
+public:
+  explicit Transaction(Db& db) : m_db(db) {}
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  bool begin();
+  bool commit();
+  void rollback();
+
+private:
+  Db& m_db;
+  bool m_active = false;
+};

@@ -1,0 +1,185 @@
+#include "ModelTestDb.h"
+#include "RecordingMessages.h"
+#include "RecordingNarvexView.h"
+#include "app/Clock.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+class TestNarvexPersistence : public QObject {
+  Q_OBJECT
+private slots:
+  void init() { Clock::setNow(QDateTime(QDate(2026, 3, 1), QTime(9, 30, 5))); }
+  void cleanup() { Clock::setNow({}); }
+
+  void insertWritesNullsEmptyTextsAndPatterns();
+  void partialAnswersKeepTheirPlaces();
+  void updateStampsTimeAndKeepsCreated();
+  void updateWithoutRowChangesNothing();
+  void failingInsertWritesNothing_data();
+  void failingInsertWritesNothing();
+  void failingUpdateRollsBack_data();
+  void failingUpdateRollsBack();
+  void failingUpdateStatementRollsBackEarlierOnes();
+};
+
+void TestNarvexPersistence::insertWritesNullsEmptyTextsAndPatterns() {
+  ModelTestDb env;
+  RecordingMessages messages;
+  RecordingNarvexView view;
+  view.premise = QStringLiteral("The premise <b>'x'</b>");
+  Narvex& nx = *Globals::nx;
+  nx.StoryData[0] = QStringLiteral("Title");
+  nx.StoryData[2] = QString();  // an empty text stays a text, nothing stays NULL
+  QVERIFY(nx.InsertData());
+  QVERIFY(nx.id > 0);
+  QVERIFY(messages.entries().isEmpty());
+
+  const QVariantMap r = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id});
+  QCOMPARE(r.value("SDTitle").toString(), QStringLiteral("Title"));
+  QVERIFY(!r.value("SDIdea").isValid());
+  QCOMPARE(r.value("SDMainCharacter"), QVariant(QString()));
+  QVERIFY(!r.value("SDImpactCharacter").isValid());
+  QVERIFY(!r.value("SDAIUrl").isValid());
+  QCOMPARE(r.value("Premise").toString(), view.premise);
+  QCOMPARE(r.value("Q1MC").toString(), QStringLiteral("---"));
+  QCOMPARE(r.value("Q2Story").toString(), QStringLiteral("---"));
+  for (const char* note : {"Q1Note", "Q2Note", "Q3Note"}) QCOMPARE(r.value(note), QVariant(QString()));
+  for (const char* tl : {"Q3TLMC", "Q3TLOS", "Q3TLIC", "Q3TLRS"})
+    QCOMPARE(r.value(tl).toString(), QStringLiteral("0-0-0-0"));
+  QCOMPARE(r.value("tsUpdated").toString(), QStringLiteral("2026-03-01 09:30:05"));
+  // tsCreated comes from the column's default and reads as a date-time.
+  QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))
+              .match(r.value("tsCreated").toString())
+              .hasMatch());
+  QVERIFY(env.row(QStringLiteral("SELECT strftime('%d.%m.%Y, %H:%M', tsCreated) AS c FROM Narvex"))
+              .value("c")
+              .isValid());
+}
+
+void TestNarvexPersistence::partialAnswersKeepTheirPlaces() {
+  ModelTestDb env;
+  RecordingMessages messages;
+  RecordingNarvexView view;
+  Narvex& nx = *Globals::nx;
+  nx.StoryData[0] = QStringLiteral("T");
+  nx.QMainCharacter[2] = qint64(1);
+  nx.QMainCharacter[3] = qint64(2);
+  nx.QStory = {qint64(2), qint64(1), qint64(1), qint64(2)};
+  nx.QNotes[2] = QStringLiteral("notes\nwith lines");
+  nx.Q3TL[1].setPattern(QStringLiteral("2-3-1-4"));
+  QVERIFY(nx.InsertData());
+  const QVariantMap r = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id});
+  QCOMPARE(r.value("Q1MC").toString(), QStringLiteral("--1-2"));
+  QCOMPARE(r.value("Q2Story").toString(), QStringLiteral("2-1-1-2"));
+  QCOMPARE(r.value("Q3Note").toString(), QStringLiteral("notes\nwith lines"));
+  QCOMPARE(r.value("Q3TLOS").toString(), QStringLiteral("2-3-1-4"));
+  QCOMPARE(r.value("Q3TLMC").toString(), QStringLiteral("0-0-0-0"));
+}
+
+void TestNarvexPersistence::updateStampsTimeAndKeepsCreated() {
+  ModelTestDb env;
+  RecordingMessages messages;
+  RecordingNarvexView view;
+  Narvex& nx = *Globals::nx;
+  nx.StoryData[0] = QStringLiteral("First");
+  QVERIFY(nx.InsertData());
+  const QVariantMap before = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id});
+
+  Clock::advance(1);
+  nx.StoryData[0] = QStringLiteral("Second");
+  view.premise = QStringLiteral("typed later");
+  QVERIFY(nx.UpdateData());
+  const QVariantMap after = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id});
+  QCOMPARE(after.value("SDTitle").toString(), QStringLiteral("Second"));
+  QCOMPARE(after.value("Premise").toString(), QStringLiteral("typed later"));
+  QCOMPARE(after.value("tsUpdated").toString(), QStringLiteral("2026-03-01 09:30:06"));
+  QCOMPARE(after.value("tsCreated"), before.value("tsCreated"));
+  QCOMPARE(env.count(QStringLiteral("Narvex")), 1);
+  QVERIFY(messages.entries().isEmpty());
+}
+
+void TestNarvexPersistence::updateWithoutRowChangesNothing() {
+  ModelTestDb env;
+  RecordingMessages messages;
+  RecordingNarvexView view;
+  QVERIFY(env.db().exec(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('keep')")));
+  Globals::nx->StoryData[0] = QStringLiteral("other");
+  QVERIFY(Globals::nx->UpdateData());
+  QCOMPARE(env.row(QStringLiteral("SELECT SDTitle FROM Narvex")).value("SDTitle").toString(),
+           QStringLiteral("keep"));
+  QVERIFY(messages.entries().isEmpty());
+}
+
+void TestNarvexPersistence::failingInsertWritesNothing_data() {
+  // Statements: savepoint, insert, four updates, release.
+  QTest::addColumn<int>("failing");
+  for (int n = 1; n <= 7; ++n) QTest::addRow("statement %d", n) << n;
+}
+
+void TestNarvexPersistence::failingInsertWritesNothing() {
+  QFETCH(int, failing);
+  ModelTestDb env;
+  RecordingMessages messages;
+  RecordingNarvexView view;
+  Globals::nx->StoryData[0] = QStringLiteral("Title");
+  Db::failNthStatement(failing);
+  QVERIFY(!Globals::nx->InsertData());
+  QCOMPARE(Globals::nx->id, 0);
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: injected failure")});
+  QCOMPARE(env.count(QStringLiteral("Narvex")), 0);
+  // The connection is usable afterwards and no transaction is left open.
+  QVERIFY(Globals::nx->InsertData());
+  QCOMPARE(env.count(QStringLiteral("Narvex")), 1);
+}
+
+void TestNarvexPersistence::failingUpdateRollsBack_data() {
+  // Statements: savepoint, four updates, release.
+  QTest::addColumn<int>("failing");
+  for (int n = 1; n <= 6; ++n) QTest::addRow("statement %d", n) << n;
+}
+
+void TestNarvexPersistence::failingUpdateRollsBack() {
+  QFETCH(int, failing);
+  ModelTestDb env;
+  RecordingMessages messages;
+  RecordingNarvexView view;
+  Narvex& nx = *Globals::nx;
+  nx.StoryData[0] = QStringLiteral("Saved");
+  QVERIFY(nx.InsertData());
+  const QVariantMap before = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id});
+
+  Clock::advance(60);
+  nx.StoryData[0] = QStringLiteral("Changed");
+  nx.QMainCharacter[0] = qint64(1);
+  nx.QStory[0] = qint64(2);
+  nx.Q3TL[0].Domain = 3;
+  view.premise = QStringLiteral("new premise");
+  Db::failNthStatement(failing);
+  QVERIFY(!nx.UpdateData());
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: injected failure")});
+  QCOMPARE(env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id}), before);
+  QVERIFY(nx.UpdateData());
+}
+
+void TestNarvexPersistence::failingUpdateStatementRollsBackEarlierOnes() {
+  ModelTestDb env;
+  RecordingMessages messages;
+  RecordingNarvexView view;
+  Narvex& nx = *Globals::nx;
+  nx.StoryData[0] = QStringLiteral("Saved");
+  QVERIFY(nx.InsertData());
+  // A real failure in the third statement, after two have written.
+  QVERIFY(env.db().exec(QStringLiteral(
+      "CREATE TRIGGER no_story BEFORE UPDATE OF Q2Story ON Narvex "
+      "BEGIN SELECT RAISE(ABORT, 'story is locked'); END")));
+  const QVariantMap before = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id});
+  nx.StoryData[0] = QStringLiteral("Changed");
+  nx.QMainCharacter[1] = qint64(2);
+  QVERIFY(!nx.UpdateData());
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: story is locked")});
+  QCOMPARE(env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id}), before);
+}
+
+QTEST_GUILESS_MAIN(TestNarvexPersistence)
+#include "tst_narvexpersistence.moc"

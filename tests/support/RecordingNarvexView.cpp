@@ -1,0 +1,17 @@
+#include "RecordingNarvexView.h"
+
+RecordingNarvexView::RecordingNarvexView() : m_previous(NarvexView::current()) {
+  NarvexView::install(this);
+}
+
+RecordingNarvexView::~RecordingNarvexView() { NarvexView::install(m_previous); }
+
+QString RecordingNarvexView::premiseText() const {
+  ++premiseReads;
+  return premise;
+}
+
+QString RecordingNarvexView::chooseImportFile() {
+  ++fileRequests;
+  return files.isEmpty() ? QString() : files.takeFirst();
+}
