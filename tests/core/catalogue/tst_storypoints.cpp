@@ -290,6 +290,23 @@ void TestStoryPoints::checksCatchFaults_data() {
   QTest::newRow("element texts differ")
       << "UPDATE StoryProblem SET dictionary = dictionary || ' ' WHERE id = 70"
       << "has 2 different texts";
+  QTest::newRow("no synonyms") << "UPDATE StoryConcern SET dictionary = 'Plain words.' WHERE id = 2"
+                               << "\"Progress\" (id 2) has no \"Synonyms\" sentence";
+  QTest::newRow("marker word twice")
+      << "UPDATE StoryIssue SET dictionary = 'Synonyms: a, b, c. ' || dictionary WHERE id = 9"
+      << "uses \"Synonyms\" or \"Dynamic Pair\" more than once";
+  QTest::newRow("pair before synonyms")
+      << "UPDATE StoryProblemClass SET dictionary = 'Dynamic Pair: <b>Fixed Attitude</b>. "
+         "Synonyms: a, b, c.' WHERE id = 1"
+      << "names its \"Dynamic Pair\" before its \"Synonyms\"";
+  QTest::newRow("pair names the wrong point")
+      << "UPDATE StoryIssue SET dictionary = replace(dictionary, '<b>Destiny</b>', "
+         "'<b>Prediction</b>') "
+         "WHERE id = 1"
+      << "\"Fate\" (id 1) names no \"<b>Destiny</b>\"";
+  QTest::newRow("unclosed italics")
+      << "UPDATE StoryProblem SET dictionary = dictionary || ' <i>' WHERE caption = 'Order'"
+      << "opens <i> 2 times and closes it 1 times";
 }
 
 void TestStoryPoints::checksCatchFaults() {
