@@ -1,0 +1,112 @@
+#include "dlgEditBig.h"
+
+#include "Anchors.h"
+#include "TextAreas.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+namespace {
+QPointer<dlgEditBig> g_instance;
+}
+
+dlgEditBig* dlgEditBig::instance() {
+  if (!g_instance) {
+    g_instance = new dlgEditBig();
+    g_instance->show();
+  }
+  return g_instance;
+}
+
+dlgEditBig::dlgEditBig()
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowMinMaxButtonsHint) {
+  setObjectName(QStringLiteral("dlgEditBig"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Edit"));
+  setWindowModality(Qt::ApplicationModal);
+  setMinimumSize(64, 64);
+  resize(600, 400);
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+
+  lblHeadline = new QLabel(QStringLiteral("Headline"), this);
+  lblHeadline->setGeometry(20, 20, 560, 20);
+  lblHeadline->setObjectName(QStringLiteral("lblHeadline"));
+  QFont bold = lblHeadline->font();
+  bold.setBold(true);
+  bold.setPointSize(16);
+  lblHeadline->setFont(bold);
+  lblHeadline->setStyleSheet(QStringLiteral("color: black;"));
+  Anchors::lock(lblHeadline, Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge);
+
+  taContent = new QTextEdit(this);
+  taContent->setGeometry(20, 52, 560, 306);
+  taContent->setObjectName(QStringLiteral("taContent"));
+  taContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  taContent->setStyleSheet(QStringLiteral("color: black; background: white;"));
+  Anchors::lock(taContent, Anchors::All);
+
+  Button1 = new QPushButton(QStringLiteral("OK"), this);
+  Button1->setGeometry(500, 370, 80, 20);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setDefault(true);
+  Anchors::lock(Button1, Qt::RightEdge | Qt::BottomEdge);
+
+  lblClose = new QLabel(QStringLiteral("X"), this);
+  lblClose->setGeometry(570, 7, 22, 22);
+  lblClose->setObjectName(QStringLiteral("lblClose"));
+  lblClose->setAlignment(Qt::AlignCenter);
+  lblClose->setStyleSheet(QStringLiteral("color: #5E5E5E;"));
+  lblClose->setFocusPolicy(Qt::TabFocus);
+  Anchors::lock(lblClose, Qt::RightEdge | Qt::TopEdge);
+
+  setTabOrder(lblClose, taContent);
+  setTabOrder(taContent, Button1);
+
+  connect(Button1, &QPushButton::clicked, this, &dlgEditBig::Button1_Pressed);
+  lblClose->installEventFilter(this);
+}
+
+void dlgEditBig::setFld(QWidget* area) {
+  mfld = area;
+  taContent->setPlainText(TextAreas::plainText(area));
+}
+
+void dlgEditBig::Button1_Pressed() {
+  action = 1;
+  close();
+}
+
+bool dlgEditBig::lblClose_MouseDown() {
+  action = 0;
+  close();
+  return false;
+}
+
+void dlgEditBig::Closing() {
+  if (m_closed) return;
+  m_closed = true;
+  if (action == 1 && mfld) TextAreas::setPlainText(mfld, taContent->toPlainText());
+}
+
+void dlgEditBig::closeEvent(QCloseEvent* event) {
+  Closing();
+  QDialog::closeEvent(event);
+}
+
+void dlgEditBig::done(int result) {
+  // Escape closes like the window's close button: nothing is copied.
+  Closing();
+  QDialog::done(result);
+}
+
+bool dlgEditBig::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lblClose && event->type() == QEvent::MouseButtonPress) {
+    lblClose_MouseDown();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}

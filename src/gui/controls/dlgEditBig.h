@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+// The large text editor: a resizable window bound to a text area of the main window. It
+// starts with the area's text and copies the edited text back, as plain text, when the
+// user presses "OK"; closing it any other way leaves the area as it was. There is one
+// instance at a time; it deletes itself when closed.
+class dlgEditBig final : public QDialog {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(dlgEditBig)
+public:
+  // The open editor, made (and shown) first when there is none.
+  static dlgEditBig* instance();
+
+  // How the window was last told to close: 1 after "OK", 0 after "X".
+  qint64 action = 0;
+
+  // The bound text area (QTextEdit, QPlainTextEdit or QLineEdit).
+  QWidget* fld() const { return mfld; }
+  // Binds the area and copies its text into taContent.
+  void setFld(QWidget* area);
+
+  QLabel* lblHeadline = nullptr;
+  QTextEdit* taContent = nullptr;
+  QPushButton* Button1 = nullptr;
+  QLabel* lblClose = nullptr;
+
+  void Button1_Pressed();
+  bool lblClose_MouseDown();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void done(int result) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  dlgEditBig();
+  void Closing();
+
+  QPointer<QWidget> mfld;
+  bool m_closed = false;
+};

@@ -1,0 +1,118 @@
+#include "TestEnv.h"
+
+#include "controls/dlgEditBig.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+
+class TestDlgEditBig : public QObject {
+  Q_OBJECT
+private slots:
+  void okCopiesBackAsPlainText();
+  void closingOtherwiseCopiesNothing_data();
+  void closingOtherwiseCopiesNothing();
+  void reusedWhileOpen();
+  void layoutFollowsTheWindow();
+};
+
+void TestDlgEditBig::okCopiesBackAsPlainText() {
+  QPlainTextEdit area;
+  area.setPlainText(QStringLiteral("Idea"));
+  QSignalSpy changed(&area, &QPlainTextEdit::textChanged);
+
+  QPointer<dlgEditBig> editor = dlgEditBig::instance();
+  QVERIFY(editor->isVisible());
+  QCOMPARE(editor->action, 0);
+  QCOMPARE(editor->windowTitle(), QStringLiteral("Edit"));
+  editor->lblHeadline->setText(QStringLiteral("Story Idea"));
+  editor->setFld(&area);
+  QCOMPARE(editor->fld(), &area);
+  QCOMPARE(editor->taContent->toPlainText(), QStringLiteral("Idea"));
+  // OK without a change still sets the area's text, with the area's usual reaction.
+  QTest::mouseClick(editor->Button1, Qt::LeftButton);
+  QTRY_VERIFY(!editor);
+  QCOMPARE(area.toPlainText(), QStringLiteral("Idea"));
+  QVERIFY(changed.count() >= 1);
+
+  // A fresh instance; styled text arrives as plain text.
+  QTextEdit rich;
+  rich.setPlainText(QStringLiteral("Old"));
+  editor = dlgEditBig::instance();
+  QCOMPARE(editor->action, 0);
+  QCOMPARE(editor->taContent->toPlainText(), QString());
+  editor->setFld(&rich);
+  editor->taContent->setHtml(QStringLiteral("<b>Bold</b> and <i>new</i>"));
+  editor->Button1_Pressed();
+  QTRY_VERIFY(!editor);
+  QCOMPARE(rich.toPlainText(), QStringLiteral("Bold and new"));
+  QVERIFY(!rich.toHtml().contains(QStringLiteral("font-weight:700")));
+}
+
+void TestDlgEditBig::closingOtherwiseCopiesNothing_data() {
+  QTest::addColumn<int>("how");
+  QTest::newRow("close mark X") << 0;
+  QTest::newRow("window close button") << 1;
+  QTest::newRow("Escape") << 2;
+}
+
+void TestDlgEditBig::closingOtherwiseCopiesNothing() {
+  QFETCH(int, how);
+  QPlainTextEdit area;
+  area.setPlainText(QStringLiteral("Keep me"));
+  QPointer<dlgEditBig> editor = dlgEditBig::instance();
+  editor->setFld(&area);
+  editor->taContent->setPlainText(QStringLiteral("Typed"));
+  if (how == 0) QTest::mouseClick(editor->lblClose, Qt::LeftButton);
+  else if (how == 1) editor->close();
+  else QTest::keyClick(editor, Qt::Key_Escape);
+  QTRY_VERIFY(!editor);
+  QCOMPARE(area.toPlainText(), QStringLiteral("Keep me"));
+}
+
+void TestDlgEditBig::reusedWhileOpen() {
+  QPlainTextEdit first;
+  first.setPlainText(QStringLiteral("First"));
+  QPlainTextEdit second;
+  second.setPlainText(QStringLiteral("Second"));
+  QPointer<dlgEditBig> editor = dlgEditBig::instance();
+  editor->setFld(&first);
+  editor->taContent->setPlainText(QStringLiteral("Dropped"));
+  QCOMPARE(dlgEditBig::instance(), editor.data());
+  editor->lblHeadline->setText(QStringLiteral("Main Character"));
+  editor->setFld(&second);
+  QCOMPARE(editor->taContent->toPlainText(), QStringLiteral("Second"));
+  editor->taContent->setPlainText(QStringLiteral("Second, edited"));
+  editor->Button1_Pressed();
+  QTRY_VERIFY(!editor);
+  QCOMPARE(first.toPlainText(), QStringLiteral("First"));
+  QCOMPARE(second.toPlainText(), QStringLiteral("Second, edited"));
+}
+
+void TestDlgEditBig::layoutFollowsTheWindow() {
+  QPointer<dlgEditBig> editor = dlgEditBig::instance();
+  QCOMPARE(editor->size(), QSize(600, 400));
+  QCOMPARE(editor->Button1->geometry(), QRect(500, 370, 80, 20));
+  editor->resize(800, 600);
+  QCOMPARE(editor->taContent->geometry(), QRect(20, 52, 760, 506));
+  QCOMPARE(editor->Button1->geometry(), QRect(700, 570, 80, 20));
+  QCOMPARE(editor->lblClose->geometry(), QRect(770, 7, 22, 22));
+  QCOMPARE(editor->lblHeadline->geometry(), QRect(20, 20, 760, 20));
+  editor->close();
+  QTRY_VERIFY(!editor);
+}
+
+int main(int argc, char** argv) {
+  TestEnv::isolateDataDir();
+  QApplication app(argc, argv);
+  TestDlgEditBig test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dlgeditbig.moc"
