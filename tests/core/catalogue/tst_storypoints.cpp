@@ -2,6 +2,7 @@
 // in them, and the build-time checks hold on them and catch broken rows.
 #include "TestEnv.h"
 #include "app/Db.h"
+#include "app/EncDecDB.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,22 +166,23 @@ void TestStoryPoints::initTestCase() {
 }
 
 void TestStoryPoints::construction_data() {
-  QTest::addColumn<QString>("shipped");
-  QTest::newRow("catalogue sources") << QString();
-  QTest::newRow("shipped plain database")
-      << TestEnv::resourceDir() + QStringLiteral("/Narvex_DEC.db");
+  QTest::addColumn<bool>("shipped");
+  QTest::newRow("catalogue sources") << false;
+  QTest::newRow("shipped database") << true;
 }
 
 // For every domain, every problem and every answer to Resolve and Growth, each
 // throughline that the construction derives is found exactly once, converts to positions
 // inside its quads, and has its concern in the same position as the source's.
 void TestStoryPoints::construction() {
-  QFETCH(QString, shipped);
+  QFETCH(bool, shipped);
   Db shippedDb;
   Db* db = m_db.get();
-  if (!shipped.isEmpty()) {
-    if (!QFileInfo::exists(shipped)) QSKIP("the build made no plain database");
-    QVERIFY(shippedDb.open(shipped, {}, true));
+  if (shipped) {
+    const QString path =
+        TestEnv::resourceDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging);
+    QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QVERIFY(shippedDb.open(path, EncDecDB::connectionKey(), true));
     db = &shippedDb;
   }
   const QStringList domains = captions(*db, kDomainList);
