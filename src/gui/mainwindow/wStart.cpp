@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "app/ctEncDecDB.h"
 #include "controls/ctHelp.h"
 
 #include "app/Globals.h"
@@ -45,6 +46,13 @@ wStart::wStart() : QMainWindow(nullptr) {
   ctHTML = new ctHelp(central);
   ctHTML->setGeometry(990, 20, 390, 590);
   ctHTML->setObjectName(QStringLiteral("ctHTML"));
+
+  ctEncDecDB1 = new ctEncDecDB(central);
+  ctEncDecDB1->setGeometry(20, 967, 272, 26);
+  ctEncDecDB1->setObjectName(QStringLiteral("ctEncDecDB1"));
+  ctEncDecDB1->setVisible(false);
+  connect(ctEncDecDB1, &ctEncDecDB::Opening, this, &wStart::ctEncDecDB1_Opening);
+  ctEncDecDB1->RunOpening();
 }
 
 void wStart::Show() {

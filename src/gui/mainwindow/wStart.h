@@ -4,6 +4,7 @@
 
 class QLabel;
 class ctHelp;
+class ctEncDecDB;
 
 // The main window. Created once, on first use, through instance().
 class wStart final : public QMainWindow {
@@ -21,7 +22,10 @@ public:
   QLabel* lblVersion = nullptr;
   // The help panel at the right edge of the window.
   ctHelp* ctHTML = nullptr;
+  // The hidden database maintenance panel; never made visible.
+  ctEncDecDB* ctEncDecDB1 = nullptr;
 
 private:
   wStart();
+  void ctEncDecDB1_Opening() {}
 };

@@ -1,0 +1,270 @@
+#include "DbMaintenance.h"
+
+#include "AppConfig.h"
+#include "Clock.h"
+#include "Db.h"
+#include "Dialogs.h"
+#include "EncDecDB.h"
+#include "FileDialogs.h"
+#include "Globals.h"
+#include "MyFunctions.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+std::function<void()> g_quit;
+
+const QString kAttachName = QStringLiteral("nxexport");
+
+// Quotes an identifier read from the database itself for use in SQL text.
+QString quoteIdentifier(const QString& name) {
+  return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+         QLatin1Char('"');
+}
+
+bool readInt(Db& db, const QString& sql, qint64* value, QString* error) {
+  Query q = db.query(sql);
+  if (!q.next()) {
+    *error = q.hasError() ? q.error() : db.errorText();
+    return false;
+  }
+  *value = q.value(0).toLongLong();
+  return true;
+}
+
+// The tables of db with their row counts.
+bool tableCounts(Db& db, QList<QPair<QString, qint64>>* counts, QString* error) {
+  QStringList tables;
+  {
+    Query q = db.query(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    while (q.next()) tables << q.value(0).toString();
+    if (q.hasError() || !q.isValid()) {
+      *error = q.error();
+      return false;
+    }
+  }
+  for (const QString& table : tables) {
+    qint64 n = 0;
+    if (!readInt(db, QStringLiteral("SELECT count(*) FROM ") + quoteIdentifier(table), &n, error))
+      return false;
+    counts->append({table, n});
+  }
+  return true;
+}
+
+// Opens the new file on a connection of its own and compares it with the source.
+bool verifyCopy(Db& source, const QString& path, const QByteArray& key, qint64 userVersion,
+                QString* error) {
+  QList<QPair<QString, qint64>> expected;
+  if (!tableCounts(source, &expected, error)) return false;
+  Db copy;
+  if (!copy.open(path, key, true)) {
+    *error = copy.errorText();
+    return false;
+  }
+  QList<QPair<QString, qint64>> actual;
+  qint64 version = -1;
+  if (!tableCounts(copy, &actual, error) ||
+      !readInt(copy, QStringLiteral("PRAGMA user_version"), &version, error))
+    return false;
+  if (actual != expected || version != userVersion) {
+    *error = QStringLiteral("the copy does not match the database");
+    return false;
+  }
+  return true;
+}
+
+// A failed DETACH leaves the copy attached, and every later ATTACH under the same name
+// would fail: try once more, and clear a leftover before attaching.
+bool detach(Db& db, QString* error) {
+  const QString sql = QStringLiteral("DETACH DATABASE ") + kAttachName;
+  if (db.exec(sql) || db.exec(sql)) return true;
+  *error = db.errorText();
+  return false;
+}
+
+bool detachLeftover(Db& db, QString* error) {
+  Query q = db.query(QStringLiteral("PRAGMA database_list"));
+  bool attached = false;
+  while (q.next()) attached = attached || q.value(1).toString() == kAttachName;
+  if (q.hasError() || !q.isValid()) {
+    *error = q.error();
+    return false;
+  }
+  q = Query();
+  return !attached || detach(db, error);
+}
+
+// Writes the copy into a new temporary file beside target; on success its path is in
+// *written and the file is kept by the caller.
+bool writeCopy(Db& db, const QString& target, const QByteArray& key, QTemporaryFile& file,
+               QString* error) {
+  const QFileInfo info(target);
+  file.setFileTemplate(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                       QStringLiteral(".XXXXXX.part"));
+  if (!file.open()) {
+    *error = file.errorString();
+    return false;
+  }
+  file.close();  // an empty file: SQLite takes it as a new database
+
+  qint64 userVersion = 0;
+  if (!readInt(db, QStringLiteral("PRAGMA main.user_version"), &userVersion, error) ||
+      !detachLeftover(db, error))
+    return false;
+
+  // An empty key must be given as '' (a NULL key would take over the main file's key).
+  {
+    Query attach = db.query(
+        QStringLiteral("ATTACH DATABASE ? AS ") + kAttachName +
+            (key.isEmpty() ? QStringLiteral(" KEY ''") : QStringLiteral(" KEY ?")),
+        key.isEmpty() ? QVariantList{file.fileName()} : QVariantList{file.fileName(), key});
+    if (!attach.exec()) {
+      *error = attach.error();
+      return false;
+    }
+  }
+  bool ok = true;
+  {
+    Query exportQuery =
+        db.query(QStringLiteral("SELECT sqlcipher_export('") + kAttachName + QStringLiteral("')"));
+    ok = exportQuery.exec();
+    if (!ok) *error = exportQuery.error();
+  }
+  if (ok) {
+    ok = db.exec(QStringLiteral("PRAGMA %1.user_version = %2").arg(kAttachName).arg(userVersion));
+    if (!ok) *error = db.errorText();
+  }
+  QString detachError;
+  if (!detach(db, &detachError) && ok) {
+    *error = detachError;
+    ok = false;
+  }
+  return ok && verifyCopy(db, file.fileName(), key, userVersion, error);
+}
+
+bool renameOver(const QString& from, const QString& to, QString* error) {
+  if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+    *error = QStringLiteral("cannot replace %1").arg(to);
+    return false;
+  }
+  return true;
+}
+
+// The database key from the settings; the only key this program sets on a file.
+QByteArray databaseKey() {
+  return EncDecDB::DecryptF(AppConfig::value(AppConfig::Key::DbKeyDigits)).toLatin1();
+}
+
+void quitApplication() {
+  if (g_quit)
+    g_quit();
+  else
+    QCoreApplication::quit();
+}
+}  // namespace
+
+QString DbMaintenance::backupFileName(const QString& dbName, const Version& version,
+                                      const QDateTime& at) {
+  const QDate d = at.date();
+  const QTime t = at.time();
+  return dbName.section(QLatin1Char('.'), 0, 0) + QStringLiteral("_v") +
+         QString::number(version.major) + QString::number(version.patch) + QLatin1Char('_') +
+         QString::number(d.year()) + EncDecDB::AddNull(d.month(), 2) +
+         EncDecDB::AddNull(d.day(), 2) + EncDecDB::AddNull(t.hour(), 2) +
+         EncDecDB::AddNull(t.minute(), 2) + QStringLiteral(".db");
+}
+
+bool DbMaintenance::exportDatabase(Db& db, const QString& target, const QByteArray& targetKey,
+                                   QString* error) {
+  QTemporaryFile file;
+  if (!writeCopy(db, target, targetKey, file, error)) return false;
+  return renameOver(file.fileName(), target, error);
+}
+
+bool DbMaintenance::changeEncryption(Db& db, const QByteArray& newKey, QString* error) {
+  const QString path = db.databaseFile();
+  QTemporaryFile file;
+  if (!writeCopy(db, path, newKey, file, error)) return false;
+  db.close();
+  const bool replaced = renameOver(file.fileName(), path, error);
+  if (replaced) db.setEncryptionKey(newKey);
+  if (!db.open(true)) {
+    if (replaced) *error = db.errorText();
+    return false;
+  }
+  db.exec(QStringLiteral("PRAGMA FOREIGN_KEYS = OFF;"));
+  return replaced;
+}
+
+bool DbMaintenance::BackupSQLiteDB(const Version& version) {
+  const QDateTime now = Clock::now();
+  const QString proposed = backupFileName(EncDecDB::dbName(), version, now);
+  const QString path = FileDialogs::getSaveFileName(proposed);
+  if (path.isEmpty()) return false;
+  QString error = QStringLiteral("database is not open");
+  // The backup keeps the encryption of the open file.
+  if (!Globals::db || !Globals::db->isOpen() ||
+      !exportDatabase(*Globals::db, path,
+                      Globals::db->hasEncryptionKey() ? databaseKey() : QByteArray(), &error)) {
+    Dialogs::plain(QStringLiteral("Failed to create backup database. Error: ") + error);
+    return false;
+  }
+  return true;
+}
+
+void DbMaintenance::PerformEncDec(int staging, const Version& version) {
+  QString message, explanation, action, closing;
+  QByteArray key;
+  if (staging == 0) {
+    key = databaseKey();
+    message = QStringLiteral("Encrypt database and quit");
+    explanation = QStringLiteral(
+        "After quitting the debug mode, set Staging to 1 (DEPLOYMENT) and move the encrypted db "
+        "to the folder where it is linked via the build-copy-step.\n\nIf you press 'Encrypt', a "
+        "dialog to backup your db as decrypted database will appear before encryption.");
+    action = QStringLiteral("Encrypt and quit!");
+    closing = QStringLiteral(
+        "Database was encrypted. Please set constant Staging to 1. Quitting the app now...");
+  } else if (staging == 1) {
+    message = QStringLiteral("Decrypt database and quit");
+    explanation = QStringLiteral(
+        "After quitting the debug mode, set Staging to 0 (TESTING)\n\nIf you press 'Decrypt', a "
+        "dialog to backup your db as encrypted database will appear before Decryption.");
+    action = QStringLiteral("Decrypt and quit!");
+    closing = QStringLiteral(
+        "Database was decrypted. Please set constant Staging to 0. Quitting the app now...");
+  } else {
+    Dialogs::plain(QStringLiteral("Ooops - I don't know this: ") + QString::number(staging));
+    return;
+  }
+
+  MyFunctions mf;
+  if (!mf.Alert(message, explanation, action)) return;
+  if (staging == 0 && key.isEmpty()) {
+    // Without key material the "encrypted" file would be a plain one.
+    Dialogs::plain(QStringLiteral("Ooops - the settings hold no database key."));
+    return;
+  }
+  if (!BackupSQLiteDB(version)) return;
+
+  QString error;
+  if (!Globals::db || !changeEncryption(*Globals::db, key, &error)) {
+    throw std::runtime_error((QStringLiteral("Changing the encryption of the database failed: ") +
+                              (Globals::db ? error : QStringLiteral("database is not open")))
+                                 .toStdString());
+  }
+  Dialogs::plain(closing);
+  quitApplication();
+}
+
+void DbMaintenance::setQuitHandler(std::function<void()> handler) {
+  g_quit = std::move(handler);
+}
