@@ -128,9 +128,9 @@ INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (3, 2,
 INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (4, 2,
   'Something is too much: the audience waits for the Main Character to end a drive, habit or belief, or, if they stay steadfast, for an outside pressure on them to cease.');
 INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (5, 3,
-  'The Main Character first tries to change the world around them: they plan, act and confront, and fits an external Domain (Situation or Activity).');
+  'The Main Character first tries to change the world around them: they plan, act and confront. This suits an external Main Character Domain (Situation or Activity).');
 INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (6, 3,
-  'The Main Character first tries to change themselves to fit the world: they adapt, endure and reconsider, and fits an internal Domain (Manipulation or Fixed Attitude).');
+  'The Main Character first tries to change themselves to fit the world: they adapt, endure and reconsider. This suits an internal Main Character Domain (Manipulation or Fixed Attitude).');
 INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (7, 4,
   'The Main Character thinks in causes, effects and goals, and works through a problem one step at a time.');
 INSERT INTO NXAnswer (id, Question_id, formulation) VALUES (8, 4,

@@ -20,8 +20,8 @@ seeing things.</li>
 </ul>
 <p>The <b>...</b> beside a long field opens it in a larger editor. Press <b>Insert!</b> at
 the bottom of the window to save a new project; once a project is open, the same button
-updates it. The narrative, encoding and weaving pages keep their work only for a saved
-project, so save early.</p>
+updates it. Most of the later pages keep their work only for a saved project, so save
+early.</p>
 <!-- INCLUDE AIPrompts -->');
 INSERT INTO Dictionary (id, fld, caption, note) VALUES (2, 'QMainCharacter', 'Main Character Dynamics',
   '<p>This page asks four questions about your Main Character. Together they decide how the
@@ -271,8 +271,8 @@ area, and how will it show in a scene?</p>');
 INSERT INTO Dictionary (id, fld, caption, note) VALUES (16, 'ThemeIssueAdditional', 'Working with an Issue',
   '<h3>Working with an Issue</h3>
 <p>An Issue is the thematic heart of a throughline: the value by which the characters''
-efforts are measured. The story weighs it against the Issue on the other diagonal
-corner of its quad, its dynamic pair, and asks which of the two is the better guide in
+efforts are measured. The story weighs it against the Issue in the diagonally
+opposite corner of its quad, its dynamic pair, and asks which of the two is the better guide in
 this situation. Neither should win by default: show the worth and the cost of
 both.</p>
 <p>The four Issues under a Concern form the plot sequence of an act on the Encoding page.
@@ -283,8 +283,8 @@ down?</p>');
 INSERT INTO Dictionary (id, fld, caption, note) VALUES (17, 'ThemeProblemAdditional', 'Working with a Problem',
   '<h3>Working with a Problem</h3>
 <p>The Problem is the source of a throughline''s trouble: as long as it is at work, the
-characters cannot settle their situation. Its dynamic pair, on the other diagonal corner
-of the quad, is the Solution, the element that would end the trouble if it were brought
+characters cannot settle their situation. Its dynamic pair, in the diagonally opposite
+corner of the quad, is the Solution, the element that would end the trouble if it were brought
 in. The remaining two elements of the quad are the Focus, where the characters believe
 the trouble lies, and the Direction, what they try in response.</p>
 <p>Seen this way, a throughline''s scenes show the characters busy with the Focus and the
