@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+// A window shown as a popover: frameless, anchored beside a control, closed by a click
+// outside it, and kept on the screen. Facing codes: 0 below the anchor, 1 above it,
+// 2 to its right, 3 to its left. A popover deletes itself when it closes.
+class Popover : public QWidget {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(Popover)
+ public:
+  explicit Popover(QWidget* parent = nullptr);
+
+  // Shows the popover beside anchor on the side the facing code names.
+  void showPopover(QWidget* anchor, int facing);
+  // The position the popover takes beside an anchor rectangle (global coordinates) on
+  // a screen area.
+  static QPoint placeBeside(const QRect& anchor, const QSize& size, int facing,
+                            const QRect& screen);
+
+ signals:
+  // The popover closes; openers attach their closing handler here.
+  void Closing();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+// Where each opener of a prompt shows its popover: the height it sets (0: the window's
+// own) and the facing code.
+struct PopoverPlacement {
+  int height = 0;
+  int facing = 0;
+};
+
+namespace PopoverPlacements {
+inline constexpr PopoverPlacement MainCharacterDynamics{0, 2};
+inline constexpr PopoverPlacement OverallStoryDynamics{0, 2};
+inline constexpr PopoverPlacement Throughlines{0, 2};
+inline constexpr PopoverPlacement Character{0, 0};
+inline constexpr PopoverPlacement ActSignpost{0, 0};
+inline constexpr PopoverPlacement ActPlotSequence{0, 2};
+inline constexpr PopoverPlacement ActSignpostAndPlotSequence{0, 2};
+inline constexpr PopoverPlacement ActSignpostOrder{0, 3};
+inline constexpr PopoverPlacement ActPattern{0, 3};  // a wPopover
+inline constexpr PopoverPlacement Genre{350, 0};
+inline constexpr PopoverPlacement SingleAudienceMember{350, 2};
+inline constexpr PopoverPlacement AuthorRole{500, 2};
+inline constexpr PopoverPlacement DoubleFactorProblem{0, 0};
+inline constexpr PopoverPlacement NarrativeSpace{350, 2};
+inline constexpr PopoverPlacement PointOfView{450, 0};
+}  // namespace PopoverPlacements

@@ -1,0 +1,65 @@
+#include "ctCallAI.h"
+
+#include "TextAreas.h"
+
+#include "app/AppConfig.h"
+#include "app/Globals.h"
+#include "app/WebLinks.h"
+#include "model/Narvex.h"
+#include "pages/PromptText.h"
+
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+
+ctCallAI::ctCallAI(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("ctCallAI"));
+  resize(208, 20);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
+  setPalette(p);
+
+  Label19 = new QLabel(QStringLiteral("Copy and use the prompt with AI"), this);
+  Label19->setGeometry(0, 0, 203, 20);
+  Label19->setObjectName(QStringLiteral("Label19"));
+  QFont underlined = Label19->font();
+  underlined.setUnderline(true);
+  Label19->setFont(underlined);
+  Label19->setStyleSheet(QStringLiteral("color: #0433FF;"));
+  Label19->setCursor(Qt::PointingHandCursor);
+  Label19->setToolTip(
+      QStringLiteral("Copies the prompt and opens your AI chat. With a paid account of the chat "
+                     "service, paste the prompt there and the assistant builds the premise "
+                     "from it."));
+
+  Label19->installEventFilter(this);
+}
+
+QString ctCallAI::GetText(const QString& page) const {
+  return PromptText::plainText(page);
+}
+
+bool ctCallAI::Label19_MouseDown() {
+  const bool haveText = !html.isEmpty() || ta;
+  if (haveText) {
+    const QString text = !html.isEmpty() ? GetText(html) : TextAreas::plainText(ta);
+    QGuiApplication::clipboard()->setText(text);
+  }
+  // The link is read from the open project now, so one just typed is used. Only a web
+  // address is opened; anything else opens the assistant page.
+  const QString link = Globals::nx ? Globals::nx->StoryData[4].toString() : QString();
+  const QUrl url = WebLinks::fromText(link);
+  WebLinks::open(WebLinks::isWebUrl(url) ? url
+                                         : QUrl(AppConfig::value(AppConfig::Key::AssistantPage)));
+  return false;
+}
+
+bool ctCallAI::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Label19 && event->type() == QEvent::MouseButtonPress) {
+    Label19_MouseDown();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,5 @@
+#include "wPopover.h"
+
+wPopover::wPopover(QWidget* parent) : PagePopover(parent, 368) {
+  setObjectName(QStringLiteral("wPopover"));
+}

@@ -1,0 +1,248 @@
+#include "TestEnv.h"
+
+#include "app/AppConfig.h"
+#include "app/Globals.h"
+#include "controls/HtmlView.h"
+#include "controls/PagePopover.h"
+#include "controls/ctCallAI.h"
+#include "controls/wPopover.h"
+#include "controls/wSPJInfo.h"
+#include "model/Narvex.h"
+#include "pages/PageTemplate.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+const QString kAssistant = QStringLiteral("https://assistant.example/chat");
+}
+
+// Records the addresses handed to the browser.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+ public:
+  UrlRecorder() {
+    for (const char* scheme : {"http", "https", "file", "javascript", "ftp"})
+      QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+  }
+  ~UrlRecorder() override {
+    for (const char* scheme : {"http", "https", "file", "javascript", "ftp"})
+      QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+  }
+  QList<QUrl> urls;
+ public slots:
+  void open(const QUrl& url) { urls << url; }
+};
+
+class TestPopovers : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase();
+  void getTextOfFilledPromptPage();
+  void linkChoice_data();
+  void linkChoice();
+  void linkReadAtTheClick();
+  void copiesPageBeforeTextArea();
+  void promptPopoverLayoutAndPages();
+  void plainPopoverHasNoStrip();
+  void placement_data();
+  void placement();
+  void openerProtocolAndClosing();
+};
+
+void TestPopovers::initTestCase() {
+  qputenv("NARVEX_ASSISTANT_PAGE", kAssistant.toUtf8());
+  AppConfig::reload();
+  Globals::nx = std::make_unique<Narvex>();
+}
+
+void TestPopovers::getTextOfFilledPromptPage() {
+  // A builder escapes the writer's text; the copied prompt equals what was typed.
+  const QString typed = QStringLiteral("Tom's \"big\" <idea> & more &amp; less");
+  const QString page = PageTemplate::FillPage(
+      QStringLiteral("Character Development"),
+      QStringLiteral("<p>Write about <strong>") +
+          typed.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;")) +
+          QStringLiteral("</strong>.</p>\n<p>It&#39;s yours.</p>\n"));
+  ctCallAI strip;
+  QCOMPARE(strip.GetText(page), QStringLiteral("Character Development\nWrite about ") + typed +
+                                    QStringLiteral(".\nIt's yours."));
+  QCOMPARE(strip.GetText(QStringLiteral("<p>No style rules</p>")), QString());
+}
+
+void TestPopovers::linkChoice_data() {
+  QTest::addColumn<QVariant>("link");
+  QTest::addColumn<QString>("opened");
+  QTest::newRow("project link") << QVariant(QStringLiteral("https://chat.example/c/42"))
+                                << "https://chat.example/c/42";
+  QTest::newRow("http link") << QVariant(QStringLiteral("http://chat.example/x"))
+                             << "http://chat.example/x";
+  QTest::newRow("none") << QVariant() << kAssistant;
+  QTest::newRow("empty") << QVariant(QString()) << kAssistant;
+  QTest::newRow("script") << QVariant(QStringLiteral("javascript:alert(1)")) << kAssistant;
+  QTest::newRow("local file") << QVariant(QStringLiteral("file:///etc/passwd")) << kAssistant;
+  QTest::newRow("other scheme") << QVariant(QStringLiteral("ftp://chat.example/")) << kAssistant;
+  QTest::newRow("no scheme") << QVariant(QStringLiteral("chat.example/c/42")) << kAssistant;
+}
+
+void TestPopovers::linkChoice() {
+  QFETCH(QVariant, link);
+  QFETCH(QString, opened);
+  UrlRecorder recorder;
+  Globals::nx->StoryData[4] = link;
+  ctCallAI strip;
+  strip.html = PageTemplate::FillPage(QStringLiteral("Prompt"), QStringLiteral("<p>Text</p>"));
+  QTest::mouseClick(strip.Label19, Qt::LeftButton);
+  QCOMPARE(recorder.urls, QList<QUrl>{QUrl(opened)});
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Prompt\nText"));
+}
+
+void TestPopovers::linkReadAtTheClick() {
+  UrlRecorder recorder;
+  ctCallAI strip;
+  strip.html = PageTemplate::FillPage(QStringLiteral("P"), QString());
+  Globals::nx = std::make_unique<Narvex>();
+  Globals::nx->StoryData[4] = QStringLiteral("https://first.example/");
+  QVERIFY(!strip.Label19_MouseDown());
+  // The model is replaced and a new link typed: the next click uses it.
+  Globals::nx = std::make_unique<Narvex>();
+  Globals::nx->StoryData[4] = QStringLiteral("https://second.example/");
+  strip.Label19_MouseDown();
+  Globals::nx.reset();
+  strip.Label19_MouseDown();
+  Globals::nx = std::make_unique<Narvex>();
+  QCOMPARE(recorder.urls,
+           (QList<QUrl>{QUrl(QStringLiteral("https://first.example/")),
+                        QUrl(QStringLiteral("https://second.example/")), QUrl(kAssistant)}));
+}
+
+void TestPopovers::copiesPageBeforeTextArea() {
+  UrlRecorder recorder;
+  QPlainTextEdit premise;
+  premise.setPlainText(QStringLiteral("  Premise prompt <as typed> &amp;\n"));
+  ctCallAI strip;
+  QCOMPARE(strip.size(), QSize(208, 20));
+  QCOMPARE(strip.Label19->text(), QStringLiteral("Copy and use the prompt with AI"));
+  QVERIFY(strip.Label19->font().underline());
+  QVERIFY(!strip.Label19->toolTip().isEmpty());
+  strip.ta = &premise;
+  strip.Label19_MouseDown();
+  QCOMPARE(QGuiApplication::clipboard()->text(),
+           QStringLiteral("  Premise prompt <as typed> &amp;\n"));
+  strip.html = PageTemplate::FillPage(QStringLiteral("Page"), QStringLiteral("<p>wins</p>"));
+  strip.Label19_MouseDown();
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Page\nwins"));
+}
+
+void TestPopovers::promptPopoverLayoutAndPages() {
+  wSPJInfo info;
+  QCOMPARE(info.windowTitle(), QStringLiteral("Your prompt"));
+  QCOMPARE(info.size(), QSize(600, 400));
+  QVERIFY(info.windowFlags().testFlag(Qt::Popup));
+  QCOMPARE(info.palette().color(QPalette::Window), QColor(0xFE, 0xFE, 0xB9));
+  QCOMPARE(info.viewer->geometry(), QRect(20, 12, 560, 343));
+  QCOMPARE(info.ctCallAIEncoding->geometry(), QRect(372, 367, 208, 20));
+  QCOMPARE(info.ctCallAIEncoding->palette().color(QPalette::Window), QColor(0xFE, 0xFD, 0xC6));
+  QCOMPARE(info.ctCallAIEncoding->html, QString());
+
+  const QString first = PageTemplate::FillPage(QStringLiteral("One"), QStringLiteral("<p>1</p>"));
+  info.setHtml(first);
+  QCOMPARE(info.html(), first);
+  QCOMPARE(info.ctCallAIEncoding->html, first);
+  QCOMPARE(info.viewer->document()->toPlainText().trimmed(), QStringLiteral("One\n1"));
+  const QString firstFile = info.viewer->pageFile();
+  info.setHtml(PageTemplate::FillPage(QStringLiteral("Two"), QString()));
+  QVERIFY(info.viewer->pageFile() != firstFile);
+
+  // A height set by the opener moves the strip with the bottom edge.
+  info.show();
+  info.setHeight(350);
+  QCOMPARE(info.ctCallAIEncoding->geometry(), QRect(372, 317, 208, 20));
+  QCOMPARE(info.viewer->geometry(), QRect(20, 12, 560, 293));
+  info.close();
+}
+
+void TestPopovers::plainPopoverHasNoStrip() {
+  wPopover plain;
+  QCOMPARE(plain.viewer->geometry(), QRect(20, 12, 560, 368));
+  QVERIFY(!plain.findChild<ctCallAI*>());
+  plain.setHtml(QStringLiteral("<p>Pattern</p>"));
+  QCOMPARE(plain.html(), QStringLiteral("<p>Pattern</p>"));
+  QCOMPARE(plain.viewer->document()->toPlainText().trimmed(), QStringLiteral("Pattern"));
+}
+
+void TestPopovers::placement_data() {
+  QTest::addColumn<QRect>("anchor");
+  QTest::addColumn<int>("facing");
+  QTest::addColumn<QPoint>("expected");
+  const QRect anchor(500, 300, 100, 20);
+  QTest::newRow("0 below") << anchor << 0 << QPoint(500, 320);
+  QTest::newRow("2 right") << anchor << 2 << QPoint(600, 300);
+  QTest::newRow("3 left") << anchor << 3 << QPoint(300, 300);
+  QTest::newRow("below, pushed up onto the screen")
+      << QRect(500, 700, 100, 20) << 0 << QPoint(500, 568);
+  QTest::newRow("right, pushed left onto the screen")
+      << QRect(1100, 10, 100, 20) << 2 << QPoint(824, 10);
+  QTest::newRow("left, pushed right onto the screen")
+      << QRect(50, 10, 100, 20) << 3 << QPoint(0, 10);
+}
+
+void TestPopovers::placement() {
+  QFETCH(QRect, anchor);
+  QFETCH(int, facing);
+  QFETCH(QPoint, expected);
+  QCOMPARE(Popover::placeBeside(anchor, QSize(200, 200), facing, QRect(0, 0, 1024, 768)), expected);
+}
+
+void TestPopovers::openerProtocolAndClosing() {
+  QWidget page;
+  page.resize(400, 300);
+  auto* button = new QPushButton(QStringLiteral("Prompt"), &page);
+  button->setGeometry(10, 10, 80, 20);
+  page.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+  int closed = 0;
+  const QString html = PageTemplate::FillPage(QStringLiteral("Genre"), QStringLiteral("<p>g</p>"));
+  QPointer<wSPJInfo> first =
+      openPagePopover<wSPJInfo>(button, PopoverPlacements::Genre, html, [&closed] { ++closed; });
+  QVERIFY(first->isVisible());
+  QCOMPARE(first->height(), 350);
+  QCOMPARE(first->html(), html);
+  QCOMPARE(first->ctCallAIEncoding->html, html);
+  const QRect anchor(button->mapToGlobal(QPoint(0, 0)), button->size());
+  const QRect screen = button->screen()->availableGeometry();
+  QCOMPARE(first->pos(), Popover::placeBeside(anchor, first->size(), 0, screen));
+
+  // A click outside closes the popover, runs the opener's handler and drops the popover.
+  QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(-20, -20));
+  QTRY_VERIFY(!first);
+  QCOMPARE(closed, 1);
+
+  // Each press makes a new popover with its own page file.
+  QPointer<wPopover> second =
+      openPagePopover<wPopover>(button, PopoverPlacements::ActPattern, html);
+  QPointer<wPopover> third = openPagePopover<wPopover>(button, PopoverPlacements::ActPattern, html);
+  QVERIFY(second && third && second != third);
+  QVERIFY(second->viewer->pageFile() != third->viewer->pageFile());
+  QCOMPARE(second->height(), 400);
+  QCOMPARE(second->pos(), Popover::placeBeside(anchor, second->size(), 3, screen));
+  third->close();
+  second->close();
+  QTRY_VERIFY(!second && !third);
+}
+
+int main(int argc, char** argv) {
+  TestEnv::isolateDataDir();
+  QApplication app(argc, argv);
+  TestPopovers test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_popovers.moc"
