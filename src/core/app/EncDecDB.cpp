@@ -24,7 +24,10 @@ QString supportExplanation() {
   return QStringLiteral("Please contact ") + AppConfig::value(AppConfig::Key::SupportAddress);
 }
 
-void requestQuit() {
+// A fatal road: its log line, the message with the support address, the quit request.
+void failRoad(const char* line, const QString& message) {
+  qCDebug(lcDb, "%s", line);
+  Globals::MsgBox(message, supportExplanation());
   g_quitRequested = true;
   QCoreApplication::quit();
 }
@@ -83,34 +86,18 @@ void EncDecDB::openOnce(Attempts& attempts) {
   const QString folder = AppPaths::dataDir();
   if (folder.isEmpty()) {
     qCDebug(lcDb, "db-file is NIL, so try to copy db as failsave");
-    if (!attempts.nilInstall) {
-      attempts.nilInstall = true;
-      if (dbCopy()) {
-        qCDebug(lcDb, "db was copied, trying to reconnect");
-        openOnce(attempts);
-        return;
-      }
-    }
-    qCDebug(lcDb, "db couldn't be copied: QUIT");
-    Globals::MsgBox(QStringLiteral("Couldn't find and copy db-file!"), supportExplanation());
-    requestQuit();
+    installRoad(attempts, attempts.nilInstall, "db was copied, trying to reconnect",
+                "db couldn't be copied: QUIT", QStringLiteral("Couldn't find and copy db-file!"));
     return;
   }
 
   const QString path = folder + QLatin1Char('/') + g_dbName;
   if (!QFileInfo::exists(path)) {
     qCDebug(lcDb, "db-file doesn't exist, so fresh copy");
-    if (!attempts.freshInstall) {
-      attempts.freshInstall = true;
-      if (dbCopy()) {
-        qCDebug(lcDb, "Fresh install of db successful, trying to reconnect");
-        openOnce(attempts);
-        return;
-      }
-    }
-    qCDebug(lcDb, "Fresh install: db couldn't be copied: QUIT");
-    Globals::MsgBox(QStringLiteral("Fresh install: Couldn't copy db-file!"), supportExplanation());
-    requestQuit();
+    installRoad(attempts, attempts.freshInstall,
+                "Fresh install of db successful, trying to reconnect",
+                "Fresh install: db couldn't be copied: QUIT",
+                QStringLiteral("Fresh install: Couldn't copy db-file!"));
     return;
   }
   qCDebug(lcDb, "db-file exists");
@@ -132,9 +119,7 @@ void EncDecDB::openOnce(Attempts& attempts) {
         }
         qWarning("The database upgrade failed: %s", qPrintable(error));
       }
-      qCDebug(lcDb, "db couldn't be updated: QUIT");
-      Globals::MsgBox(QStringLiteral("db-update: Couldn't copy db-file!"), supportExplanation());
-      requestQuit();
+      failRoad("db couldn't be updated: QUIT", QStringLiteral("db-update: Couldn't copy db-file!"));
       return;
     }
   } else {
@@ -145,6 +130,19 @@ void EncDecDB::openOnce(Attempts& attempts) {
   }
   // Deliberately unchecked: enforcement stays off whatever happened above.
   Globals::db->exec(QStringLiteral("PRAGMA FOREIGN_KEYS = OFF;"));
+}
+
+void EncDecDB::installRoad(Attempts& attempts, bool& taken, const char* restartLine,
+                           const char* failLine, const QString& failMessage) {
+  if (!taken) {
+    taken = true;
+    if (dbCopy()) {
+      qCDebug(lcDb, "%s", restartLine);
+      openOnce(attempts);
+      return;
+    }
+  }
+  failRoad(failLine, failMessage);
 }
 
 bool EncDecDB::dbCopy() {

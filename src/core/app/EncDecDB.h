@@ -48,4 +48,8 @@ class EncDecDB final {
  private:
   struct Attempts;
   static void openOnce(Attempts& attempts);
+  // Installs the shipped file on a road that found no usable file and starts the opening
+  // again; a failed copy, or the road taken a second time, ends in the road's failure.
+  static void installRoad(Attempts& attempts, bool& taken, const char* restartLine,
+                          const char* failLine, const QString& failMessage);
 };
