@@ -2,3 +2,4 @@
 narvex_use_test_servers(core/app/tst_testservers https mariadb)
 narvex_use_test_servers(core/app/tst_appstatistic mariadb)
 narvex_use_test_servers(core/app/tst_webhelpers https)
+narvex_use_test_servers(core/app/tst_updatecheck https)

@@ -1,0 +1,56 @@
+#include "UpdateCheck.h"
+
+#include "AppConfig.h"
+#include "Globals.h"
+#include "MyFunctions.h"
+#include "WebLinks.h"
+#include "WebTransfer.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+QUrl configuredUrl(AppConfig::Key pathKey) {
+  QString server = AppConfig::value(AppConfig::Key::UpdateServer).trimmed();
+  while (server.endsWith(QLatin1Char('/'))) server.chop(1);
+  QUrl url(server + AppConfig::value(pathKey).trimmed(), QUrl::StrictMode);
+  if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || url.host().isEmpty())
+    return {};
+  return url;
+}
+}  // namespace
+
+QUrl UpdateCheck::versionUrl() { return configuredUrl(AppConfig::Key::UpdateVersionPath); }
+
+QUrl UpdateCheck::downloadPage() { return configuredUrl(AppConfig::Key::UpdatePagePath); }
+
+std::optional<QString> UpdateCheck::publishedVersion() {
+  WebTransfer::Request request;
+  request.url = versionUrl();
+  request.httpsOnly = true;
+  const long timeoutMs = 1000L * qMax(1, AppConfig::intValue(AppConfig::Key::UpdateTimeout));
+  request.connectTimeoutMs = timeoutMs;
+  request.totalTimeoutMs = timeoutMs;
+  request.maxBodyBytes = kMaxBodyBytes;
+  const WebTransfer::Reply reply = WebTransfer::perform(request);
+  if (!reply.isSuccess()) return std::nullopt;
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(reply.body, &error);
+  if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
+  const QJsonValue version = document.object().value(QLatin1String("Version"));
+  if (!version.isString()) return std::nullopt;
+  return version.toString();
+}
+
+UpdateCheck::Outcome UpdateCheck::run(const QString& appVersion) {
+  const std::optional<QString> published = publishedVersion();
+  if (!published || published->compare(appVersion, Qt::CaseInsensitive) == 0) return Outcome::Continue;
+  if (!Globals::mf) return Outcome::Continue;
+  const bool visit = Globals::mf->Alert(
+      QStringLiteral("A new version of Narvex is available!"),
+      QStringLiteral("You can download it on the website. PLEASE EXPORT YOUR PROJECTS BEFORE UPDATING NARVEX!"),
+      QStringLiteral("Visit website!"));
+  if (!visit) return Outcome::Continue;
+  WebLinks::open(downloadPage());
+  return Outcome::Quit;
+}
