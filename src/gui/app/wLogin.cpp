@@ -4,15 +4,26 @@
 #include "mainwindow/wStart.h"
 
 #include "app/AppStatistic.h"
+#include "app/Db.h"
+#include "app/Dialogs.h"
 #include "app/Globals.h"
 #include "app/Logos.h"
+#include "app/UpdateCheck.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSysInfo>
 #include <QTimer>
+
+#include <limits>
 
 wLogin* wLogin::instance() {
   static QPointer<wLogin> window;
@@ -20,34 +31,110 @@ wLogin* wLogin::instance() {
   return window;
 }
 
-wLogin::wLogin() : QWidget(nullptr) {
+wLogin::wLogin() : QWidget(nullptr, Qt::Window) {
   setObjectName(QStringLiteral("wLogin"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Narvex"));
-  setFixedSize(420, 163);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+  setMinimumSize(64, 64);
+  setMaximumSize(32000, 32000);
+  resize(452, 217);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+
   cnvLogo = new QLabel(this);
   cnvLogo->setObjectName(QStringLiteral("cnvLogo"));
   cnvLogo->setGeometry(20, 20, 100, 100);
+  cnvLogo->setAttribute(Qt::WA_TranslucentBackground);
   cnvLogo->setPixmap(QPixmap::fromImage(NarvexLogoNeu100x100()));
+
+  gbDB = new QGroupBox(this);
+  gbDB->setObjectName(QStringLiteral("gbDB"));
+  gbDB->setGeometry(20, 152, 100, 52);
+  gbDB->setTitle(QStringLiteral("Set DB Version"));
+  QFont font = gbDB->font();
+  font.setPointSize(11);
+  gbDB->setFont(font);
+
+  // The group's children are placed in window coordinates minus the group's origin.
+  txtDBVersion = new QLineEdit(gbDB);
+  txtDBVersion->setObjectName(QStringLiteral("txtDBVersion"));
+  txtDBVersion->setGeometry(27 - 20, 175 - 152, 41, 22);
+  txtDBVersion->setFrame(true);
+  QPalette colours = txtDBVersion->palette();
+  colours.setColor(QPalette::Base, Qt::white);
+  colours.setColor(QPalette::Text, Qt::black);
+  txtDBVersion->setPalette(colours);
+
+  Button1 = new QPushButton(gbDB);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(74 - 20, 175 - 152, 43, 20);
+  Button1->setText(QStringLiteral("Set!"));
+  Button1->setAutoDefault(false);
+  Button1->setDefault(false);
+
+  setTabOrder(txtDBVersion, Button1);
+  connect(Button1, &QPushButton::clicked, this, &wLogin::Button1_Pressed);
 }
 
 void wLogin::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!m_opened) {
     m_opened = true;
-    QTimer::singleShot(0, this, &wLogin::Opening);
+    // From the event loop, so the window is drawn before the update check waits.
+    QTimer::singleShot(0, this, &wLogin::Event_Opening);
   }
 }
 
-void wLogin::Opening() {
+void wLogin::Event_Opening() {
+  gbDB->hide();
+  resize(width(), 163);
+  if (CheckForUpdate()) return;
   if (Globals::nxStatistic)
-    Globals::nxStatistic->Start(QString(), QString(), QSysInfo::prettyProductName(), App::Version());
+    Globals::nxStatistic->Start(AppStatistic::userValue(), AppStatistic::computerValue(),
+                                QSysInfo::prettyProductName(), App::Version());
   wStart::instance()->Show();
   CloseApp = false;
   close();
 }
 
-void wLogin::closeEvent(QCloseEvent* event) {
+bool wLogin::CheckForUpdate() {
+  if (UpdateCheck::run(App::Version()) != UpdateCheck::Outcome::Quit) return false;
+  QCoreApplication::quit();
+  return true;
+}
+
+void wLogin::Event_Closing() {
   if (CloseApp) QCoreApplication::quit();
+}
+
+void wLogin::closeEvent(QCloseEvent* event) {
+  Event_Closing();
   event->accept();
+}
+
+void wLogin::Button1_Pressed() {
+  const QString typed = txtDBVersion->text();
+  if (typed.isEmpty()) return;
+  // Only a whole number within the range of user_version ever reaches the statement.
+  static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+$"));
+  bool ok = number.match(typed).hasMatch();
+  qlonglong value = 0;
+  if (ok) value = typed.toLongLong(&ok);
+  if (!ok || value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max()) {
+    reportChangeError(QStringLiteral("the version must be a whole number from %1 to %2")
+                          .arg(std::numeric_limits<qint32>::min())
+                          .arg(std::numeric_limits<qint32>::max()));
+    return;
+  }
+  if (!Globals::db || !Globals::db->isOpen()) {
+    reportChangeError(QStringLiteral("the database is not open"));
+    return;
+  }
+  if (!Globals::db->exec(QStringLiteral("PRAGMA user_version=%1").arg(value))) {
+    reportChangeError(Globals::db->errorText());
+    return;
+  }
+  Dialogs::plain(QStringLiteral("DB User Version was set to ") + typed);
 }

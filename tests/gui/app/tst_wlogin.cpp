@@ -1,0 +1,265 @@
+// The start window: layout, the opening with its update check and hand-off (against the
+// HTTPS and MariaDB test servers), the closing rule and the schema-version tool.
+#include "RecordingMessages.h"
+#include "TestEnv.h"
+#include "TestServers.h"
+#include "UrlCatcher.h"
+
+#include "app/App.h"
+#include "app/wLogin.h"
+#include "mainwindow/wStart.h"
+
+#include "app/AppConfig.h"
+#include "app/AppStatistic.h"
+#include "app/Db.h"
+#include "app/Globals.h"
+#include "app/MyFunctions.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSysInfo>
+#include <QTest>
+#include <QTimer>
+#include <QUuid>
+
+#include <memory>
+
+using K = AppConfig::Key;
+
+namespace {
+class RecordingStatistic final : public AppStatistic {
+public:
+  RecordingStatistic() { DebugBuildStatistic = true; }
+};
+
+// The statistics rows this test process wrote (its salt makes its user value unique).
+QList<QStringList> statisticRows() {
+  const auto rows = TestServers::adminQuery(
+      QStringLiteral("SELECT user, compid, systemversion, appversion FROM narvex WHERE user = '%1'")
+          .arg(AppStatistic::userValue()));
+  return rows.value_or(QList<QStringList>{{QStringLiteral("query failed")}});
+}
+
+struct Run {
+  bool appQuit = false;  // the application quit by itself
+  QPointer<wLogin> login;
+};
+
+// Runs the event loop with the action until the application quits or the start window
+// is gone. The test stops the loop with exit(), which closes no window and does not
+// count as the application quitting.
+Run runLoop(const std::function<void(wLogin*)>& action) {
+  Run run;
+  run.login = wLogin::instance();
+  bool stoppedByTest = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, qApp, [&] {
+    if (!run.login || !run.login->isVisible()) {
+      stoppedByTest = true;
+      QCoreApplication::exit(0);
+    }
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, qApp, [&] {
+    stoppedByTest = true;
+    QCoreApplication::exit(0);
+  });
+  QTimer::singleShot(0, qApp, [&] {
+    action(run.login);
+    poll.start(20);
+  });
+  guard.start(60000);
+  qApp->exec();
+  run.appQuit = !stoppedByTest;
+  return run;
+}
+}  // namespace
+
+class TestWLogin : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void cleanupTestCase();
+  void layout();
+  void opening_data();
+  void opening();
+  void closingQuitsUntilHandOff();
+  void schemaVersionTool_data();
+  void schemaVersionTool();
+
+private:
+  std::unique_ptr<TestServers::HttpsSite> m_site;
+};
+
+void TestWLogin::initTestCase() {
+  QVERIFY(TestServers::httpsReady());
+  QVERIFY(TestServers::mariadb().ready());
+  qApp->setQuitOnLastWindowClosed(false);
+  m_site = std::make_unique<TestServers::HttpsSite>();
+  TestServers::setSetting(K::StatSalt, QUuid::createUuid().toString());
+  Globals::mf = std::make_unique<MyFunctions>();
+  const QString dir = TestEnv::isolateDataDir().path();
+  Globals::db = std::make_unique<Db>();
+  QVERIFY(Globals::db->open(dir + QStringLiteral("/wlogin.db")));
+}
+
+void TestWLogin::init() {
+  TestServers::useForUpdateCheck(*m_site);
+  TestServers::useForStatistics();
+  TestServers::setSetting(K::UpdateTimeout, QStringLiteral("2"));
+  Globals::nxStatistic = std::make_unique<RecordingStatistic>();
+}
+
+void TestWLogin::cleanup() {
+  Globals::nxStatistic.reset();
+  if (wStart::exists()) delete wStart::instance();
+  delete wLogin::instance();
+  Db::failNthStatement(0);
+}
+
+void TestWLogin::cleanupTestCase() { Globals::reset(); }
+
+void TestWLogin::layout() {
+  wLogin* w = wLogin::instance();
+  QCOMPARE(w->windowTitle(), QStringLiteral("Narvex"));
+  QCOMPARE(w->size(), QSize(452, 217));
+  QCOMPARE(w->minimumSize(), QSize(64, 64));
+  QCOMPARE(w->maximumSize(), QSize(32000, 32000));
+  QVERIFY(!(w->windowFlags() & Qt::WindowFullscreenButtonHint));
+  QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+  QCOMPARE(w->cnvLogo->geometry(), QRect(20, 20, 100, 100));
+  QCOMPARE(w->cnvLogo->pixmap().size(), QSize(100, 100));
+  QCOMPARE(w->gbDB->geometry(), QRect(20, 152, 100, 52));
+  QCOMPARE(w->gbDB->title(), QStringLiteral("Set DB Version"));
+  QCOMPARE(w->gbDB->font().pointSize(), 11);
+  QVERIFY(w->gbDB->isVisibleTo(w));
+  QCOMPARE(QRect(w->txtDBVersion->mapTo(w, QPoint(0, 0)), w->txtDBVersion->size()), QRect(27, 175, 41, 22));
+  QCOMPARE(QRect(w->Button1->mapTo(w, QPoint(0, 0)), w->Button1->size()), QRect(74, 175, 43, 20));
+  QCOMPARE(w->txtDBVersion->text(), QString());
+  QCOMPARE(w->Button1->text(), QStringLiteral("Set!"));
+  QVERIFY(!w->Button1->isDefault());
+  QVERIFY(!w->Button1->autoDefault());
+  QCOMPARE(w->txtDBVersion->nextInFocusChain(), static_cast<QWidget*>(w->Button1));
+  QVERIFY(w->closeApp());
+}
+
+void TestWLogin::opening_data() {
+  QTest::addColumn<QString>("published");  // null: the server does not answer
+  QTest::addColumn<bool>("visit");
+  QTest::addColumn<bool>("asks");
+  QTest::newRow("same version but letter case") << App::Version().toUpper() << false << false;
+  QTest::newRow("older, Cancel") << QStringLiteral("0.9") << false << true;
+  QTest::newRow("newer, Visit website!") << QStringLiteral("99.0") << true << true;
+  QTest::newRow("no server") << QString() << false << false;
+}
+
+void TestWLogin::opening() {
+  QFETCH(QString, published);
+  QFETCH(bool, visit);
+  QFETCH(bool, asks);
+  if (published.isNull())
+    TestServers::setSetting(K::UpdateServer, QStringLiteral("https://127.0.0.1:%1").arg(TestServers::deadPort()));
+  else
+    m_site->put(QStringLiteral("/narvex/nxVersion.js"),
+                QByteArray(R"({"Version":")") + published.toUtf8() + QByteArray(R"("})"));
+  RecordingMessages messages;
+  messages.queue(visit ? MessageService::Answer::Action : MessageService::Answer::Cancel);
+  UrlCatcher browser;
+  // While the question shows, the opening has hidden the group and set the height.
+  bool groupHidden = false;
+  int height = 0;
+  messages.onShow = [&](const RecordingMessages::Entry&) {
+    groupHidden = !wLogin::instance()->gbDB->isVisible();
+    height = wLogin::instance()->height();
+  };
+  const qsizetype rowsBefore = statisticRows().size();
+
+  const Run run = runLoop([](wLogin* w) { w->show(); });
+
+  QCOMPARE(messages.entries().size(), asks ? 1 : 0);
+  if (asks) {
+    QCOMPARE(messages.entries().first().message, QStringLiteral("A new version of Narvex is available!"));
+    QVERIFY(groupHidden);
+    QCOMPARE(height, 163);
+  }
+  const QList<QStringList> rows = statisticRows();
+  if (visit) {
+    // The download page, then the application quits: no main window, no statistics row.
+    QVERIFY(run.appQuit);
+    QCOMPARE(browser.urls, QList<QUrl>{QUrl(m_site->url(QStringLiteral("/narvex/index.php")))});
+    QVERIFY(!wStart::exists());
+    QCOMPARE(rows.size(), rowsBefore);
+  } else {
+    // The hand-off: the run's row, the main window, the start window closed without
+    // quitting the application.
+    QVERIFY(!run.appQuit);
+    QVERIFY(browser.urls.isEmpty());
+    QVERIFY(wStart::exists());
+    QVERIFY(wStart::instance()->isVisible());
+    QTRY_VERIFY(!run.login);  // closed and deleted
+    QCOMPARE(rows.size(), rowsBefore + 1);
+    QCOMPARE(rows.last(), (QStringList{AppStatistic::userValue(), AppStatistic::computerValue(),
+                                       QSysInfo::prettyProductName(), App::Version()}));
+  }
+}
+
+void TestWLogin::closingQuitsUntilHandOff() {
+  // Closed before the hand-off (here: before it ever opened), the start window quits.
+  const Run run = runLoop([](wLogin* w) { w->close(); });
+  QVERIFY(run.appQuit);
+}
+
+void TestWLogin::schemaVersionTool_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("failStatement");
+  QTest::addColumn<QString>("message");  // empty: none
+  QTest::addColumn<int>("version");      // user_version afterwards
+  const QString rejected = QStringLiteral("DB Error: the version must be a whole number from -2147483648 to 2147483647");
+  QTest::newRow("empty") << QString() << false << QString() << 7;
+  QTest::newRow("35") << QStringLiteral("35") << false << QStringLiteral("DB User Version was set to 35") << 35;
+  QTest::newRow("signs") << QStringLiteral("+12") << false << QStringLiteral("DB User Version was set to +12") << 12;
+  QTest::newRow("negative") << QStringLiteral("-2147483648") << false
+                            << QStringLiteral("DB User Version was set to -2147483648") << -2147483647 - 1;
+  QTest::newRow("too large") << QStringLiteral("2147483648") << false << rejected << 7;
+  QTest::newRow("statement") << QStringLiteral("1; DROP TABLE t") << false << rejected << 7;
+  QTest::newRow("blank") << QStringLiteral(" 35") << false << rejected << 7;
+  QTest::newRow("hex") << QStringLiteral("0x10") << false << rejected << 7;
+  QTest::newRow("word") << QStringLiteral("abc") << false << rejected << 7;
+  QTest::newRow("database fails") << QStringLiteral("36") << true << QStringLiteral("DB Error: injected failure") << 7;
+}
+
+void TestWLogin::schemaVersionTool() {
+  QFETCH(QString, typed);
+  QFETCH(bool, failStatement);
+  QFETCH(QString, message);
+  QFETCH(int, version);
+  QVERIFY(Globals::db->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS t (x); PRAGMA user_version=7")));
+  RecordingMessages messages;
+  wLogin* w = wLogin::instance();
+  w->txtDBVersion->setText(typed);
+  if (failStatement) Db::failNthStatement(1);
+  QTest::mouseClick(w->Button1, Qt::LeftButton);
+  QCOMPARE(messages.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+  Query q = Globals::db->query(QStringLiteral("PRAGMA user_version"));
+  QVERIFY(q.next());
+  QCOMPARE(q.value(0).toInt(), version);
+  Query table = Globals::db->query(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 't'"));
+  QVERIFY(table.next());
+  QCOMPARE(table.value(0).toInt(), 1);
+}
+
+int main(int argc, char** argv) {
+  TestEnv::isolateDataDir();
+  QApplication app(argc, argv);
+  TestWLogin test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_wlogin.moc"
