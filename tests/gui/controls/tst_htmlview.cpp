@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "UrlRecorder.h"
 
 #include "app/MainMenuBar.h"
 #include "controls/HtmlView.h"
@@ -8,30 +9,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-// Records the addresses handed to the browser.
-class UrlRecorder : public QObject {
-  Q_OBJECT
- public:
-  UrlRecorder() {
-    for (const char* scheme : {"http", "https", "file", "mailto", "javascript"})
-      QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-  }
-  ~UrlRecorder() override {
-    for (const char* scheme : {"http", "https", "file", "mailto", "javascript"})
-      QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-  }
-  QList<QUrl> urls;
- public slots:
-  void open(const QUrl& url) { urls << url; }
-};
 
 class TestHtmlView : public QObject {
   Q_OBJECT

@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "UrlRecorder.h"
 
 #include "app/AppConfig.h"
 #include "app/Globals.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -22,23 +22,6 @@
 namespace {
 const QString kAssistant = QStringLiteral("https://assistant.example/chat");
 }
-
-// Records the addresses handed to the browser.
-class UrlRecorder : public QObject {
-  Q_OBJECT
- public:
-  UrlRecorder() {
-    for (const char* scheme : {"http", "https", "file", "javascript", "ftp"})
-      QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-  }
-  ~UrlRecorder() override {
-    for (const char* scheme : {"http", "https", "file", "javascript", "ftp"})
-      QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-  }
-  QList<QUrl> urls;
- public slots:
-  void open(const QUrl& url) { urls << url; }
-};
 
 class TestPopovers : public QObject {
   Q_OBJECT
