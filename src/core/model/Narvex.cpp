@@ -138,3 +138,64 @@ bool Narvex::InsertData() {
   reportChangeError(error);
   return false;
 }
+
+QString Narvex::CreateINSERT(const InsertStatement::Row& row, const QString& table) {
+  return InsertStatement::write(table, row);
+}
+
+namespace {
+struct ExportPart {
+  const char* key;
+  const char* table;
+  bool oneStatement;  // one statement holding the last row read
+};
+
+constexpr ExportPart kExportParts[] = {
+    {"Narvex", "Narvex", true},
+    {"Encoding", "StoryDevelopment", false},
+    {"Weaving", "StoryWeaving", true},
+    {"Genre", "StorySGGenres", false},
+    {"SGNarrative", "StorySGNarrative", true},
+    {"TLMOE", "StorySGTLMOE", false},
+    {"Characters", "NXCharacters", false},
+};
+}  // namespace
+
+ExportContent Narvex::CreateExport() const {
+  ExportContent content;
+  QString error;
+  Db* db = openDb(error);
+  if (!db) {
+    reportQueryError(error);
+    content.complete = false;
+    return content;
+  }
+  for (const ExportPart& part : kExportParts) {
+    const QString table = QLatin1String(part.table);
+    const QString sql = table == QLatin1String("Narvex")
+                            ? QStringLiteral("SELECT * FROM Narvex WHERE id=?")
+                            : QStringLiteral("SELECT * FROM %1 WHERE Narvex_id = ?").arg(table);
+    Query q = db->query(sql, {id});
+    QString statements;
+    InsertStatement::Row last;
+    bool any = false;
+    while (q.isValid() && q.next()) {
+      InsertStatement::Row row;
+      for (int i = 0; i < q.columnCount(); ++i) row.append({q.columnName(i), q.value(i)});
+      any = true;
+      if (part.oneStatement) {
+        last = row;
+      } else {
+        statements += CreateINSERT(row, table);
+      }
+    }
+    if (!q.isValid() || q.hasError()) {
+      reportQueryError(q.error());
+      content.complete = false;
+    }
+    if (!any) continue;
+    if (part.oneStatement) statements = CreateINSERT(last, table);
+    content.parts.append({QLatin1String(part.key), statements});
+  }
+  return content;
+}

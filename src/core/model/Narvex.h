@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExportContent.h"
+#include "InsertStatement.h"
 #include "SPPattern.h"
 #include "StoryPremise.h"
 #include "Throughline.h"
@@ -56,6 +58,13 @@ public:
   // one transaction. On a failure nothing is written, "DB Error: " with the database's
   // message shows and the result is false. With id 0 no row changes.
   bool UpdateData();
+
+  // One INSERT statement of a row (columns in the row's order) into the table.
+  static QString CreateINSERT(const InsertStatement::Row& row, const QString& table);
+  // The export content of the project whose id the model holds. A failing query shows
+  // "Error: " with the database's message and the export goes on with the next table;
+  // the content then tells that it is not complete.
+  ExportContent CreateExport() const;
 
   // The text forms of the entries joined by the separator; every entry keeps its place.
   static QString Concat(std::span<const QVariant> values, const QString& separator);

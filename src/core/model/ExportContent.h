@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// The content of an export file: per part ("Narvex", "Encoding", ...) the INSERT
+// statements of the project's rows in that part's table, each followed by a line end.
+// A part is present only when its table holds rows of the project.
+struct ExportContent {
+  QList<QPair<QString, QString>> parts;  // in the order the parts were read
+  // False when a query failed: the content then lacks rows and must not be reported as
+  // a finished export.
+  bool complete = true;
+
+  bool contains(const QString& key) const;
+  QString value(const QString& key) const;
+  // The export file's text: one compact JSON object of the parts and one line end.
+  QByteArray toJson() const;
+};

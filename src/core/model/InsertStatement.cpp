@@ -1,0 +1,217 @@
+#include "InsertStatement.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+QString quoted(const QString& text, QChar quote) {
+  QString escaped = text;
+  escaped.replace(quote, QString(2, quote));
+  return quote + escaped + quote;
+}
+
+bool isNumber(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString doubleLiteral(double d) {
+  if (std::isnan(d)) return QStringLiteral("NULL");
+  if (std::isinf(d)) return d > 0 ? QStringLiteral("9e999") : QStringLiteral("-9e999");
+  QString text = QString::number(d, 'g', QLocale::FloatingPointShortest);
+  // Keep the value a double when it is read back: an integral double gets a fraction.
+  if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) {
+    text += QStringLiteral(".0");
+  }
+  return text;
+}
+
+// A cursor over the text with the few matchers the grammar needs.
+class Reader {
+public:
+  explicit Reader(QStringView text) : m_text(text) {}
+
+  bool atEnd() const { return m_pos >= m_text.size(); }
+  qsizetype pos() const { return m_pos; }
+
+  bool literal(QLatin1StringView word) {
+    if (m_text.mid(m_pos).startsWith(word)) {
+      m_pos += word.size();
+      return true;
+    }
+    return false;
+  }
+
+  // A name between double quotes, "" standing for one double quote; never empty.
+  bool identifier(QString& name) {
+    if (!literal(QLatin1StringView("\""))) return false;
+    name.clear();
+    while (!atEnd()) {
+      const QChar c = m_text[m_pos++];
+      if (c == QLatin1Char('"')) {
+        if (!atEnd() && m_text[m_pos] == QLatin1Char('"')) {
+          name += c;
+          ++m_pos;
+          continue;
+        }
+        return !name.isEmpty();
+      }
+      name += c;
+    }
+    return false;
+  }
+
+  bool value(QVariant& out) {
+    if (literal(QLatin1StringView("NULL"))) {
+      out = QVariant();
+      return true;
+    }
+    if (!atEnd() && m_text[m_pos] == QLatin1Char('\'')) return text(out);
+    return number(out);
+  }
+
+  bool lineEnd() {
+    return literal(QLatin1StringView("\n")) || literal(QLatin1StringView("\r\n")) || atEnd();
+  }
+
+private:
+  bool text(QVariant& out) {
+    ++m_pos;  // opening quote
+    QString value;
+    while (!atEnd()) {
+      const QChar c = m_text[m_pos++];
+      if (c == QLatin1Char('\'')) {
+        if (!atEnd() && m_text[m_pos] == QLatin1Char('\'')) {
+          value += c;
+          ++m_pos;
+          continue;
+        }
+        out = value;
+        return true;
+      }
+      value += c;
+    }
+    return false;
+  }
+
+  qsizetype digits() {
+    const qsizetype start = m_pos;
+    while (!atEnd() && m_text[m_pos] >= QLatin1Char('0') && m_text[m_pos] <= QLatin1Char('9')) {
+      ++m_pos;
+    }
+    return m_pos - start;
+  }
+
+  // -?digits(.digits)?([eE][+-]?digits)?
+  bool number(QVariant& out) {
+    const qsizetype start = m_pos;
+    literal(QLatin1StringView("-"));
+    if (digits() == 0) return false;
+    bool isDouble = false;
+    if (literal(QLatin1StringView("."))) {
+      if (digits() == 0) return false;
+      isDouble = true;
+    }
+    if (literal(QLatin1StringView("e")) || literal(QLatin1StringView("E"))) {
+      if (!literal(QLatin1StringView("+"))) literal(QLatin1StringView("-"));
+      if (digits() == 0) return false;
+      isDouble = true;
+    }
+    const QStringView token = m_text.mid(start, m_pos - start);
+    bool ok = false;
+    if (!isDouble) {
+      const qint64 n = token.toLongLong(&ok);
+      if (!ok) return false;
+      out = n;
+      return true;
+    }
+    const double d = token.toDouble(&ok);
+    if (!ok && !std::isinf(d)) return false;  // an overflow reads as infinity
+    out = d;
+    return true;
+  }
+
+  QStringView m_text;
+  qsizetype m_pos = 0;
+};
+}  // namespace
+
+QString InsertStatement::lineEnd() {
+#ifdef Q_OS_WIN
+  return QStringLiteral("\r\n");
+#else
+  return QStringLiteral("\n");
+#endif
+}
+
+QString InsertStatement::literal(const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return QStringLiteral("NULL");
+  if (value.typeId() == QMetaType::Double) return doubleLiteral(value.toDouble());
+  if (isNumber(value)) {
+    return value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::ULong
+               ? QString::number(value.toULongLong())
+               : QString::number(value.toLongLong());
+  }
+  if (value.typeId() == QMetaType::Bool) {
+    return value.toBool() ? QStringLiteral("'True'") : QStringLiteral("'False'");
+  }
+  return quoted(value.toString(), QLatin1Char('\''));
+}
+
+QString InsertStatement::write(const QString& table, const Row& row) {
+  QString columns;
+  QString values;
+  for (const auto& [name, value] : row) {
+    if (!columns.isEmpty()) columns += QStringLiteral(", ");
+    columns += quoted(name, QLatin1Char('"'));
+    if (!values.isEmpty()) values += QStringLiteral(", ");
+    const bool key = name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0;
+    values += key && isNumber(value) ? QStringLiteral("NULL") : literal(value);
+  }
+  return QStringLiteral("INSERT INTO ") + quoted(table, QLatin1Char('"')) + QStringLiteral(" (") +
+         columns + QStringLiteral(") VALUES (") + values + QStringLiteral(");") + lineEnd();
+}
+
+bool InsertStatement::parse(QStringView text, QList<Parsed>& out, QString* error) {
+  Reader r(text);
+  auto fail = [&](const char* what) {
+    if (error) *error = QStringLiteral("%1 at offset %2").arg(QLatin1String(what)).arg(r.pos());
+    return false;
+  };
+  while (!r.atEnd()) {
+    Parsed p;
+    if (!r.literal(QLatin1StringView("INSERT INTO "))) return fail("expected INSERT INTO");
+    if (!r.identifier(p.table)) return fail("expected a table name");
+    if (!r.literal(QLatin1StringView(" ("))) return fail("expected the column list");
+    do {
+      QString column;
+      if (!r.identifier(column)) return fail("expected a column name");
+      p.columns << column;
+    } while (r.literal(QLatin1StringView(", ")));
+    if (!r.literal(QLatin1StringView(") VALUES ("))) return fail("expected VALUES");
+    do {
+      QVariant value;
+      if (!r.value(value)) return fail("expected a value");
+      p.values << value;
+    } while (r.literal(QLatin1StringView(", ")));
+    if (!r.literal(QLatin1StringView(");"))) return fail("expected the end of the statement");
+    if (!r.lineEnd()) return fail("expected a line end");
+    if (p.columns.size() != p.values.size()) return fail("columns and values differ in number");
+    out << p;
+  }
+  return true;
+}

@@ -1,0 +1,144 @@
+#include "ModelTestDb.h"
+#include "RecordingMessages.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <limits>
+
+using Row = InsertStatement::Row;
+Q_DECLARE_METATYPE(InsertStatement::Row)
+
+class TestNarvexExport : public QObject {
+  Q_OBJECT
+private slots:
+  void createInsert_data();
+  void createInsert();
+  void projectWithoutChildRowsHasOnlyNarvex();
+  void unsavedModelGivesEmptyObject();
+  void everyTableWithRowsBecomesAPart();
+  void failedQueryIsReportedAndMarked();
+};
+
+void TestNarvexExport::createInsert_data() {
+  QTest::addColumn<QString>("table");
+  QTest::addColumn<Row>("row");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("example") << "StorySGTLMOE"
+                           << Row{{"id", qint64(12)}, {"Throughline_id", qint64(2)},
+                                  {"ModeOfExpression_id", qint64(3)}, {"Narvex_id", qint64(7)}}
+                           << "INSERT INTO \"StorySGTLMOE\" (\"id\", \"Throughline_id\", "
+                              "\"ModeOfExpression_id\", \"Narvex_id\") VALUES (NULL, 2, 3, 7);\n";
+  QTest::newRow("texts") << "T"
+                         << Row{{"a", QStringLiteral("It's")}, {"b", QStringLiteral("12")},
+                                {"c", QString()}, {"d", QVariant()},
+                                {"e", QStringLiteral("line\r\nend \"q\" \\")}}
+                         << "INSERT INTO \"T\" (\"a\", \"b\", \"c\", \"d\", \"e\") VALUES "
+                            "('It''s', '12', '', NULL, 'line\r\nend \"q\" \\');\n";
+  QTest::newRow("numbers") << "T"
+                           << Row{{"n", qint64(-1)}, {"big", std::numeric_limits<qint64>::min()},
+                                  {"r", 2.5}, {"w", 3.0}, {"p", 0.1}, {"x", -1e300}}
+                           << "INSERT INTO \"T\" (\"n\", \"big\", \"r\", \"w\", \"p\", \"x\") "
+                              "VALUES (-1, -9223372036854775808, 2.5, 3.0, 0.1, -1e+300);\n";
+  QTest::newRow("key in any case, text key kept")
+      << "T" << Row{{"ID", 4.0}, {"id", QStringLiteral("k")}, {"b", true}}
+      << "INSERT INTO \"T\" (\"ID\", \"id\", \"b\") VALUES (NULL, 'k', 'True');\n";
+  QTest::newRow("quote in names") << "a\"b" << Row{{"c\"", qint64(1)}}
+                                  << "INSERT INTO \"a\"\"b\" (\"c\"\"\") VALUES (1);\n";
+}
+
+void TestNarvexExport::createInsert() {
+  QFETCH(QString, table);
+  QFETCH(Row, row);
+  QFETCH(QString, expected);
+  QCOMPARE(Narvex::CreateINSERT(row, table), expected);
+  QList<InsertStatement::Parsed> parsed;
+  QVERIFY(InsertStatement::parse(expected, parsed));
+  QCOMPARE(parsed.size(), 1);
+  QCOMPARE(parsed[0].table, table);
+}
+
+void TestNarvexExport::projectWithoutChildRowsHasOnlyNarvex() {
+  ModelTestDb env;
+  RecordingMessages messages;
+  QVERIFY(env.db().exec(QStringLiteral(
+      "INSERT INTO Narvex (SDTitle, SDIdea, Q1MC) VALUES ('Title', NULL, '1-2-1-2')")));
+  Globals::nx->id = env.db().lastInsertId();
+  const ExportContent content = Globals::nx->CreateExport();
+  QVERIFY(content.complete);
+  QCOMPARE(content.parts.size(), 1);
+  const QString statement = content.value(QStringLiteral("Narvex"));
+  QVERIFY(statement.startsWith(QStringLiteral("INSERT INTO \"Narvex\" (\"id\", \"SDTitle\", ")));
+  QVERIFY(statement.contains(QStringLiteral(") VALUES (NULL, 'Title', NULL, ")));
+  QVERIFY(statement.endsWith(QStringLiteral(");\n")));
+  QCOMPARE(statement.count(QLatin1Char('\n')), 1);
+
+  const QByteArray json = content.toJson();
+  QVERIFY(json.endsWith("}\n"));
+  QVERIFY(!json.contains("\": "));  // compact
+  const QJsonObject object = QJsonDocument::fromJson(json).object();
+  QCOMPARE(object.keys(), QStringList{QStringLiteral("Narvex")});
+  QCOMPARE(object.value(QStringLiteral("Narvex")).toString(), statement);
+  QVERIFY(messages.entries().isEmpty());
+}
+
+void TestNarvexExport::unsavedModelGivesEmptyObject() {
+  ModelTestDb env;
+  QVERIFY(env.db().exec(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('other')")));
+  const ExportContent content = Globals::nx->CreateExport();
+  QVERIFY(content.complete);
+  QVERIFY(content.parts.isEmpty());
+  QCOMPARE(content.toJson(), QByteArray("{}\n"));
+}
+
+void TestNarvexExport::everyTableWithRowsBecomesAPart() {
+  ModelTestDb env;
+  RecordingMessages messages;
+  QVERIFY(env.db().exec(QStringLiteral(
+      "INSERT INTO Narvex (id, SDTitle) VALUES (7, 'Mine');"
+      "INSERT INTO Narvex (id, SDTitle) VALUES (8, 'Other');"
+      "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, sp1Headline) VALUES (7, 1, 'a');"
+      "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, sp1Headline) VALUES (8, 1, 'x');"
+      "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, sp1Headline) VALUES (7, 2, 'b');"
+      "INSERT INTO StoryWeaving (Narvex_id, pattern) VALUES (7, 'first');"
+      "INSERT INTO StoryWeaving (Narvex_id, pattern) VALUES (7, 'second');"
+      "INSERT INTO StorySGTLMOE (Throughline_id, ModeOfExpression_id, Narvex_id) VALUES (2, -1, 7);")));
+  Globals::nx->id = 7;
+  const ExportContent content = Globals::nx->CreateExport();
+  QVERIFY(content.complete);
+  QStringList keys;
+  for (const auto& part : content.parts) keys << part.first;
+  QCOMPARE(keys, (QStringList{"Narvex", "Encoding", "Weaving", "TLMOE"}));
+
+  const QStringList encoding = content.value(QStringLiteral("Encoding")).split(QLatin1Char('\n'));
+  QCOMPARE(encoding.size(), 3);  // two statements and the text after the last line end
+  QVERIFY(encoding[2].isEmpty());
+  QVERIFY(encoding[0].contains(QStringLiteral("VALUES (NULL, 7, 1, 'a', ")));
+  QVERIFY(encoding[1].contains(QStringLiteral("VALUES (NULL, 7, 2, 'b', ")));
+  QCOMPARE(content.value(QStringLiteral("Weaving")),
+           QStringLiteral("INSERT INTO \"StoryWeaving\" (\"id\", \"Narvex_id\", \"pattern\") "
+                          "VALUES (NULL, 7, 'second');\n"));
+  QVERIFY(content.value(QStringLiteral("TLMOE")).contains(QStringLiteral("VALUES (NULL, 2, -1, 7);")));
+  QVERIFY(messages.entries().isEmpty());
+}
+
+void TestNarvexExport::failedQueryIsReportedAndMarked() {
+  ModelTestDb env;
+  RecordingMessages messages;
+  QVERIFY(env.db().exec(QStringLiteral(
+      "INSERT INTO Narvex (id, SDTitle) VALUES (3, 'T');"
+      "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id) VALUES (3, 1);"
+      "INSERT INTO StoryWeaving (Narvex_id, pattern) VALUES (3, '');")));
+  Globals::nx->id = 3;
+  Db::failNthStatement(2);  // the Encoding query
+  const ExportContent content = Globals::nx->CreateExport();
+  QVERIFY(!content.complete);
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
+  QVERIFY(content.contains(QStringLiteral("Narvex")));
+  QVERIFY(!content.contains(QStringLiteral("Encoding")));
+  QVERIFY(content.contains(QStringLiteral("Weaving")));
+}
+
+QTEST_GUILESS_MAIN(TestNarvexExport)
+#include "tst_narvexexport.moc"
