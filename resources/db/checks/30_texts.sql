@@ -1,5 +1,7 @@
 -- Invariants of the catalogue texts: questions, answers, throughlines, modes of expression,
--- modes per throughline and the help articles that the program asks for by key.
+-- modes per throughline and the help articles that the program asks for by key. (The fixed
+-- ids, keys and counts of these rows are checked in 20_questions.sql, 30_throughlines.sql
+-- and 40_dictionary_keys.sql; here the texts and their form.)
 -- Every SELECT names one violation per row; a row fails the build.
 
 -- The eight questions: each id with its key, a caption, a content and a note.
@@ -17,19 +19,9 @@ FROM expected e LEFT JOIN Question q ON q.id = e.id
 WHERE q.id IS NULL OR ifnull(q.fld, '') <> e.fld OR ifnull(trim(q.caption), '') = ''
    OR ifnull(trim(q.content), '') = '' OR ifnull(trim(q.note), '') = '';
 
-SELECT 'Question ' || id || ': not one of the eight questions' FROM Question WHERE id NOT BETWEEN 1 AND 8;
-
 -- The content stands inside a heading on the help page and inside a paragraph in the report.
 SELECT 'Question ' || id || ' (' || fld || '): the content must be plain text'
 FROM Question WHERE instr(content, '<') > 0;
-
--- Two answers per question, one for each segment of its answer button.
-SELECT 'Question ' || q.id || ' (' || q.fld || '): ' || count(a.id) || ' answers instead of 2'
-FROM Question q LEFT JOIN NXAnswer a ON a.Question_id = q.id
-GROUP BY q.id HAVING count(a.id) <> 2;
-
-SELECT 'NXAnswer ' || id || ': belongs to no question'
-FROM NXAnswer WHERE Question_id IS NULL OR Question_id NOT IN (SELECT id FROM Question);
 
 -- A formulation stands inside a paragraph of the report: text and inline markup only.
 SELECT 'NXAnswer ' || id || ': ' || CASE WHEN ifnull(trim(formulation), '') = '' THEN 'empty formulation'
