@@ -4,7 +4,7 @@
 
 // A window shown as a popover: frameless, anchored beside a control, closed by a click
 // outside it, and kept on the screen. Facing codes: 0 below the anchor, 1 above it,
-// 2 to its right, 3 to its left. A popover deletes itself when it closes.
+// 2 to its right, 3 to its left. A popover deletes itself when it closes; Escape closes it.
 class Popover : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(Popover)
@@ -24,6 +24,8 @@ class Popover : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Escape closes the popover, which has no close button of its own.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Where each opener of a prompt shows its popover: the height it sets (0: the window's

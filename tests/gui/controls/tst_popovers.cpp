@@ -216,8 +216,9 @@ void TestPopovers::openerProtocolAndClosing() {
   QVERIFY(second->viewer->pageFile() != third->viewer->pageFile());
   QCOMPARE(second->height(), 400);
   QCOMPARE(second->pos(), Popover::placeBeside(anchor, second->size(), 3, screen));
-  third->close();
-  second->close();
+  QTest::keyClick(third, Qt::Key_Escape);
+  QTRY_VERIFY(!third);
+  if (second) second->close();
   QTRY_VERIFY(!second && !third);
 }
 
