@@ -5,6 +5,7 @@
 #include "Db.h"
 #include "FileDialogs.h"
 #include "Globals.h"
+#include "WebTransfer.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -16,7 +17,6 @@
 #include <QThread>
 #include <QUrl>
 
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -102,65 +102,20 @@ namespace {
 constexpr char kUserAgent[] =
     "Mozilla/5.0 (Windows NT 10.0; WOW64; Trident/7.0; rv:11.0) like Gecko";
 
-void ensureCurlInitialised() {
-  static const bool initialised = [] {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    return true;
-  }();
-  Q_UNUSED(initialised);
-}
-
-size_t appendBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<QByteArray*>(user)->append(data, static_cast<qsizetype>(size * count));
-  return size * count;
-}
-
-struct Transfer {
-  bool head = false;
-  long connectTimeoutMs = 0;
-  long totalTimeoutMs = 0;
-};
-
 // One request to an http or https address. The scheme of the parsed address alone
 // decides whether TLS is used; any other scheme is refused. True when the transfer
 // completed (for HEAD: the response headers arrived).
-bool transfer(const QString& address, const Transfer& how, QByteArray* body) {
-  const QUrl url(address.trimmed(), QUrl::StrictMode);
-  const QString scheme = url.scheme().toLower();
-  const bool secure = scheme == QLatin1String("https");
-  if (!url.isValid() || url.host().isEmpty() || (!secure && scheme != QLatin1String("http")))
-    return false;
-  ensureCurlInitialised();
-  CURL* curl = curl_easy_init();
-  if (!curl) return false;
-  const QByteArray encoded = url.toEncoded();
-  const char* protocol = secure ? "https" : "http";
-  curl_easy_setopt(curl, CURLOPT_URL, encoded.constData());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocol);
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocol);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, kUserAgent);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, how.connectTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, how.totalTimeoutMs);
-  QByteArray caFile;
-  if (secure) {
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    caFile = QFile::encodeName(AppConfig::value(AppConfig::Key::UpdateCaFile));
-    if (!caFile.isEmpty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
-  }
-  QByteArray received;
-  if (how.head) {
-    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-  } else {
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
-  }
-  const CURLcode rc = curl_easy_perform(curl);
-  curl_easy_cleanup(curl);
-  if (rc != CURLE_OK) return false;
-  if (body) *body = received;
+bool transfer(const QString& address, bool head, long connectTimeoutMs, long totalTimeoutMs,
+              QByteArray* body) {
+  WebTransfer::Request request;
+  request.url = QUrl(address.trimmed(), QUrl::StrictMode);
+  request.head = head;
+  request.connectTimeoutMs = connectTimeoutMs;
+  request.totalTimeoutMs = totalTimeoutMs;
+  request.userAgent = kUserAgent;
+  WebTransfer::Reply reply = WebTransfer::perform(request);
+  if (!reply.completed) return false;
+  if (body) *body = std::move(reply.body);
   return true;
 }
 
@@ -178,7 +133,7 @@ int firstDayOnWeekday(int w1, int wd) {
 
 QString MyFunctions::GetHTML(const QString& url) {
   QByteArray body;
-  if (!transfer(url, Transfer{false, 10'000, 30'000}, &body)) return {};
+  if (!transfer(url, false, 10'000, 30'000, &body)) return {};
   return QString::fromUtf8(body);
 }
 
@@ -208,8 +163,7 @@ QDateTime MyFunctions::GetNthWeekdayOfMonth(const QDateTime& patternDate, QDateT
 }
 
 bool MyFunctions::IsConnected() {
-  return transfer(AppConfig::value(AppConfig::Key::ConnectTestHost), Transfer{true, 1000, 1000},
-                  nullptr);
+  return transfer(AppConfig::value(AppConfig::Key::ConnectTestHost), true, 1000, 1000, nullptr);
 }
 
 bool MyFunctions::IsDate(const QString& text) {

@@ -6,24 +6,8 @@
 #   https_fixture.sh cleanup STATE_DIR   stops that server by its process id
 # https.env holds KEY=VALUE lines: PORT, BASE_URL, CA_FILE, UNTRUSTED_CA_FILE, ROOT.
 set -euo pipefail
-action="$1"
-state="$2"
-mkdir -p "$state"
-state="$(cd "$state" && pwd)"
+source "$(dirname "$0")/fixture_common.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
-python="${NARVEX_PYTHON3:-python3}"
-
-stop_server() {
-  if [ -f "$state/server.pid" ]; then
-    pid="$(cat "$state/server.pid")"
-    if kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null || true
-      for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-      kill -9 "$pid" 2>/dev/null || true
-    fi
-    rm -f "$state/server.pid"
-  fi
-}
 
 case "$action" in
 setup)

@@ -9,11 +9,7 @@
 # statistics account: INSERT, UPDATE and SELECT(id) on narvex only), ADMIN_USER,
 # ADMIN_PASSWORD (all rights on the database, for checking rows), SOCKET.
 set -euo pipefail
-action="$1"
-state="$2"
-mkdir -p "$state"
-state="$(cd "$state" && pwd)"
-python="${NARVEX_PYTHON3:-python3}"
+source "$(dirname "$0")/fixture_common.sh"
 PATH="$PATH:/usr/sbin:/usr/local/sbin"
 
 sock_dir() {
@@ -24,18 +20,6 @@ sock_dir() {
   fi
 }
 
-stop_server() {
-  if [ -f "$state/server.pid" ]; then
-    pid="$(cat "$state/server.pid")"
-    if kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null || true
-      for _ in $(seq 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-      kill -9 "$pid" 2>/dev/null || true
-    fi
-    rm -f "$state/server.pid"
-  fi
-}
-
 free_port() {
   "$python" -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1]); s.close()'
 }
@@ -43,7 +27,7 @@ free_port() {
 case "$action" in
 setup)
   mkdir -p "$state"
-  stop_server  # a server left over from an interrupted run
+  stop_server 150  # a server left over from an interrupted run
   rm -rf "$state/data" "$state/mariadb.env"
   sdir="$(sock_dir)"
   sock="$sdir/mysqld.sock"
@@ -67,7 +51,7 @@ setup)
       sleep 0.1
     done
     [ -n "$started" ] && break
-    stop_server
+    stop_server 150
   done
   if [ -z "$started" ]; then
     echo "MariaDB test server did not start:" >&2; tail -n 30 "$state/server.log" >&2; exit 1
@@ -105,7 +89,7 @@ ENV
   echo "MariaDB test server on port $port (pid $(cat "$state/server.pid"))"
   ;;
 cleanup)
-  stop_server
+  stop_server 150
   rm -f "$state/mariadb.env"
   rm -rf "$state/data"
   if [ -f "$state/sockdir" ]; then rm -rf "$(cat "$state/sockdir")"; rm -f "$state/sockdir"; fi
