@@ -1,7 +1,7 @@
 // The update check against the HTTPS test server.
 #include "RecordingMessages.h"
 #include "TestServers.h"
-#include "UrlCatcher.h"
+#include "UrlRecorder.h"
 
 #include "app/AppConfig.h"
 #include "app/AppVersion.h"
@@ -113,7 +113,7 @@ void TestUpdateCheck::transferFailsSilently() {
   else if (what == QLatin1String("silent"))
     setSetting(K::UpdateServer, QStringLiteral("https://127.0.0.1:%1").arg(silent.port()));
   RecordingMessages messages;
-  UrlCatcher browser;
+  UrlRecorder browser;
   QElapsedTimer timer;
   timer.start();
   QCOMPARE(UpdateCheck::run(appVersionText()), UpdateCheck::Outcome::Continue);
@@ -143,7 +143,7 @@ void TestUpdateCheck::question() {
                   QByteArray(R"(","Page":"https://elsewhere.invalid/"})"));
   RecordingMessages messages;
   messages.queue(visit ? MessageService::Answer::Action : MessageService::Answer::Cancel);
-  UrlCatcher browser;
+  UrlRecorder browser;
   const auto outcome = UpdateCheck::run(appVersionText());
   QCOMPARE(outcome, visit ? UpdateCheck::Outcome::Quit : UpdateCheck::Outcome::Continue);
   QCOMPARE(messages.entries().size(), asks ? 1 : 0);

@@ -3,7 +3,7 @@
 #include "RecordingMessages.h"
 #include "TestEnv.h"
 #include "TestServers.h"
-#include "UrlCatcher.h"
+#include "UrlRecorder.h"
 
 #include "app/App.h"
 #include "app/wLogin.h"
@@ -171,7 +171,7 @@ void TestWLogin::opening() {
                 QByteArray(R"({"Version":")") + published.toUtf8() + QByteArray(R"("})"));
   RecordingMessages messages;
   messages.queue(visit ? MessageService::Answer::Action : MessageService::Answer::Cancel);
-  UrlCatcher browser;
+  UrlRecorder browser;
   // While the question shows, the opening has hidden the group and set the height.
   bool groupHidden = false;
   int height = 0;
