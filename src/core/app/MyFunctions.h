@@ -36,7 +36,8 @@ class MyFunctions final {
 
   // The body of the page at url as UTF-8 text; empty when nothing came back. Only http
   // and https addresses are fetched; https uses TLS 1.2 or later with peer and host
-  // verification. Waits at most 30 seconds.
+  // verification against the CA file of the settings (Update/CaFile) when one is set,
+  // else the system's. Waits at most 30 seconds.
   QString GetHTML(const QString& url);
   // In the month of monthDate, the same occurrence of the same weekday as patternDate has
   // in its own month. monthDate is set to the first day of its month. A fifth occurrence
@@ -44,7 +45,8 @@ class MyFunctions final {
   QDateTime GetNthWeekdayOfMonth(const QDateTime& patternDate, QDateTime& monthDate);
   // Which occurrence of its weekday date is within its month (1 to 5); 0 when none.
   int GetNthWeekOfMonth(const QDateTime& date);
-  // True when the test host of the settings answers a HEAD request within one second.
+  // True when the test host of the settings (Network/TestHost) answers a HEAD request
+  // within one second; any status counts.
   bool IsConnected();
   // True when text has the shape of a day-first date with dots (dd.mm.yyyy); the other
   // characters are not checked.
