@@ -1,5 +1,6 @@
 #include "dlgEdit.h"
 
+#include "CloseMark.h"
 #include "ctHelp.h"
 #include "mainwindow/wStart.h"
 
@@ -9,7 +10,6 @@
 #include "pages/CatalogNames.h"
 #include "pages/HelpPage.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,19 +53,16 @@ dlgEdit::dlgEdit(QWidget* parent)
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setDefault(true);
 
-  lblClose = new QLabel(QStringLiteral("X"), this);
+  lblClose = new CloseMark(this);
   lblClose->setGeometry(567, 9, 22, 22);
   lblClose->setObjectName(QStringLiteral("lblClose"));
-  lblClose->setAlignment(Qt::AlignCenter);
-  lblClose->setStyleSheet(QStringLiteral("color: #5E5E5E;"));
-  lblClose->setFocusPolicy(Qt::TabFocus);
 
   setTabOrder(txtCaption, txtContent);
   setTabOrder(txtContent, Button1);
   setTabOrder(Button1, lblClose);
 
   connect(Button1, &QPushButton::clicked, this, &dlgEdit::Button1_Pressed);
-  lblClose->installEventFilter(this);
+  connect(lblClose, &CloseMark::MouseDown, this, [this] { lblClose_MouseDown(); });
 }
 
 void dlgEdit::setD(HelpRequestPtr request) {
@@ -128,14 +125,6 @@ bool dlgEdit::lblClose_MouseDown() {
 void dlgEdit::done(int result) {
   emit Closing();
   QDialog::done(result);
-}
-
-bool dlgEdit::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lblClose && event->type() == QEvent::MouseButtonPress) {
-    lblClose_MouseDown();
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void dlgEdit::showEvent(QShowEvent* event) {

@@ -7,6 +7,7 @@
 
 #include <utility>
 
+class CloseMark;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,7 +19,7 @@ class QTextEdit;
 class dlgEdit final : public QDialog {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(dlgEdit)
-public:
+ public:
   explicit dlgEdit(QWidget* parent = nullptr);
 
   // The request being edited, the caller's own object. Assigning loads the entry and
@@ -33,7 +34,7 @@ public:
   QLineEdit* txtCaption = nullptr;
   QTextEdit* txtContent = nullptr;
   QPushButton* Button1 = nullptr;
-  QLabel* lblClose = nullptr;
+  CloseMark* lblClose = nullptr;
 
   // "Update!": writes the entry; closes the editor only when the write succeeded, else
   // the editor stays open with what was typed.
@@ -41,16 +42,15 @@ public:
   // "X": closes without writing. Returns false (the label takes no further events).
   bool lblClose_MouseDown();
 
-signals:
+ signals:
   // The editor closes ("Update!" or "X"); openers attach here and may read txtContent.
   void Closing();
 
-protected:
+ protected:
   void done(int result) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
-private:
+ private:
   bool UpdateDB();
 
   HelpRequestPtr md;

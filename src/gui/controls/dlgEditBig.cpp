@@ -1,6 +1,7 @@
 #include "dlgEditBig.h"
 
 #include "Anchors.h"
+#include "CloseMark.h"
 #include "TextAreas.h"
 
 #include <QCloseEvent>
@@ -55,19 +56,16 @@ dlgEditBig::dlgEditBig()
   Button1->setDefault(true);
   Anchors::lock(Button1, Qt::RightEdge | Qt::BottomEdge);
 
-  lblClose = new QLabel(QStringLiteral("X"), this);
+  lblClose = new CloseMark(this);
   lblClose->setGeometry(570, 7, 22, 22);
   lblClose->setObjectName(QStringLiteral("lblClose"));
-  lblClose->setAlignment(Qt::AlignCenter);
-  lblClose->setStyleSheet(QStringLiteral("color: #5E5E5E;"));
-  lblClose->setFocusPolicy(Qt::TabFocus);
   Anchors::lock(lblClose, Qt::RightEdge | Qt::TopEdge);
 
   setTabOrder(lblClose, taContent);
   setTabOrder(taContent, Button1);
 
   connect(Button1, &QPushButton::clicked, this, &dlgEditBig::Button1_Pressed);
-  lblClose->installEventFilter(this);
+  connect(lblClose, &CloseMark::MouseDown, this, [this] { lblClose_MouseDown(); });
 }
 
 void dlgEditBig::setFld(QWidget* area) {
@@ -101,12 +99,4 @@ void dlgEditBig::done(int result) {
   // Escape closes like the window's close button: nothing is copied.
   Closing();
   QDialog::done(result);
-}
-
-bool dlgEditBig::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lblClose && event->type() == QEvent::MouseButtonPress) {
-    lblClose_MouseDown();
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class CloseMark;
 class QLabel;
 class QPushButton;
 class QTextEdit;
@@ -14,7 +15,7 @@ class QTextEdit;
 class dlgEditBig final : public QDialog {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(dlgEditBig)
-public:
+ public:
   // The open editor, made (and shown) first when there is none.
   static dlgEditBig* instance();
 
@@ -29,17 +30,16 @@ public:
   QLabel* lblHeadline = nullptr;
   QTextEdit* taContent = nullptr;
   QPushButton* Button1 = nullptr;
-  QLabel* lblClose = nullptr;
+  CloseMark* lblClose = nullptr;
 
   void Button1_Pressed();
   bool lblClose_MouseDown();
 
-protected:
+ protected:
   void closeEvent(QCloseEvent* event) override;
   void done(int result) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   dlgEditBig();
   void Closing();
 

@@ -5,6 +5,7 @@
 #include "app/Db.h"
 #include "app/Globals.h"
 #include "app/OsVersion.h"
+#include "controls/CloseMark.h"
 #include "controls/HtmlView.h"
 #include "controls/ctHelp.h"
 #include "controls/dlgEdit.h"

@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 
+#include "controls/CloseMark.h"
 #include "controls/dlgEditBig.h"
 
 #include <QApplication>
