@@ -32,7 +32,8 @@ int localSocket(bool listen, int& port) {
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t len = sizeof addr;
   if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0 || (listen && ::listen(fd, 8) != 0)) {
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0 ||
+      (listen && ::listen(fd, 8) != 0)) {
     if (fd >= 0) ::close(fd);
     return -1;
   }
@@ -41,7 +42,8 @@ int localSocket(bool listen, int& port) {
 }
 
 void pointServersAt(int port) {
-  qputenv(AppConfig::environmentName(AppConfig::Key::StatPort).toLatin1().constData(), QByteArray::number(port));
+  qputenv(AppConfig::environmentName(AppConfig::Key::StatPort).toLatin1().constData(),
+          QByteArray::number(port));
   qputenv(AppConfig::environmentName(AppConfig::Key::UpdateServer).toLatin1().constData(),
           "https://127.0.0.1:" + QByteArray::number(port));
   AppConfig::reload();
@@ -104,14 +106,16 @@ int main(int argc, char** argv) {
     t.start();
     {
       AppStatistic statistic;
-      statistic.Start(QStringLiteral("u"), QStringLiteral("c"), QStringLiteral("s"), appVersionText());
+      statistic.Start(QStringLiteral("u"), QStringLiteral("c"), QStringLiteral("s"),
+                      appVersionText());
     }
     const qint64 statisticNs = t.nsecsElapsed();
     t.restart();
     UpdateCheck::publishedVersion();
     const qint64 updateNs = t.nsecsElapsed();
     ::close(silent);
-    out << "statistics connect + Start (server never answers): " << statisticNs / 1000000 << " ms\n";
+    out << "statistics connect + Start (server never answers): " << statisticNs / 1000000
+        << " ms\n";
     out << "update check (server never answers): " << updateNs / 1000000 << " ms\n";
   }
   return 0;

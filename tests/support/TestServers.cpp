@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -36,21 +36,35 @@ QString https(const char* key) {
 }  // namespace
 
 namespace TestServers {
-bool httpsReady() { return httpsPort() > 0; }
-int httpsPort() { return https("PORT").toInt(); }
-QString httpsBaseUrl() { return https("BASE_URL"); }
-QString caFile() { return https("CA_FILE"); }
-QString untrustedCaFile() { return https("UNTRUSTED_CA_FILE"); }
-QString httpsRoot() { return https("ROOT"); }
+bool httpsReady() {
+  return httpsPort() > 0;
+}
+int httpsPort() {
+  return https("PORT").toInt();
+}
+QString httpsBaseUrl() {
+  return https("BASE_URL");
+}
+QString caFile() {
+  return https("CA_FILE");
+}
+QString untrustedCaFile() {
+  return https("UNTRUSTED_CA_FILE");
+}
+QString httpsRoot() {
+  return https("ROOT");
+}
 
 HttpsSite::HttpsSite() : m_dir(httpsRoot() + QStringLiteral("/site-XXXXXX")) {
   // The server runs as the same user; keep the folder readable for it anyway.
   QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                          QFile::ReadGroup | QFile::ExeGroup |
-                                          QFile::ReadOther | QFile::ExeOther);
+                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::ExeOther);
 }
 
-QString HttpsSite::prefix() const { return QLatin1Char('/') + QFileInfo(m_dir.path()).fileName(); }
+QString HttpsSite::prefix() const {
+  return QLatin1Char('/') + QFileInfo(m_dir.path()).fileName();
+}
 
 void HttpsSite::put(const QString& path, const QByteArray& body, int status,
                     const QByteArray& contentType) {
@@ -75,7 +89,9 @@ void HttpsSite::remove(const QString& path) {
   QFile::remove(file + QStringLiteral(".type"));
 }
 
-QString HttpsSite::url(const QString& path) const { return httpsBaseUrl() + prefix() + path; }
+QString HttpsSite::url(const QString& path) const {
+  return httpsBaseUrl() + prefix() + path;
+}
 
 MariaDb mariadb() {
   const auto v = readEnvFile(QStringLiteral("mariadb/mariadb.env"));
@@ -117,7 +133,8 @@ std::optional<QList<QStringList>> adminQuery(const QString& sql) {
       const unsigned long* lengths = mysql_fetch_lengths(res);
       QStringList values;
       for (unsigned int i = 0; i < n; ++i)
-        values << (row[i] ? QString::fromUtf8(row[i], static_cast<qsizetype>(lengths[i])) : QString());
+        values << (row[i] ? QString::fromUtf8(row[i], static_cast<qsizetype>(lengths[i]))
+                          : QString());
       rows << values;
     }
     mysql_free_result(res);

@@ -33,7 +33,7 @@
 
 namespace TestServers {
 // ---- HTTPS
-bool httpsReady();          // the fixture's connection file exists
+bool httpsReady();  // the fixture's connection file exists
 int httpsPort();
 QString httpsBaseUrl();     // "https://127.0.0.1:<port>", no trailing slash
 QString caFile();           // the test CA that signed the server's certificate (PEM)
@@ -42,7 +42,7 @@ QString httpsRoot();        // the served folder
 
 // A folder of its own below the served root; removed when the object is destroyed.
 class HttpsSite final {
-public:
+ public:
   HttpsSite();
   HttpsSite(const HttpsSite&) = delete;
   HttpsSite& operator=(const HttpsSite&) = delete;
@@ -54,7 +54,7 @@ public:
   void remove(const QString& path);
   QString url(const QString& path) const;  // httpsBaseUrl() + prefix() + path
 
-private:
+ private:
   QTemporaryDir m_dir;
 };
 
@@ -63,7 +63,7 @@ struct MariaDb {
   QString host;
   int port = 0;
   QString database;
-  QString user;      // the statistics account
+  QString user;  // the statistics account
   QString password;
   QString adminUser;  // all rights on the database
   QString adminPassword;
@@ -88,14 +88,14 @@ int deadPort();
 // Listens on 127.0.0.1 and never accepts or answers: the kernel completes the TCP
 // connection, after which the client waits for a greeting that never comes.
 class SilentListener final {
-public:
+ public:
   SilentListener();
   ~SilentListener();
   SilentListener(const SilentListener&) = delete;
   SilentListener& operator=(const SilentListener&) = delete;
   int port() const { return m_port; }
 
-private:
+ private:
   int m_fd = -1;
   int m_port = 0;
 };

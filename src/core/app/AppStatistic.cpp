@@ -50,9 +50,13 @@ bool isDebugBuild() {
 }
 }  // namespace
 
-AppStatistic::AppStatistic() { connectAgain(); }
+AppStatistic::AppStatistic() {
+  connectAgain();
+}
 
-AppStatistic::~AppStatistic() { disconnect(); }
+AppStatistic::~AppStatistic() {
+  disconnect();
+}
 
 void AppStatistic::disconnect() {
   if (dbStatistik) mysql_close(dbStatistik);
@@ -65,7 +69,8 @@ bool AppStatistic::connectAgain() {
   if (!db) return false;
   dbStatistik = db;
   using K = AppConfig::Key;
-  const unsigned int timeout = static_cast<unsigned int>(qMax(1, AppConfig::intValue(K::StatConnectTimeout)));
+  const unsigned int timeout =
+      static_cast<unsigned int>(qMax(1, AppConfig::intValue(K::StatConnectTimeout)));
   const my_bool off = 0;
   mysql_options(db, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
   mysql_options(db, MYSQL_OPT_READ_TIMEOUT, &timeout);
@@ -81,7 +86,9 @@ bool AppStatistic::connectAgain() {
                             database.constData(), port, nullptr, 0) != nullptr;
 }
 
-bool AppStatistic::recording() const { return !isDebugBuild() || DebugBuildStatistic; }
+bool AppStatistic::recording() const {
+  return !isDebugBuild() || DebugBuildStatistic;
+}
 
 void AppStatistic::Start(const QString& user, const QString& compid, const QString& systemversion,
                          const QString& appversion) {

@@ -14,15 +14,20 @@ QUrl configuredUrl(AppConfig::Key pathKey) {
   QString server = AppConfig::value(AppConfig::Key::UpdateServer).trimmed();
   while (server.endsWith(QLatin1Char('/'))) server.chop(1);
   QUrl url(server + AppConfig::value(pathKey).trimmed(), QUrl::StrictMode);
-  if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || url.host().isEmpty())
+  if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 ||
+      url.host().isEmpty())
     return {};
   return url;
 }
 }  // namespace
 
-QUrl UpdateCheck::versionUrl() { return configuredUrl(AppConfig::Key::UpdateVersionPath); }
+QUrl UpdateCheck::versionUrl() {
+  return configuredUrl(AppConfig::Key::UpdateVersionPath);
+}
 
-QUrl UpdateCheck::downloadPage() { return configuredUrl(AppConfig::Key::UpdatePagePath); }
+QUrl UpdateCheck::downloadPage() {
+  return configuredUrl(AppConfig::Key::UpdatePagePath);
+}
 
 std::optional<QString> UpdateCheck::publishedVersion() {
   WebTransfer::Request request;
@@ -44,12 +49,14 @@ std::optional<QString> UpdateCheck::publishedVersion() {
 
 UpdateCheck::Outcome UpdateCheck::run(const QString& appVersion) {
   const std::optional<QString> published = publishedVersion();
-  if (!published || published->compare(appVersion, Qt::CaseInsensitive) == 0) return Outcome::Continue;
+  if (!published || published->compare(appVersion, Qt::CaseInsensitive) == 0)
+    return Outcome::Continue;
   if (!Globals::mf) return Outcome::Continue;
-  const bool visit = Globals::mf->Alert(
-      QStringLiteral("A new version of Narvex is available!"),
-      QStringLiteral("You can download it on the website. PLEASE EXPORT YOUR PROJECTS BEFORE UPDATING NARVEX!"),
-      QStringLiteral("Visit website!"));
+  const bool visit =
+      Globals::mf->Alert(QStringLiteral("A new version of Narvex is available!"),
+                         QStringLiteral("You can download it on the website. PLEASE EXPORT YOUR "
+                                        "PROJECTS BEFORE UPDATING NARVEX!"),
+                         QStringLiteral("Visit website!"));
   if (!visit) return Outcome::Continue;
   WebLinks::open(downloadPage());
   return Outcome::Quit;

@@ -47,7 +47,8 @@ WebTransfer::Reply WebTransfer::perform(const Request& request) {
   curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocol);
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  if (!request.userAgent.isEmpty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, request.userAgent.constData());
+  if (!request.userAgent.isEmpty())
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, request.userAgent.constData());
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, request.totalTimeoutMs);
   QByteArray caFile;
@@ -60,7 +61,8 @@ WebTransfer::Reply WebTransfer::perform(const Request& request) {
   }
   Sink sink{QByteArray(), request.maxBodyBytes};
   if (request.maxBodyBytes >= 0)
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(request.maxBodyBytes));
   if (request.head) {
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
   } else {

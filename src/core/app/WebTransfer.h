@@ -11,10 +11,10 @@ namespace WebTransfer {
 struct Request {
   QUrl url;
   bool httpsOnly = false;
-  bool head = false;              // HEAD: the response headers only
-  long connectTimeoutMs = 0;      // 0: libcurl's default
-  long totalTimeoutMs = 0;        // 0: none
-  qint64 maxBodyBytes = -1;       // a longer body fails the transfer; -1: no cap
+  bool head = false;          // HEAD: the response headers only
+  long connectTimeoutMs = 0;  // 0: libcurl's default
+  long totalTimeoutMs = 0;    // 0: none
+  qint64 maxBodyBytes = -1;   // a longer body fails the transfer; -1: no cap
   QByteArray userAgent;
 };
 

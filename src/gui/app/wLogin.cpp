@@ -35,8 +35,9 @@ wLogin::wLogin() : QWidget(nullptr, Qt::Window) {
   setObjectName(QStringLiteral("wLogin"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Narvex"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowMaximizeButtonHint);
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
   resize(452, 217);
@@ -122,7 +123,8 @@ void wLogin::Button1_Pressed() {
   bool ok = number.match(typed).hasMatch();
   qlonglong value = 0;
   if (ok) value = typed.toLongLong(&ok);
-  if (!ok || value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max()) {
+  if (!ok || value < std::numeric_limits<qint32>::min() ||
+      value > std::numeric_limits<qint32>::max()) {
     reportChangeError(QStringLiteral("the version must be a whole number from %1 to %2")
                           .arg(std::numeric_limits<qint32>::min())
                           .arg(std::numeric_limits<qint32>::max()));

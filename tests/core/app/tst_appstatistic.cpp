@@ -13,11 +13,13 @@
 namespace {
 // Records in every build type.
 class RecordingStatistic final : public AppStatistic {
-public:
+ public:
   RecordingStatistic() { DebugBuildStatistic = true; }
 };
 
-QString uniqueToken() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+QString uniqueToken() {
+  return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
 std::optional<QList<QStringList>> rowsFor(const QString& appversion) {
   return TestServers::adminQuery(
@@ -29,7 +31,7 @@ std::optional<QList<QStringList>> rowsFor(const QString& appversion) {
 
 class TestAppStatistic : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void initTestCase();
   void init();
   void cleanup();
@@ -45,14 +47,18 @@ private slots:
   void unreachableServerIsSilentAndBounded();
 };
 
-void TestAppStatistic::initTestCase() { QVERIFY(TestServers::mariadb().ready()); }
+void TestAppStatistic::initTestCase() {
+  QVERIFY(TestServers::mariadb().ready());
+}
 
 void TestAppStatistic::init() {
   TestServers::useForStatistics();
   Clock::setNow(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)));
 }
 
-void TestAppStatistic::cleanup() { Clock::setNow(QDateTime()); }
+void TestAppStatistic::cleanup() {
+  Clock::setNow(QDateTime());
+}
 
 void TestAppStatistic::durationText_data() {
   QTest::addColumn<QDateTime>("from");
@@ -63,10 +69,12 @@ void TestAppStatistic::durationText_data() {
   QTest::newRow("2 minutes") << t0 << t0.addSecs(120) << QStringLiteral("0-0-0 0:2:0");
   QTest::newRow("nothing") << t0 << t0 << QStringLiteral("0-0-0 0:0:0");
   QTest::newRow("over midnight") << QDateTime(QDate(2026, 3, 1), QTime(23, 0, 0))
-                                 << QDateTime(QDate(2026, 3, 2), QTime(1, 0, 1)) << QStringLiteral("0-0-0 2:0:1");
+                                 << QDateTime(QDate(2026, 3, 2), QTime(1, 0, 1))
+                                 << QStringLiteral("0-0-0 2:0:1");
   QTest::newRow("years, short month")
       << t0 << QDateTime(QDate(2027, 3, 1), QTime(11, 0, 1)) << QStringLiteral("1-1-1 1:0:1");
-  QTest::newRow("days") << t0 << QDateTime(QDate(2026, 2, 3), QTime(9, 59, 59)) << QStringLiteral("0-0-2 23:59:59");
+  QTest::newRow("days") << t0 << QDateTime(QDate(2026, 2, 3), QTime(9, 59, 59))
+                        << QStringLiteral("0-0-2 23:59:59");
   QTest::newRow("clock went back") << t0 << t0.addSecs(-60) << QStringLiteral("0-0-0 0:0:0");
 }
 
@@ -99,12 +107,13 @@ void TestAppStatistic::oneRowPerRun() {
   const QString token = uniqueToken();
   {
     RecordingStatistic statistic;
-    statistic.Start(QStringLiteral("u1"), QStringLiteral("c1"), QStringLiteral("Debian GNU/Linux 12"), token);
+    statistic.Start(QStringLiteral("u1"), QStringLiteral("c1"),
+                    QStringLiteral("Debian GNU/Linux 12"), token);
     auto rows = rowsFor(token);
     QVERIFY(rows);
     QCOMPARE(rows->size(), 1);
-    QCOMPARE(rows->first().mid(0, 4),
-             (QStringList{QStringLiteral("u1"), QStringLiteral("c1"), QStringLiteral("Debian GNU/Linux 12"), token}));
+    QCOMPARE(rows->first().mid(0, 4), (QStringList{QStringLiteral("u1"), QStringLiteral("c1"),
+                                                   QStringLiteral("Debian GNU/Linux 12"), token}));
     QVERIFY(rows->first().at(4).isNull());
     QVERIFY(rows->first().at(5).isNull());
 
@@ -125,7 +134,8 @@ void TestAppStatistic::rejectedInsertUpdatesNoRow() {
   Clock::setNow(QDateTime(QDate(2032, 1, 2), QTime(3, 4, 5)));
   const QString token = uniqueToken();
   RecordingStatistic statistic;
-  statistic.Start(QStringLiteral("u"), QStringLiteral("c"), QString(300, QLatin1Char('x')), token);  // too long
+  statistic.Start(QStringLiteral("u"), QStringLiteral("c"), QString(300, QLatin1Char('x')),
+                  token);  // too long
   QCOMPARE(rowsFor(token)->size(), 0);
   Clock::advance(120);
   statistic.Stop();
@@ -140,7 +150,8 @@ void TestAppStatistic::stopWithoutStartDoesNothing() {
   Clock::setNow(QDateTime(QDate(2033, 1, 2), QTime(3, 4, 5)));
   RecordingStatistic statistic;
   statistic.Stop();
-  const auto touched = TestServers::adminQuery(QStringLiteral("SELECT COUNT(*) FROM narvex WHERE YEAR(tsquit) = 2033"));
+  const auto touched = TestServers::adminQuery(
+      QStringLiteral("SELECT COUNT(*) FROM narvex WHERE YEAR(tsquit) = 2033"));
   QVERIFY(touched);
   QCOMPARE(touched->first().first(), QStringLiteral("0"));
 }
@@ -169,8 +180,9 @@ void TestAppStatistic::unreachableServerIsSilentAndBounded() {
   QFETCH(bool, silentServer);
   TestServers::SilentListener listener;
   QVERIFY(listener.port() > 0);
-  TestServers::setSetting(AppConfig::Key::StatPort,
-                          QString::number(silentServer ? listener.port() : TestServers::deadPort()));
+  TestServers::setSetting(
+      AppConfig::Key::StatPort,
+      QString::number(silentServer ? listener.port() : TestServers::deadPort()));
   TestServers::setSetting(AppConfig::Key::StatConnectTimeout, QStringLiteral("1"));
   RecordingMessages messages;
   QElapsedTimer timer;
@@ -183,7 +195,8 @@ void TestAppStatistic::unreachableServerIsSilentAndBounded() {
   // Three connection attempts of one second each; the bound is generous on purpose.
   QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
   QVERIFY(messages.entries().isEmpty());
-  qputenv(AppConfig::environmentName(AppConfig::Key::StatConnectTimeout).toLatin1().constData(), "3");
+  qputenv(AppConfig::environmentName(AppConfig::Key::StatConnectTimeout).toLatin1().constData(),
+          "3");
   AppConfig::reload();
 }
 

@@ -6,7 +6,7 @@
 
 class TestTestServers : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void httpsFixture();
   void mariadbFixture();
 };
@@ -35,9 +35,10 @@ void TestTestServers::mariadbFixture() {
   QVERIFY(rows);
   QStringList columns;
   for (const auto& r : *rows) columns << r.value(0);
-  QCOMPARE(columns, (QStringList{QStringLiteral("id"), QStringLiteral("user"), QStringLiteral("compid"),
-                                 QStringLiteral("systemversion"), QStringLiteral("appversion"),
-                                 QStringLiteral("tsquit"), QStringLiteral("sessionduration")}));
+  QCOMPARE(columns,
+           (QStringList{QStringLiteral("id"), QStringLiteral("user"), QStringLiteral("compid"),
+                        QStringLiteral("systemversion"), QStringLiteral("appversion"),
+                        QStringLiteral("tsquit"), QStringLiteral("sessionduration")}));
 }
 
 QTEST_GUILESS_MAIN(TestTestServers)

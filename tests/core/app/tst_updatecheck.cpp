@@ -19,7 +19,7 @@ using K = AppConfig::Key;
 
 class TestUpdateCheck : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void initTestCase();
   void init();
   void cleanupTestCase();
@@ -30,7 +30,7 @@ private slots:
   void question_data();
   void question();
 
-private:
+ private:
   std::unique_ptr<TestServers::HttpsSite> m_site;
 };
 
@@ -46,7 +46,9 @@ void TestUpdateCheck::init() {
   setSetting(K::UpdateTimeout, QStringLiteral("2"));
 }
 
-void TestUpdateCheck::cleanupTestCase() { Globals::reset(); }
+void TestUpdateCheck::cleanupTestCase() {
+  Globals::reset();
+}
 
 void TestUpdateCheck::reply_data() {
   QTest::addColumn<QByteArray>("body");
@@ -59,7 +61,8 @@ void TestUpdateCheck::reply_data() {
   QTest::newRow("404") << QByteArray() << 404 << QString();
   QTest::newRow("error status with object") << QByteArray(R"({"Version":"9"})") << 500 << QString();
   QTest::newRow("redirect not followed") << QByteArray(R"({"Version":"9"})") << 302 << QString();
-  QTest::newRow("not JSON") << QByteArray("<html><body>Version 9</body></html>") << 200 << QString();
+  QTest::newRow("not JSON") << QByteArray("<html><body>Version 9</body></html>") << 200
+                            << QString();
   QTest::newRow("array") << QByteArray(R"(["Version","9"])") << 200 << QString();
   QTest::newRow("no Version") << QByteArray(R"({"version":"9"})") << 200 << QString();
   QTest::newRow("Version not text") << QByteArray(R"({"Version":9})") << 200 << QString();
@@ -107,7 +110,8 @@ void TestUpdateCheck::transferFailsSilently() {
   else if (what == QLatin1String("http"))
     setSetting(K::UpdateServer, QStringLiteral("http://127.0.0.1:") + port);
   else if (what == QLatin1String("dead"))
-    setSetting(K::UpdateServer, QStringLiteral("https://127.0.0.1:%1").arg(TestServers::deadPort()));
+    setSetting(K::UpdateServer,
+               QStringLiteral("https://127.0.0.1:%1").arg(TestServers::deadPort()));
   else if (what == QLatin1String("slow"))
     setSetting(K::UpdateVersionPath, QStringLiteral("/__slow/narvex/nxVersion.js"));
   else if (what == QLatin1String("silent"))
@@ -151,8 +155,8 @@ void TestUpdateCheck::question() {
     const auto& e = messages.entries().first();
     QCOMPARE(e.icon, MessageDialog::Icon::Caution);
     QCOMPARE(e.message, QStringLiteral("A new version of Narvex is available!"));
-    QCOMPARE(e.explanation,
-             QStringLiteral("You can download it on the website. PLEASE EXPORT YOUR PROJECTS BEFORE UPDATING NARVEX!"));
+    QCOMPARE(e.explanation, QStringLiteral("You can download it on the website. PLEASE EXPORT YOUR "
+                                           "PROJECTS BEFORE UPDATING NARVEX!"));
     QCOMPARE(e.action, QStringLiteral("Visit website!"));
     QVERIFY(e.cancelShown);
   }

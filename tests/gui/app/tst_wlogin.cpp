@@ -32,7 +32,7 @@ using K = AppConfig::Key;
 
 namespace {
 class RecordingStatistic final : public AppStatistic {
-public:
+ public:
   RecordingStatistic() { DebugBuildStatistic = true; }
 };
 
@@ -82,7 +82,7 @@ Run runLoop(const std::function<void(wLogin*)>& action) {
 
 class TestWLogin : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void initTestCase();
   void init();
   void cleanup();
@@ -94,7 +94,7 @@ private slots:
   void schemaVersionTool_data();
   void schemaVersionTool();
 
-private:
+ private:
   std::unique_ptr<TestServers::HttpsSite> m_site;
 };
 
@@ -124,7 +124,9 @@ void TestWLogin::cleanup() {
   Db::failNthStatement(0);
 }
 
-void TestWLogin::cleanupTestCase() { Globals::reset(); }
+void TestWLogin::cleanupTestCase() {
+  Globals::reset();
+}
 
 void TestWLogin::layout() {
   wLogin* w = wLogin::instance();
@@ -140,7 +142,8 @@ void TestWLogin::layout() {
   QCOMPARE(w->gbDB->title(), QStringLiteral("Set DB Version"));
   QCOMPARE(w->gbDB->font().pointSize(), 11);
   QVERIFY(w->gbDB->isVisibleTo(w));
-  QCOMPARE(QRect(w->txtDBVersion->mapTo(w, QPoint(0, 0)), w->txtDBVersion->size()), QRect(27, 175, 41, 22));
+  QCOMPARE(QRect(w->txtDBVersion->mapTo(w, QPoint(0, 0)), w->txtDBVersion->size()),
+           QRect(27, 175, 41, 22));
   QCOMPARE(QRect(w->Button1->mapTo(w, QPoint(0, 0)), w->Button1->size()), QRect(74, 175, 43, 20));
   QCOMPARE(w->txtDBVersion->text(), QString());
   QCOMPARE(w->Button1->text(), QStringLiteral("Set!"));
@@ -151,24 +154,28 @@ void TestWLogin::layout() {
 }
 
 void TestWLogin::opening_data() {
-  QTest::addColumn<QString>("published");  // null: the server does not answer
+  QTest::addColumn<QString>("published");  // null: neither server can be reached
   QTest::addColumn<bool>("visit");
   QTest::addColumn<bool>("asks");
   QTest::newRow("same version but letter case") << App::Version().toUpper() << false << false;
   QTest::newRow("older, Cancel") << QStringLiteral("0.9") << false << true;
   QTest::newRow("newer, Visit website!") << QStringLiteral("99.0") << true << true;
-  QTest::newRow("no server") << QString() << false << false;
+  QTest::newRow("no servers") << QString() << false << false;
 }
 
 void TestWLogin::opening() {
   QFETCH(QString, published);
   QFETCH(bool, visit);
   QFETCH(bool, asks);
-  if (published.isNull())
-    TestServers::setSetting(K::UpdateServer, QStringLiteral("https://127.0.0.1:%1").arg(TestServers::deadPort()));
-  else
+  if (published.isNull()) {
+    TestServers::setSetting(K::UpdateServer,
+                            QStringLiteral("https://127.0.0.1:%1").arg(TestServers::deadPort()));
+    TestServers::setSetting(K::StatPort, QString::number(TestServers::deadPort()));
+    Globals::nxStatistic = std::make_unique<RecordingStatistic>();
+  } else {
     m_site->put(QStringLiteral("/narvex/nxVersion.js"),
                 QByteArray(R"({"Version":")") + published.toUtf8() + QByteArray(R"("})"));
+  }
   RecordingMessages messages;
   messages.queue(visit ? MessageService::Answer::Action : MessageService::Answer::Cancel);
   UrlRecorder browser;
@@ -185,7 +192,8 @@ void TestWLogin::opening() {
 
   QCOMPARE(messages.entries().size(), asks ? 1 : 0);
   if (asks) {
-    QCOMPARE(messages.entries().first().message, QStringLiteral("A new version of Narvex is available!"));
+    QCOMPARE(messages.entries().first().message,
+             QStringLiteral("A new version of Narvex is available!"));
     QVERIFY(groupHidden);
     QCOMPARE(height, 163);
   }
@@ -204,6 +212,10 @@ void TestWLogin::opening() {
     QVERIFY(wStart::exists());
     QVERIFY(wStart::instance()->isVisible());
     QTRY_VERIFY(!run.login);  // closed and deleted
+    if (published.isNull()) {
+      QCOMPARE(rows.size(), rowsBefore);
+      return;
+    }
     QCOMPARE(rows.size(), rowsBefore + 1);
     QCOMPARE(rows.last(), (QStringList{AppStatistic::userValue(), AppStatistic::computerValue(),
                                        QSysInfo::prettyProductName(), App::Version()}));
@@ -221,18 +233,23 @@ void TestWLogin::schemaVersionTool_data() {
   QTest::addColumn<bool>("failStatement");
   QTest::addColumn<QString>("message");  // empty: none
   QTest::addColumn<int>("version");      // user_version afterwards
-  const QString rejected = QStringLiteral("DB Error: the version must be a whole number from -2147483648 to 2147483647");
+  const QString rejected =
+      QStringLiteral("DB Error: the version must be a whole number from -2147483648 to 2147483647");
   QTest::newRow("empty") << QString() << false << QString() << 7;
-  QTest::newRow("35") << QStringLiteral("35") << false << QStringLiteral("DB User Version was set to 35") << 35;
-  QTest::newRow("signs") << QStringLiteral("+12") << false << QStringLiteral("DB User Version was set to +12") << 12;
+  QTest::newRow("35") << QStringLiteral("35") << false
+                      << QStringLiteral("DB User Version was set to 35") << 35;
+  QTest::newRow("signs") << QStringLiteral("+12") << false
+                         << QStringLiteral("DB User Version was set to +12") << 12;
   QTest::newRow("negative") << QStringLiteral("-2147483648") << false
-                            << QStringLiteral("DB User Version was set to -2147483648") << -2147483647 - 1;
+                            << QStringLiteral("DB User Version was set to -2147483648")
+                            << -2147483647 - 1;
   QTest::newRow("too large") << QStringLiteral("2147483648") << false << rejected << 7;
   QTest::newRow("statement") << QStringLiteral("1; DROP TABLE t") << false << rejected << 7;
   QTest::newRow("blank") << QStringLiteral(" 35") << false << rejected << 7;
   QTest::newRow("hex") << QStringLiteral("0x10") << false << rejected << 7;
   QTest::newRow("word") << QStringLiteral("abc") << false << rejected << 7;
-  QTest::newRow("database fails") << QStringLiteral("36") << true << QStringLiteral("DB Error: injected failure") << 7;
+  QTest::newRow("database fails") << QStringLiteral("36") << true
+                                  << QStringLiteral("DB Error: injected failure") << 7;
 }
 
 void TestWLogin::schemaVersionTool() {
@@ -240,7 +257,8 @@ void TestWLogin::schemaVersionTool() {
   QFETCH(bool, failStatement);
   QFETCH(QString, message);
   QFETCH(int, version);
-  QVERIFY(Globals::db->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS t (x); PRAGMA user_version=7")));
+  QVERIFY(
+      Globals::db->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS t (x); PRAGMA user_version=7")));
   RecordingMessages messages;
   wLogin* w = wLogin::instance();
   w->txtDBVersion->setText(typed);
@@ -250,7 +268,8 @@ void TestWLogin::schemaVersionTool() {
   Query q = Globals::db->query(QStringLiteral("PRAGMA user_version"));
   QVERIFY(q.next());
   QCOMPARE(q.value(0).toInt(), version);
-  Query table = Globals::db->query(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 't'"));
+  Query table =
+      Globals::db->query(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 't'"));
   QVERIFY(table.next());
   QCOMPARE(table.value(0).toInt(), 1);
 }
