@@ -199,3 +199,10 @@ ExportContent Narvex::CreateExport() const {
   }
   return content;
 }
+
+ImportResult Narvex::ImportNarvex() const {
+  NarvexView* view = NarvexView::current();
+  const QString path = view ? view->chooseImportFile() : QString();
+  if (path.isEmpty()) return {ImportResult::Status::Cancelled, 0};
+  return NarvexImport::importFile(path);
+}

@@ -2,6 +2,7 @@
 
 #include "ExportContent.h"
 #include "InsertStatement.h"
+#include "NarvexImport.h"
 #include "SPPattern.h"
 #include "StoryPremise.h"
 #include "Throughline.h"
@@ -65,6 +66,11 @@ public:
   // "Error: " with the database's message and the export goes on with the next table;
   // the content then tells that it is not complete.
   ExportContent CreateExport() const;
+
+  // Asks the window for an export file and imports it as a new project (see
+  // NarvexImport). Cancelling imports nothing and shows nothing. Reads and changes
+  // nothing of this model.
+  ImportResult ImportNarvex() const;
 
   // The text forms of the entries joined by the separator; every entry keeps its place.
   static QString Concat(std::span<const QVariant> values, const QString& separator);

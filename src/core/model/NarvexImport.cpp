@@ -1,0 +1,272 @@
+#include "NarvexImport.h"
+
+#include "InsertStatement.h"
+#include "ModelValue.h"
+#include "Transaction.h"
+#include "app/Db.h"
+#include "app/Dialogs.h"
+#include "app/Globals.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
+
+namespace {
+struct ImportPart {
+  const char* key;
+  const char* table;
+  const char* explanation;
+};
+
+// In the order of import: the project row first, then its child tables.
+constexpr ImportPart kParts[] = {
+    {"Narvex", "Narvex", "Import seems to be corrupt."},
+    {"Encoding", "StoryDevelopment", "Import for table 'Encoding' seems to be corrupt."},
+    {"Weaving", "StoryWeaving", "Import for table 'Weaving' seems to be corrupt."},
+    {"Genre", "StorySGGenres", "Import for table 'StorySGGenres' seems to be corrupt."},
+    {"SGNarrative", "StorySGNarrative", "Import for table 'StorySGNarrative' seems to be corrupt."},
+    {"TLMOE", "StorySGTLMOE", "Import for table 'StorySGTLMOE' seems to be corrupt."},
+    {"Characters", "NXCharacters", "Import for table 'Characters' seems to be corrupt."},
+};
+
+const QString kKey = QStringLiteral("id");
+const QString kProject = QStringLiteral("Narvex_id");
+
+bool sameName(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString quotedName(QString name) {
+  name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+ImportResult failed() {
+  return {ImportResult::Status::Failed, 0};
+}
+
+void formatError() {
+  Dialogs::plain(QStringLiteral("Ooops - the format of the input file is not correct!"));
+}
+
+void partError(const ImportPart& part) {
+  Globals::MsgBox(QStringLiteral("Error while importing"), QLatin1String(part.explanation));
+}
+
+// One row to insert: the table's own column names with the values bound to them.
+struct Insert {
+  QStringList columns;
+  QVariantList values;
+};
+
+struct CheckedPart {
+  const ImportPart* part = nullptr;
+  QList<Insert> rows;
+};
+
+// The column names of a table as the database spells them.
+bool tableColumns(Db& db, const QString& table, QStringList& columns) {
+  Query q = db.query(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(table)));
+  while (q.isValid() && q.next()) columns << q.value(QStringLiteral("name")).toString();
+  if (!q.isValid() || q.hasError()) {
+    reportQueryError(q.error());
+    return false;
+  }
+  return !columns.isEmpty();
+}
+
+// Takes one part's statements apart and checks them against its table: the table must
+// be the part's own, every column must exist there and stand once, and the key id must
+// be NULL (the database assigns it).
+bool checkPart(Db& db, const ImportPart& part, const QString& text, CheckedPart& out) {
+  const QString table = QLatin1String(part.table);
+  QList<InsertStatement::Parsed> statements;
+  if (!InsertStatement::parse(text, statements)) return false;
+  if (table == QLatin1String("Narvex") && statements.size() != 1) return false;
+  QStringList known;
+  if (!tableColumns(db, table, known)) return false;
+  out.part = &part;
+  for (const auto& statement : statements) {
+    if (!sameName(statement.table, table)) return false;
+    Insert row;
+    for (int i = 0; i < statement.columns.size(); ++i) {
+      const QString& name = statement.columns.at(i);
+      const auto column = std::find_if(known.cbegin(), known.cend(),
+                                       [&](const QString& k) { return sameName(k, name); });
+      if (column == known.cend()) return false;
+      const bool seen = std::any_of(row.columns.cbegin(), row.columns.cend(),
+                                    [&](const QString& c) { return sameName(c, *column); });
+      if (seen) return false;
+      row.columns << *column;
+      row.values << statement.values.at(i);
+    }
+    const qsizetype key = row.columns.indexOf(kKey);
+    if (key >= 0) {
+      if (!ModelValue::isNothing(row.values.at(key))) return false;
+      row.columns.removeAt(key);
+      row.values.removeAt(key);
+    }
+    out.rows << row;
+  }
+  return true;
+}
+
+bool insertRow(Db& db, const QString& table, const Insert& row, QString& error) {
+  QString sql = QStringLiteral("INSERT INTO ") + quotedName(table);
+  if (row.columns.isEmpty()) {
+    sql += QStringLiteral(" DEFAULT VALUES");
+  } else {
+    QStringList names;
+    for (const QString& column : row.columns) names << quotedName(column);
+    QStringList marks(row.columns.size(), QStringLiteral("?"));
+    sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+           marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+  }
+  Query q = db.query(sql, row.values);
+  if (q.isValid() && !q.hasError() && q.exec()) return true;
+  error = q.error();
+  return false;
+}
+
+void setValue(Insert& row, const QString& column, const QVariant& value) {
+  const qsizetype at = row.columns.indexOf(column);
+  if (at >= 0) {
+    row.values[at] = value;
+  } else {
+    row.columns << column;
+    row.values << value;
+  }
+}
+
+bool isDecimal(const QString& text) {
+  if (text.isEmpty() || text.size() > 18) return false;
+  return std::all_of(text.cbegin(), text.cend(),
+                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+// Writes the checked parts as one new project; on failure shows the database's message
+// and the part's explanation and rolls everything back.
+ImportResult write(Db& db, QList<CheckedPart>& parts) {
+  Transaction transaction(db);
+  QString error;
+  const ImportPart* failing = &kParts[0];
+  qint64 newId = 0;
+  bool ok = transaction.begin();
+  if (!ok) error = db.errorText();
+  QHash<qint64, qint64> rowByThroughline;
+  for (CheckedPart& checked : parts) {
+    if (!ok) break;
+    failing = checked.part;
+    const QString table = QLatin1String(checked.part->table);
+    const bool project = table == QLatin1String("Narvex");
+    for (Insert& row : checked.rows) {
+      if (!project) setValue(row, kProject, newId);
+      if (table == QLatin1String("StoryWeaving")) {
+        const qsizetype at = row.columns.indexOf(QStringLiteral("pattern"));
+        if (at >= 0 && !ModelValue::isNothing(row.values.at(at))) {
+          row.values[at] = NarvexImport::rewriteWeaving(ModelValue::textForm(row.values.at(at)),
+                                                        rowByThroughline);
+        }
+      }
+      ok = insertRow(db, table, row, error);
+      if (!ok) break;
+      if (project) newId = db.lastInsertId();
+      if (table == QLatin1String("StoryDevelopment")) {
+        const qsizetype at = row.columns.indexOf(QStringLiteral("Throughline_id"));
+        if (at >= 0) {
+          const qint64 throughline = ModelValue::intValue(row.values.at(at));
+          if (!rowByThroughline.contains(throughline))
+            rowByThroughline.insert(throughline, db.lastInsertId());
+        }
+      }
+    }
+  }
+  if (ok) {
+    failing = &kParts[0];
+    ok = transaction.commit();
+    if (!ok) error = db.errorText();
+  }
+  if (!ok) {
+    transaction.rollback();
+    reportChangeError(error);
+    partError(*failing);
+    return failed();
+  }
+  Globals::MsgBox(QStringLiteral("Success: Narvex was imported!"),
+                  QStringLiteral("Have fun writing :)"));
+  return {ImportResult::Status::Imported, newId};
+}
+}  // namespace
+
+QString NarvexImport::rewriteWeaving(const QString& pattern,
+                                     const QHash<qint64, qint64>& rowByThroughline) {
+  QStringList tokens;
+  for (const QString& token : pattern.split(QLatin1Char('-'))) {
+    const QStringList fields = token.split(QLatin1Char(':'));
+    if (fields.size() != 3 || !std::all_of(fields.cbegin(), fields.cend(), isDecimal)) continue;
+    const qint64 throughline = fields.at(1).toLongLong();
+    const qint64 card = fields.at(2).toLongLong();
+    if (throughline < 1 || throughline > 4 || card < 0 || card > 6) continue;
+    const auto row = rowByThroughline.constFind(throughline);
+    if (row == rowByThroughline.cend()) continue;
+    tokens << QStringLiteral("%1:%2:%3").arg(*row).arg(throughline).arg(card);
+  }
+  return tokens.join(QLatin1Char('-'));
+}
+
+ImportResult NarvexImport::importFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    Dialogs::plain(QStringLiteral("Ooops - the input file could not be read!"));
+    return failed();
+  }
+  const QByteArray bytes = file.read(maxFileBytes + 1);
+  if (bytes.size() > maxFileBytes) {
+    formatError();
+    return failed();
+  }
+  return importBytes(bytes);
+}
+
+ImportResult NarvexImport::importBytes(QByteArray bytes) {
+  if (bytes.size() > maxFileBytes) {
+    formatError();
+    return failed();
+  }
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded = utf8.decode(bytes);
+  Q_UNUSED(decoded);
+  QJsonParseError parseError;
+  const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+  if (utf8.hasError() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
+    formatError();
+    return failed();
+  }
+  const QJsonObject object = document.object();
+  if (!object.contains(QStringLiteral("Narvex"))) {
+    Globals::MsgBox(QStringLiteral("Couldn't find the data for the Narvex!"),
+                    QStringLiteral("Narvex was NOT imported."));
+    return failed();
+  }
+  Db* db = Globals::db.get();
+  if (!db || !db->isOpen()) {
+    reportChangeError(QStringLiteral("database is not open"));
+    return failed();
+  }
+  // Check the whole file before anything is written.
+  QList<CheckedPart> parts;
+  for (const ImportPart& part : kParts) {
+    const QString key = QLatin1String(part.key);
+    if (!object.contains(key)) continue;
+    const QJsonValue value = object.value(key);
+    CheckedPart checked;
+    if (!value.isString() || !checkPart(*db, part, value.toString(), checked)) {
+      partError(part);
+      return failed();
+    }
+    parts << checked;
+  }
+  return write(*db, parts);
+}
