@@ -1,31 +1,13 @@
+#include "UrlRecorder.h"
+
 #include "controls/LinkLabel.h"
 #include "controls/nxButton.h"
 #include "controls/nxCharacterButton.h"
 #include "controls/nxGroupBox.h"
 #include "controls/nxPopupMenu.h"
 
-#include <QDesktopServices>
 #include <QTest>
 #include <QUrl>
-
-// Records every address handed to the browser, whatever its scheme.
-class UrlRecorder : public QObject {
-  Q_OBJECT
- public:
-  static QStringList schemes() {
-    return {QStringLiteral("http"), QStringLiteral("https"),  QStringLiteral("file"),
-            QStringLiteral("ftp"),  QStringLiteral("mailto"), QStringLiteral("javascript")};
-  }
-  UrlRecorder() {
-    for (const QString& scheme : schemes()) QDesktopServices::setUrlHandler(scheme, this, "open");
-  }
-  ~UrlRecorder() override {
-    for (const QString& scheme : schemes()) QDesktopServices::unsetUrlHandler(scheme);
-  }
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened << url; }
-};
 
 class TestSmallControls : public QObject {
   Q_OBJECT
@@ -96,10 +78,10 @@ void TestSmallControls::linkLabelOpensOnlyWebAddresses() {
   label.setURL(address);
   QTest::mouseClick(&label, Qt::LeftButton);
   if (opens) {
-    QCOMPARE(recorder.opened.size(), 1);
-    QCOMPARE(recorder.opened.first(), QUrl(address));
+    QCOMPARE(recorder.urls.size(), 1);
+    QCOMPARE(recorder.urls.first(), QUrl(address));
   } else {
-    QVERIFY(recorder.opened.isEmpty());
+    QVERIFY(recorder.urls.isEmpty());
   }
 }
 
