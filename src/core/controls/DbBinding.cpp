@@ -34,3 +34,9 @@ int DbBinding::storedIndex(const QVariant& value) {
   if (index < -1 || index > std::numeric_limits<int>::max()) return -1;
   return static_cast<int>(index);
 }
+
+bool DbBinding::sameTag(const QVariant& tag, const QVariant& stored) {
+  if (tag.typeId() == QMetaType::QString && stored.typeId() == QMetaType::QString)
+    return tag.toString().compare(stored.toString(), Qt::CaseInsensitive) == 0;
+  return tag == stored;
+}

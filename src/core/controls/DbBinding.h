@@ -32,6 +32,9 @@ class DbBinding {
   // A stored index as a control takes it: NULL reads as 0; a value that no control
   // could hold (below -1 or beyond int) as -1, that is no selection.
   static int storedIndex(const QVariant& value);
+  // Whether a pop-up menu row's tag equals a stored value: compared as values, two
+  // texts without regard to letter case.
+  static bool sameTag(const QVariant& tag, const QVariant& stored);
 
  private:
   dbGUIElements dbGUI;

@@ -12,7 +12,7 @@ void dbDesktopPopupMenu::dbSelect(const QVariant& value) {
       return;
     }
     for (int row = 0; row < count(); ++row) {
-      if (itemData(row) == column) {
+      if (sameTag(itemData(row), column)) {
         setCurrentIndex(row);
         return;
       }

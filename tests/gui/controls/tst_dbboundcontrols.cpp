@@ -140,6 +140,9 @@ void TestDbBoundControls::firstSaveInsertsLaterSavesUpdate() {
   ageId.dbExecute(qint64(8));
   QCOMPARE(rows(QStringLiteral("SAMAgeID")),
            (QStringList{QStringLiteral("7:2"), QStringLiteral("8:-1")}));
+  ageId.setCurrentIndex(1);
+  ageId.dbSelect(qint64(8));
+  QCOMPARE(ageId.currentIndex(), -1);  // and loads as no row
   QVERIFY(messages.entries().isEmpty());
 }
 
@@ -241,6 +244,12 @@ void TestDbBoundControls::popupMenuByTagAndRadioByPosition() {
   kind.setCurrentIndex(2);
   kind.dbSelect(qint64(2));
   QCOMPARE(kind.currentIndex(), 2);  // no tag matches: unchanged
+
+  // Text tags are equal without regard to letter case.
+  QVERIFY(Globals::db->exec(QStringLiteral("UPDATE StorySGNarrative SET SAMKindID = 'adult'")));
+  kind.addItem(QStringLiteral("Adult"), QStringLiteral("Adult"));
+  kind.dbSelect(qint64(2));
+  QCOMPARE(kind.currentIndex(), 3);
 
   dbDesktopRadioGroup like;
   bind(like, QStringLiteral("SAMLikeID"));
