@@ -197,6 +197,8 @@ void TestPopovers::openerProtocolAndClosing() {
       openPagePopover<wSPJInfo>(button, PopoverPlacements::Genre, html, [&closed] { ++closed; });
   QVERIFY(first->isVisible());
   QCOMPARE(first->height(), 350);
+  // The height was set before the popover showed: the strip still keeps to the bottom.
+  QCOMPARE(first->ctCallAIEncoding->geometry(), QRect(372, 317, 208, 20));
   QCOMPARE(first->html(), html);
   QCOMPARE(first->ctCallAIEncoding->html, html);
   const QRect anchor(button->mapToGlobal(QPoint(0, 0)), button->size());
