@@ -10,15 +10,33 @@
 #include "pages/CatalogNames.h"
 #include "pages/HelpPage.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
 const QString kId = QStringLiteral("id");
+
+// Gives every line of the text area a fixed height of 20 points. Setting the text anew
+// resets the block formats, so this runs after each load; it is no step to undo.
+void setLineHeight(QTextEdit* area) {
+  QTextDocument* document = area->document();
+  const bool undo = document->isUndoRedoEnabled();
+  document->setUndoRedoEnabled(false);
+  QTextCursor cursor(document);
+  cursor.select(QTextCursor::Document);
+  QTextBlockFormat format;
+  format.setLineHeight(20, QTextBlockFormat::FixedHeight);
+  cursor.mergeBlockFormat(format);
+  document->setUndoRedoEnabled(undo);
 }
+}  // namespace
 
 dlgEdit::dlgEdit(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -47,6 +65,7 @@ dlgEdit::dlgEdit(QWidget* parent)
   txtContent->setAcceptRichText(false);
   txtContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtContent->setStyleSheet(QStringLiteral("color: black; background: white;"));
+  setLineHeight(txtContent);
 
   Button1 = new QPushButton(QStringLiteral("Update!"), this);
   Button1->setGeometry(500, 360, 80, 20);
@@ -107,6 +126,7 @@ void dlgEdit::setD(HelpRequestPtr request) {
     md->insert(kId, query.value(kId).toLongLong());
     txtCaption->setText(query.value(QStringLiteral("caption")).toString());
     txtContent->setPlainText(query.value(column).toString());
+    setLineHeight(txtContent);
   }
   if (query.hasError()) reportQueryError(query.error());
 }
@@ -128,7 +148,8 @@ void dlgEdit::done(int result) {
 }
 
 void dlgEdit::showEvent(QShowEvent* event) {
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  if (QScreen* s = QGuiApplication::primaryScreen())
+    move(s->availableGeometry().center() - rect().center());
   QDialog::showEvent(event);
 }
 
@@ -156,8 +177,9 @@ bool dlgEdit::UpdateDB() {
   } else if (archetype) {
     sql = QStringLiteral("UPDATE CharacterTreats SET caption=?, dictionary=? WHERE id=?");
   } else {
+    // Nothing to write; the editor closes as after any "Update!".
     Dialogs::plain(QStringLiteral("Ooops - I don't konow this!"));
-    return false;
+    return true;
   }
   // Without a row loaded there is nothing to address: write nothing.
   if (!md->contains(kId)) {

@@ -36,8 +36,9 @@ class dlgEdit final : public QDialog {
   QPushButton* Button1 = nullptr;
   CloseMark* lblClose = nullptr;
 
-  // "Update!": writes the entry; closes the editor only when the write succeeded, else
-  // the editor stays open with what was typed.
+  // "Update!": writes the entry; closes the editor unless the write failed or no row was
+  // loaded to write to, so that what was typed stays. A kind the editor does not know
+  // writes nothing and closes.
   void Button1_Pressed();
   // "X": closes without writing. Returns false (the label takes no further events).
   bool lblClose_MouseDown();
@@ -51,6 +52,7 @@ class dlgEdit final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Writes the entry and refreshes the help panel. False when the editor must stay open.
   bool UpdateDB();
 
   HelpRequestPtr md;

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
 namespace {
@@ -180,6 +181,9 @@ void TestCtHelp::editRoundTrip() {
     QCOMPARE(editor->size(), QSize(600, 400));
     QCOMPARE(editor->txtCaption->text(), caption);
     QCOMPARE(editor->txtCaption->isEnabled(), captionEditable);
+    const QTextBlockFormat lines = editor->txtContent->document()->firstBlock().blockFormat();
+    QCOMPARE(lines.lineHeightType(), int(QTextBlockFormat::FixedHeight));
+    QCOMPARE(lines.lineHeight(), 20.0);
     if (captionEditable) editor->txtCaption->setText(newCaption);
     editor->txtContent->setHtml(QStringLiteral("<b>Bold</b> new text"));
     QTest::mouseClick(editor->Button1, Qt::LeftButton);
@@ -293,14 +297,20 @@ void TestCtHelp::unknownKindInEditor() {
   QCOMPARE(editor.txtCaption->text(), QString());
   QCOMPARE(editor.txtContent->toPlainText(), QString());
   editor.show();
+  QSignalSpy closing(&editor, &dlgEdit::Closing);
   editor.Button1_Pressed();
-  QVERIFY(editor.isVisible());
-  // A known kind whose entry was not found has no row to write either.
+  // Nothing to write for that kind: the editor closes all the same.
+  QVERIFY(!editor.isVisible());
+  QCOMPARE(closing.count(), 1);
+  // A known kind whose entry was not found has no row to write: the text stays.
   dlgEdit missing;
   missing.setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
                                 {QStringLiteral("FieldVal"), QStringLiteral("Nothing")}}));
   QVERIFY(!missing.d()->contains(QStringLiteral("id")));
+  missing.show();
   missing.Button1_Pressed();
+  QVERIFY(missing.isVisible());
+  missing.reject();
   dlgEdit noTable;
   noTable.setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Item")},
                                 {QStringLiteral("Table"), QStringLiteral("ModeOfExpression")},
