@@ -87,6 +87,9 @@ bool dlgEditBig::lblClose_MouseDown() {
 void dlgEditBig::Closing() {
   if (m_closed) return;
   m_closed = true;
+  // The window is gone for its opener from now on, even before it is deleted: the next
+  // opening makes a fresh editor.
+  if (g_instance == this) g_instance = nullptr;
   if (action == 1 && mfld) TextAreas::setPlainText(mfld, taContent->toPlainText());
 }
 

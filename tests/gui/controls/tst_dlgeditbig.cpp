@@ -91,7 +91,14 @@ void TestDlgEditBig::reusedWhileOpen() {
   QCOMPARE(editor->taContent->toPlainText(), QStringLiteral("Second"));
   editor->taContent->setPlainText(QStringLiteral("Second, edited"));
   editor->Button1_Pressed();
+  // Once closed, the next opening makes a fresh editor, even before the old one is gone.
+  QPointer<dlgEditBig> next = dlgEditBig::instance();
+  QVERIFY(next != editor);
+  QCOMPARE(next->action, 0);
+  QCOMPARE(next->taContent->toPlainText(), QString());
+  next->close();
   QTRY_VERIFY(!editor);
+  QTRY_VERIFY(!next);
   QCOMPARE(first.toPlainText(), QStringLiteral("First"));
   QCOMPARE(second.toPlainText(), QStringLiteral("Second, edited"));
 }
