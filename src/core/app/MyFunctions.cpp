@@ -191,8 +191,9 @@ QString MyFunctions::TransformDate(const QString& text) {
 void MyFunctions::Wait(qint64 ticks) {
   QElapsedTimer timer;
   timer.start();
-  const qint64 ms = ticks * 1000 / 60;
-  while (timer.elapsed() < ms) QThread::msleep(1);
+  // A tick is 1/60 s; rounded up so that no fraction of a tick is cut off.
+  const qint64 ns = (ticks * 1'000'000'000 + 59) / 60;
+  while (timer.nsecsElapsed() < ns) QThread::msleep(1);
 }
 
 // ---------------------------------------------------------------- calendar and data export

@@ -131,6 +131,11 @@ void TestDateHelpers::waitBlocksForTicks() {
   timer.start();
   MyFunctions::Wait(6);  // a tenth of a second
   QVERIFY(timer.elapsed() >= 100);
+  // A tick is not a whole number of milliseconds: the wait still lasts all of it.
+  timer.restart();
+  MyFunctions::Wait(1);
+  QVERIFY2(timer.nsecsElapsed() >= 1'000'000'000 / 60 + 1,
+           qPrintable(QString::number(timer.nsecsElapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestDateHelpers)
