@@ -144,6 +144,9 @@ void TestListHelpers::similarScore_data() {
                                       << "ab-cdx" << 80.0;
   QTest::newRow("worked example") << "Mr. Smith-Jones"
                                   << "Smyth-Jones" << 81.0;
+  // a and b each found three places off: 2 / 16 = 12.5 %, and a half rounds upward.
+  QTest::newRow("half rounds upward") << "xxxab"
+                                      << "abcd" << 13.0;
   QTest::newRow("two empty texts") << ""
                                    << "" << 0.0;
   QTest::newRow("empty second") << "Cat"
