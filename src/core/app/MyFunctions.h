@@ -45,8 +45,8 @@ class MyFunctions final {
   QDateTime GetNthWeekdayOfMonth(const QDateTime& patternDate, QDateTime& monthDate);
   // Which occurrence of its weekday date is within its month (1 to 5); 0 when none.
   int GetNthWeekOfMonth(const QDateTime& date);
-  // True when the test host of the settings (Network/TestHost) answers a HEAD request
-  // within one second; any status counts.
+  // True when the test host of the settings (Network/TestHost, a plain http address as
+  // shipped) answers a HEAD request within one second; any status counts.
   bool IsConnected();
   // True when text has the shape of a day-first date with dots (dd.mm.yyyy); the other
   // characters are not checked.
