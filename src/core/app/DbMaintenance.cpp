@@ -1,6 +1,5 @@
 #include "DbMaintenance.h"
 
-#include "AppConfig.h"
 #include "Clock.h"
 #include "Db.h"
 #include "Dialogs.h"
@@ -102,8 +101,8 @@ bool detachLeftover(Db& db, QString* error) {
   return !attached || detach(db, error);
 }
 
-// Writes the copy into a new temporary file beside target; on success its path is in
-// *written and the file is kept by the caller.
+// Writes the copy into file, a new temporary file beside target, and checks it; the
+// caller renames it over target or lets it be removed.
 bool writeCopy(Db& db, const QString& target, const QByteArray& key, QTemporaryFile& file,
                QString* error) {
   const QFileInfo info(target);
@@ -160,7 +159,7 @@ bool renameOver(const QString& from, const QString& to, QString* error) {
 
 // The database key from the settings; the only key this program sets on a file.
 QByteArray databaseKey() {
-  return EncDecDB::DecryptF(AppConfig::value(AppConfig::Key::DbKeyDigits)).toLatin1();
+  return EncDecDB::GetEncryptionKey().toLatin1();
 }
 
 void quitApplication() {

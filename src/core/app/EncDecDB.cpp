@@ -67,7 +67,7 @@ bool EncDecDB::quitRequested() {
 
 QByteArray EncDecDB::connectionKey() {
   if (Staging != 1) return {};
-  return DecryptF(AppConfig::value(AppConfig::Key::DbKeyDigits)).toLatin1();
+  return GetEncryptionKey().toLatin1();
 }
 
 void EncDecDB::dbConnect() {

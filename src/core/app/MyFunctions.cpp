@@ -9,14 +9,12 @@
 
 #include <QDate>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
 #include <QUrl>
-
 
 #include <algorithm>
 #include <cmath>
