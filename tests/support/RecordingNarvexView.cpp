@@ -6,12 +6,4 @@ RecordingNarvexView::RecordingNarvexView() : m_previous(NarvexView::current()) {
 
 RecordingNarvexView::~RecordingNarvexView() { NarvexView::install(m_previous); }
 
-QString RecordingNarvexView::premiseText() const {
-  ++premiseReads;
-  return premise;
-}
-
-QString RecordingNarvexView::chooseImportFile() {
-  ++fileRequests;
-  return files.isEmpty() ? QString() : files.takeFirst();
-}
+QString RecordingNarvexView::premiseText() const { return premise; }

@@ -6,6 +6,7 @@
 #include "app/Clock.h"
 #include "app/Db.h"
 #include "app/Dialogs.h"
+#include "app/FileDialogs.h"
 #include "app/Globals.h"
 
 namespace {
@@ -201,8 +202,8 @@ ExportContent Narvex::CreateExport() const {
 }
 
 ImportResult Narvex::ImportNarvex() const {
-  NarvexView* view = NarvexView::current();
-  const QString path = view ? view->chooseImportFile() : QString();
+  // The open-file dialog, without a filter: any file can be chosen.
+  const QString path = FileDialogs::getOpenFileName();
   if (path.isEmpty()) return {ImportResult::Status::Cancelled, 0};
   return NarvexImport::importFile(path);
 }

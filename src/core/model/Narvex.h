@@ -67,9 +67,9 @@ public:
   // the content then tells that it is not complete.
   ExportContent CreateExport() const;
 
-  // Asks the window for an export file and imports it as a new project (see
-  // NarvexImport). Cancelling imports nothing and shows nothing. Reads and changes
-  // nothing of this model.
+  // Asks for an export file with the open-file dialog (no filter) and imports it as a
+  // new project (see NarvexImport). Cancelling imports nothing and shows nothing. Reads
+  // and changes nothing of this model.
   ImportResult ImportNarvex() const;
 
   // The text forms of the entries joined by the separator; every entry keeps its place.

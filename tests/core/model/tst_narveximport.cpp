@@ -1,6 +1,6 @@
 #include "ModelTestDb.h"
+#include "RecordingFileDialogs.h"
 #include "RecordingMessages.h"
-#include "RecordingNarvexView.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -110,7 +110,7 @@ class TestNarvexImport : public QObject {
 void TestNarvexImport::roundTripGivesEqualRowsUnderNewIds() {
   ModelTestDb env;
   RecordingMessages messages;
-  RecordingNarvexView view;
+  RecordingFileDialogs files;
   const qint64 source = makeProject();
   QVERIFY(source > 0);
   Globals::nx->id = source;
@@ -121,7 +121,7 @@ void TestNarvexImport::roundTripGivesEqualRowsUnderNewIds() {
 
   for (int round = 0; round < 2; ++round) {
     messages.clear();
-    view.files << path;
+    files.choose(path);
     const ImportResult result = Globals::nx->ImportNarvex();
     QCOMPARE(result.status, ImportResult::Status::Imported);
     QCOMPARE(result.newId, 3 + round);
@@ -153,16 +153,21 @@ void TestNarvexImport::roundTripGivesEqualRowsUnderNewIds() {
                .value("t")
                .toString(),
            QStringLiteral("real"));
-  QCOMPARE(view.fileRequests, 2);
+  QCOMPARE(files.requests().size(), 2);
+  for (const auto& request : files.requests()) {
+    QVERIFY(!request.save);
+    QVERIFY(request.mimeType.isEmpty());  // any file can be chosen
+  }
 }
 
 void TestNarvexImport::cancelledChoiceDoesNothing() {
   ModelTestDb env;
   RecordingMessages messages;
-  RecordingNarvexView view;
+  RecordingFileDialogs files;
+  files.cancel();
   const QString before = snapshot();
   QCOMPARE(Globals::nx->ImportNarvex().status, ImportResult::Status::Cancelled);
-  QCOMPARE(view.fileRequests, 1);
+  QCOMPARE(files.requests().size(), 1);
   QVERIFY(messages.entries().isEmpty());
   QCOMPARE(snapshot(), before);
 }
@@ -293,10 +298,10 @@ void TestNarvexImport::hostileFilesWriteNothing() {
   QFETCH(QStringList, expected);
   ModelTestDb env;
   RecordingMessages messages;
-  RecordingNarvexView view;
+  RecordingFileDialogs files;
   QVERIFY(makeProject() > 0);
   const QString before = snapshot();
-  view.files << writeFile(env.dir, file);
+  files.choose(writeFile(env.dir, file));
   QCOMPARE(Globals::nx->ImportNarvex().status, ImportResult::Status::Failed);
   QCOMPARE(shown(messages), expected);
   QCOMPARE(snapshot(), before);
