@@ -3,7 +3,6 @@
 #include "ModelValue.h"
 #include "NarvexView.h"
 #include "Transaction.h"
-#include "app/Clock.h"
 #include "app/Db.h"
 #include "app/Dialogs.h"
 #include "app/FileDialogs.h"
@@ -69,15 +68,13 @@ QString Narvex::ConstructPattern(std::span<QVariant> values) {
 bool Narvex::writeRow(Db& db, QString& error) {
   const NarvexView* view = NarvexView::current();
   const QString premise = view ? view->premiseText() : QString();
-  // The local time of the save, from the program's clock.
-  const QString updated =
-      Clock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   using ModelValue::textForm;
+  // The database stamps tsUpdated with its local time.
   return run(db,
              QStringLiteral("UPDATE Narvex SET SDTitle=?, SDIdea=?, SDMainCharacter=?, "
-                            "SDImpactCharacter=?, SDAIUrl=?, Premise=?, tsUpdated=? WHERE id=?"),
-             {StoryData[0], StoryData[1], StoryData[2], StoryData[3], StoryData[4], premise,
-              updated, id},
+                            "SDImpactCharacter=?, SDAIUrl=?, Premise=?, "
+                            "tsUpdated=datetime('now','localtime') WHERE id=?"),
+             {StoryData[0], StoryData[1], StoryData[2], StoryData[3], StoryData[4], premise, id},
              error) &&
          run(db, QStringLiteral("UPDATE Narvex SET Q1MC=?, Q1Note=? WHERE id=?"),
              {Concat(QMainCharacter, QStringLiteral("-")), textForm(QNotes[0]), id}, error) &&

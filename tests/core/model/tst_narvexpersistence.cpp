@@ -1,16 +1,40 @@
 #include "ModelTestDb.h"
 #include "RecordingMessages.h"
 #include "RecordingNarvexView.h"
-#include "app/Clock.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
+#include <time.h>
+
+namespace {
+// Seconds between the database's local time now and the row's tsUpdated.
+double updatedAge(qint64 id) {
+  return ModelTestDb::row(QStringLiteral("SELECT (julianday(datetime('now','localtime')) - "
+                                         "julianday(tsUpdated)) * 86400 AS age FROM Narvex "
+                                         "WHERE id=?"),
+                          {id})
+      .value("age")
+      .toDouble();
+}
+
+// Puts an old time stamp on the row, so that a later save shows in tsUpdated.
+void backdate(qint64 id) {
+  QVERIFY(ModelTestDb::db()
+              .query(QStringLiteral("UPDATE Narvex SET tsUpdated='2001-02-03 04:05:06' WHERE id=?"),
+                     {id})
+              .exec());
+}
+}  // namespace
+
 class TestNarvexPersistence : public QObject {
   Q_OBJECT
 private slots:
-  void init() { Clock::setNow(QDateTime(QDate(2026, 3, 1), QTime(9, 30, 5))); }
-  void cleanup() { Clock::setNow({}); }
+  // Far from UTC, so that a time stamp in UTC instead of local time shows.
+  void initTestCase() {
+    qputenv("TZ", "UTC-14");
+    tzset();
+  }
 
   void insertWritesNullsEmptyTextsAndPatterns();
   void partialAnswersKeepTheirPlaces();
@@ -47,11 +71,11 @@ void TestNarvexPersistence::insertWritesNullsEmptyTextsAndPatterns() {
   for (const char* note : {"Q1Note", "Q2Note", "Q3Note"}) QCOMPARE(r.value(note), QVariant(QString()));
   for (const char* tl : {"Q3TLMC", "Q3TLOS", "Q3TLIC", "Q3TLRS"})
     QCOMPARE(r.value(tl).toString(), QStringLiteral("0-0-0-0"));
-  QCOMPARE(r.value("tsUpdated").toString(), QStringLiteral("2026-03-01 09:30:05"));
-  // tsCreated comes from the column's default and reads as a date-time.
-  QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))
-              .match(r.value("tsCreated").toString())
-              .hasMatch());
+  // tsUpdated is the local time of the save; tsCreated comes from the column's default.
+  const QRegularExpression dateTime(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+  QVERIFY(dateTime.match(r.value("tsUpdated").toString()).hasMatch());
+  QVERIFY(qAbs(updatedAge(nx.id)) < 5);
+  QVERIFY(dateTime.match(r.value("tsCreated").toString()).hasMatch());
   QVERIFY(env.row(QStringLiteral("SELECT strftime('%d.%m.%Y, %H:%M', tsCreated) AS c FROM Narvex"))
               .value("c")
               .isValid());
@@ -84,16 +108,17 @@ void TestNarvexPersistence::updateStampsTimeAndKeepsCreated() {
   Narvex& nx = *Globals::nx;
   nx.StoryData[0] = QStringLiteral("First");
   QVERIFY(nx.InsertData());
+  backdate(nx.id);
   const QVariantMap before = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id});
 
-  Clock::advance(1);
   nx.StoryData[0] = QStringLiteral("Second");
   view.premise = QStringLiteral("typed later");
   QVERIFY(nx.UpdateData());
   const QVariantMap after = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id});
   QCOMPARE(after.value("SDTitle").toString(), QStringLiteral("Second"));
   QCOMPARE(after.value("Premise").toString(), QStringLiteral("typed later"));
-  QCOMPARE(after.value("tsUpdated").toString(), QStringLiteral("2026-03-01 09:30:06"));
+  QVERIFY(after.value("tsUpdated") != before.value("tsUpdated"));
+  QVERIFY(qAbs(updatedAge(nx.id)) < 5);
   QCOMPARE(after.value("tsCreated"), before.value("tsCreated"));
   QCOMPARE(env.count(QStringLiteral("Narvex")), 1);
   QVERIFY(messages.entries().isEmpty());
@@ -147,9 +172,9 @@ void TestNarvexPersistence::failingUpdateRollsBack() {
   Narvex& nx = *Globals::nx;
   nx.StoryData[0] = QStringLiteral("Saved");
   QVERIFY(nx.InsertData());
+  backdate(nx.id);
   const QVariantMap before = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id});
 
-  Clock::advance(60);
   nx.StoryData[0] = QStringLiteral("Changed");
   nx.QMainCharacter[0] = qint64(1);
   nx.QStory[0] = qint64(2);
