@@ -57,30 +57,19 @@ public:
   }
 
   // A name between double quotes, "" standing for one double quote; never empty.
-  bool identifier(QString& name) {
-    if (!literal(QLatin1StringView("\""))) return false;
-    name.clear();
-    while (!atEnd()) {
-      const QChar c = m_text[m_pos++];
-      if (c == QLatin1Char('"')) {
-        if (!atEnd() && m_text[m_pos] == QLatin1Char('"')) {
-          name += c;
-          ++m_pos;
-          continue;
-        }
-        return !name.isEmpty();
-      }
-      name += c;
-    }
-    return false;
-  }
+  bool identifier(QString& name) { return quotedRun(QLatin1Char('"'), name) && !name.isEmpty(); }
 
   bool value(QVariant& out) {
     if (literal(QLatin1StringView("NULL"))) {
       out = QVariant();
       return true;
     }
-    if (!atEnd() && m_text[m_pos] == QLatin1Char('\'')) return text(out);
+    if (!atEnd() && m_text[m_pos] == QLatin1Char('\'')) {
+      QString text;
+      if (!quotedRun(QLatin1Char('\''), text)) return false;
+      out = text;
+      return true;
+    }
     return number(out);
   }
 
@@ -89,21 +78,18 @@ public:
   }
 
 private:
-  bool text(QVariant& out) {
-    ++m_pos;  // opening quote
-    QString value;
+  // Text between two quote characters, a doubled quote standing for one.
+  bool quotedRun(QChar quote, QString& out) {
+    if (atEnd() || m_text[m_pos] != quote) return false;
+    ++m_pos;
+    out.clear();
     while (!atEnd()) {
       const QChar c = m_text[m_pos++];
-      if (c == QLatin1Char('\'')) {
-        if (!atEnd() && m_text[m_pos] == QLatin1Char('\'')) {
-          value += c;
-          ++m_pos;
-          continue;
-        }
-        out = value;
-        return true;
+      if (c == quote) {
+        if (atEnd() || m_text[m_pos] != quote) return true;
+        ++m_pos;
       }
-      value += c;
+      out += c;
     }
     return false;
   }
@@ -158,6 +144,10 @@ QString InsertStatement::lineEnd() {
 #endif
 }
 
+QString InsertStatement::quotedName(const QString& name) {
+  return quoted(name, QLatin1Char('"'));
+}
+
 QString InsertStatement::literal(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return QStringLiteral("NULL");
   if (value.typeId() == QMetaType::Double) return doubleLiteral(value.toDouble());
@@ -177,13 +167,13 @@ QString InsertStatement::write(const QString& table, const Row& row) {
   QString values;
   for (const auto& [name, value] : row) {
     if (!columns.isEmpty()) columns += QStringLiteral(", ");
-    columns += quoted(name, QLatin1Char('"'));
+    columns += quotedName(name);
     if (!values.isEmpty()) values += QStringLiteral(", ");
     const bool key = name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0;
     values += key && isNumber(value) ? QStringLiteral("NULL") : literal(value);
   }
-  return QStringLiteral("INSERT INTO ") + quoted(table, QLatin1Char('"')) + QStringLiteral(" (") +
-         columns + QStringLiteral(") VALUES (") + values + QStringLiteral(");") + lineEnd();
+  return QStringLiteral("INSERT INTO ") + quotedName(table) + QStringLiteral(" (") + columns +
+         QStringLiteral(") VALUES (") + values + QStringLiteral(");") + lineEnd();
 }
 
 bool InsertStatement::parse(QStringView text, QList<Parsed>& out, QString* error) {

@@ -22,6 +22,9 @@ QString lineEnd();
 // quoted with its single quotes doubled; a name's double quotes are doubled.
 QString write(const QString& table, const Row& row);
 
+// A table or column name between double quotes, its own double quotes doubled.
+QString quotedName(const QString& name);
+
 // The form of one value: NULL, a bare number or a quoted text.
 QString literal(const QVariant& value);
 

@@ -9,14 +9,6 @@
 #include "app/Globals.h"
 
 namespace {
-// Runs one change statement with its values; false with the database's message.
-bool run(Db& db, const QString& sql, const QVariantList& values, QString& error) {
-  Query q = db.query(sql, values);
-  if (q.isValid() && !q.hasError() && q.exec()) return true;
-  error = q.error();
-  return false;
-}
-
 Db* openDb(QString& error) {
   Db* db = Globals::db.get();
   if (db && db->isOpen()) return db;
@@ -70,22 +62,23 @@ bool Narvex::writeRow(Db& db, QString& error) {
   const QString premise = view ? view->premiseText() : QString();
   using ModelValue::textForm;
   // The database stamps tsUpdated with its local time.
-  return run(db,
+  return runChange(
+             db,
              QStringLiteral("UPDATE Narvex SET SDTitle=?, SDIdea=?, SDMainCharacter=?, "
                             "SDImpactCharacter=?, SDAIUrl=?, Premise=?, "
                             "tsUpdated=datetime('now','localtime') WHERE id=?"),
              {StoryData[0], StoryData[1], StoryData[2], StoryData[3], StoryData[4], premise, id},
              error) &&
-         run(db, QStringLiteral("UPDATE Narvex SET Q1MC=?, Q1Note=? WHERE id=?"),
-             {Concat(QMainCharacter, QStringLiteral("-")), textForm(QNotes[0]), id}, error) &&
-         run(db, QStringLiteral("UPDATE Narvex SET Q2Story=?, Q2Note=? WHERE id=?"),
-             {Concat(QStory, QStringLiteral("-")), textForm(QNotes[1]), id}, error) &&
-         run(db,
-             QStringLiteral("UPDATE Narvex SET Q3TLMC=?, Q3TLOS=?, Q3TLIC=?, Q3TLRS=?, Q3Note=? "
-                            "WHERE id=?"),
-             {Q3TL[0].Pattern(), Q3TL[1].Pattern(), Q3TL[2].Pattern(), Q3TL[3].Pattern(),
-              textForm(QNotes[2]), id},
-             error);
+         runChange(db, QStringLiteral("UPDATE Narvex SET Q1MC=?, Q1Note=? WHERE id=?"),
+                   {Concat(QMainCharacter, QStringLiteral("-")), textForm(QNotes[0]), id}, error) &&
+         runChange(db, QStringLiteral("UPDATE Narvex SET Q2Story=?, Q2Note=? WHERE id=?"),
+                   {Concat(QStory, QStringLiteral("-")), textForm(QNotes[1]), id}, error) &&
+         runChange(db,
+                   QStringLiteral("UPDATE Narvex SET Q3TLMC=?, Q3TLOS=?, Q3TLIC=?, Q3TLRS=?, "
+                                  "Q3Note=? WHERE id=?"),
+                   {Q3TL[0].Pattern(), Q3TL[1].Pattern(), Q3TL[2].Pattern(), Q3TL[3].Pattern(),
+                    textForm(QNotes[2]), id},
+                   error);
 }
 
 bool Narvex::UpdateData() {
@@ -115,11 +108,11 @@ bool Narvex::InsertData() {
     Transaction transaction(*db);
     if (!transaction.begin()) {
       error = db->errorText();
-    } else if (!run(*db,
-                    QStringLiteral("INSERT INTO Narvex (SDTitle, SDIdea, SDMainCharacter, "
-                                   "SDImpactCharacter, SDAIUrl) VALUES (?, ?, ?, ?, ?)"),
-                    {StoryData[0], StoryData[1], StoryData[2], StoryData[3], StoryData[4]},
-                    error)) {
+    } else if (!runChange(*db,
+                          QStringLiteral("INSERT INTO Narvex (SDTitle, SDIdea, SDMainCharacter, "
+                                         "SDImpactCharacter, SDAIUrl) VALUES (?, ?, ?, ?, ?)"),
+                          {StoryData[0], StoryData[1], StoryData[2], StoryData[3], StoryData[4]},
+                          error)) {
       transaction.rollback();
     } else {
       id = db->lastInsertId();

@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 struct ImportPart {
   const char* key;
@@ -35,11 +37,6 @@ const QString kProject = QStringLiteral("Narvex_id");
 
 bool sameName(const QString& a, const QString& b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-QString quotedName(QString name) {
-  name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-  return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
 ImportResult failed() {
@@ -67,7 +64,8 @@ struct CheckedPart {
 
 // The column names of a table as the database spells them.
 bool tableColumns(Db& db, const QString& table, QStringList& columns) {
-  Query q = db.query(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(table)));
+  Query q =
+      db.query(QStringLiteral("PRAGMA table_info(%1)").arg(InsertStatement::quotedName(table)));
   while (q.isValid() && q.next()) columns << q.value(QStringLiteral("name")).toString();
   if (!q.isValid() || q.hasError()) {
     reportQueryError(q.error());
@@ -113,20 +111,17 @@ bool checkPart(Db& db, const ImportPart& part, const QString& text, CheckedPart&
 }
 
 bool insertRow(Db& db, const QString& table, const Insert& row, QString& error) {
-  QString sql = QStringLiteral("INSERT INTO ") + quotedName(table);
+  QString sql = QStringLiteral("INSERT INTO ") + InsertStatement::quotedName(table);
   if (row.columns.isEmpty()) {
     sql += QStringLiteral(" DEFAULT VALUES");
   } else {
     QStringList names;
-    for (const QString& column : row.columns) names << quotedName(column);
+    for (const QString& column : row.columns) names << InsertStatement::quotedName(column);
     QStringList marks(row.columns.size(), QStringLiteral("?"));
     sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
            marks.join(QStringLiteral(", ")) + QLatin1Char(')');
   }
-  Query q = db.query(sql, row.values);
-  if (q.isValid() && !q.hasError() && q.exec()) return true;
-  error = q.error();
-  return false;
+  return runChange(db, sql, row.values, error);
 }
 
 void setValue(Insert& row, const QString& column, const QVariant& value) {
@@ -221,12 +216,8 @@ ImportResult NarvexImport::importFile(const QString& path) {
     Dialogs::plain(QStringLiteral("Ooops - the input file could not be read!"));
     return failed();
   }
-  const QByteArray bytes = file.read(maxFileBytes + 1);
-  if (bytes.size() > maxFileBytes) {
-    formatError();
-    return failed();
-  }
-  return importBytes(bytes);
+  // One byte more than allowed is enough to refuse a file that is too large.
+  return importBytes(file.read(maxFileBytes + 1));
 }
 
 ImportResult NarvexImport::importBytes(QByteArray bytes) {

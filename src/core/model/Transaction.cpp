@@ -2,6 +2,13 @@
 
 #include "app/Db.h"
 
+bool runChange(Db& db, const QString& sql, const QVariantList& values, QString& error) {
+  Query q = db.query(sql, values);
+  if (q.isValid() && !q.hasError() && q.exec()) return true;
+  error = q.error();
+  return false;
+}
+
 Transaction::~Transaction() { rollback(); }
 
 bool Transaction::begin() {
