@@ -80,12 +80,25 @@ QString HelpPage::ExpandIncludes(const QString& content) {
   return result;
 }
 
+HelpPage::Lookup HelpPage::LookupFor(const HelpRequest& request, const QString& table) {
+  const QString note = QStringLiteral("note");
+  if (request.isKind(QStringLiteral("Item")) || request.isKind(QStringLiteral("MOE"))) {
+    if (table.isEmpty()) return {};
+    return {QStringLiteral("SELECT * FROM %1 WHERE caption=? ORDER BY rowid").arg(table),
+            QStringLiteral("dictionary")};
+  }
+  if (request.isKind(QStringLiteral("Knowledge"))) return {kDictionaryByKey, note};
+  if (request.isKind(QStringLiteral("Question")))
+    return {QStringLiteral("SELECT * FROM Question WHERE fld=? ORDER BY id"), note};
+  if (request.isKind(QStringLiteral("Throughline")))
+    return {QStringLiteral("SELECT * FROM Throughline WHERE caption=? ORDER BY id"), note};
+  return {};
+}
+
 bool HelpPage::Build(const HelpRequest& request, QString& page) {
   QString prepared = PageTemplate::ReplaceFirst(PageTemplate::pageTemplate(),
                                                 QStringLiteral("@css"),
                                                 PageTemplate::styleSheet());
-  QString sql;
-  QString textColumn;
   QString table;
   const bool item = request.isKind(QStringLiteral("Item"));
   const bool moe = request.isKind(QStringLiteral("MOE"));
@@ -96,38 +109,30 @@ bool HelpPage::Build(const HelpRequest& request, QString& page) {
       Dialogs::plain(NeedTableMessage());
       return false;
     }
-    sql = QStringLiteral("SELECT * FROM %1 WHERE caption=? ORDER BY rowid").arg(table);
-    textColumn = QStringLiteral("dictionary");
-    if (request.contains(QStringLiteral("Fld"))) {
-      const QString fld = request.text(QStringLiteral("Fld"));
-      if (fld.isEmpty()) {
-        Dialogs::plain(NeedFieldMessage());
-        return false;
-      }
-      if (moe) {
-        textColumn = CatalogNames::textColumn(fld);
-        if (textColumn.isEmpty()) {
-          Dialogs::plain(NeedTableMessage());
-          return false;
-        }
-      }
-    }
-  } else if (request.isKind(QStringLiteral("Knowledge"))) {
-    sql = kDictionaryByKey;
-    textColumn = QStringLiteral("note");
-  } else if (request.isKind(QStringLiteral("Question"))) {
-    sql = QStringLiteral("SELECT * FROM Question WHERE fld=? ORDER BY id");
-    textColumn = QStringLiteral("note");
-  } else if (request.isKind(QStringLiteral("Throughline"))) {
-    sql = QStringLiteral("SELECT * FROM Throughline WHERE caption=? ORDER BY id");
-    textColumn = QStringLiteral("note");
-  } else {
+  }
+  const Lookup lookup = LookupFor(request, table);
+  if (lookup.statement.isEmpty()) {
     Dialogs::plain(CantFindMessage());
     return false;
   }
+  QString textColumn = lookup.textColumn;
+  if ((item || moe) && request.contains(QStringLiteral("Fld"))) {
+    const QString fld = request.text(QStringLiteral("Fld"));
+    if (fld.isEmpty()) {
+      Dialogs::plain(NeedFieldMessage());
+      return false;
+    }
+    if (moe) {
+      textColumn = CatalogNames::textColumn(fld);
+      if (textColumn.isEmpty()) {
+        Dialogs::plain(NeedTableMessage());
+        return false;
+      }
+    }
+  }
 
   bool placed = false;
-  forEachRow(sql, request.text(QStringLiteral("FieldVal")), [&](const Query& row) {
+  forEachRow(lookup.statement, request.text(QStringLiteral("FieldVal")), [&](const Query& row) {
     const QString caption = row.value(QStringLiteral("caption")).toString();
     const QString text = row.value(textColumn).toString();
     QString content;

@@ -11,6 +11,17 @@ QString NeedTableMessage();  // "I need information about the table that shall b
 QString NeedFieldMessage();  // "... about the field in the table ..."
 QString CantFindMessage();   // "Ooops - I can't find this!"
 
+// How an entry of a request kind is found: the statement, which binds "FieldVal", and
+// the column of its text. One for the panel and the editor, rows in key order, so that
+// the editor loads the row whose page the panel shows. Defined for "Item" and "MOE"
+// (table: the allow-listed name; empty gives nothing), "Knowledge", "Question" and
+// "Throughline"; empty for any other kind.
+struct Lookup {
+  QString statement;
+  QString textColumn;
+};
+Lookup LookupFor(const HelpRequest& request, const QString& table = QString());
+
 // Builds the page of the request into page. False when the request is refused (after
 // its message); the panel then keeps the page it shows. A database error is reported
 // ("Error: ") and the page is built as far as it got.

@@ -86,33 +86,26 @@ dlgEdit::dlgEdit(QWidget* parent)
 
 void dlgEdit::setD(HelpRequestPtr request) {
   md = request ? std::move(request) : std::make_shared<HelpRequest>();
-  QString sql;
-  QString column;
   QVariant value = md->text(QStringLiteral("FieldVal"));
+  HelpPage::Lookup lookup;
   if (md->isKind(QStringLiteral("Item"))) {
     const QString table = CatalogNames::storyPointTable(md->text(QStringLiteral("Table")));
     if (table.isEmpty()) {
       Dialogs::plain(HelpPage::NeedTableMessage());
       return;
     }
-    sql = QStringLiteral("SELECT * FROM %1 WHERE caption=? ORDER BY id").arg(table);
-    column = QStringLiteral("dictionary");
-    txtCaption->setEnabled(false);
-  } else if (md->isKind(QStringLiteral("Knowledge"))) {
-    sql = QStringLiteral("SELECT * FROM Dictionary WHERE fld=? ORDER BY id");
-    column = QStringLiteral("note");
-  } else if (md->isKind(QStringLiteral("Question"))) {
-    sql = QStringLiteral("SELECT * FROM Question WHERE fld=? ORDER BY id");
-    column = QStringLiteral("note");
-  } else if (md->isKind(QStringLiteral("Throughline"))) {
-    sql = QStringLiteral("SELECT * FROM Throughline WHERE caption=? ORDER BY id");
-    column = QStringLiteral("note");
+    lookup = HelpPage::LookupFor(*md, table);
     txtCaption->setEnabled(false);
   } else if (md->isKind(QStringLiteral("Archetype"))) {
-    sql = QStringLiteral("SELECT * FROM CharacterTreats WHERE id=? ORDER BY id");
-    column = QStringLiteral("dictionary");
+    lookup = {QStringLiteral("SELECT * FROM CharacterTreats WHERE id=? ORDER BY id"),
+              QStringLiteral("dictionary")};
     value = md->value(QStringLiteral("FieldVal")).toLongLong();
-  } else {
+  } else if (!md->isKind(QStringLiteral("MOE"))) {
+    // "Knowledge", "Question", "Throughline"; any other kind finds nothing.
+    lookup = HelpPage::LookupFor(*md);
+    if (md->isKind(QStringLiteral("Throughline"))) txtCaption->setEnabled(false);
+  }
+  if (lookup.statement.isEmpty()) {
     Dialogs::plain(HelpPage::CantFindMessage());
     return;
   }
@@ -121,11 +114,11 @@ void dlgEdit::setD(HelpRequestPtr request) {
     return;
   }
   // The first row in key order: the one the help panel shows.
-  Query query = Globals::db->query(sql, {value});
+  Query query = Globals::db->query(lookup.statement, {value});
   if (query.next()) {
     md->insert(kId, query.value(kId).toLongLong());
     txtCaption->setText(query.value(QStringLiteral("caption")).toString());
-    txtContent->setPlainText(query.value(column).toString());
+    txtContent->setPlainText(query.value(lookup.textColumn).toString());
     setLineHeight(txtContent);
   }
   if (query.hasError()) reportQueryError(query.error());
