@@ -15,6 +15,19 @@ struct EditState {
   bool undo = false, cut = false, copy = false, paste = false, del = false, all = false;
 };
 
+// QTextEdit and QPlainTextEdit alike.
+template <class Area>
+EditState areaState(const Area* area, bool clipText) {
+  const bool sel = area->textCursor().hasSelection();
+  const bool rw = !area->isReadOnly();
+  return {rw && area->document()->isUndoAvailable(),
+          sel && rw,
+          sel,
+          clipText && rw,
+          sel && rw,
+          !area->document()->isEmpty()};
+}
+
 EditState stateOf(QWidget* w) {
   EditState s;
   const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
@@ -26,17 +39,28 @@ EditState stateOf(QWidget* w) {
     s = {le->isUndoAvailable() && rw, sel && rw && !secret, sel && !secret, clipText && rw,
          sel && rw, !le->text().isEmpty()};
   } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
-    const bool sel = te->textCursor().hasSelection();
-    const bool rw = !te->isReadOnly();
-    s = {rw && te->document()->isUndoAvailable(), sel && rw, sel, clipText && rw, sel && rw,
-         !te->document()->isEmpty()};
+    s = areaState(te, clipText);
   } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
-    const bool sel = pe->textCursor().hasSelection();
-    const bool rw = !pe->isReadOnly();
-    s = {rw && pe->document()->isUndoAvailable(), sel && rw, sel, clipText && rw, sel && rw,
-         !pe->document()->isEmpty()};
+    s = areaState(pe, clipText);
   }
   return s;
+}
+
+// The Edit item's effect on a text area (QTextEdit and QPlainTextEdit alike).
+template <class Area>
+void runOnArea(Area* area, const MainMenuBar& bar, const QAction* action) {
+  if (action == bar.EditUndo)
+    area->undo();
+  else if (action == bar.EditCut)
+    area->cut();
+  else if (action == bar.EditCopy)
+    area->copy();
+  else if (action == bar.EditPaste)
+    area->paste();
+  else if (action == bar.EditClear)
+    area->textCursor().removeSelectedText();
+  else if (action == bar.EditSelectAll)
+    area->selectAll();
 }
 }  // namespace
 
@@ -120,19 +144,9 @@ void MainMenuBar::runEdit(QAction* action) {
     else if (action == EditClear) le->del();
     else if (action == EditSelectAll) le->selectAll();
   } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
-    if (action == EditUndo) te->undo();
-    else if (action == EditCut) te->cut();
-    else if (action == EditCopy) te->copy();
-    else if (action == EditPaste) te->paste();
-    else if (action == EditClear) te->textCursor().removeSelectedText();
-    else if (action == EditSelectAll) te->selectAll();
+    runOnArea(te, *this, action);
   } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
-    if (action == EditUndo) pe->undo();
-    else if (action == EditCut) pe->cut();
-    else if (action == EditCopy) pe->copy();
-    else if (action == EditPaste) pe->paste();
-    else if (action == EditClear) pe->textCursor().removeSelectedText();
-    else if (action == EditSelectAll) pe->selectAll();
+    runOnArea(pe, *this, action);
   }
   updateEditActions();
 }

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -113,6 +114,8 @@ void TestApp::editActionsWorkOnFocusedField() {
   auto* line = new QLineEdit(&window);
   auto* area = new QPlainTextEdit(&window);
   area->move(0, 40);
+  auto* rich = new QTextEdit(&window);
+  rich->move(0, 240);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   window.activateWindow();
@@ -147,6 +150,16 @@ void TestApp::editActionsWorkOnFocusedField() {
   bar->EditSelectAll->trigger();
   bar->EditCut->trigger();
   QCOMPARE(area->toPlainText(), QString());
+
+  rich->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), rich);
+  bar->EditPaste->trigger();
+  QCOMPARE(rich->toPlainText(), QStringLiteral("Hello world"));
+  bar->EditSelectAll->trigger();
+  bar->EditClear->trigger();
+  QCOMPARE(rich->toPlainText(), QString());
+  bar->EditUndo->trigger();
+  QCOMPARE(rich->toPlainText(), QStringLiteral("Hello world"));
 }
 
 void TestApp::logoCache() {
