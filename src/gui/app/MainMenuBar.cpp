@@ -80,6 +80,17 @@ MainMenuBar::MainMenuBar() : QMenuBar(nullptr) {
           [this] { updateEditActions(); });
   connect(EditMenu, &QMenu::aboutToShow, this, &MainMenuBar::updateEditActions);
   updateEditActions();
+  qApp->installEventFilter(this);
+}
+
+bool MainMenuBar::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    // Plain windows only: a dialog is reached through its window, so a modal one still
+    // holds the key back as the toolkit does.
+    auto* w = static_cast<QWidget*>(watched);
+    if (w->windowType() == Qt::Window && !w->actions().contains(FileQuit)) w->addAction(FileQuit);
+  }
+  return QMenuBar::eventFilter(watched, event);
 }
 
 void MainMenuBar::Untitled0() {
@@ -87,7 +98,8 @@ void MainMenuBar::Untitled0() {
   FileMenu->setObjectName(QStringLiteral("FileMenu"));
   FileQuit = FileMenu->addAction(QStringLiteral("&Quit"));
   FileQuit->setObjectName(QStringLiteral("FileQuit"));
-  FileQuit->setShortcut(QKeySequence::Quit);
+  // Spelled out: the platform's standard quit key is empty on some platforms.
+  FileQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   FileQuit->setShortcutContext(Qt::ApplicationShortcut);
   FileQuit->setMenuRole(QAction::QuitRole);
   connect(FileQuit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -96,25 +108,26 @@ void MainMenuBar::Untitled0() {
 void MainMenuBar::Untitled1() {
   EditMenu = addMenu(QStringLiteral("&Edit"));
   EditMenu->setObjectName(QStringLiteral("EditMenu"));
-  auto item = [this](const char* name, const QString& caption, QKeySequence::StandardKey key) {
+  auto item = [this](const char* name, const QString& caption, const QKeySequence& key) {
     QAction* a = EditMenu->addAction(caption);
     a->setObjectName(QLatin1String(name));
-    if (key != QKeySequence::UnknownKey) a->setShortcut(key);
+    a->setShortcut(key);
     // The focused field handles its own keys; the menu shortcut only shows the key.
     a->setShortcutContext(Qt::WidgetShortcut);
     connect(a, &QAction::triggered, this, [this, a] { runEdit(a); });
     return a;
   };
-  EditUndo = item("EditUndo", QStringLiteral("&Undo"), QKeySequence::Undo);
+  EditUndo = item("EditUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
   EditSeparator1 = EditMenu->addSeparator();
   EditSeparator1->setObjectName(QStringLiteral("EditSeparator1"));
-  EditCut = item("EditCut", QStringLiteral("Cu&t"), QKeySequence::Cut);
-  EditCopy = item("EditCopy", QStringLiteral("&Copy"), QKeySequence::Copy);
-  EditPaste = item("EditPaste", QStringLiteral("&Paste"), QKeySequence::Paste);
-  EditClear = item("EditClear", QStringLiteral("&Delete"), QKeySequence::UnknownKey);
+  EditCut = item("EditCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+  EditCopy = item("EditCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+  EditPaste = item("EditPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+  EditClear = item("EditClear", QStringLiteral("&Delete"), QKeySequence());
   EditSeparator2 = EditMenu->addSeparator();
   EditSeparator2->setObjectName(QStringLiteral("EditSeparator2"));
-  EditSelectAll = item("EditSelectAll", QStringLiteral("Select &All"), QKeySequence::SelectAll);
+  EditSelectAll =
+      item("EditSelectAll", QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
 void MainMenuBar::Untitled2() {

@@ -13,8 +13,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <stdexcept>
@@ -26,6 +26,9 @@ private slots:
   void unhandledErrorReportsAndQuits();
   void errorMessageLayout();
   void menusAsDesigned();
+  void menuItems_data();
+  void menuItems();
+  void quitKeyFromAnyWindow();
   void editActionsWorkOnFocusedField();
   void logoCache();
   void fileQuitEndsTheRun();
@@ -75,7 +78,10 @@ void TestApp::unhandledErrorReportsAndQuits() {
   QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
   Thrower thrower;
   QTimer::singleShot(0, &thrower, [&thrower] { QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User)); });
-  QTimer::singleShot(3000, qApp, &QCoreApplication::quit);  // guard
+  QTimer guard;  // ends with this test, so it cannot end a later test's run
+  guard.setSingleShot(true);
+  connect(&guard, &QTimer::timeout, qApp, &QCoreApplication::quit);
+  guard.start(3000);
   qApp->exec();
   QCOMPARE(messages.entries().size(), 1);
   const auto& e = messages.entries().first();
@@ -98,7 +104,6 @@ void TestApp::menusAsDesigned() {
   for (QAction* a : bar->actions()) menus << a->text();
   QCOMPARE(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Help")}));
   QCOMPARE(bar->FileQuit->text(), QStringLiteral("&Quit"));
-  QCOMPARE(bar->FileQuit->shortcut(), QKeySequence(QKeySequence::Quit));
   QStringList edit;
   for (QAction* a : bar->EditMenu->actions()) edit << (a->isSeparator() ? QStringLiteral("-") : a->text());
   QCOMPARE(edit, (QStringList{QStringLiteral("&Undo"), QStringLiteral("-"), QStringLiteral("Cu&t"),
@@ -106,6 +111,62 @@ void TestApp::menusAsDesigned() {
                               QStringLiteral("-"), QStringLiteral("Select &All")}));
   QVERIFY(bar->EditClear->shortcut().isEmpty());
   QVERIFY(bar->HelpMenu->actions().isEmpty());
+}
+
+void TestApp::menuItems_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QKeySequence>("shortcut");
+  // "Cmd+" of the menu table is the command key: Ctrl here; Qt shows Command on macOS.
+  QTest::newRow("FileQuit") << "FileQuit"
+                            << "&Quit" << QKeySequence(QStringLiteral("Ctrl+Q"));
+  QTest::newRow("EditUndo") << "EditUndo"
+                            << "&Undo" << QKeySequence(QStringLiteral("Ctrl+Z"));
+  QTest::newRow("EditCut") << "EditCut"
+                           << "Cu&t" << QKeySequence(QStringLiteral("Ctrl+X"));
+  QTest::newRow("EditCopy") << "EditCopy"
+                            << "&Copy" << QKeySequence(QStringLiteral("Ctrl+C"));
+  QTest::newRow("EditPaste") << "EditPaste"
+                             << "&Paste" << QKeySequence(QStringLiteral("Ctrl+V"));
+  QTest::newRow("EditClear") << "EditClear"
+                             << "&Delete" << QKeySequence();
+  QTest::newRow("EditSelectAll") << "EditSelectAll"
+                                 << "Select &All" << QKeySequence(QStringLiteral("Ctrl+A"));
+}
+
+void TestApp::menuItems() {
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  QFETCH(QKeySequence, shortcut);
+  auto* action = MainMenuBar::instance()->findChild<QAction*>(name);
+  QVERIFY(action);
+  QCOMPARE(action->text(), caption);
+  QCOMPARE(action->shortcut(), shortcut);
+}
+
+void TestApp::quitKeyFromAnyWindow() {
+  // A window without the menu bar, as the start window is.
+  QWidget window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  QTRY_VERIFY(window.isActiveWindow());
+  QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+  QSignalSpy triggered(MainMenuBar::instance()->FileQuit, &QAction::triggered);
+  QTimer::singleShot(0, &window,
+                     [&window] { QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier); });
+  bool guardFired = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  connect(&guard, &QTimer::timeout, qApp, [&guardFired] {
+    guardFired = true;
+    QCoreApplication::quit();
+  });
+  guard.start(5000);
+  qApp->exec();
+  QCOMPARE(triggered.count(), 1);
+  QCOMPARE(quitting.count(), 1);
+  QVERIFY(!guardFired);
 }
 
 void TestApp::editActionsWorkOnFocusedField() {
