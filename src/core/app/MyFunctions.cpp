@@ -77,7 +77,8 @@ qint64 MyFunctions::DBGetID(const QString& selectSql, const QString& insertSql,
     if (found) return result;
   }
   Query insert = db.query(insertSql, values);
-  if (!insert.exec()) {
+  // A value that cannot be bound fails the INSERT before it runs.
+  if (insert.hasError() || !insert.exec()) {
     reportChangeError(insert.error());
     return -1;
   }

@@ -110,6 +110,12 @@ void TestMyFunctions::dbGetIdFailures() {
                         QStringLiteral("INSERT INTO w (Narvex_id) VALUES (?)"), {99}, QStringLiteral("id")),
            qint64(-1));
   QCOMPARE(messages.messages().last(), QStringLiteral("DB Error: injected failure"));
+  // The values do not fit the INSERT's parameters: nothing is written.
+  QCOMPARE(m_mf.DBGetID(QStringLiteral("SELECT * FROM w WHERE Narvex_id=?"),
+                        QStringLiteral("INSERT INTO w (Narvex_id) VALUES (5)"), {98},
+                        QStringLiteral("id")),
+           qint64(-1));
+  QVERIFY(messages.messages().last().startsWith(QStringLiteral("DB Error: ")));
   Query count = Globals::db->query(QStringLiteral("SELECT count(*) FROM w"));
   QVERIFY(count.next());
   QCOMPARE(count.value(0).toInt(), 0);
