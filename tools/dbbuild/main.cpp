@@ -8,7 +8,6 @@
 // finds one; the output file is then left as it was.
 #include "DbBuilder.h"
 
-#include "app/AppConfig.h"
 #include "app/EncDecDB.h"
 
 #include <QCoreApplication>
@@ -54,7 +53,7 @@ int main(int argc, char** argv) {
   if (spec.schemaFile.isEmpty() || spec.outFile.isEmpty()) return usage();
 
   if (encrypt) {
-    const QString key = EncDecDB::DecryptF(AppConfig::value(AppConfig::Key::DbKeyDigits));
+    const QString key = EncDecDB::GetEncryptionKey();
     if (key.size() != 12) {
       std::fputs("narvex-dbbuild: the settings hold no valid database key\n", stderr);
       return 1;
