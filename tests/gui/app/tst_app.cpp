@@ -4,11 +4,18 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 
+#include "app/AppPaths.h"
+#include "app/Db.h"
+#include "app/EncDecDB.h"
 #include "app/ErrorReport.h"
+#include "app/Globals.h"
 #include "app/Logos.h"
+#include "model/Narvex.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -23,6 +30,7 @@ class TestApp : public QObject {
   Q_OBJECT
 private slots:
   void openingAndClosingOrder();
+  void openingGoesOnWhenTheDatabaseCannotOpen();
   void unhandledErrorReportsAndQuits();
   void errorMessageLayout();
   void menusAsDesigned();
@@ -71,6 +79,49 @@ void TestApp::openingAndClosingOrder() {
   app->Event_Closing();
   QCOMPARE(log.count(QStringLiteral("close db")), 1);
   app->setSteps(App::defaultSteps());
+}
+
+void TestApp::openingGoesOnWhenTheDatabaseCannotOpen() {
+  // The real opening steps up to the database; a file that is no database lies where the
+  // local database belongs, so the connection cannot open.
+  const QString path =
+      AppPaths::dataDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging);
+  QVERIFY(QDir().mkpath(AppPaths::dataDir()));
+  {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+  }
+  RecordingMessages messages;
+  QStringList log;
+  App::Steps steps = App::defaultSteps();
+  const App::Steps recorded = recordingSteps(log);
+  steps.makeStatistic = recorded.makeStatistic;
+  steps.stopStatistic = recorded.stopStatistic;
+  bool dbOpenAtLogin = true;
+  qint64 modelId = -1;
+  bool haveMf = false;
+  steps.showLogin = [&] {
+    dbOpenAtLogin = Globals::db && Globals::db->isOpen();
+    modelId = Globals::nx ? Globals::nx->id : -1;
+    haveMf = Globals::mf != nullptr;
+    log << QStringLiteral("login");
+  };
+  App* app = App::instance();
+  app->setSteps(steps);
+  app->Event_Opening();
+  app->setSteps(App::defaultSteps());
+
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("Can't open db!")});
+  QCOMPARE(log, (QStringList{QStringLiteral("statistic"), QStringLiteral("login")}));
+  QVERIFY(haveMf);
+  QCOMPARE(modelId, qint64(0));
+  QVERIFY(Globals::db);
+  QVERIFY(!dbOpenAtLogin);
+  QVERIFY(Globals::dbversion.isEmpty());
+  QVERIFY(!EncDecDB::quitRequested());
+  Globals::reset();
+  QFile::remove(path);
 }
 
 void TestApp::unhandledErrorReportsAndQuits() {
