@@ -58,6 +58,21 @@ App::Steps recordingSteps(QStringList& log) {
   return s;
 }
 
+// Runs the event loop until something quits it, at most for guardMs (the guard ends with
+// the call, so it cannot end a later test's run). True when the guard had to end it.
+bool runEventLoop(int guardMs) {
+  bool guardFired = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, qApp, [&guardFired] {
+    guardFired = true;
+    QCoreApplication::quit();
+  });
+  guard.start(guardMs);
+  qApp->exec();
+  return guardFired;
+}
+
 class Thrower : public QObject {
 protected:
   bool event(QEvent* e) override {
@@ -129,11 +144,7 @@ void TestApp::unhandledErrorReportsAndQuits() {
   QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
   Thrower thrower;
   QTimer::singleShot(0, &thrower, [&thrower] { QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User)); });
-  QTimer guard;  // ends with this test, so it cannot end a later test's run
-  guard.setSingleShot(true);
-  connect(&guard, &QTimer::timeout, qApp, &QCoreApplication::quit);
-  guard.start(3000);
-  qApp->exec();
+  QVERIFY2(!runEventLoop(3000), "the error report did not quit");
   QCOMPARE(messages.entries().size(), 1);
   const auto& e = messages.entries().first();
   QCOMPARE(e.icon, MessageDialog::Icon::Caution);
@@ -206,15 +217,7 @@ void TestApp::quitKeyFromAnyWindow() {
   QSignalSpy triggered(MainMenuBar::instance()->FileQuit, &QAction::triggered);
   QTimer::singleShot(0, &window,
                      [&window] { QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier); });
-  bool guardFired = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  connect(&guard, &QTimer::timeout, qApp, [&guardFired] {
-    guardFired = true;
-    QCoreApplication::quit();
-  });
-  guard.start(5000);
-  qApp->exec();
+  const bool guardFired = runEventLoop(5000);
   QCOMPARE(triggered.count(), 1);
   QCOMPARE(quitting.count(), 1);
   QVERIFY(!guardFired);
@@ -284,15 +287,7 @@ void TestApp::logoCache() {
 void TestApp::fileQuitEndsTheRun() {
   QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
   QTimer::singleShot(0, qApp, [] { MainMenuBar::instance()->FileQuit->trigger(); });
-  bool guardFired = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  connect(&guard, &QTimer::timeout, qApp, [&guardFired] {
-    guardFired = true;
-    QCoreApplication::quit();
-  });
-  guard.start(5000);
-  qApp->exec();
+  const bool guardFired = runEventLoop(5000);
   QCOMPARE(quitting.count(), 1);
   QVERIFY(!guardFired);
 }
