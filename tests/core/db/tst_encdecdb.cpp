@@ -253,6 +253,15 @@ void TestEncDecDB::userVersion() {
   QCOMPARE(Globals::dbversion, dbversion);
   QCOMPARE(log.lines().contains(QStringLiteral("db must be updated")), upgraded);
   QCOMPARE(log.lines().contains(QStringLiteral("db was updated")), upgraded);
+  if (upgraded) {
+    // The upgrade sits between the version test and the opening's new start.
+    const QStringList lines = log.lines();
+    const qsizetype must = lines.indexOf(QStringLiteral("db must be updated"));
+    QCOMPARE(lines.mid(must - 1, 4),
+             (QStringList{QStringLiteral("db is connected"), QStringLiteral("db must be updated"),
+                          QStringLiteral("db was updated"),
+                          QStringLiteral("Staging-Mode: %1").arg(EncDecDB::Staging)}));
+  }
   QCOMPARE(log.lines().last(), QStringLiteral("db is connected"));
   QCOMPARE(backups().size(), upgraded ? 1 : 0);
   QVERIFY(!EncDecDB::quitRequested());
