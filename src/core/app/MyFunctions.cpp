@@ -1,5 +1,7 @@
 #include "MyFunctions.h"
 
+#include "VariantKinds.h"
+
 #include "AppConfig.h"
 #include "Clock.h"
 #include "Db.h"
@@ -374,25 +376,12 @@ QImage MyFunctions::ImgScale(const QImage& picture, int maxWidth, int maxHeight)
 bool MyFunctions::IsNumber(const QVariant& value) {
   double number = 0;
   bool ok = false;
-  switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-      number = value.toDouble(&ok);
-      break;
-    case QMetaType::QString:
-    case QMetaType::QByteArray:
-      number = value.toString().toDouble(&ok);
-      break;
-    default:
-      return false;
+  if (VariantKinds::isNumber(value)) {
+    number = value.toDouble(&ok);
+  } else if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray) {
+    number = value.toString().toDouble(&ok);
+  } else {
+    return false;
   }
   if (!ok || !std::isfinite(number)) return false;
   const QString shortest = QString::number(number, 'g', QLocale::FloatingPointShortest);

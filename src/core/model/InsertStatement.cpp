@@ -1,5 +1,7 @@
 #include "InsertStatement.h"
 
+#include "app/VariantKinds.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -12,22 +14,6 @@ QString quoted(const QString& text, QChar quote) {
   return quote + escaped + quote;
 }
 
-bool isNumber(const QVariant& value) {
-  switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-      return true;
-    default:
-      return false;
-  }
-}
 
 QString doubleLiteral(double d) {
   if (std::isnan(d)) return QStringLiteral("NULL");
@@ -151,7 +137,7 @@ QString InsertStatement::quotedName(const QString& name) {
 QString InsertStatement::literal(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return QStringLiteral("NULL");
   if (value.typeId() == QMetaType::Double) return doubleLiteral(value.toDouble());
-  if (isNumber(value)) {
+  if (VariantKinds::isNumber(value)) {
     return value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::ULong
                ? QString::number(value.toULongLong())
                : QString::number(value.toLongLong());
@@ -170,7 +156,7 @@ QString InsertStatement::write(const QString& table, const Row& row) {
     columns += quotedName(name);
     if (!values.isEmpty()) values += QStringLiteral(", ");
     const bool key = name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0;
-    values += key && isNumber(value) ? QStringLiteral("NULL") : literal(value);
+    values += key && VariantKinds::isNumber(value) ? QStringLiteral("NULL") : literal(value);
   }
   return QStringLiteral("INSERT INTO ") + quotedName(table) + QStringLiteral(" (") + columns +
          QStringLiteral(") VALUES (") + values + QStringLiteral(");") + lineEnd();

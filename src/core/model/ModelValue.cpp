@@ -1,28 +1,15 @@
 #include "ModelValue.h"
 
+#include "app/VariantKinds.h"
+
 #include <QStringList>
 
-namespace {
-bool isInteger(const QVariant& value) {
-  switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-      return true;
-    default:
-      return false;
-  }
-}
-}  // namespace
 
 bool ModelValue::isNothing(const QVariant& value) { return !value.isValid() || value.isNull(); }
 
 QString ModelValue::textForm(const QVariant& value) {
   if (isNothing(value)) return QString();
-  if (isInteger(value)) return QString::number(value.toLongLong());
+  if (VariantKinds::isInteger(value)) return QString::number(value.toLongLong());
   if (value.typeId() == QMetaType::QStringList) {
     return value.toStringList().join(QLatin1Char('-'));
   }
@@ -31,7 +18,7 @@ QString ModelValue::textForm(const QVariant& value) {
 
 qint64 ModelValue::intValue(const QVariant& value) {
   if (isNothing(value)) return 0;
-  if (isInteger(value)) return value.toLongLong();
+  if (VariantKinds::isInteger(value)) return value.toLongLong();
   if (value.typeId() != QMetaType::QString) return 0;
   bool ok = false;
   const qint64 n = value.toString().toLongLong(&ok);
