@@ -4,13 +4,13 @@
 // (nothing listens on their ports). Then the statistics record and the update check
 // alone against servers that accept connections and never answer, which only their
 // time-outs end.
-#include "app/App.h"
-#include "mainwindow/wStart.h"
+#include "gui/app/App.h"
+#include "gui/mainwindow/wStart.h"
 
-#include "app/AppConfig.h"
-#include "app/AppStatistic.h"
-#include "app/AppVersion.h"
-#include "app/UpdateCheck.h"
+#include "core/app/AppConfig.h"
+#include "core/app/AppStatistic.h"
+#include "core/app/AppVersion.h"
+#include "core/app/UpdateCheck.h"
 
 #include <QElapsedTimer>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "gui/app/App.h"
 
 int main(int argc, char** argv) {
   App app(argc, argv);

@@ -1,12 +1,10 @@
-#include "RecordingFileDialogs.h"
+#include "support/RecordingFileDialogs.h"
 
 RecordingFileDialogs::RecordingFileDialogs() : m_previous(FileDialogs::service()) {
   FileDialogs::install(this);
 }
 
-RecordingFileDialogs::~RecordingFileDialogs() {
-  FileDialogs::install(m_previous);
-}
+RecordingFileDialogs::~RecordingFileDialogs() { FileDialogs::install(m_previous); }
 
 QString RecordingFileDialogs::answer() {
   return m_answers.isEmpty() ? QString() : m_answers.takeFirst();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FileDialogs.h"
+#include "core/app/FileDialogs.h"
 
 #include <QList>
 #include <QString>
@@ -9,7 +9,7 @@
 // the test queued; an empty path (or none queued) is a cancel. Installs itself on
 // construction and restores the previous service when destroyed.
 class RecordingFileDialogs final : public FileDialogService {
- public:
+public:
   struct Request {
     bool save = true;
     QString proposedName;
@@ -29,7 +29,7 @@ class RecordingFileDialogs final : public FileDialogService {
 
   const QList<Request>& requests() const { return m_requests; }
 
- private:
+private:
   QString answer();
   FileDialogService* m_previous = nullptr;
   QList<Request> m_requests;

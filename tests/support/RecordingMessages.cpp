@@ -1,4 +1,4 @@
-#include "RecordingMessages.h"
+#include "support/RecordingMessages.h"
 
 RecordingMessages::RecordingMessages() : m_previous(Dialogs::service()) { Dialogs::install(this); }
 

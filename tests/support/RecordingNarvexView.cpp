@@ -1,4 +1,4 @@
-#include "RecordingNarvexView.h"
+#include "support/RecordingNarvexView.h"
 
 RecordingNarvexView::RecordingNarvexView() : m_previous(NarvexView::current()) {
   NarvexView::install(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/NarvexView.h"
+#include "core/model/NarvexView.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "TestEnv.h"
+#include "support/TestEnv.h"
 
-#include "app/Db.h"
+#include "core/app/Db.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -60,8 +60,9 @@ std::unique_ptr<Db> TestEnv::createFixtureDb(const QString& path, const QByteArr
       return nullptr;
     }
     const bool ok =
-        source.query(QStringLiteral("ATTACH DATABASE ? AS target KEY ?"),
-                     {path, QString::fromLatin1(key)})
+        source
+            .query(QStringLiteral("ATTACH DATABASE ? AS target KEY ?"),
+                   {path, QString::fromLatin1(key)})
             .exec() &&
         source.query(QStringLiteral("SELECT sqlcipher_export('target')")).exec() &&
         source.exec(QStringLiteral("PRAGMA target.user_version = 35; DETACH DATABASE target;"));

@@ -1,4 +1,4 @@
-#include "TestServers.h"
+#include "support/TestServers.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,24 +36,12 @@ QString https(const char* key) {
 }  // namespace
 
 namespace TestServers {
-bool httpsReady() {
-  return httpsPort() > 0;
-}
-int httpsPort() {
-  return https("PORT").toInt();
-}
-QString httpsBaseUrl() {
-  return https("BASE_URL");
-}
-QString caFile() {
-  return https("CA_FILE");
-}
-QString untrustedCaFile() {
-  return https("UNTRUSTED_CA_FILE");
-}
-QString httpsRoot() {
-  return https("ROOT");
-}
+bool httpsReady() { return httpsPort() > 0; }
+int httpsPort() { return https("PORT").toInt(); }
+QString httpsBaseUrl() { return https("BASE_URL"); }
+QString caFile() { return https("CA_FILE"); }
+QString untrustedCaFile() { return https("UNTRUSTED_CA_FILE"); }
+QString httpsRoot() { return https("ROOT"); }
 
 HttpsSite::HttpsSite() : m_dir(httpsRoot() + QStringLiteral("/site-XXXXXX")) {
   // The server runs as the same user; keep the folder readable for it anyway.
@@ -62,9 +50,7 @@ HttpsSite::HttpsSite() : m_dir(httpsRoot() + QStringLiteral("/site-XXXXXX")) {
                                           QFile::ExeOther);
 }
 
-QString HttpsSite::prefix() const {
-  return QLatin1Char('/') + QFileInfo(m_dir.path()).fileName();
-}
+QString HttpsSite::prefix() const { return QLatin1Char('/') + QFileInfo(m_dir.path()).fileName(); }
 
 void HttpsSite::put(const QString& path, const QByteArray& body, int status,
                     const QByteArray& contentType) {
@@ -89,9 +75,7 @@ void HttpsSite::remove(const QString& path) {
   QFile::remove(file + QStringLiteral(".type"));
 }
 
-QString HttpsSite::url(const QString& path) const {
-  return httpsBaseUrl() + prefix() + path;
-}
+QString HttpsSite::url(const QString& path) const { return httpsBaseUrl() + prefix() + path; }
 
 MariaDb mariadb() {
   const auto v = readEnvFile(QStringLiteral("mariadb/mariadb.env"));

@@ -22,7 +22,7 @@
 // read them (NARVEX_TEST_SERVERS_DIR in the environment overrides the folder).
 // Tests that share the HTTPS server put their files into an HttpsSite of their own.
 
-#include "app/AppConfig.h"
+#include "core/app/AppConfig.h"
 
 #include <QList>
 #include <QString>
@@ -42,7 +42,7 @@ QString httpsRoot();        // the served folder
 
 // A folder of its own below the served root; removed when the object is destroyed.
 class HttpsSite final {
- public:
+public:
   HttpsSite();
   HttpsSite(const HttpsSite&) = delete;
   HttpsSite& operator=(const HttpsSite&) = delete;
@@ -54,7 +54,7 @@ class HttpsSite final {
   void remove(const QString& path);
   QString url(const QString& path) const;  // httpsBaseUrl() + prefix() + path
 
- private:
+private:
   QTemporaryDir m_dir;
 };
 
@@ -88,14 +88,14 @@ int deadPort();
 // Listens on 127.0.0.1 and never accepts or answers: the kernel completes the TCP
 // connection, after which the client waits for a greeting that never comes.
 class SilentListener final {
- public:
+public:
   SilentListener();
   ~SilentListener();
   SilentListener(const SilentListener&) = delete;
   SilentListener& operator=(const SilentListener&) = delete;
   int port() const { return m_port; }
 
- private:
+private:
   int m_fd = -1;
   int m_port = 0;
 };

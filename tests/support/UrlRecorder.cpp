@@ -1,4 +1,4 @@
-#include "UrlRecorder.h"
+#include "support/UrlRecorder.h"
 
 #include <QDesktopServices>
 
@@ -15,6 +15,4 @@ UrlRecorder::~UrlRecorder() {
   for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
-void UrlRecorder::open(const QUrl& url) {
-  urls << url;
-}
+void UrlRecorder::open(const QUrl& url) { urls << url; }

@@ -9,12 +9,12 @@
 class UrlRecorder final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(UrlRecorder)
- public:
+public:
   UrlRecorder();
   ~UrlRecorder() override;
 
   QList<QUrl> urls;
 
- public slots:
+public slots:
   void open(const QUrl& url);
 };

@@ -1,6 +1,6 @@
 #include "DbBuilder.h"
 
-#include "app/Db.h"
+#include "core/app/Db.h"
 
 #include <sqlite3.h>
 

@@ -8,7 +8,7 @@
 // finds one; the output file is then left as it was.
 #include "DbBuilder.h"
 
-#include "app/EncDecDB.h"
+#include "core/app/EncDecDB.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "AppConfig.h"
+#include "core/app/AppConfig.h"
 
-#include "AppPaths.h"
+#include "core/app/AppPaths.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -49,7 +49,8 @@ void loadLocked() {
       if (fromIni.isValid()) v = fromIni.toString();
     }
     const QByteArray envName = AppConfig::environmentName(e.key).toLatin1();
-    if (qEnvironmentVariableIsSet(envName.constData())) v = qEnvironmentVariable(envName.constData());
+    if (qEnvironmentVariableIsSet(envName.constData()))
+      v = qEnvironmentVariable(envName.constData());
     g_values.insert(static_cast<int>(e.key), v);
   }
   g_loaded = true;

@@ -1,4 +1,4 @@
-#include "AppPaths.h"
+#include "core/app/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,8 +8,8 @@
 QString AppPaths::resourceDir() {
   const QString fromEnv = qEnvironmentVariable("NARVEX_RESOURCES");
   if (!fromEnv.isEmpty()) return QDir::cleanPath(fromEnv);
-  const QString exeDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                      : QDir::currentPath();
+  const QString exeDir =
+      QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
   const QString beside = exeDir + QStringLiteral("/resources");
   if (QFileInfo(beside).isDir()) return beside;
   return QDir::cleanPath(exeDir + QStringLiteral("/../share/narvex/resources"));

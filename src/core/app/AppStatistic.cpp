@@ -1,7 +1,7 @@
-#include "AppStatistic.h"
+#include "core/app/AppStatistic.h"
 
-#include "AppConfig.h"
-#include "Clock.h"
+#include "core/app/AppConfig.h"
+#include "core/app/Clock.h"
 
 #include <QByteArrayList>
 #include <QCryptographicHash>
@@ -50,13 +50,9 @@ bool isDebugBuild() {
 }
 }  // namespace
 
-AppStatistic::AppStatistic() {
-  connectAgain();
-}
+AppStatistic::AppStatistic() { connectAgain(); }
 
-AppStatistic::~AppStatistic() {
-  disconnect();
-}
+AppStatistic::~AppStatistic() { disconnect(); }
 
 void AppStatistic::disconnect() {
   if (dbStatistik) mysql_close(dbStatistik);
@@ -86,9 +82,7 @@ bool AppStatistic::connectAgain() {
                             database.constData(), port, nullptr, 0) != nullptr;
 }
 
-bool AppStatistic::recording() const {
-  return !isDebugBuild() || DebugBuildStatistic;
-}
+bool AppStatistic::recording() const { return !isDebugBuild() || DebugBuildStatistic; }
 
 void AppStatistic::Start(const QString& user, const QString& compid, const QString& systemversion,
                          const QString& appversion) {

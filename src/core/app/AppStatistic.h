@@ -11,7 +11,7 @@ struct st_mysql;
 // The connection data are settings (AppConfig, Statistics/*); the password is never
 // logged or shown.
 class AppStatistic {
- public:
+public:
   AppStatistic();
   virtual ~AppStatistic();
   AppStatistic(const AppStatistic&) = delete;
@@ -35,11 +35,11 @@ class AppStatistic {
   // "yyyy-MM-dd HH:mm:ss".
   static QString sqlDateTime(const QDateTime& time);
 
- protected:
+protected:
   // Lets a debug build record statistics.
   bool DebugBuildStatistic = false;
 
- private:
+private:
   // Closes the connection (when open) and connects anew with the current settings.
   bool connectAgain();
   void disconnect();

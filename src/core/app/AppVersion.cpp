@@ -1,3 +1,3 @@
-#include "AppVersion.h"
+#include "core/app/AppVersion.h"
 
 QString appVersionText() { return QStringLiteral(NARVEX_VERSION_TEXT); }

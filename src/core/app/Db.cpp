@@ -1,4 +1,4 @@
-#include "Db.h"
+#include "core/app/Db.h"
 
 #include <sqlite3.h>
 
@@ -61,8 +61,8 @@ Query& Query::operator=(Query&& other) noexcept {
 }
 
 void Query::setError(int rc) {
-  m_error = m_db && m_db->handle() ? lastMessage(m_db->handle())
-                                   : QString::fromUtf8(sqlite3_errstr(rc));
+  m_error =
+      m_db && m_db->handle() ? lastMessage(m_db->handle()) : QString::fromUtf8(sqlite3_errstr(rc));
   if (m_db) m_db->setError(m_error);
 }
 
@@ -204,11 +204,16 @@ bool Query::isNull(int index) const {
 QString Query::valueType(int index) const {
   if (!m_stmt || !m_hasRow) return QStringLiteral("null");
   switch (sqlite3_column_type(m_stmt, index)) {
-    case SQLITE_INTEGER: return QStringLiteral("integer");
-    case SQLITE_FLOAT: return QStringLiteral("float");
-    case SQLITE_BLOB: return QStringLiteral("blob");
-    case SQLITE_NULL: return QStringLiteral("null");
-    default: return QStringLiteral("text");
+    case SQLITE_INTEGER:
+      return QStringLiteral("integer");
+    case SQLITE_FLOAT:
+      return QStringLiteral("float");
+    case SQLITE_BLOB:
+      return QStringLiteral("blob");
+    case SQLITE_NULL:
+      return QStringLiteral("null");
+    default:
+      return QStringLiteral("text");
   }
 }
 

@@ -1,12 +1,12 @@
-#include "DbMaintenance.h"
+#include "core/app/DbMaintenance.h"
 
-#include "Clock.h"
-#include "Db.h"
-#include "Dialogs.h"
-#include "EncDecDB.h"
-#include "FileDialogs.h"
-#include "Globals.h"
-#include "MyFunctions.h"
+#include "core/app/Clock.h"
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/app/EncDecDB.h"
+#include "core/app/FileDialogs.h"
+#include "core/app/Globals.h"
+#include "core/app/MyFunctions.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -158,9 +158,7 @@ bool renameOver(const QString& from, const QString& to, QString* error) {
 }
 
 // The database key from the settings; the only key this program sets on a file.
-QByteArray databaseKey() {
-  return EncDecDB::GetEncryptionKey().toLatin1();
-}
+QByteArray databaseKey() { return EncDecDB::GetEncryptionKey().toLatin1(); }
 
 void quitApplication() {
   if (g_quit)
@@ -264,6 +262,4 @@ void DbMaintenance::PerformEncDec(int staging, const Version& version) {
   quitApplication();
 }
 
-void DbMaintenance::setQuitHandler(std::function<void()> handler) {
-  g_quit = std::move(handler);
-}
+void DbMaintenance::setQuitHandler(std::function<void()> handler) { g_quit = std::move(handler); }

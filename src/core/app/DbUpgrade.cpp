@@ -1,8 +1,8 @@
-#include "DbUpgrade.h"
+#include "core/app/DbUpgrade.h"
 
-#include "Clock.h"
-#include "Db.h"
-#include "EncDecDB.h"
+#include "core/app/Clock.h"
+#include "core/app/Db.h"
+#include "core/app/EncDecDB.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,11 +44,11 @@ QString quoted(const QString& name) {
 }
 
 class Failure {
- public:
+public:
   explicit Failure(QString text) : m_text(std::move(text)) {}
   const QString& text() const { return m_text; }
 
- private:
+private:
   QString m_text;
 };
 

@@ -1,4 +1,4 @@
-#include "Dialogs.h"
+#include "core/app/Dialogs.h"
 
 #include <QDebug>
 
@@ -42,7 +42,9 @@ void Dialogs::plain(const QString& text) {
   dialog.ShowModal();
 }
 
-void reportQueryError(const QString& message) { Dialogs::plain(QStringLiteral("Error: ") + message); }
+void reportQueryError(const QString& message) {
+  Dialogs::plain(QStringLiteral("Error: ") + message);
+}
 
 void reportChangeError(const QString& message) {
   Dialogs::plain(QStringLiteral("DB Error: ") + message);

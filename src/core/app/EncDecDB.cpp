@@ -1,12 +1,12 @@
-#include "EncDecDB.h"
+#include "core/app/EncDecDB.h"
 
-#include "AppConfig.h"
-#include "AppPaths.h"
-#include "Db.h"
-#include "DbUpgrade.h"
-#include "Dialogs.h"
-#include "Globals.h"
-#include "Log.h"
+#include "core/app/AppConfig.h"
+#include "core/app/AppPaths.h"
+#include "core/app/Db.h"
+#include "core/app/DbUpgrade.h"
+#include "core/app/Dialogs.h"
+#include "core/app/Globals.h"
+#include "core/app/Log.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,21 +49,15 @@ struct EncDecDB::Attempts {
   bool upgrade = false;
 };
 
-QString EncDecDB::dbName() {
-  return g_dbName;
-}
+QString EncDecDB::dbName() { return g_dbName; }
 
 QString EncDecDB::dbNameFor(int staging) {
   return staging == 1 ? QStringLiteral("Narvex_ENC.db") : QStringLiteral("Narvex_DEC.db");
 }
 
-qint64 EncDecDB::CurrentUserVersion() {
-  return g_currentUserVersion;
-}
+qint64 EncDecDB::CurrentUserVersion() { return g_currentUserVersion; }
 
-bool EncDecDB::quitRequested() {
-  return g_quitRequested;
-}
+bool EncDecDB::quitRequested() { return g_quitRequested; }
 
 QByteArray EncDecDB::connectionKey() {
   if (Staging != 1) return {};

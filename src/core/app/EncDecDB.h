@@ -7,7 +7,7 @@
 // check the schema version, upgrade an older file. The shared operations need no
 // instance; the hidden maintenance button (a widget) uses them too.
 class EncDecDB final {
- public:
+public:
   // 1: shipped build, encrypted "Narvex_ENC.db"; 0: testing build, plain "Narvex_DEC.db".
   static constexpr int Staging = NARVEX_STAGING;
   // The schema version the program's SQL expects.
@@ -45,7 +45,7 @@ class EncDecDB final {
   // 3 digits kept). False when the text has another length.
   static bool normaliseVersion(qint64 version, qint64* normalised);
 
- private:
+private:
   struct Attempts;
   static void openOnce(Attempts& attempts);
   // Installs the shipped file on a road that found no usable file and starts the opening

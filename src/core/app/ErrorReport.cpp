@@ -1,6 +1,6 @@
-#include "ErrorReport.h"
+#include "core/app/ErrorReport.h"
 
-#include "AppConfig.h"
+#include "core/app/AppConfig.h"
 
 #include <execinfo.h>
 

@@ -1,16 +1,12 @@
-#include "FileDialogs.h"
+#include "core/app/FileDialogs.h"
 
 namespace {
 FileDialogService* g_service = nullptr;
 }
 
-void FileDialogs::install(FileDialogService* service) {
-  g_service = service;
-}
+void FileDialogs::install(FileDialogService* service) { g_service = service; }
 
-FileDialogService* FileDialogs::service() {
-  return g_service;
-}
+FileDialogService* FileDialogs::service() { return g_service; }
 
 QString FileDialogs::getSaveFileName(const QString& proposedName, const QString& mimeType) {
   return g_service ? g_service->saveFileName(proposedName, mimeType) : QString();

@@ -5,7 +5,7 @@
 // What asks the user for a file. The widgets library installs one over QFileDialog;
 // tests install one that answers with a path of their choice or cancels.
 class FileDialogService {
- public:
+public:
   virtual ~FileDialogService() = default;
   // The chosen path, or an empty text when the user cancelled. proposedName is the
   // file name offered; mimeType (may be empty) limits the file types shown.

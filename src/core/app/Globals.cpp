@@ -1,10 +1,10 @@
-#include "Globals.h"
+#include "core/app/Globals.h"
 
-#include "AppStatistic.h"
-#include "Db.h"
-#include "Dialogs.h"
-#include "MyFunctions.h"
-#include "model/Narvex.h"
+#include "core/app/AppStatistic.h"
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/app/MyFunctions.h"
+#include "core/model/Narvex.h"
 
 namespace Globals {
 std::unique_ptr<Db> db;

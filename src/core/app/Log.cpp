@@ -1,3 +1,3 @@
-#include "Log.h"
+#include "core/app/Log.h"
 
 Q_LOGGING_CATEGORY(lcDb, "narvex.db")

@@ -1,6 +1,6 @@
-#include "Logos.h"
+#include "core/app/Logos.h"
 
-#include "AppPaths.h"
+#include "core/app/AppPaths.h"
 
 namespace {
 QImage cachedLogo(QImage& cache, const char* name) {

@@ -1,13 +1,13 @@
-#include "MyFunctions.h"
+#include "core/app/MyFunctions.h"
 
-#include "VariantKinds.h"
+#include "core/app/VariantKinds.h"
 
-#include "AppConfig.h"
-#include "Clock.h"
-#include "Db.h"
-#include "FileDialogs.h"
-#include "Globals.h"
-#include "WebTransfer.h"
+#include "core/app/AppConfig.h"
+#include "core/app/Clock.h"
+#include "core/app/Db.h"
+#include "core/app/FileDialogs.h"
+#include "core/app/Globals.h"
+#include "core/app/WebTransfer.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -121,15 +121,11 @@ bool transfer(const QString& address, bool head, long connectTimeoutMs, long tot
 }
 
 // Day of week numbered 1 (Sunday) to 7 (Saturday).
-int weekdayNumber(const QDate& date) {
-  return date.dayOfWeek() % 7 + 1;
-}
+int weekdayNumber(const QDate& date) { return date.dayOfWeek() % 7 + 1; }
 
 // The day of the month of the first day on weekday wd, in a month whose first day falls
 // on weekday w1.
-int firstDayOnWeekday(int w1, int wd) {
-  return wd >= w1 ? wd - w1 + 1 : wd - w1 + 8;
-}
+int firstDayOnWeekday(int w1, int wd) { return wd >= w1 ? wd - w1 + 1 : wd - w1 + 8; }
 }  // namespace
 
 QString MyFunctions::GetHTML(const QString& url) {

@@ -9,13 +9,13 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include "Dialogs.h"
+#include "core/app/Dialogs.h"
 
 class Query;
 
 // The shared helper operations. Stateless; the one instance is Globals::mf.
 class MyFunctions final {
- public:
+public:
   // Message dialogs (all through the message service).
   const DialogButton* MsgDlg(MessageDialog& dialog, const QString& actionCaption,
                              const QString& alternateCaption, const QString& message,

@@ -1,4 +1,4 @@
-#include "OsVersion.h"
+#include "core/app/OsVersion.h"
 
 #include <QSysInfo>
 

@@ -1,10 +1,10 @@
-#include "UpdateCheck.h"
+#include "core/app/UpdateCheck.h"
 
-#include "AppConfig.h"
-#include "Globals.h"
-#include "MyFunctions.h"
-#include "WebLinks.h"
-#include "WebTransfer.h"
+#include "core/app/AppConfig.h"
+#include "core/app/Globals.h"
+#include "core/app/MyFunctions.h"
+#include "core/app/WebLinks.h"
+#include "core/app/WebTransfer.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,13 +21,9 @@ QUrl configuredUrl(AppConfig::Key pathKey) {
 }
 }  // namespace
 
-QUrl UpdateCheck::versionUrl() {
-  return configuredUrl(AppConfig::Key::UpdateVersionPath);
-}
+QUrl UpdateCheck::versionUrl() { return configuredUrl(AppConfig::Key::UpdateVersionPath); }
 
-QUrl UpdateCheck::downloadPage() {
-  return configuredUrl(AppConfig::Key::UpdatePagePath);
-}
+QUrl UpdateCheck::downloadPage() { return configuredUrl(AppConfig::Key::UpdatePagePath); }
 
 std::optional<QString> UpdateCheck::publishedVersion() {
   WebTransfer::Request request;

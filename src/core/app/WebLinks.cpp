@@ -1,4 +1,4 @@
-#include "WebLinks.h"
+#include "core/app/WebLinks.h"
 
 #include <QDesktopServices>
 

@@ -1,6 +1,6 @@
-#include "WebTransfer.h"
+#include "core/app/WebTransfer.h"
 
-#include "AppConfig.h"
+#include "core/app/AppConfig.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "DbBinding.h"
+#include "core/controls/DbBinding.h"
 
-#include "app/Dialogs.h"
+#include "core/app/Dialogs.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dbGUIElements.h"
+#include "core/controls/dbGUIElements.h"
 
 #include <QString>
 #include <QVariant>
@@ -10,12 +10,12 @@
 // What the layout tells a data-bound control (table, column, key column) and the save
 // and load that every kind of bound control shares. The key value comes with each call.
 class DbBinding {
- public:
+public:
   QString dbTable;
   QString dbFieldName;
   QString dbWhereFieldName;
 
- protected:
+protected:
   DbBinding() = default;
   ~DbBinding() = default;
   DbBinding(const DbBinding&) = delete;
@@ -36,6 +36,6 @@ class DbBinding {
   // texts without regard to letter case.
   static bool sameTag(const QVariant& tag, const QVariant& stored);
 
- private:
+private:
   dbGUIElements dbGUI;
 };

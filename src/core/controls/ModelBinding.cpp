@@ -1,9 +1,9 @@
-#include "ModelBinding.h"
+#include "core/controls/ModelBinding.h"
 
-#include "app/Db.h"
-#include "app/Dialogs.h"
-#include "app/Globals.h"
-#include "model/Narvex.h"
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
 
 #include <array>
 

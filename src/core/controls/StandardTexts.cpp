@@ -1,11 +1,9 @@
-#include "StandardTexts.h"
+#include "core/controls/StandardTexts.h"
 
 #include <QStringList>
 
 namespace {
-QString headings(const QStringList& lines) {
-  return lines.join(QStringLiteral("\r\r"));
-}
+QString headings(const QStringList& lines) { return lines.join(QStringLiteral("\r\r")); }
 }  // namespace
 
 QString StandardTexts::AlternateWorld() {

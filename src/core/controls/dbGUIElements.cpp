@@ -1,7 +1,7 @@
-#include "dbGUIElements.h"
+#include "core/controls/dbGUIElements.h"
 
-#include "app/Dialogs.h"
-#include "app/Globals.h"
+#include "core/app/Dialogs.h"
+#include "core/app/Globals.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Db.h"
+#include "core/app/Db.h"
 
 #include <QString>
 #include <QVariant>
@@ -12,7 +12,7 @@
 // call. Table and column names must be among the bound columns this program knows
 // (StorySGNarrative keyed by Narvex_id); any other name runs no statement.
 class dbGUIElements {
- public:
+public:
   virtual ~dbGUIElements() = default;
 
   QString dbFieldName;         // column that a save writes
@@ -29,7 +29,7 @@ class dbGUIElements {
   // "Error: ") when the query failed.
   virtual std::optional<Query> SelectDB();
 
- private:
+private:
   // Take the names as checked against the bound columns.
   QString CheckInsertUpdate(const QString& table, const QString& keyColumn);
   void dbUpdate(const QString& table, const QString& column, const QString& keyColumn);

@@ -1,6 +1,6 @@
-#include "ExportContent.h"
+#include "core/model/ExportContent.h"
 
-#include "InsertStatement.h"
+#include "core/model/InsertStatement.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,6 +22,5 @@ QString ExportContent::value(const QString& key) const {
 QByteArray ExportContent::toJson() const {
   QJsonObject object;
   for (const auto& part : parts) object.insert(part.first, part.second);
-  return QJsonDocument(object).toJson(QJsonDocument::Compact) +
-         InsertStatement::lineEnd().toUtf8();
+  return QJsonDocument(object).toJson(QJsonDocument::Compact) + InsertStatement::lineEnd().toUtf8();
 }

@@ -1,6 +1,6 @@
-#include "InsertStatement.h"
+#include "core/model/InsertStatement.h"
 
-#include "app/VariantKinds.h"
+#include "core/app/VariantKinds.h"
 
 #include <QLocale>
 
@@ -13,7 +13,6 @@ QString quoted(const QString& text, QChar quote) {
   escaped.replace(quote, QString(2, quote));
   return quote + escaped + quote;
 }
-
 
 QString doubleLiteral(double d) {
   if (std::isnan(d)) return QStringLiteral("NULL");
@@ -130,9 +129,7 @@ QString InsertStatement::lineEnd() {
 #endif
 }
 
-QString InsertStatement::quotedName(const QString& name) {
-  return quoted(name, QLatin1Char('"'));
-}
+QString InsertStatement::quotedName(const QString& name) { return quoted(name, QLatin1Char('"')); }
 
 QString InsertStatement::literal(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return QStringLiteral("NULL");

@@ -1,9 +1,8 @@
-#include "ModelValue.h"
+#include "core/model/ModelValue.h"
 
-#include "app/VariantKinds.h"
+#include "core/app/VariantKinds.h"
 
 #include <QStringList>
-
 
 bool ModelValue::isNothing(const QVariant& value) { return !value.isValid() || value.isNull(); }
 

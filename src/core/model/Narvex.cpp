@@ -1,12 +1,12 @@
-#include "Narvex.h"
+#include "core/model/Narvex.h"
 
-#include "ModelValue.h"
-#include "NarvexView.h"
-#include "Transaction.h"
-#include "app/Db.h"
-#include "app/Dialogs.h"
-#include "app/FileDialogs.h"
-#include "app/Globals.h"
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/app/FileDialogs.h"
+#include "core/app/Globals.h"
+#include "core/model/ModelValue.h"
+#include "core/model/NarvexView.h"
+#include "core/model/Transaction.h"
 
 namespace {
 Db* openDb(QString& error) {

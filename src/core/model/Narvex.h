@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ExportContent.h"
-#include "InsertStatement.h"
-#include "NarvexImport.h"
-#include "SPPattern.h"
-#include "StoryPremise.h"
-#include "Throughline.h"
+#include "core/model/ExportContent.h"
+#include "core/model/InsertStatement.h"
+#include "core/model/NarvexImport.h"
+#include "core/model/SPPattern.h"
+#include "core/model/StoryPremise.h"
+#include "core/model/Throughline.h"
 
 #include <QString>
 #include <QVariant>

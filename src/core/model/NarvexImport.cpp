@@ -1,11 +1,11 @@
-#include "NarvexImport.h"
+#include "core/model/NarvexImport.h"
 
-#include "InsertStatement.h"
-#include "ModelValue.h"
-#include "Transaction.h"
-#include "app/Db.h"
-#include "app/Dialogs.h"
-#include "app/Globals.h"
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/app/Globals.h"
+#include "core/model/InsertStatement.h"
+#include "core/model/ModelValue.h"
+#include "core/model/Transaction.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -35,13 +35,9 @@ constexpr ImportPart kParts[] = {
 const QString kKey = QStringLiteral("id");
 const QString kProject = QStringLiteral("Narvex_id");
 
-bool sameName(const QString& a, const QString& b) {
-  return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-ImportResult failed() {
-  return {ImportResult::Status::Failed, 0};
-}
+ImportResult failed() { return {ImportResult::Status::Failed, 0}; }
 
 void formatError() {
   Dialogs::plain(QStringLiteral("Ooops - the format of the input file is not correct!"));

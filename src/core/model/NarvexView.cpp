@@ -1,4 +1,4 @@
-#include "NarvexView.h"
+#include "core/model/NarvexView.h"
 
 namespace {
 NarvexView* g_view = nullptr;

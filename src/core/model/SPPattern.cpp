@@ -1,6 +1,6 @@
-#include "SPPattern.h"
+#include "core/model/SPPattern.h"
 
-#include "PatternPart.h"
+#include "core/model/PatternPart.h"
 
 void SPPattern::setPattern(const QString& text) {
   mpattern = text;

@@ -1,7 +1,7 @@
-#include "Throughline.h"
+#include "core/model/Throughline.h"
 
-#include "PatternPart.h"
-#include "app/Dialogs.h"
+#include "core/app/Dialogs.h"
+#include "core/model/PatternPart.h"
 
 #include <QStringList>
 

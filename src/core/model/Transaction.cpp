@@ -1,6 +1,6 @@
-#include "Transaction.h"
+#include "core/model/Transaction.h"
 
-#include "app/Db.h"
+#include "core/app/Db.h"
 
 bool runChange(Db& db, const QString& sql, const QVariantList& values, QString& error) {
   Query q = db.query(sql, values);

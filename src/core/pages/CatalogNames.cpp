@@ -1,4 +1,4 @@
-#include "CatalogNames.h"
+#include "core/pages/CatalogNames.h"
 
 #include <initializer_list>
 

@@ -1,10 +1,10 @@
-#include "HelpPage.h"
+#include "core/pages/HelpPage.h"
 
-#include "CatalogNames.h"
-#include "PageTemplate.h"
-#include "app/Db.h"
-#include "app/Dialogs.h"
-#include "app/Globals.h"
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/app/Globals.h"
+#include "core/pages/CatalogNames.h"
+#include "core/pages/PageTemplate.h"
 
 #include <QRegularExpression>
 
@@ -73,8 +73,10 @@ QString HelpPage::ExpandIncludes(const QString& content) {
     const bool onTop = key.startsWith(top, Qt::CaseInsensitive);
     if (onTop) key = key.mid(top.size()).section(top, 0, 0, QString::SectionCaseInsensitiveSeps);
     forEachRow(kDictionaryByKey, key, [&result, onTop](const Query& row) {
-      if (onTop) result.prepend(section(row));
-      else result.append(section(row));
+      if (onTop)
+        result.prepend(section(row));
+      else
+        result.append(section(row));
     });
   }
   return result;
@@ -97,8 +99,7 @@ HelpPage::Lookup HelpPage::LookupFor(const HelpRequest& request, const QString& 
 
 bool HelpPage::Build(const HelpRequest& request, QString& page) {
   QString prepared = PageTemplate::ReplaceFirst(PageTemplate::pageTemplate(),
-                                                QStringLiteral("@css"),
-                                                PageTemplate::styleSheet());
+                                                QStringLiteral("@css"), PageTemplate::styleSheet());
   QString table;
   const bool item = request.isKind(QStringLiteral("Item"));
   const bool moe = request.isKind(QStringLiteral("MOE"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelpRequest.h"
+#include "core/pages/HelpRequest.h"
 
 #include <QString>
 

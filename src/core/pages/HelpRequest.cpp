@@ -1,4 +1,4 @@
-#include "HelpRequest.h"
+#include "core/pages/HelpRequest.h"
 
 HelpRequest::HelpRequest(std::initializer_list<std::pair<QString, QVariant>> values) {
   for (const auto& [key, v] : values) insert(key, v);
@@ -19,8 +19,10 @@ QVariant HelpRequest::value(const QString& key) const {
 
 void HelpRequest::insert(const QString& key, const QVariant& v) {
   const qsizetype i = indexOf(key);
-  if (i < 0) m_entries.append({key, v});
-  else m_entries[i].second = v;
+  if (i < 0)
+    m_entries.append({key, v});
+  else
+    m_entries[i].second = v;
 }
 
 void HelpRequest::remove(const QString& key) {

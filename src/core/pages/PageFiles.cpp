@@ -1,4 +1,4 @@
-#include "PageFiles.h"
+#include "core/pages/PageFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,6 +50,4 @@ QString PageFiles::write(const QString& page) {
   return file.fileName();
 }
 
-void PageFiles::removeAll() {
-  g_dir.reset();
-}
+void PageFiles::removeAll() { g_dir.reset(); }

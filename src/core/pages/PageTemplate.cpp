@@ -1,4 +1,4 @@
-#include "PageTemplate.h"
+#include "core/pages/PageTemplate.h"
 
 namespace {
 constexpr char16_t kSentinelOpen = 0xE000;

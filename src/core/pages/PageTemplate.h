@@ -31,7 +31,7 @@ QString FillPage(const QString& caption, const QString& content);
 // bring tokens of their own that later calls replace. For ordinary values the result is
 // the same as replacing the tokens one after the other in the plain text.
 class PromptFiller final {
- public:
+public:
   explicit PromptFiller(const QString& templateText);
 
   // Replaces the first occurrence of token by value (letter case ignored).
@@ -46,7 +46,7 @@ class PromptFiller final {
   // The filled text.
   QString result() const;
 
- private:
+private:
   QString sentinelFor(const QString& value);
   QString m_text;
   QStringList m_values;

@@ -1,7 +1,7 @@
-#include "PromptText.h"
+#include "core/pages/PromptText.h"
 
-#include "PageTemplate.h"
-#include "app/MyFunctions.h"
+#include "core/app/MyFunctions.h"
+#include "core/pages/PageTemplate.h"
 
 #include <QRegularExpression>
 

@@ -1,18 +1,18 @@
-#include "App.h"
+#include "gui/app/App.h"
 
-#include "MainMenuBar.h"
-#include "QtFileDialogs.h"
-#include "QtMessageService.h"
-#include "wLogin.h"
+#include "gui/app/MainMenuBar.h"
+#include "gui/app/QtFileDialogs.h"
+#include "gui/app/QtMessageService.h"
+#include "gui/app/wLogin.h"
 
-#include "app/AppStatistic.h"
-#include "app/AppVersion.h"
-#include "app/Db.h"
-#include "app/EncDecDB.h"
-#include "app/ErrorReport.h"
-#include "app/Globals.h"
-#include "app/MyFunctions.h"
-#include "model/Narvex.h"
+#include "core/app/AppStatistic.h"
+#include "core/app/AppVersion.h"
+#include "core/app/Db.h"
+#include "core/app/EncDecDB.h"
+#include "core/app/ErrorReport.h"
+#include "core/app/Globals.h"
+#include "core/app/MyFunctions.h"
+#include "core/model/Narvex.h"
 
 #include <QTimer>
 

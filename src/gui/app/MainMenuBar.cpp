@@ -1,4 +1,4 @@
-#include "MainMenuBar.h"
+#include "gui/app/MainMenuBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,8 +36,12 @@ EditState stateOf(QWidget* w) {
     const bool sel = le->hasSelectedText();
     const bool rw = !le->isReadOnly();
     const bool secret = le->echoMode() != QLineEdit::Normal;
-    s = {le->isUndoAvailable() && rw, sel && rw && !secret, sel && !secret, clipText && rw,
-         sel && rw, !le->text().isEmpty()};
+    s = {le->isUndoAvailable() && rw,
+         sel && rw && !secret,
+         sel && !secret,
+         clipText && rw,
+         sel && rw,
+         !le->text().isEmpty()};
   } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
     s = areaState(te, clipText);
   } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
@@ -150,12 +154,18 @@ void MainMenuBar::runEdit(QAction* action) {
   updateEditActions();
   if (!action->isEnabled()) return;
   if (auto* le = qobject_cast<QLineEdit*>(w)) {
-    if (action == EditUndo) le->undo();
-    else if (action == EditCut) le->cut();
-    else if (action == EditCopy) le->copy();
-    else if (action == EditPaste) le->paste();
-    else if (action == EditClear) le->del();
-    else if (action == EditSelectAll) le->selectAll();
+    if (action == EditUndo)
+      le->undo();
+    else if (action == EditCut)
+      le->cut();
+    else if (action == EditCopy)
+      le->copy();
+    else if (action == EditPaste)
+      le->paste();
+    else if (action == EditClear)
+      le->del();
+    else if (action == EditSelectAll)
+      le->selectAll();
   } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
     runOnArea(te, *this, action);
   } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {

@@ -1,7 +1,7 @@
-#include "MyFunctionsGui.h"
+#include "gui/app/MyFunctionsGui.h"
 
-#include "app/Db.h"
-#include "app/Dialogs.h"
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
 
 #include <QComboBox>
 #include <QTreeWidget>

@@ -1,4 +1,4 @@
-#include "QtFileDialogs.h"
+#include "gui/app/QtFileDialogs.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "QtMessageService.h"
+#include "gui/app/QtMessageService.h"
 
 #include <QAbstractButton>
 #include <QApplication>

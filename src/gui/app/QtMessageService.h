@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Dialogs.h"
+#include "core/app/Dialogs.h"
 
 // Shows message dialogs with QMessageBox: no window title, the caution icon where
 // asked, the buttons the dialog shows.

@@ -1,9 +1,9 @@
-#include "ctEncDecDB.h"
+#include "gui/app/ctEncDecDB.h"
 
-#include "App.h"
+#include "gui/app/App.h"
 
-#include "app/DbMaintenance.h"
-#include "app/EncDecDB.h"
+#include "core/app/DbMaintenance.h"
+#include "core/app/EncDecDB.h"
 
 #include <QLabel>
 

@@ -10,7 +10,7 @@ class QLabel;
 class EncDecDBButton final : public QPushButton {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(EncDecDBButton)
- public:
+public:
   explicit EncDecDBButton(QWidget* parent);
 
   // The button's opening: hides it, then raises Opening.
@@ -19,7 +19,7 @@ class EncDecDBButton final : public QPushButton {
   // The press: see DbMaintenance::PerformEncDec.
   void PerformEncDec();
 
- signals:
+signals:
   void Opening();
 };
 
@@ -28,7 +28,7 @@ class EncDecDBButton final : public QPushButton {
 class ctEncDecDB final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ctEncDecDB)
- public:
+public:
   explicit ctEncDecDB(QWidget* parent);
 
   // Runs the opening of the panel's controls, then raises the panel's Opening.
@@ -37,9 +37,9 @@ class ctEncDecDB final : public QWidget {
   EncDecDBButton* btnEncDecDB = nullptr;
   QLabel* lblStaging = nullptr;
 
- signals:
+signals:
   void Opening();
 
- private:
+private:
   void btnEncDecDB_Opening(EncDecDBButton* button);
 };

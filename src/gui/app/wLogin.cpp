@@ -1,14 +1,14 @@
-#include "wLogin.h"
+#include "gui/app/wLogin.h"
 
-#include "App.h"
-#include "mainwindow/wStart.h"
+#include "gui/app/App.h"
+#include "gui/mainwindow/wStart.h"
 
-#include "app/AppStatistic.h"
-#include "app/Db.h"
-#include "app/Dialogs.h"
-#include "app/Globals.h"
-#include "app/Logos.h"
-#include "app/UpdateCheck.h"
+#include "core/app/AppStatistic.h"
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/app/Globals.h"
+#include "core/app/Logos.h"
+#include "core/app/UpdateCheck.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -13,7 +13,7 @@ class QPushButton;
 class wLogin final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(wLogin)
- public:
+public:
   // The one start window, created on first use.
   static wLogin* instance();
 
@@ -32,11 +32,11 @@ class wLogin final : public QWidget {
 
   bool closeApp() const { return CloseApp; }
 
- protected:
+protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
- private:
+private:
   wLogin();
   // True when the user chose to download the new version and the application quits.
   bool CheckForUpdate();

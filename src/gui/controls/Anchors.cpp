@@ -1,4 +1,4 @@
-#include "Anchors.h"
+#include "gui/controls/Anchors.h"
 
 #include <QEvent>
 

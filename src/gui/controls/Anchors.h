@@ -15,15 +15,15 @@
 class Anchors final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(Anchors)
- public:
+public:
   static void lock(QWidget* child, Qt::Edges edges);
 
   static constexpr Qt::Edges All = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 
- protected:
+protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
- private:
+private:
   explicit Anchors(QWidget* parent);
   void place();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SegmentedButton.h"
+#include "gui/controls/SegmentedButton.h"
 
 #include <QStringList>
 
@@ -10,7 +10,7 @@
 class AnswerButton : public SegmentedButton {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(AnswerButton)
- public:
+public:
   explicit AnswerButton(int index, QWidget* parent = nullptr)
       : SegmentedButton(parent), m_index(index) {}
 
@@ -20,6 +20,6 @@ class AnswerButton : public SegmentedButton {
 
   QStringList arrFormulation;
 
- private:
+private:
   int m_index = 0;
 };

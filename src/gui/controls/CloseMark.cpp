@@ -1,4 +1,4 @@
-#include "CloseMark.h"
+#include "gui/controls/CloseMark.h"
 
 #include <QMouseEvent>
 

@@ -7,12 +7,12 @@
 class CloseMark final : public QLabel {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(CloseMark)
- public:
+public:
   explicit CloseMark(QWidget* parent);
 
- signals:
+signals:
   void MouseDown();
 
- protected:
+protected:
   void mousePressEvent(QMouseEvent* event) override;
 };

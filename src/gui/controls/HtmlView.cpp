@@ -1,8 +1,8 @@
-#include "HtmlView.h"
+#include "gui/controls/HtmlView.h"
 
-#include "app/AppPaths.h"
-#include "app/WebLinks.h"
-#include "pages/PageFiles.h"
+#include "core/app/AppPaths.h"
+#include "core/app/WebLinks.h"
+#include "core/pages/PageFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,9 +35,7 @@ QString HtmlView::showPage(const QString& page) {
   return path;
 }
 
-void HtmlView::printPage(QPagedPaintDevice* device) const {
-  document()->print(device);
-}
+void HtmlView::printPage(QPagedPaintDevice* device) const { document()->print(device); }
 
 QVariant HtmlView::loadResource(int type, const QUrl& name) {
   // A blocked resource answers an empty value: a null answer would let the document

@@ -12,7 +12,7 @@ class QPagedPaintDevice;
 class HtmlView final : public QTextBrowser {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(HtmlView)
- public:
+public:
   explicit HtmlView(QWidget* parent = nullptr);
 
   // Shows a complete page through a new file (Show page). Returns the file's path, or
@@ -26,7 +26,7 @@ class HtmlView final : public QTextBrowser {
 
   QVariant loadResource(int type, const QUrl& name) override;
 
- private:
+private:
   void linkClicked(const QUrl& url);
   QUrl m_pageUrl;
 };

@@ -1,6 +1,6 @@
-#include "LinkLabel.h"
+#include "gui/controls/LinkLabel.h"
 
-#include "app/WebLinks.h"
+#include "core/app/WebLinks.h"
 
 void LinkLabel::setURL(const QString& url) {
   mURL = url;

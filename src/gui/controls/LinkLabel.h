@@ -8,15 +8,15 @@
 class LinkLabel final : public QLabel {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(LinkLabel)
- public:
+public:
   explicit LinkLabel(QWidget* parent = nullptr) : QLabel(parent) {}
 
   QString URL() const { return mURL; }
   void setURL(const QString& url);
 
- protected:
+protected:
   void mousePressEvent(QMouseEvent* event) override;
 
- private:
+private:
   QString mURL;
 };

@@ -1,8 +1,8 @@
-#include "PagePopover.h"
+#include "gui/controls/PagePopover.h"
 
-#include "Anchors.h"
-#include "HtmlView.h"
-#include "ctCallAI.h"
+#include "gui/controls/Anchors.h"
+#include "gui/controls/HtmlView.h"
+#include "gui/controls/ctCallAI.h"
 
 #include <QSizeGrip>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Popover.h"
+#include "gui/controls/Popover.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ class ctCallAI;
 class PagePopover : public Popover {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(PagePopover)
- public:
+public:
   // The page last assigned; assigning shows it through a new file (and hands it to the
   // copy strip).
   QString html() const { return mhtml; }
@@ -25,11 +25,11 @@ class PagePopover : public Popover {
 
   HtmlView* viewer = nullptr;
 
- protected:
+protected:
   PagePopover(QWidget* parent, int viewerHeight);
   ctCallAI* m_strip = nullptr;
 
- private:
+private:
   QString mhtml;
 };
 

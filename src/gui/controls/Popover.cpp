@@ -1,4 +1,4 @@
-#include "Popover.h"
+#include "gui/controls/Popover.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -8,7 +8,7 @@
 class Popover : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(Popover)
- public:
+public:
   explicit Popover(QWidget* parent = nullptr);
 
   // Shows the popover beside anchor on the side the facing code names.
@@ -18,11 +18,11 @@ class Popover : public QWidget {
   static QPoint placeBeside(const QRect& anchor, const QSize& size, int facing,
                             const QRect& screen);
 
- signals:
+signals:
   // The popover closes; openers attach their closing handler here.
   void Closing();
 
- protected:
+protected:
   void closeEvent(QCloseEvent* event) override;
   // Escape closes the popover, which has no close button of its own.
   void keyPressEvent(QKeyEvent* event) override;

@@ -1,4 +1,4 @@
-#include "RadioGroup.h"
+#include "gui/controls/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -32,17 +32,13 @@ void RadioGroup::addItem(const QString& caption) {
   box->insertWidget(index, radio);
 }
 
-int RadioGroup::count() const {
-  return static_cast<int>(m_group->buttons().size());
-}
+int RadioGroup::count() const { return static_cast<int>(m_group->buttons().size()); }
 
 QRadioButton* RadioGroup::button(int index) const {
   return qobject_cast<QRadioButton*>(m_group->button(index));
 }
 
-int RadioGroup::selectedIndex() const {
-  return m_group->checkedId();
-}
+int RadioGroup::selectedIndex() const { return m_group->checkedId(); }
 
 void RadioGroup::setSelectedIndex(int index) {
   if (QRadioButton* radio = button(index)) {

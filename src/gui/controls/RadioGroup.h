@@ -11,7 +11,7 @@ class QRadioButton;
 class RadioGroup : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(RadioGroup)
- public:
+public:
   explicit RadioGroup(QWidget* parent = nullptr);
 
   // Replaces the buttons by new ones with these captions.
@@ -24,10 +24,10 @@ class RadioGroup : public QWidget {
   // Chooses a button; -1 or an index outside the buttons chooses none.
   void setSelectedIndex(int index);
 
- signals:
+signals:
   // The chosen button changed, by the user or by code.
   void SelectionChanged(int index);
 
- private:
+private:
   QButtonGroup* m_group = nullptr;
 };

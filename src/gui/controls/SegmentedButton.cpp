@@ -1,4 +1,4 @@
-#include "SegmentedButton.h"
+#include "gui/controls/SegmentedButton.h"
 
 #include <QToolButton>
 
@@ -88,9 +88,7 @@ QSize SegmentedButton::sizeHint() const {
   return {width, height > 0 ? height : 22};
 }
 
-void SegmentedButton::handlePress(int index) {
-  emit Pressed(index);
-}
+void SegmentedButton::handlePress(int index) { emit Pressed(index); }
 
 void SegmentedButton::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -14,7 +14,7 @@ class QToolButton;
 class SegmentedButton : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(SegmentedButton)
- public:
+public:
   explicit SegmentedButton(QWidget* parent = nullptr);
   ~SegmentedButton() override;
 
@@ -38,17 +38,17 @@ class SegmentedButton : public QWidget {
 
   QSize sizeHint() const override;
 
- signals:
+signals:
   // The user pressed the segment with this 0-based index.
   void Pressed(int index);
 
- protected:
+protected:
   // Runs for every press by the user after the segment is selected; emits Pressed.
   // Subclasses that act on a press do so here and then call the base.
   virtual void handlePress(int index);
   void resizeEvent(QResizeEvent* event) override;
 
- private:
+private:
   struct Segment {
     QToolButton* button = nullptr;
     int width = 0;

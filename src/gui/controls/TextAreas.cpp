@@ -1,4 +1,4 @@
-#include "TextAreas.h"
+#include "gui/controls/TextAreas.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,7 +12,10 @@ QString TextAreas::plainText(const QWidget* area) {
 }
 
 void TextAreas::setPlainText(QWidget* area, const QString& text) {
-  if (auto* te = qobject_cast<QTextEdit*>(area)) te->setPlainText(text);
-  else if (auto* pe = qobject_cast<QPlainTextEdit*>(area)) pe->setPlainText(text);
-  else if (auto* le = qobject_cast<QLineEdit*>(area)) le->setText(text);
+  if (auto* te = qobject_cast<QTextEdit*>(area))
+    te->setPlainText(text);
+  else if (auto* pe = qobject_cast<QPlainTextEdit*>(area))
+    pe->setPlainText(text);
+  else if (auto* le = qobject_cast<QLineEdit*>(area))
+    le->setText(text);
 }

@@ -1,12 +1,12 @@
-#include "ctCallAI.h"
+#include "gui/controls/ctCallAI.h"
 
-#include "TextAreas.h"
+#include "gui/controls/TextAreas.h"
 
-#include "app/AppConfig.h"
-#include "app/Globals.h"
-#include "app/WebLinks.h"
-#include "model/Narvex.h"
-#include "pages/PromptText.h"
+#include "core/app/AppConfig.h"
+#include "core/app/Globals.h"
+#include "core/app/WebLinks.h"
+#include "core/model/Narvex.h"
+#include "core/pages/PromptText.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -37,9 +37,7 @@ ctCallAI::ctCallAI(QWidget* parent) : QWidget(parent) {
   Label19->installEventFilter(this);
 }
 
-QString ctCallAI::GetText(const QString& page) const {
-  return PromptText::plainText(page);
-}
+QString ctCallAI::GetText(const QString& page) const { return PromptText::plainText(page); }
 
 bool ctCallAI::Label19_MouseDown() {
   const bool haveText = !html.isEmpty() || ta;

@@ -11,7 +11,7 @@ class QLabel;
 class ctCallAI final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ctCallAI)
- public:
+public:
   explicit ctCallAI(QWidget* parent = nullptr);
 
   // The text area whose text is copied while html is empty (not owned).
@@ -27,6 +27,6 @@ class ctCallAI final : public QWidget {
   // character references decoded.
   QString GetText(const QString& page) const;
 
- protected:
+protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };

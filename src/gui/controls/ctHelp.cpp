@@ -1,11 +1,11 @@
-#include "ctHelp.h"
+#include "gui/controls/ctHelp.h"
 
-#include "Anchors.h"
-#include "HtmlView.h"
-#include "dlgEdit.h"
+#include "gui/controls/Anchors.h"
+#include "gui/controls/HtmlView.h"
+#include "gui/controls/dlgEdit.h"
 
-#include "app/OsVersion.h"
-#include "pages/HelpPage.h"
+#include "core/app/OsVersion.h"
+#include "core/pages/HelpPage.h"
 
 #include <QPushButton>
 
@@ -51,6 +51,8 @@ void ctHelp::Button1_Pressed() {
   auto* editor = new dlgEdit(window());
   editor->setAttribute(Qt::WA_DeleteOnClose);
   editor->setD(md);
-  if (OsVersion::showEditorsModally()) editor->exec();
-  else editor->show();
+  if (OsVersion::showEditorsModally())
+    editor->exec();
+  else
+    editor->show();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/HelpRequest.h"
+#include "core/pages/HelpRequest.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "dbDesktopPopupMenu.h"
+#include "gui/controls/dbDesktopPopupMenu.h"
 
 void dbDesktopPopupMenu::dbExecute(const QVariant& value) {
   saveValue(value, qint64(currentIndex()));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/DbBinding.h"
+#include "core/controls/DbBinding.h"
 
 #include <QComboBox>
 
@@ -10,7 +10,7 @@
 class dbDesktopPopupMenu final : public QComboBox, public DbBinding {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(dbDesktopPopupMenu)
- public:
+public:
   explicit dbDesktopPopupMenu(QWidget* parent = nullptr) : QComboBox(parent) {}
 
   bool isIDX = true;

@@ -1,4 +1,4 @@
-#include "dbDesktopRadioGroup.h"
+#include "gui/controls/dbDesktopRadioGroup.h"
 
 void dbDesktopRadioGroup::dbExecute(const QVariant& value) {
   saveValue(value, qint64(selectedIndex()));

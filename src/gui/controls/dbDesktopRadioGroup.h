@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RadioGroup.h"
-#include "controls/DbBinding.h"
+#include "core/controls/DbBinding.h"
+#include "gui/controls/RadioGroup.h"
 
 // A radio group bound to one column of one row. A save writes the chosen button's
 // 0-based index. A load chooses the stored index, or with isIDX false the stored
@@ -9,7 +9,7 @@
 class dbDesktopRadioGroup final : public RadioGroup, public DbBinding {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(dbDesktopRadioGroup)
- public:
+public:
   explicit dbDesktopRadioGroup(QWidget* parent = nullptr) : RadioGroup(parent) {}
 
   bool isIDX = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/DbBinding.h"
+#include "core/controls/DbBinding.h"
 
 #include <QPlainTextEdit>
 
@@ -9,7 +9,7 @@
 class dbDesktopTextArea final : public QPlainTextEdit, public DbBinding {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(dbDesktopTextArea)
- public:
+public:
   explicit dbDesktopTextArea(QWidget* parent = nullptr) : QPlainTextEdit(parent) {}
 
   QString Standard;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/DbBinding.h"
+#include "core/controls/DbBinding.h"
 
 #include <QLineEdit>
 
@@ -9,7 +9,7 @@
 class dbDesktopTextField final : public QLineEdit, public DbBinding {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(dbDesktopTextField)
- public:
+public:
   explicit dbDesktopTextField(QWidget* parent = nullptr) : QLineEdit(parent) {}
 
   QString Standard;

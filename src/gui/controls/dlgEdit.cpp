@@ -1,14 +1,14 @@
-#include "dlgEdit.h"
+#include "gui/controls/dlgEdit.h"
 
-#include "CloseMark.h"
-#include "ctHelp.h"
-#include "mainwindow/wStart.h"
+#include "gui/controls/CloseMark.h"
+#include "gui/controls/ctHelp.h"
+#include "gui/mainwindow/wStart.h"
 
-#include "app/Db.h"
-#include "app/Dialogs.h"
-#include "app/Globals.h"
-#include "pages/CatalogNames.h"
-#include "pages/HelpPage.h"
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/app/Globals.h"
+#include "core/pages/CatalogNames.h"
+#include "core/pages/HelpPage.h"
 
 #include <QGuiApplication>
 #include <QLabel>

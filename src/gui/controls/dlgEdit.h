@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/HelpRequest.h"
+#include "core/pages/HelpRequest.h"
 
 #include <QDialog>
 #include <QVariant>
@@ -19,7 +19,7 @@ class QTextEdit;
 class dlgEdit final : public QDialog {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(dlgEdit)
- public:
+public:
   explicit dlgEdit(QWidget* parent = nullptr);
 
   // The request being edited, the caller's own object. Assigning loads the entry and
@@ -43,15 +43,15 @@ class dlgEdit final : public QDialog {
   // "X": closes without writing. Returns false (the label takes no further events).
   bool lblClose_MouseDown();
 
- signals:
+signals:
   // The editor closes ("Update!" or "X"); openers attach here and may read txtContent.
   void Closing();
 
- protected:
+protected:
   void done(int result) override;
   void showEvent(QShowEvent* event) override;
 
- private:
+private:
   // Writes the entry and refreshes the help panel. False when the editor must stay open.
   bool UpdateDB();
 

@@ -1,8 +1,8 @@
-#include "dlgEditBig.h"
+#include "gui/controls/dlgEditBig.h"
 
-#include "Anchors.h"
-#include "CloseMark.h"
-#include "TextAreas.h"
+#include "gui/controls/Anchors.h"
+#include "gui/controls/CloseMark.h"
+#include "gui/controls/TextAreas.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -15,7 +15,7 @@ class QTextEdit;
 class dlgEditBig final : public QDialog {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(dlgEditBig)
- public:
+public:
   // The open editor, made (and shown) first when there is none.
   static dlgEditBig* instance();
 
@@ -35,11 +35,11 @@ class dlgEditBig final : public QDialog {
   void Button1_Pressed();
   bool lblClose_MouseDown();
 
- protected:
+protected:
   void closeEvent(QCloseEvent* event) override;
   void done(int result) override;
 
- private:
+private:
   dlgEditBig();
   void Closing();
 

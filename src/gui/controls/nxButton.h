@@ -6,7 +6,7 @@
 class nxButton final : public QPushButton {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(nxButton)
- public:
+public:
   explicit nxButton(QWidget* parent = nullptr) : QPushButton(parent) {}
 
   bool Alert = true;

@@ -7,7 +7,7 @@
 class nxCharacterButton final : public QPushButton {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(nxCharacterButton)
- public:
+public:
   explicit nxCharacterButton(QWidget* parent = nullptr) : QPushButton(parent) {}
 
   qint64 CharacterTreatID = 0;       // CharacterTreats.id

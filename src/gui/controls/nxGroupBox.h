@@ -8,7 +8,7 @@
 class nxGroupBox final : public QGroupBox {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(nxGroupBox)
- public:
+public:
   explicit nxGroupBox(QWidget* parent = nullptr) : QGroupBox(parent) {}
 
   QVariantList arrID;

@@ -7,7 +7,7 @@
 class nxPopupMenu final : public QComboBox {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(nxPopupMenu)
- public:
+public:
   explicit nxPopupMenu(QWidget* parent = nullptr) : QComboBox(parent) {}
 
   qint64 IdxSelected = 0;

@@ -1,6 +1,6 @@
-#include "nxSBTNAnswerMC.h"
+#include "gui/controls/nxSBTNAnswerMC.h"
 
-#include "controls/ModelBinding.h"
+#include "core/controls/ModelBinding.h"
 
 nxSBTNAnswerMC::nxSBTNAnswerMC(int index, QWidget* parent) : AnswerButton(index, parent) {
   arrFormulation = ModelBinding::loadFormulations(Index() + 1);

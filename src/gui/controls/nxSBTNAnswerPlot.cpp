@@ -1,6 +1,6 @@
-#include "nxSBTNAnswerPlot.h"
+#include "gui/controls/nxSBTNAnswerPlot.h"
 
-#include "controls/ModelBinding.h"
+#include "core/controls/ModelBinding.h"
 
 nxSBTNAnswerPlot::nxSBTNAnswerPlot(int index, QWidget* parent) : AnswerButton(index, parent) {
   arrFormulation = ModelBinding::loadFormulations(Index() + 5);

@@ -1,6 +1,6 @@
-#include "nxTextArea.h"
+#include "gui/controls/nxTextArea.h"
 
-#include "controls/ModelBinding.h"
+#include "core/controls/ModelBinding.h"
 
 nxTextArea::nxTextArea(QWidget* parent) : QPlainTextEdit(parent) {
   // setPlainText signals a change even when the new text equals the old one.

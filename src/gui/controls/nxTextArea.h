@@ -7,7 +7,7 @@
 class nxTextArea final : public QPlainTextEdit {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(nxTextArea)
- public:
+public:
   explicit nxTextArea(QWidget* parent = nullptr);
 
   QString text() const { return toPlainText(); }
@@ -17,7 +17,7 @@ class nxTextArea final : public QPlainTextEdit {
   int NXArrayIDX = 0;
   QString NXArrayName;
 
- signals:
+signals:
   // After the model has taken the text (or the message has been shown).
   void TextChanged();
 };

@@ -1,6 +1,6 @@
-#include "nxTextField.h"
+#include "gui/controls/nxTextField.h"
 
-#include "controls/ModelBinding.h"
+#include "core/controls/ModelBinding.h"
 
 nxTextField::nxTextField(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textChanged, this, [this] { storeText(); });

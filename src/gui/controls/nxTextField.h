@@ -7,7 +7,7 @@
 class nxTextField final : public QLineEdit {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(nxTextField)
- public:
+public:
   explicit nxTextField(QWidget* parent = nullptr);
 
   // Sets the text and stores it, also when it equals the text shown: the model may
@@ -17,10 +17,10 @@ class nxTextField final : public QLineEdit {
   QString NXArrayName;
   int NXArrayIDX = 0;
 
- signals:
+signals:
   // After the model has taken the text (or the message has been shown).
   void TextChanged();
 
- private:
+private:
   void storeText();
 };

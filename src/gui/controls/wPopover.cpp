@@ -1,4 +1,4 @@
-#include "wPopover.h"
+#include "gui/controls/wPopover.h"
 
 wPopover::wPopover(QWidget* parent) : PagePopover(parent, 368) {
   setObjectName(QStringLiteral("wPopover"));

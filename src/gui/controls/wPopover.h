@@ -1,11 +1,11 @@
 #pragma once
 
-#include "PagePopover.h"
+#include "gui/controls/PagePopover.h"
 
 // A popover that shows a page without the copy strip.
 class wPopover final : public PagePopover {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(wPopover)
- public:
+public:
   explicit wPopover(QWidget* parent = nullptr);
 };

@@ -1,7 +1,7 @@
-#include "wSPJInfo.h"
+#include "gui/controls/wSPJInfo.h"
 
-#include "Anchors.h"
-#include "ctCallAI.h"
+#include "gui/controls/Anchors.h"
+#include "gui/controls/ctCallAI.h"
 
 wSPJInfo::wSPJInfo(QWidget* parent) : PagePopover(parent, 343) {
   setObjectName(QStringLiteral("wSPJInfo"));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "PagePopover.h"
+#include "gui/controls/PagePopover.h"
 
 // The prompt popover: the prompt page and, below it, the copy strip.
 class wSPJInfo final : public PagePopover {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(wSPJInfo)
- public:
+public:
   explicit wSPJInfo(QWidget* parent = nullptr);
 
   ctCallAI* ctCallAIEncoding = nullptr;

@@ -1,12 +1,12 @@
-#include "wStart.h"
+#include "gui/mainwindow/wStart.h"
 
-#include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "app/ctEncDecDB.h"
-#include "controls/ctHelp.h"
+#include "gui/app/App.h"
+#include "gui/app/MainMenuBar.h"
+#include "gui/app/ctEncDecDB.h"
+#include "gui/controls/ctHelp.h"
 
-#include "app/Globals.h"
-#include "app/Logos.h"
+#include "core/app/Globals.h"
+#include "core/app/Logos.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,10 +1,10 @@
 // The usage-statistics row against the MariaDB test server.
-#include "RecordingMessages.h"
-#include "TestServers.h"
+#include "support/RecordingMessages.h"
+#include "support/TestServers.h"
 
-#include "app/AppConfig.h"
-#include "app/AppStatistic.h"
-#include "app/Clock.h"
+#include "core/app/AppConfig.h"
+#include "core/app/AppStatistic.h"
+#include "core/app/Clock.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -13,13 +13,11 @@
 namespace {
 // Records in every build type.
 class RecordingStatistic final : public AppStatistic {
- public:
+public:
   RecordingStatistic() { DebugBuildStatistic = true; }
 };
 
-QString uniqueToken() {
-  return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
+QString uniqueToken() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 std::optional<QList<QStringList>> rowsFor(const QString& appversion) {
   return TestServers::adminQuery(
@@ -31,7 +29,7 @@ std::optional<QList<QStringList>> rowsFor(const QString& appversion) {
 
 class TestAppStatistic : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void initTestCase();
   void init();
   void cleanup();
@@ -47,18 +45,14 @@ class TestAppStatistic : public QObject {
   void unreachableServerIsSilentAndBounded();
 };
 
-void TestAppStatistic::initTestCase() {
-  QVERIFY(TestServers::mariadb().ready());
-}
+void TestAppStatistic::initTestCase() { QVERIFY(TestServers::mariadb().ready()); }
 
 void TestAppStatistic::init() {
   TestServers::useForStatistics();
   Clock::setNow(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)));
 }
 
-void TestAppStatistic::cleanup() {
-  Clock::setNow(QDateTime());
-}
+void TestAppStatistic::cleanup() { Clock::setNow(QDateTime()); }
 
 void TestAppStatistic::durationText_data() {
   QTest::addColumn<QDateTime>("from");

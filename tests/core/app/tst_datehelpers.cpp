@@ -1,4 +1,4 @@
-#include "app/MyFunctions.h"
+#include "core/app/MyFunctions.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -6,7 +6,7 @@
 
 class TestDateHelpers : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void transformDate_data();
   void transformDate();
   void isDate_data();

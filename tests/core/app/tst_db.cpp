@@ -1,4 +1,4 @@
-#include "app/Db.h"
+#include "core/app/Db.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,7 +45,8 @@ void TestDb::valuesRoundTrip() {
   QTemporaryDir dir;
   Db db;
   QVERIFY(db.open(dir.filePath(QStringLiteral("plain.db"))));
-  QVERIFY(db.exec(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, i INTEGER, r, s TEXT, n TEXT)")));
+  QVERIFY(db.exec(
+      QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, i INTEGER, r, s TEXT, n TEXT)")));
   Query insert = db.query(QStringLiteral("INSERT INTO t (i, r, s, n) VALUES (?, ?, ?, ?)"),
                           {qint64(1) << 40, 2.5, QStringLiteral("ä'\"<b>"), QVariant()});
   QVERIFY(insert.exec());

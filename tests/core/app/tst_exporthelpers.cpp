@@ -1,9 +1,9 @@
-#include "RecordingFileDialogs.h"
-#include "RecordingMessages.h"
+#include "support/RecordingFileDialogs.h"
+#include "support/RecordingMessages.h"
 
-#include "app/Clock.h"
-#include "app/Db.h"
-#include "app/MyFunctions.h"
+#include "core/app/Clock.h"
+#include "core/app/Db.h"
+#include "core/app/MyFunctions.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,7 +23,7 @@ const QString kHeader = QStringLiteral(
 
 class TestExportHelpers : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void initTestCase();
   void cleanupTestCase();
   void transformIcs_data();
@@ -39,7 +39,7 @@ class TestExportHelpers : public QObject {
   void exportTextdatei();
   void exportRs2Csv();
 
- private:
+private:
   QTemporaryDir m_dir;
   MyFunctions m_mf;
 };
@@ -48,9 +48,7 @@ void TestExportHelpers::initTestCase() {
   Clock::setNow(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 30), QTimeZone::utc()));
 }
 
-void TestExportHelpers::cleanupTestCase() {
-  Clock::setNow({});
-}
+void TestExportHelpers::cleanupTestCase() { Clock::setNow({}); }
 
 void TestExportHelpers::transformIcs_data() {
   QTest::addColumn<QString>("input");

@@ -1,10 +1,10 @@
-#include "app/MyFunctions.h"
+#include "core/app/MyFunctions.h"
 
 #include <QTest>
 
 class TestListHelpers : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void arrDiscovery_data();
   void arrDiscovery();
   void imgScale_data();

@@ -1,9 +1,9 @@
-#include "RecordingMessages.h"
-#include "TestEnv.h"
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
 
-#include "app/Db.h"
-#include "app/Globals.h"
-#include "app/MyFunctions.h"
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/app/MyFunctions.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,8 +28,9 @@ private:
 void TestMyFunctions::init() {
   Globals::db = std::make_unique<Db>();
   QVERIFY(Globals::db->open(m_dir.filePath(QStringLiteral("t.db")), "k"));
-  QVERIFY(Globals::db->exec(QStringLiteral(
-      "DROP TABLE IF EXISTS w; CREATE TABLE w (id INTEGER PRIMARY KEY AUTOINCREMENT, Narvex_id INTEGER)")));
+  QVERIFY(
+      Globals::db->exec(QStringLiteral("DROP TABLE IF EXISTS w; CREATE TABLE w (id INTEGER PRIMARY "
+                                       "KEY AUTOINCREMENT, Narvex_id INTEGER)")));
 }
 
 void TestMyFunctions::cleanup() {
@@ -40,16 +41,24 @@ void TestMyFunctions::cleanup() {
 void TestMyFunctions::stripHtml_data() {
   QTest::addColumn<QString>("input");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("paragraph") << "<p>Hello</p>" << "Hello";
-  QTest::newRow("doctype") << "<!DOCTYPE html>\nText" << "\nText";
-  QTest::newRow("lone less-than") << "a < b" << "a < b";
-  QTest::newRow("reference kept") << "it&#39;s" << "it&#39;s";
-  QTest::newRow("self closing") << "a<br/>b<img src=\"x\" />c" << "abc";
+  QTest::newRow("paragraph") << "<p>Hello</p>"
+                             << "Hello";
+  QTest::newRow("doctype") << "<!DOCTYPE html>\nText"
+                           << "\nText";
+  QTest::newRow("lone less-than") << "a < b"
+                                  << "a < b";
+  QTest::newRow("reference kept") << "it&#39;s"
+                                  << "it&#39;s";
+  QTest::newRow("self closing") << "a<br/>b<img src=\"x\" />c"
+                                << "abc";
   QTest::newRow("style on own lines") << "<style>\nbody { color: red; }\n</style>\n<h1>T</h1>"
                                       << "\nbody { color: red; }\n\nT";
-  QTest::newRow("tag over line end stays") << "<p\nclass=\"x\">t</p>" << "<p\nclass=\"x\">t";
-  QTest::newRow("style with text on line") << "<style type=\"a\">xy rest" << "y rest";
-  QTest::newRow("comment on one line") << "a<!-- note -->b" << "ab";
+  QTest::newRow("tag over line end stays") << "<p\nclass=\"x\">t</p>"
+                                           << "<p\nclass=\"x\">t";
+  QTest::newRow("style with text on line") << "<style type=\"a\">xy rest"
+                                           << "y rest";
+  QTest::newRow("comment on one line") << "a<!-- note -->b"
+                                       << "ab";
 }
 
 void TestMyFunctions::stripHtml() {
@@ -69,14 +78,16 @@ void TestMyFunctions::msgBoxAndDialogs() {
 
   MessageDialog d1;
   messages.queue(MessageService::Answer::Cancel);
-  const DialogButton* b1 = m_mf.MsgDlg(d1, QStringLiteral("Delete"), QString(), QStringLiteral("m"), QStringLiteral("e"));
+  const DialogButton* b1 = m_mf.MsgDlg(d1, QStringLiteral("Delete"), QString(), QStringLiteral("m"),
+                                       QStringLiteral("e"));
   QVERIFY(b1->Cancel);
   QVERIFY(messages.entries().last().cancelShown);
 
   MessageDialog d2;
   messages.queue(MessageService::Answer::Alternate);
-  const DialogButton* b2 = m_mf.MsgDlg(d2, QStringLiteral("Cancel"), QStringLiteral("Proceed anyway"),
-                                       QStringLiteral("m"), QString());
+  const DialogButton* b2 =
+      m_mf.MsgDlg(d2, QStringLiteral("Cancel"), QStringLiteral("Proceed anyway"),
+                  QStringLiteral("m"), QString());
   QCOMPARE(b2->Caption, QStringLiteral("Proceed anyway"));
   QVERIFY(!b2->Cancel);
   QVERIFY(!messages.entries().last().cancelShown);
@@ -102,12 +113,14 @@ void TestMyFunctions::dbGetId() {
 void TestMyFunctions::dbGetIdFailures() {
   RecordingMessages messages;
   QCOMPARE(m_mf.DBGetID(QStringLiteral("SELECT * FROM nowhere WHERE Narvex_id=?"),
-                        QStringLiteral("INSERT INTO w (Narvex_id) VALUES (?)"), {1}, QStringLiteral("id")),
+                        QStringLiteral("INSERT INTO w (Narvex_id) VALUES (?)"), {1},
+                        QStringLiteral("id")),
            qint64(0));
   QVERIFY(messages.messages().last().startsWith(QStringLiteral("Error: ")));
   Db::failNthStatement(2);  // the INSERT after the empty SELECT
   QCOMPARE(m_mf.DBGetID(QStringLiteral("SELECT * FROM w WHERE Narvex_id=?"),
-                        QStringLiteral("INSERT INTO w (Narvex_id) VALUES (?)"), {99}, QStringLiteral("id")),
+                        QStringLiteral("INSERT INTO w (Narvex_id) VALUES (?)"), {99},
+                        QStringLiteral("id")),
            qint64(-1));
   QCOMPARE(messages.messages().last(), QStringLiteral("DB Error: injected failure"));
   // The values do not fit the INSERT's parameters: nothing is written.

@@ -1,12 +1,12 @@
 // The test servers' fixtures are up and the helper finds them.
-#include "TestServers.h"
+#include "support/TestServers.h"
 
 #include <QFile>
 #include <QTest>
 
 class TestTestServers : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void httpsFixture();
   void mariadbFixture();
 };

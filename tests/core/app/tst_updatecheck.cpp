@@ -1,13 +1,13 @@
 // The update check against the HTTPS test server.
-#include "RecordingMessages.h"
-#include "TestServers.h"
-#include "UrlRecorder.h"
+#include "support/RecordingMessages.h"
+#include "support/TestServers.h"
+#include "support/UrlRecorder.h"
 
-#include "app/AppConfig.h"
-#include "app/AppVersion.h"
-#include "app/Globals.h"
-#include "app/MyFunctions.h"
-#include "app/UpdateCheck.h"
+#include "core/app/AppConfig.h"
+#include "core/app/AppVersion.h"
+#include "core/app/Globals.h"
+#include "core/app/MyFunctions.h"
+#include "core/app/UpdateCheck.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -19,7 +19,7 @@ using K = AppConfig::Key;
 
 class TestUpdateCheck : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void initTestCase();
   void init();
   void cleanupTestCase();
@@ -30,7 +30,7 @@ class TestUpdateCheck : public QObject {
   void question_data();
   void question();
 
- private:
+private:
   std::unique_ptr<TestServers::HttpsSite> m_site;
 };
 
@@ -46,9 +46,7 @@ void TestUpdateCheck::init() {
   setSetting(K::UpdateTimeout, QStringLiteral("2"));
 }
 
-void TestUpdateCheck::cleanupTestCase() {
-  Globals::reset();
-}
+void TestUpdateCheck::cleanupTestCase() { Globals::reset(); }
 
 void TestUpdateCheck::reply_data() {
   QTest::addColumn<QByteArray>("body");

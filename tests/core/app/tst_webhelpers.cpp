@@ -1,7 +1,7 @@
 // GetHTML and IsConnected against the HTTPS test server on 127.0.0.1.
-#include "TestServers.h"
+#include "support/TestServers.h"
 
-#include "app/MyFunctions.h"
+#include "core/app/MyFunctions.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,7 +9,7 @@
 
 class TestWebHelpers : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void initTestCase();
   void getHtmlFetchesBody();
   void getHtmlSendsUserAgent();
@@ -17,7 +17,7 @@ class TestWebHelpers : public QObject {
   void getHtmlRefuses();
   void isConnected();
 
- private:
+private:
   MyFunctions m_mf;
 };
 

@@ -1,8 +1,8 @@
 // The story points of the catalogue: the throughline construction finds what it needs
 // in them, and the build-time checks hold on them and catch broken rows.
-#include "TestEnv.h"
-#include "app/Db.h"
-#include "app/EncDecDB.h"
+#include "core/app/Db.h"
+#include "core/app/EncDecDB.h"
+#include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,12 +93,8 @@ QString describe(const Pattern& p) {
   return QStringLiteral("%1/%2/%3/%4").arg(p.domain).arg(p.concern).arg(p.issue).arg(p.problem);
 }
 
-QString catalogueDir() {
-  return TestEnv::sourceDir() + QStringLiteral("/resources/db/catalogue");
-}
-QString checksDir() {
-  return TestEnv::sourceDir() + QStringLiteral("/resources/db/checks");
-}
+QString catalogueDir() { return TestEnv::sourceDir() + QStringLiteral("/resources/db/catalogue"); }
+QString checksDir() { return TestEnv::sourceDir() + QStringLiteral("/resources/db/checks"); }
 
 // The statements of an SQL file: comment lines dropped, each statement ending with a
 // semicolon at the end of a line.
@@ -141,7 +137,7 @@ QStringList storyPointViolations(Db& db) {
 
 class TestStoryPoints : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void initTestCase();
   void construction_data();
   void construction();
@@ -149,7 +145,7 @@ class TestStoryPoints : public QObject {
   void checksCatchFaults_data();
   void checksCatchFaults();
 
- private:
+private:
   QTemporaryDir m_dir;
   std::unique_ptr<Db> m_db;
 };

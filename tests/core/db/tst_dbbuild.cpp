@@ -1,9 +1,9 @@
 // The database builder, the shipped file and the fixture catalogue.
 #include "DbBuilder.h"
-#include "TestEnv.h"
+#include "support/TestEnv.h"
 
-#include "app/Db.h"
-#include "app/EncDecDB.h"
+#include "core/app/Db.h"
+#include "core/app/EncDecDB.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,7 @@
 
 class TestDbBuild : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void shippedFileOpensOnlyWithKey();
   void brokenCatalogueIsRefused_data();
   void brokenCatalogueIsRefused();
@@ -25,9 +25,7 @@ QString shippedFile() {
   return TestEnv::resourceDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging);
 }
 
-bool probe(Db& db) {
-  return db.query(QStringLiteral("SELECT count(*) FROM sqlite_master")).next();
-}
+bool probe(Db& db) { return db.query(QStringLiteral("SELECT count(*) FROM sqlite_master")).next(); }
 
 qint64 single(Db& db, const QString& sql) {
   Query q = db.query(sql);

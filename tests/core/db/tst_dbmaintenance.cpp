@@ -1,17 +1,17 @@
 // The database maintenance tool on real SQLCipher files in an isolated data folder: the
 // backup name, backups that keep the encryption, encrypting and decrypting the local
 // database in place, and cancels and failures that leave the file as it was.
-#include "RecordingFileDialogs.h"
-#include "RecordingMessages.h"
-#include "TestEnv.h"
+#include "support/RecordingFileDialogs.h"
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
 
-#include "app/AppConfig.h"
-#include "app/AppPaths.h"
-#include "app/Clock.h"
-#include "app/Db.h"
-#include "app/DbMaintenance.h"
-#include "app/EncDecDB.h"
-#include "app/Globals.h"
+#include "core/app/AppConfig.h"
+#include "core/app/AppPaths.h"
+#include "core/app/Clock.h"
+#include "core/app/Db.h"
+#include "core/app/DbMaintenance.h"
+#include "core/app/EncDecDB.h"
+#include "core/app/Globals.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -54,7 +54,7 @@ const DbMaintenance::Version kVersion{3, 5};
 
 class TestDbMaintenance : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void initTestCase();
   void init();
   void cleanup();
@@ -67,7 +67,7 @@ class TestDbMaintenance : public QObject {
   void encryptAndDecryptInPlace();
   void changeEncryptionFailsCleanly();
 
- private:
+private:
   QString dbPath() const { return Globals::db->databaseFile(); }
   QTemporaryDir m_out;
   int m_quits = 0;
@@ -84,9 +84,7 @@ void TestDbMaintenance::initTestCase() {
   DbMaintenance::setQuitHandler([this] { ++m_quits; });
 }
 
-void TestDbMaintenance::init() {
-  m_quits = 0;
-}
+void TestDbMaintenance::init() { m_quits = 0; }
 
 void TestDbMaintenance::cleanup() {
   Db::failNthStatement(0);
@@ -270,10 +268,10 @@ void TestDbMaintenance::changeEncryptionFailsCleanly() {
   {
     Db seed;  // small, so that the many rounds below stay quick
     QVERIFY(seed.open(path, key));
-    QVERIFY(seed.exec(QStringLiteral(
-        "CREATE TABLE a (id INTEGER PRIMARY KEY AUTOINCREMENT, t TEXT);"
-        "CREATE TABLE b (x INTEGER); INSERT INTO a (t) VALUES ('one'), ('two');"
-        "INSERT INTO b VALUES (1); PRAGMA user_version = 35;")));
+    QVERIFY(seed.exec(
+        QStringLiteral("CREATE TABLE a (id INTEGER PRIMARY KEY AUTOINCREMENT, t TEXT);"
+                       "CREATE TABLE b (x INTEGER); INSERT INTO a (t) VALUES ('one'), ('two');"
+                       "INSERT INTO b VALUES (1); PRAGMA user_version = 35;")));
   }
   Db db;
   QVERIFY(db.open(path, key, true));

@@ -1,15 +1,15 @@
 // Opening, installing, checking and upgrading the local story database, on real files in
 // an isolated per-user data folder.
-#include "RecordingMessages.h"
-#include "TestEnv.h"
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
 
-#include "app/AppConfig.h"
-#include "app/AppPaths.h"
-#include "app/Clock.h"
-#include "app/Db.h"
-#include "app/DbUpgrade.h"
-#include "app/EncDecDB.h"
-#include "app/Globals.h"
+#include "core/app/AppConfig.h"
+#include "core/app/AppPaths.h"
+#include "core/app/Clock.h"
+#include "core/app/Db.h"
+#include "core/app/DbUpgrade.h"
+#include "core/app/EncDecDB.h"
+#include "core/app/Globals.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,7 +19,7 @@
 
 class TestEncDecDB : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void initTestCase();
   void cleanup();
 
@@ -42,12 +42,8 @@ class TestEncDecDB : public QObject {
 namespace {
 QByteArray g_resources;
 
-QString dataDir() {
-  return AppPaths::dataDir();
-}
-QString dbPath() {
-  return dataDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging);
-}
+QString dataDir() { return AppPaths::dataDir(); }
+QString dbPath() { return dataDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging); }
 QString shippedFile() {
   return TestEnv::resourceDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging);
 }

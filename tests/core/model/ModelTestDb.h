@@ -1,9 +1,9 @@
 #pragma once
 
-#include "TestEnv.h"
-#include "app/Db.h"
-#include "app/Globals.h"
-#include "model/Narvex.h"
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "support/TestEnv.h"
 
 #include <QTemporaryDir>
 #include <QVariantMap>
@@ -43,6 +43,8 @@ struct ModelTestDb {
     return list.isEmpty() ? QVariantMap() : list.first();
   }
   static qint64 count(const QString& table) {
-    return row(QStringLiteral("SELECT count(*) AS n FROM ") + table).value(QStringLiteral("n")).toLongLong();
+    return row(QStringLiteral("SELECT count(*) AS n FROM ") + table)
+        .value(QStringLiteral("n"))
+        .toLongLong();
   }
 };

@@ -1,5 +1,5 @@
 #include "ModelTestDb.h"
-#include "RecordingMessages.h"
+#include "support/RecordingMessages.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,19 +26,24 @@ void TestNarvexExport::createInsert_data() {
   QTest::addColumn<Row>("row");
   QTest::addColumn<QString>("expected");
   QTest::newRow("example") << "StorySGTLMOE"
-                           << Row{{"id", qint64(12)}, {"Throughline_id", qint64(2)},
-                                  {"ModeOfExpression_id", qint64(3)}, {"Narvex_id", qint64(7)}}
+                           << Row{{"id", qint64(12)},
+                                  {"Throughline_id", qint64(2)},
+                                  {"ModeOfExpression_id", qint64(3)},
+                                  {"Narvex_id", qint64(7)}}
                            << "INSERT INTO \"StorySGTLMOE\" (\"id\", \"Throughline_id\", "
                               "\"ModeOfExpression_id\", \"Narvex_id\") VALUES (NULL, 2, 3, 7);\n";
   QTest::newRow("texts") << "T"
-                         << Row{{"a", QStringLiteral("It's")}, {"b", QStringLiteral("12")},
-                                {"c", QString()}, {"d", QVariant()},
+                         << Row{{"a", QStringLiteral("It's")},
+                                {"b", QStringLiteral("12")},
+                                {"c", QString()},
+                                {"d", QVariant()},
                                 {"e", QStringLiteral("line\r\nend \"q\" \\")}}
                          << "INSERT INTO \"T\" (\"a\", \"b\", \"c\", \"d\", \"e\") VALUES "
                             "('It''s', '12', '', NULL, 'line\r\nend \"q\" \\');\n";
   QTest::newRow("numbers") << "T"
                            << Row{{"n", qint64(-1)}, {"big", std::numeric_limits<qint64>::min()},
-                                  {"r", 2.5}, {"w", 3.0}, {"p", 0.1}, {"x", -1e300}}
+                                  {"r", 2.5},        {"w", 3.0},
+                                  {"p", 0.1},        {"x", -1e300}}
                            << "INSERT INTO \"T\" (\"n\", \"big\", \"r\", \"w\", \"p\", \"x\") "
                               "VALUES (-1, -9223372036854775808, 2.5, 3.0, 0.1, -1e+300);\n";
   QTest::newRow("key in any case, text key kept")
@@ -103,7 +108,8 @@ void TestNarvexExport::everyTableWithRowsBecomesAPart() {
       "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, sp1Headline) VALUES (7, 2, 'b');"
       "INSERT INTO StoryWeaving (Narvex_id, pattern) VALUES (7, 'first');"
       "INSERT INTO StoryWeaving (Narvex_id, pattern) VALUES (7, 'second');"
-      "INSERT INTO StorySGTLMOE (Throughline_id, ModeOfExpression_id, Narvex_id) VALUES (2, -1, 7);")));
+      "INSERT INTO StorySGTLMOE (Throughline_id, ModeOfExpression_id, Narvex_id) VALUES (2, -1, "
+      "7);")));
   Globals::nx->id = 7;
   const ExportContent content = Globals::nx->CreateExport();
   QVERIFY(content.complete);
@@ -119,17 +125,18 @@ void TestNarvexExport::everyTableWithRowsBecomesAPart() {
   QCOMPARE(content.value(QStringLiteral("Weaving")),
            QStringLiteral("INSERT INTO \"StoryWeaving\" (\"id\", \"Narvex_id\", \"pattern\") "
                           "VALUES (NULL, 7, 'second');\n"));
-  QVERIFY(content.value(QStringLiteral("TLMOE")).contains(QStringLiteral("VALUES (NULL, 2, -1, 7);")));
+  QVERIFY(
+      content.value(QStringLiteral("TLMOE")).contains(QStringLiteral("VALUES (NULL, 2, -1, 7);")));
   QVERIFY(messages.entries().isEmpty());
 }
 
 void TestNarvexExport::failedQueryIsReportedAndMarked() {
   ModelTestDb env;
   RecordingMessages messages;
-  QVERIFY(env.db().exec(QStringLiteral(
-      "INSERT INTO Narvex (id, SDTitle) VALUES (3, 'T');"
-      "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id) VALUES (3, 1);"
-      "INSERT INTO StoryWeaving (Narvex_id, pattern) VALUES (3, '');")));
+  QVERIFY(env.db().exec(
+      QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (3, 'T');"
+                     "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id) VALUES (3, 1);"
+                     "INSERT INTO StoryWeaving (Narvex_id, pattern) VALUES (3, '');")));
   Globals::nx->id = 3;
   Db::failNthStatement(2);  // the Encoding query
   const ExportContent content = Globals::nx->CreateExport();

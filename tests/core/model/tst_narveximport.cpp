@@ -1,6 +1,6 @@
 #include "ModelTestDb.h"
-#include "RecordingFileDialogs.h"
-#include "RecordingMessages.h"
+#include "support/RecordingFileDialogs.h"
+#include "support/RecordingMessages.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -94,7 +94,7 @@ const QString kFormat = QStringLiteral("Ooops - the format of the input file is 
 
 class TestNarvexImport : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void roundTripGivesEqualRowsUnderNewIds();
   void cancelledChoiceDoesNothing();
   void acceptsCrlfBomAndUnknownMembers();

@@ -1,5 +1,5 @@
-#include "RecordingMessages.h"
-#include "model/Narvex.h"
+#include "core/model/Narvex.h"
+#include "support/RecordingMessages.h"
 
 #include <QTest>
 
@@ -61,17 +61,28 @@ void TestNarvexModel::throughlinePattern_data() {
   QTest::addColumn<QString>("expected");  // positions read back afterwards
   QTest::addColumn<bool>("refused");
   // Every row starts from the positions 1-1-1-1.
-  QTest::newRow("empty clears") << "" << "0-0-0-0" << false;
-  QTest::newRow("ordered D-C-I-P") << "2-3-1-4" << "2-3-1-4" << false;
-  QTest::newRow("empty part") << "1--3-4" << "1-0-3-4" << false;
-  QTest::newRow("leading separator") << "-1-2-3" << "0-1-2-3" << false;
-  QTest::newRow("three parts") << "1-2-3" << "1-1-1-1" << true;
-  QTest::newRow("five parts") << "1-2-3-4-5" << "1-1-1-1" << true;
-  QTest::newRow("above 4") << "5-2-9-4" << "0-2-0-4" << false;
-  QTest::newRow("not decimal") << "a-2- 3-4x" << "0-2-0-0" << false;
-  QTest::newRow("sign") << "+1-2-3-4" << "0-2-3-4" << false;
-  QTest::newRow("huge") << "99999999999999999999-2-3-4" << "0-2-3-4" << false;
-  QTest::newRow("leading zero") << "01-2-3-4" << "1-2-3-4" << false;
+  QTest::newRow("empty clears") << ""
+                                << "0-0-0-0" << false;
+  QTest::newRow("ordered D-C-I-P") << "2-3-1-4"
+                                   << "2-3-1-4" << false;
+  QTest::newRow("empty part") << "1--3-4"
+                              << "1-0-3-4" << false;
+  QTest::newRow("leading separator") << "-1-2-3"
+                                     << "0-1-2-3" << false;
+  QTest::newRow("three parts") << "1-2-3"
+                               << "1-1-1-1" << true;
+  QTest::newRow("five parts") << "1-2-3-4-5"
+                              << "1-1-1-1" << true;
+  QTest::newRow("above 4") << "5-2-9-4"
+                           << "0-2-0-4" << false;
+  QTest::newRow("not decimal") << "a-2- 3-4x"
+                               << "0-2-0-0" << false;
+  QTest::newRow("sign") << "+1-2-3-4"
+                        << "0-2-3-4" << false;
+  QTest::newRow("huge") << "99999999999999999999-2-3-4"
+                        << "0-2-3-4" << false;
+  QTest::newRow("leading zero") << "01-2-3-4"
+                                << "1-2-3-4" << false;
 }
 
 void TestNarvexModel::throughlinePattern() {

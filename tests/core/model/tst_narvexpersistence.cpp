@@ -1,6 +1,6 @@
 #include "ModelTestDb.h"
-#include "RecordingMessages.h"
-#include "RecordingNarvexView.h"
+#include "support/RecordingMessages.h"
+#include "support/RecordingNarvexView.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -68,7 +68,8 @@ void TestNarvexPersistence::insertWritesNullsEmptyTextsAndPatterns() {
   QCOMPARE(r.value("Premise").toString(), view.premise);
   QCOMPARE(r.value("Q1MC").toString(), QStringLiteral("---"));
   QCOMPARE(r.value("Q2Story").toString(), QStringLiteral("---"));
-  for (const char* note : {"Q1Note", "Q2Note", "Q3Note"}) QCOMPARE(r.value(note), QVariant(QString()));
+  for (const char* note : {"Q1Note", "Q2Note", "Q3Note"})
+    QCOMPARE(r.value(note), QVariant(QString()));
   for (const char* tl : {"Q3TLMC", "Q3TLOS", "Q3TLIC", "Q3TLRS"})
     QCOMPARE(r.value(tl).toString(), QStringLiteral("0-0-0-0"));
   // tsUpdated is the local time of the save; tsCreated comes from the column's default.
@@ -195,9 +196,9 @@ void TestNarvexPersistence::failingUpdateStatementRollsBackEarlierOnes() {
   nx.StoryData[0] = QStringLiteral("Saved");
   QVERIFY(nx.InsertData());
   // A real failure in the third statement, after two have written.
-  QVERIFY(env.db().exec(QStringLiteral(
-      "CREATE TRIGGER no_story BEFORE UPDATE OF Q2Story ON Narvex "
-      "BEGIN SELECT RAISE(ABORT, 'story is locked'); END")));
+  QVERIFY(
+      env.db().exec(QStringLiteral("CREATE TRIGGER no_story BEFORE UPDATE OF Q2Story ON Narvex "
+                                   "BEGIN SELECT RAISE(ABORT, 'story is locked'); END")));
   const QVariantMap before = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id});
   nx.StoryData[0] = QStringLiteral("Changed");
   nx.QMainCharacter[1] = qint64(2);

@@ -1,11 +1,11 @@
-#include "RecordingMessages.h"
-#include "TestEnv.h"
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
 
-#include "app/Db.h"
-#include "app/Globals.h"
-#include "pages/CatalogNames.h"
-#include "pages/HelpPage.h"
-#include "pages/PageTemplate.h"
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/pages/CatalogNames.h"
+#include "core/pages/HelpPage.h"
+#include "core/pages/PageTemplate.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,8 +54,8 @@ private:
 void TestHelpPage::initTestCase() {
   Globals::db = TestEnv::createSchemaDb(m_dir.filePath(QStringLiteral("help.db")), "key");
   QVERIFY(Globals::db);
-  QVERIFY(TestEnv::runSqlFile(*Globals::db, TestEnv::sourceDir() +
-                                                QStringLiteral("/tests/core/pages/help_fixture.sql")));
+  QVERIFY(TestEnv::runSqlFile(
+      *Globals::db, TestEnv::sourceDir() + QStringLiteral("/tests/core/pages/help_fixture.sql")));
 }
 
 void TestHelpPage::cleanup() { Db::failNthStatement(0); }
@@ -70,7 +70,8 @@ void TestHelpPage::requestKeysIgnoreCase() {
   QCOMPARE(r.text(QStringLiteral("Table")), QString());
 
   QCOMPARE(CatalogNames::helpTable(QStringLiteral("storyconcern")), QStringLiteral("StoryConcern"));
-  QCOMPARE(CatalogNames::helpTable(QStringLiteral("ThroughlineMOE")), QStringLiteral("ThroughlineMOE"));
+  QCOMPARE(CatalogNames::helpTable(QStringLiteral("ThroughlineMOE")),
+           QStringLiteral("ThroughlineMOE"));
   QCOMPARE(CatalogNames::storyPointTable(QStringLiteral("ModeOfExpression")), QString());
   QCOMPARE(CatalogNames::helpTable(QStringLiteral("Narvex")), QString());
   QCOMPARE(CatalogNames::textColumn(QStringLiteral("Content")), QStringLiteral("content"));
@@ -95,30 +96,42 @@ void TestHelpPage::pagePerKind_data() {
       << "<h3>Intro</h3><p>Intro text.</p><p>Fate text.<!-- INCLUDE SceneStructure --></p>"
          "<p>Issue addition. <!-- INCLUDE %Top%Intro --></p><h3>Scenes</h3><p>Scene one.</p>"
          "<h3>Beats</h3><p>Scene two. <!-- INCLUDE Intro --></p>";
-  QTest::newRow("Item problem: last addition row") << item("StoryProblem", "Pursuit") << "Pursuit"
-                                                   << "<p>Pursuit text.</p><p>Problem addition.</p>";
-  QTest::newRow("Item ignores a non-empty Fld")
-      << Request{{"What", "Item"}, {"Table", "StoryProblemClass"}, {"Fld", "content"}, {"FieldVal", "Universe"}}
-      << "Universe" << "<p>A situation.</p>";
-  QTest::newRow("MOE with Fld")
-      << Request{{"What", "MOE"}, {"Table", "ModeOfExpression"}, {"Fld", "content"}, {"FieldVal", "Drama Mode"}}
-      << "Drama Mode" << "<h3>Drama Mode</h3><p>Drama text.</p>";
-  QTest::newRow("MOE of a throughline")
-      << Request{{"What", "MOE"}, {"Table", "ThroughlineMOE"}, {"Fld", "content"},
-                 {"FieldVal", "Drama - Main Character"}}
-      << "Drama - Main Character" << "<h3>Drama - Main Character</h3><p>Drama of the MC.</p>";
+  QTest::newRow("Item problem: last addition row")
+      << item("StoryProblem", "Pursuit") << "Pursuit"
+      << "<p>Pursuit text.</p><p>Problem addition.</p>";
+  QTest::newRow("Item ignores a non-empty Fld") << Request{{"What", "Item"},
+                                                           {"Table", "StoryProblemClass"},
+                                                           {"Fld", "content"},
+                                                           {"FieldVal", "Universe"}}
+                                                << "Universe"
+                                                << "<p>A situation.</p>";
+  QTest::newRow("MOE with Fld") << Request{{"What", "MOE"},
+                                           {"Table", "ModeOfExpression"},
+                                           {"Fld", "content"},
+                                           {"FieldVal", "Drama Mode"}}
+                                << "Drama Mode"
+                                << "<h3>Drama Mode</h3><p>Drama text.</p>";
+  QTest::newRow("MOE of a throughline") << Request{{"What", "MOE"},
+                                                   {"Table", "ThroughlineMOE"},
+                                                   {"Fld", "content"},
+                                                   {"FieldVal", "Drama - Main Character"}}
+                                        << "Drama - Main Character"
+                                        << "<h3>Drama - Main Character</h3><p>Drama of the MC.</p>";
   QTest::newRow("MOE without Fld reads dictionary")
       << Request{{"What", "MOE"}, {"Table", "ModeOfExpression"}, {"FieldVal", "Drama Mode"}}
-      << "Drama Mode" << "<h3>Drama Mode</h3>";
+      << "Drama Mode"
+      << "<h3>Drama Mode</h3>";
   QTest::newRow("Knowledge with top and bottom markers")
       << Request{{"What", "Knowledge"}, {"Table", ""}, {"FieldVal", "StoryData"}} << "Story Data"
       << "<h3>Outro</h3><p>Outro text.</p><h3>Intro</h3><p>Intro text.</p><p>Story data.</p>"
          "<!-- INCLUDE %Top%Intro --><!-- INCLUDE SceneStructure --><!-- INCLUDE %Top%Outro -->"
          "<h3>Scenes</h3><p>Scene one.</p><h3>Beats</h3><p>Scene two. <!-- INCLUDE Intro --></p>";
   QTest::newRow("Knowledge written with lower-case keys")
-      << Request{{"what", "knowledge"}, {"fieldval", "Intro"}} << "Intro" << "<p>Intro text.</p>";
+      << Request{{"what", "knowledge"}, {"fieldval", "Intro"}} << "Intro"
+      << "<p>Intro text.</p>";
   QTest::newRow("Knowledge: first of two rows")
-      << Request{{"What", "Knowledge"}, {"FieldVal", "Twice"}} << "First of two" << "<p>First.</p>";
+      << Request{{"What", "Knowledge"}, {"FieldVal", "Twice"}} << "First of two"
+      << "<p>First.</p>";
   QTest::newRow("Knowledge: empty markers, %Top% alone")
       << Request{{"What", "Knowledge"}, {"FieldVal", "Markers"}} << "Markers"
       << "<h3>Empty key</h3><p>Empty key text.</p>Text<!--  INCLUDE x --><!-- INCLUDE  -->"
@@ -126,10 +139,13 @@ void TestHelpPage::pagePerKind_data() {
   QTest::newRow("Question") << Request{{"What", "Question"}, {"FieldVal", "MCResolve"}}
                             << "Main Character Resolve"
                             << "<h3>Does the Main Character change?</h3><p>Resolve explained.</p>";
-  QTest::newRow("Throughline") << Request{{"What", "Throughline"}, {"FieldVal", "Main Character Throughline"}}
-                               << "Main Character Throughline" << "<p>The MC view.</p>";
+  QTest::newRow("Throughline") << Request{{"What", "Throughline"},
+                                          {"FieldVal", "Main Character Throughline"}}
+                               << "Main Character Throughline"
+                               << "<p>The MC view.</p>";
   QTest::newRow("no row: empty heading and content")
-      << Request{{"What", "Knowledge"}, {"FieldVal", "Nothing"}} << "" << "";
+      << Request{{"What", "Knowledge"}, {"FieldVal", "Nothing"}} << ""
+      << "";
 }
 
 void TestHelpPage::pagePerKind() {
@@ -140,9 +156,10 @@ void TestHelpPage::pagePerKind() {
   QString page;
   QVERIFY(HelpPage::Build(toRequest(request), page));
   QCOMPARE(messages.messages(), QStringList());
-  QVERIFY(page.startsWith(PageTemplate::ReplaceFirst(PageTemplate::pageTemplate(), QStringLiteral("@css"),
-                                                     PageTemplate::styleSheet())
-                              .section(QStringLiteral("<h1>"), 0, 0)));
+  QVERIFY(
+      page.startsWith(PageTemplate::ReplaceFirst(PageTemplate::pageTemplate(),
+                                                 QStringLiteral("@css"), PageTemplate::styleSheet())
+                          .section(QStringLiteral("<h1>"), 0, 0)));
   const auto [h, c] = headingAndContent(page);
   QCOMPARE(h, heading);
   QCOMPARE(c, content);
@@ -151,21 +168,28 @@ void TestHelpPage::pagePerKind() {
 void TestHelpPage::refusals_data() {
   QTest::addColumn<Request>("request");
   QTest::addColumn<QString>("message");
-  QTest::newRow("Item, empty Table") << Request{{"What", "Item"}, {"Table", ""}, {"FieldVal", "Past"}}
-                                     << kNeedTable;
-  QTest::newRow("MOE, no Table") << Request{{"What", "MOE"}, {"FieldVal", "Drama Mode"}} << kNeedTable;
+  QTest::newRow("Item, empty Table")
+      << Request{{"What", "Item"}, {"Table", ""}, {"FieldVal", "Past"}} << kNeedTable;
+  QTest::newRow("MOE, no Table") << Request{{"What", "MOE"}, {"FieldVal", "Drama Mode"}}
+                                 << kNeedTable;
   QTest::newRow("table not on the list")
       << Request{{"What", "Item"}, {"Table", "Narvex"}, {"FieldVal", "x"}} << kNeedTable;
   QTest::newRow("statement text in Table")
-      << Request{{"What", "Item"}, {"Table", "StoryConcern WHERE 1=1 --"}, {"FieldVal", "x"}} << kNeedTable;
-  QTest::newRow("MOE, empty Fld")
-      << Request{{"What", "MOE"}, {"Table", "ModeOfExpression"}, {"Fld", ""}, {"FieldVal", "Drama Mode"}}
-      << kNeedField;
-  QTest::newRow("Item, empty Fld")
-      << Request{{"What", "Item"}, {"Table", "StoryConcern"}, {"Fld", ""}, {"FieldVal", "Past"}} << kNeedField;
-  QTest::newRow("column not on the list")
-      << Request{{"What", "MOE"}, {"Table", "ModeOfExpression"}, {"Fld", "caption"}, {"FieldVal", "Drama Mode"}}
+      << Request{{"What", "Item"}, {"Table", "StoryConcern WHERE 1=1 --"}, {"FieldVal", "x"}}
       << kNeedTable;
+  QTest::newRow("MOE, empty Fld") << Request{{"What", "MOE"},
+                                             {"Table", "ModeOfExpression"},
+                                             {"Fld", ""},
+                                             {"FieldVal", "Drama Mode"}}
+                                  << kNeedField;
+  QTest::newRow("Item, empty Fld")
+      << Request{{"What", "Item"}, {"Table", "StoryConcern"}, {"Fld", ""}, {"FieldVal", "Past"}}
+      << kNeedField;
+  QTest::newRow("column not on the list") << Request{{"What", "MOE"},
+                                                     {"Table", "ModeOfExpression"},
+                                                     {"Fld", "caption"},
+                                                     {"FieldVal", "Drama Mode"}}
+                                          << kNeedTable;
   QTest::newRow("unknown kind") << Request{{"What", "Archetype"}, {"FieldVal", "7"}} << kCantFind;
   QTest::newRow("no kind") << Request{{"FieldVal", "StoryData"}} << kCantFind;
 }
@@ -185,7 +209,8 @@ void TestHelpPage::databaseErrors_data() {
   QTest::addColumn<int>("failing");
   QTest::addColumn<QString>("heading");
   QTest::addColumn<QString>("content");
-  QTest::newRow("lookup") << Request{{"What", "Knowledge"}, {"FieldVal", "Intro"}} << 1 << "" << "";
+  QTest::newRow("lookup") << Request{{"What", "Knowledge"}, {"FieldVal", "Intro"}} << 1 << ""
+                          << "";
   QTest::newRow("theme addition")
       << Request{{"What", "Item"}, {"Table", "StoryConcern"}, {"FieldVal", "Past"}} << 2 << "Past"
       << "<p>What has happened. <p><i>Synonyms</i> history, former times. <br><br><i>Dynamic "

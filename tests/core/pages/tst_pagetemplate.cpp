@@ -1,6 +1,6 @@
-#include "app/MyFunctions.h"
-#include "pages/PageTemplate.h"
-#include "pages/PromptText.h"
+#include "core/app/MyFunctions.h"
+#include "core/pages/PageTemplate.h"
+#include "core/pages/PromptText.h"
 
 #include <QTest>
 
@@ -8,7 +8,7 @@ using namespace PageTemplate;
 
 class TestPageTemplate : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void constantsExact();
   void cutReadBackFromFilledPage();
   void replace_data();

@@ -1,10 +1,10 @@
-#include "RecordingMessages.h"
-#include "TestEnv.h"
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
 
-#include "app/Db.h"
-#include "app/EncDecDB.h"
-#include "app/Globals.h"
-#include "pages/HelpPage.h"
+#include "core/app/Db.h"
+#include "core/app/EncDecDB.h"
+#include "core/app/Globals.h"
+#include "core/pages/HelpPage.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,11 +13,11 @@
 // Every help request that the pages send renders a page from the shipped catalogue.
 class TestShippedHelp : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void initTestCase();
   void everyRequestRendersAPage();
 
- private:
+private:
   QStringList column(const QString& sql);
   QTemporaryDir m_dir;
 };

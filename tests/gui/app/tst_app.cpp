@@ -1,16 +1,16 @@
-#include "RecordingMessages.h"
-#include "TestEnv.h"
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
 
-#include "app/App.h"
-#include "app/MainMenuBar.h"
+#include "gui/app/App.h"
+#include "gui/app/MainMenuBar.h"
 
-#include "app/AppPaths.h"
-#include "app/Db.h"
-#include "app/EncDecDB.h"
-#include "app/ErrorReport.h"
-#include "app/Globals.h"
-#include "app/Logos.h"
-#include "model/Narvex.h"
+#include "core/app/AppPaths.h"
+#include "core/app/Db.h"
+#include "core/app/EncDecDB.h"
+#include "core/app/ErrorReport.h"
+#include "core/app/Globals.h"
+#include "core/app/Logos.h"
+#include "core/model/Narvex.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -143,7 +143,8 @@ void TestApp::unhandledErrorReportsAndQuits() {
   RecordingMessages messages;
   QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
   Thrower thrower;
-  QTimer::singleShot(0, &thrower, [&thrower] { QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User)); });
+  QTimer::singleShot(
+      0, &thrower, [&thrower] { QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User)); });
   QVERIFY2(!runEventLoop(3000), "the error report did not quit");
   QCOMPARE(messages.entries().size(), 1);
   const auto& e = messages.entries().first();
@@ -155,7 +156,8 @@ void TestApp::unhandledErrorReportsAndQuits() {
 }
 
 void TestApp::errorMessageLayout() {
-  QCOMPARE(ErrorReport::message({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}),
+  QCOMPARE(ErrorReport::message(
+               {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}),
            QStringLiteral("An error occurred. Stack: first\nsecond\nthird"));
 }
 
@@ -164,13 +166,16 @@ void TestApp::menusAsDesigned() {
   QCOMPARE(bar, MainMenuBar::instance());
   QStringList menus;
   for (QAction* a : bar->actions()) menus << a->text();
-  QCOMPARE(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Help")}));
+  QCOMPARE(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
+                               QStringLiteral("&Help")}));
   QCOMPARE(bar->FileQuit->text(), QStringLiteral("&Quit"));
   QStringList edit;
-  for (QAction* a : bar->EditMenu->actions()) edit << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  for (QAction* a : bar->EditMenu->actions())
+    edit << (a->isSeparator() ? QStringLiteral("-") : a->text());
   QCOMPARE(edit, (QStringList{QStringLiteral("&Undo"), QStringLiteral("-"), QStringLiteral("Cu&t"),
-                              QStringLiteral("&Copy"), QStringLiteral("&Paste"), QStringLiteral("&Delete"),
-                              QStringLiteral("-"), QStringLiteral("Select &All")}));
+                              QStringLiteral("&Copy"), QStringLiteral("&Paste"),
+                              QStringLiteral("&Delete"), QStringLiteral("-"),
+                              QStringLiteral("Select &All")}));
   QVERIFY(bar->EditClear->shortcut().isEmpty());
   QVERIFY(bar->HelpMenu->actions().isEmpty());
 }

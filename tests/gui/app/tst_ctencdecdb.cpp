@@ -1,9 +1,9 @@
 // The hidden maintenance panel: its staging label and button caption, and that it stays
 // invisible on the main window.
-#include "RecordingMessages.h"
+#include "support/RecordingMessages.h"
 
-#include "app/ctEncDecDB.h"
-#include "mainwindow/wStart.h"
+#include "gui/app/ctEncDecDB.h"
+#include "gui/mainwindow/wStart.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -11,7 +11,7 @@
 
 class TestCtEncDecDB : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void opening_data();
   void opening();
   void hiddenOnMainWindow();

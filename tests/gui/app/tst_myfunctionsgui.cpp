@@ -1,7 +1,7 @@
-#include "RecordingMessages.h"
+#include "support/RecordingMessages.h"
 
-#include "app/Db.h"
-#include "app/MyFunctionsGui.h"
+#include "core/app/Db.h"
+#include "gui/app/MyFunctionsGui.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -11,7 +11,7 @@
 
 class TestMyFunctionsGui : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void initTestCase();
   void lookupPopup();
   void populateListBox();
@@ -19,7 +19,7 @@ class TestMyFunctionsGui : public QObject {
   void populatePopup();
   void populatePopupWithoutQuery();
 
- private:
+private:
   QTemporaryDir m_dir;
   Db m_db;
 };

@@ -1,19 +1,19 @@
 // The start window: layout, the opening with its update check and hand-off (against the
 // HTTPS and MariaDB test servers), the closing rule and the schema-version tool.
-#include "RecordingMessages.h"
-#include "TestEnv.h"
-#include "TestServers.h"
-#include "UrlRecorder.h"
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
+#include "support/TestServers.h"
+#include "support/UrlRecorder.h"
 
-#include "app/App.h"
-#include "app/wLogin.h"
-#include "mainwindow/wStart.h"
+#include "gui/app/App.h"
+#include "gui/app/wLogin.h"
+#include "gui/mainwindow/wStart.h"
 
-#include "app/AppConfig.h"
-#include "app/AppStatistic.h"
-#include "app/Db.h"
-#include "app/Globals.h"
-#include "app/MyFunctions.h"
+#include "core/app/AppConfig.h"
+#include "core/app/AppStatistic.h"
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/app/MyFunctions.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -32,7 +32,7 @@ using K = AppConfig::Key;
 
 namespace {
 class RecordingStatistic final : public AppStatistic {
- public:
+public:
   RecordingStatistic() { DebugBuildStatistic = true; }
 };
 
@@ -82,7 +82,7 @@ Run runLoop(const std::function<void(wLogin*)>& action) {
 
 class TestWLogin : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void initTestCase();
   void init();
   void cleanup();
@@ -94,7 +94,7 @@ class TestWLogin : public QObject {
   void schemaVersionTool_data();
   void schemaVersionTool();
 
- private:
+private:
   std::unique_ptr<TestServers::HttpsSite> m_site;
 };
 
@@ -124,9 +124,7 @@ void TestWLogin::cleanup() {
   Db::failNthStatement(0);
 }
 
-void TestWLogin::cleanupTestCase() {
-  Globals::reset();
-}
+void TestWLogin::cleanupTestCase() { Globals::reset(); }
 
 void TestWLogin::layout() {
   wLogin* w = wLogin::instance();

@@ -1,15 +1,15 @@
-#include "ModalHelper.h"
-#include "RecordingMessages.h"
-#include "TestEnv.h"
+#include "support/ModalHelper.h"
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
 
-#include "app/Db.h"
-#include "app/Globals.h"
-#include "app/OsVersion.h"
-#include "controls/CloseMark.h"
-#include "controls/HtmlView.h"
-#include "controls/ctHelp.h"
-#include "controls/dlgEdit.h"
-#include "mainwindow/wStart.h"
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/app/OsVersion.h"
+#include "gui/controls/CloseMark.h"
+#include "gui/controls/HtmlView.h"
+#include "gui/controls/ctHelp.h"
+#include "gui/controls/dlgEdit.h"
+#include "gui/mainwindow/wStart.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -64,10 +64,11 @@ private:
 
 void TestCtHelp::init() {
   OsVersion::setTextForTesting(QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
-  Globals::db = TestEnv::createSchemaDb(m_dir.filePath(QStringLiteral("h%1.db").arg(++m_dbCount)), "k");
+  Globals::db =
+      TestEnv::createSchemaDb(m_dir.filePath(QStringLiteral("h%1.db").arg(++m_dbCount)), "k");
   QVERIFY(Globals::db);
-  QVERIFY(TestEnv::runSqlFile(*Globals::db, TestEnv::sourceDir() +
-                                                QStringLiteral("/tests/core/pages/help_fixture.sql")));
+  QVERIFY(TestEnv::runSqlFile(
+      *Globals::db, TestEnv::sourceDir() + QStringLiteral("/tests/core/pages/help_fixture.sql")));
 }
 
 void TestCtHelp::cleanup() {
@@ -121,10 +122,12 @@ void TestCtHelp::showsRequestsAndKeepsPageOnRefusal() {
     QCOMPARE(pageText(&help), shown);
     QCOMPARE(help.viewer()->pageFile(), file);
   }
-  QCOMPARE(messages.messages(),
-           (QStringList{QStringLiteral("Ooops - I can't find this!"),
-                        QStringLiteral("I need information about the table that shall be used!"),
-                        QStringLiteral("I need information about the field in the table that shall be used!")}));
+  QCOMPARE(
+      messages.messages(),
+      (QStringList{
+          QStringLiteral("Ooops - I can't find this!"),
+          QStringLiteral("I need information about the table that shall be used!"),
+          QStringLiteral("I need information about the field in the table that shall be used!")}));
 
   help.setD(nullptr);
   QVERIFY(!help.d());
@@ -147,13 +150,21 @@ void TestCtHelp::editRoundTrip_data() {
   QTest::addColumn<QString>("fieldVal");
   QTest::addColumn<bool>("captionEditable");
   QTest::addColumn<QString>("check");  // the row read back: caption and text
-  QTest::newRow("Knowledge") << "Knowledge" << "" << "Intro" << true
+  QTest::newRow("Knowledge") << "Knowledge"
+                             << ""
+                             << "Intro" << true
                              << "SELECT caption || '|' || note FROM Dictionary WHERE id=7";
-  QTest::newRow("Question") << "Question" << "" << "MCResolve" << true
+  QTest::newRow("Question") << "Question"
+                            << ""
+                            << "MCResolve" << true
                             << "SELECT caption || '|' || note FROM Question WHERE id=1";
-  QTest::newRow("Throughline") << "Throughline" << "" << "Main Character Throughline" << false
+  QTest::newRow("Throughline") << "Throughline"
+                               << ""
+                               << "Main Character Throughline" << false
                                << "SELECT caption || '|' || note FROM Throughline WHERE id=1";
-  QTest::newRow("Item") << "Item" << "StoryProblemClass" << "Universe" << false
+  QTest::newRow("Item") << "Item"
+                        << "StoryProblemClass"
+                        << "Universe" << false
                         << "SELECT caption || '|' || dictionary FROM StoryProblemClass WHERE id=1";
 }
 
@@ -213,8 +224,10 @@ void TestCtHelp::editsTheRowThePanelShows() {
   QCOMPARE(editor.txtCaption->text(), QStringLiteral("First of two"));
   editor.txtContent->setPlainText(QStringLiteral("Changed."));
   editor.Button1_Pressed();
-  QCOMPARE(cell(QStringLiteral("SELECT note FROM Dictionary WHERE id=10")).toString(), QStringLiteral("Changed."));
-  QCOMPARE(cell(QStringLiteral("SELECT note FROM Dictionary WHERE id=11")).toString(), QStringLiteral("<p>Second.</p>"));
+  QCOMPARE(cell(QStringLiteral("SELECT note FROM Dictionary WHERE id=10")).toString(),
+           QStringLiteral("Changed."));
+  QCOMPARE(cell(QStringLiteral("SELECT note FROM Dictionary WHERE id=11")).toString(),
+           QStringLiteral("<p>Second.</p>"));
   QCOMPARE(pageText(help), QStringLiteral("First of two\nChanged."));
 }
 
@@ -238,8 +251,10 @@ void TestCtHelp::archetypeLeavesPanelAlone() {
   editor.Button1_Pressed();
   QCOMPARE(closing.count(), 1);
   QCOMPARE(editor.PairButton.first.toInt(), 2);
-  QCOMPARE(cell(QStringLiteral("SELECT caption || '|' || dictionary FROM CharacterTreats WHERE id=7")).toString(),
-           QStringLiteral("Pursue|Chases it."));
+  QCOMPARE(
+      cell(QStringLiteral("SELECT caption || '|' || dictionary FROM CharacterTreats WHERE id=7"))
+          .toString(),
+      QStringLiteral("Pursue|Chases it."));
   QCOMPARE(help->d(), shown);
   QCOMPARE(pageText(help), QStringLiteral("Intro\nIntro text."));
   QCOMPARE(messages.messages(), QStringList());
@@ -266,7 +281,8 @@ void TestCtHelp::failedUpdateKeepsEditorOpen() {
   QTest::mouseClick(editor.Button1, Qt::LeftButton);
   QVERIFY(!editor.isVisible());
   QCOMPARE(closing.count(), 1);
-  QCOMPARE(cell(QStringLiteral("SELECT note FROM Question WHERE id=1")).toString(), QStringLiteral("Typed text"));
+  QCOMPARE(cell(QStringLiteral("SELECT note FROM Question WHERE id=1")).toString(),
+           QStringLiteral("Typed text"));
 }
 
 void TestCtHelp::closeMarkWritesNothing() {
@@ -276,14 +292,16 @@ void TestCtHelp::closeMarkWritesNothing() {
   const QString file = help->viewer()->pageFile();
   dlgEdit editor;
   QString seenByOpener;
-  connect(&editor, &dlgEdit::Closing, this, [&] { seenByOpener = editor.txtContent->toPlainText(); });
+  connect(&editor, &dlgEdit::Closing, this,
+          [&] { seenByOpener = editor.txtContent->toPlainText(); });
   editor.setD(help->d());
   editor.show();
   editor.txtContent->setPlainText(QStringLiteral("Edited"));
   clickClose(&editor);
   QVERIFY(!editor.isVisible());
   QCOMPARE(seenByOpener, QStringLiteral("Edited"));
-  QCOMPARE(cell(QStringLiteral("SELECT note FROM Dictionary WHERE id=7")).toString(), QStringLiteral("<p>Intro text.</p>"));
+  QCOMPARE(cell(QStringLiteral("SELECT note FROM Dictionary WHERE id=7")).toString(),
+           QStringLiteral("<p>Intro text.</p>"));
   QCOMPARE(help->viewer()->pageFile(), file);
 }
 
@@ -316,7 +334,8 @@ void TestCtHelp::unknownKindInEditor() {
                                 {QStringLiteral("Table"), QStringLiteral("ModeOfExpression")},
                                 {QStringLiteral("FieldVal"), QStringLiteral("Drama Mode")}}));
   QCOMPARE(messages.messages(),
-           (QStringList{QStringLiteral("Ooops - I can't find this!"), QStringLiteral("Ooops - I don't konow this!"),
+           (QStringList{QStringLiteral("Ooops - I can't find this!"),
+                        QStringLiteral("Ooops - I don't konow this!"),
                         QStringLiteral("Ooops - I can't find this!"),
                         QStringLiteral("I need information about the table that shall be used!")}));
 }

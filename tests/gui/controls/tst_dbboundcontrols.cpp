@@ -1,13 +1,13 @@
-#include "RecordingMessages.h"
-#include "TestEnv.h"
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
 
-#include "app/Db.h"
-#include "app/Globals.h"
-#include "controls/StandardTexts.h"
-#include "controls/dbDesktopPopupMenu.h"
-#include "controls/dbDesktopRadioGroup.h"
-#include "controls/dbDesktopTextArea.h"
-#include "controls/dbDesktopTextField.h"
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/controls/StandardTexts.h"
+#include "gui/controls/dbDesktopPopupMenu.h"
+#include "gui/controls/dbDesktopRadioGroup.h"
+#include "gui/controls/dbDesktopTextArea.h"
+#include "gui/controls/dbDesktopTextField.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -46,7 +46,7 @@ int rowCount() {
 
 class TestDbBoundControls : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void initTestCase();
   void init();
   void cleanupTestCase();
@@ -60,7 +60,7 @@ class TestDbBoundControls : public QObject {
   void unknownNamesRunNoStatement();
   void standardTexts();
 
- private:
+private:
   QTemporaryDir m_dir;
 };
 
@@ -73,9 +73,7 @@ void TestDbBoundControls::init() {
   QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StorySGNarrative")));
 }
 
-void TestDbBoundControls::cleanupTestCase() {
-  Globals::reset();
-}
+void TestDbBoundControls::cleanupTestCase() { Globals::reset(); }
 
 void TestDbBoundControls::keyZeroWritesNothing() {
   RecordingMessages messages;

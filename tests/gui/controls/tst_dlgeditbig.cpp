@@ -1,7 +1,7 @@
-#include "TestEnv.h"
+#include "support/TestEnv.h"
 
-#include "controls/CloseMark.h"
-#include "controls/dlgEditBig.h"
+#include "gui/controls/CloseMark.h"
+#include "gui/controls/dlgEditBig.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,9 +70,12 @@ void TestDlgEditBig::closingOtherwiseCopiesNothing() {
   QPointer<dlgEditBig> editor = dlgEditBig::instance();
   editor->setFld(&area);
   editor->taContent->setPlainText(QStringLiteral("Typed"));
-  if (how == 0) QTest::mouseClick(editor->lblClose, Qt::LeftButton);
-  else if (how == 1) editor->close();
-  else QTest::keyClick(editor, Qt::Key_Escape);
+  if (how == 0)
+    QTest::mouseClick(editor->lblClose, Qt::LeftButton);
+  else if (how == 1)
+    editor->close();
+  else
+    QTest::keyClick(editor, Qt::Key_Escape);
   QTRY_VERIFY(!editor);
   QCOMPARE(area.toPlainText(), QStringLiteral("Keep me"));
 }

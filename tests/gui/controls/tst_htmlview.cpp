@@ -1,10 +1,10 @@
-#include "TestEnv.h"
-#include "UrlRecorder.h"
+#include "support/TestEnv.h"
+#include "support/UrlRecorder.h"
 
-#include "app/MainMenuBar.h"
-#include "controls/HtmlView.h"
-#include "pages/PageFiles.h"
-#include "pages/PageTemplate.h"
+#include "core/pages/PageFiles.h"
+#include "core/pages/PageTemplate.h"
+#include "gui/app/MainMenuBar.h"
+#include "gui/controls/HtmlView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +18,7 @@
 
 class TestHtmlView : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void showsPageThroughPrivateFiles();
   void loadsOnlyPageAndResourceImages();
   void opensOnlyWebLinks();

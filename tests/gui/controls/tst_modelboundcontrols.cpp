@@ -1,14 +1,14 @@
-#include "RecordingMessages.h"
-#include "TestEnv.h"
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
 
-#include "app/Db.h"
-#include "app/Globals.h"
-#include "controls/nxSBTNAnswerMC.h"
-#include "controls/nxSBTNAnswerPlot.h"
-#include "controls/nxSBTNAnswerProblem.h"
-#include "controls/nxTextArea.h"
-#include "controls/nxTextField.h"
-#include "model/Narvex.h"
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "gui/controls/nxSBTNAnswerMC.h"
+#include "gui/controls/nxSBTNAnswerPlot.h"
+#include "gui/controls/nxSBTNAnswerProblem.h"
+#include "gui/controls/nxTextArea.h"
+#include "gui/controls/nxTextField.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,7 +17,7 @@
 
 class TestModelBoundControls : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void initTestCase();
   void init();
   void cleanupTestCase();
@@ -29,7 +29,7 @@ class TestModelBoundControls : public QObject {
   void storyDataFieldsFollowEveryChange();
   void unknownArrayNameShowsOoops();
 
- private:
+private:
   QTemporaryDir m_dir;
 };
 
@@ -43,13 +43,9 @@ void TestModelBoundControls::initTestCase() {
       "(31, 5, 'q5 first'), (32, 5, 'q5 second'), (33, 5, 'q5 third'), (41, 8, 'q8 only');")));
 }
 
-void TestModelBoundControls::init() {
-  Globals::nx = std::make_unique<Narvex>();
-}
+void TestModelBoundControls::init() { Globals::nx = std::make_unique<Narvex>(); }
 
-void TestModelBoundControls::cleanupTestCase() {
-  Globals::reset();
-}
+void TestModelBoundControls::cleanupTestCase() { Globals::reset(); }
 
 void TestModelBoundControls::answerButtonsLoadTheirQuestion_data() {
   QTest::addColumn<bool>("mainCharacter");

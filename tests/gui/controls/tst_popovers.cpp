@@ -1,15 +1,15 @@
-#include "TestEnv.h"
-#include "UrlRecorder.h"
+#include "support/TestEnv.h"
+#include "support/UrlRecorder.h"
 
-#include "app/AppConfig.h"
-#include "app/Globals.h"
-#include "controls/HtmlView.h"
-#include "controls/PagePopover.h"
-#include "controls/ctCallAI.h"
-#include "controls/wPopover.h"
-#include "controls/wSPJInfo.h"
-#include "model/Narvex.h"
-#include "pages/PageTemplate.h"
+#include "core/app/AppConfig.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/pages/PageTemplate.h"
+#include "gui/controls/HtmlView.h"
+#include "gui/controls/PagePopover.h"
+#include "gui/controls/ctCallAI.h"
+#include "gui/controls/wPopover.h"
+#include "gui/controls/wSPJInfo.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,7 +25,7 @@ const QString kAssistant = QStringLiteral("https://assistant.example/chat");
 
 class TestPopovers : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void initTestCase();
   void getTextOfFilledPromptPage();
   void linkChoice_data();

@@ -1,4 +1,4 @@
-#include "controls/SegmentedButton.h"
+#include "gui/controls/SegmentedButton.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -6,7 +6,7 @@
 
 class TestSegmentedButton : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void selectionFromCodeIsSilentAndUserPressEmits();
   void widthsFixedOrShared_data();
   void widthsFixedOrShared();

@@ -1,17 +1,17 @@
-#include "UrlRecorder.h"
+#include "support/UrlRecorder.h"
 
-#include "controls/LinkLabel.h"
-#include "controls/nxButton.h"
-#include "controls/nxCharacterButton.h"
-#include "controls/nxGroupBox.h"
-#include "controls/nxPopupMenu.h"
+#include "gui/controls/LinkLabel.h"
+#include "gui/controls/nxButton.h"
+#include "gui/controls/nxCharacterButton.h"
+#include "gui/controls/nxGroupBox.h"
+#include "gui/controls/nxPopupMenu.h"
 
 #include <QTest>
 #include <QUrl>
 
 class TestSmallControls : public QObject {
   Q_OBJECT
- private slots:
+private slots:
   void newControlsHaveTheirDefaults();
   void linkLabelLookFollowsTheAddress();
   void linkLabelOpensOnlyWebAddresses_data();
