@@ -29,6 +29,9 @@ public:
     UpdateCaFile,
     UpdateTimeout,
     AssistantPage,
+    // Base address of the example stories' detail pages; each example's detail path
+    // (NXAnalyses.URLDetails, beginning with "/") is appended to it.
+    ExamplesBaseAddress,
     ConnectTestHost,
   };
 
