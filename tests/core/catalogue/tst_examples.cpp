@@ -84,56 +84,71 @@ QString patternOf(Db& db, const QString& problem, const QString& domain) {
       .arg(position(captions(db, kProblemList, found[2]), found[3]));
 }
 
-// Derives the other three throughlines of every example from its Main Character
-// throughline, Resolve and Growth, and lists each that differs from the stored pattern.
+// The three throughlines that the construction derives from a source throughline pattern
+// (read through the level buttons' lists) and the Resolve and Growth answers: the partner,
+// the source's dynamic pair and the partner's dynamic pair. Empty when the source names no
+// problem.
+QStringList derive(Db& db, const QString& source, bool change, bool start) {
+  const QStringList domains = captions(db, kDomainList);
+  const QStringList at = source.split(QLatin1Char('-'));
+  if (domains.size() != 4 || at.size() != 4) return {};
+  const int d = at[0].toInt() - 1;
+  const QString D = domains.value(d);
+  const QString C = captions(db, kConcernList, D).value(at[1].toInt() - 1);
+  const QString I = captions(db, kIssueList, C).value(at[2].toInt() - 1);
+  const QStringList problems = captions(db, kProblemList, I);
+  const int h = at[3].toInt() - 1;
+  if (d < 0 || d > 3 || problems.size() != 4 || h < 0 || h > 3) return {};
+
+  const QString P = problems[h];
+  const QString Pdp = problems[kDynamicPair[h]];
+  const QString N = change ? P : Pdp;
+  QString M;
+  for (int e = start ? 0 : 2; M.isEmpty() && e < 4; ++e) {
+    const QStringList parts = QString::fromLatin1(kDomainPairs[e]).split(QLatin1Char('/'));
+    if (parts.contains(D)) M = parts[0] == D ? parts[1] : parts[0];
+  }
+  const QString Ddp = domains[kDynamicPair[d]];
+  const QString Mdp = domains[kDynamicPair[domains.indexOf(M)]];
+  const QString Ndp = problems[kDynamicPair[problems.indexOf(N)]];
+  return {patternOf(db, N, M), patternOf(db, Pdp, Ddp), patternOf(db, Ndp, Mdp)};
+}
+
+// Constructs every example from its Main Character throughline and from its Overall Story
+// throughline, as the two construct buttons do, and lists each derived pattern that differs
+// from the stored one: an adopted example stays as it is whichever way it is constructed.
 QStringList constructionFaults(Db& db) {
   QStringList faults;
-  const QStringList domains = captions(db, kDomainList);
-  if (domains.size() != 4) return {QStringLiteral("%1 domains").arg(domains.size())};
   Query q = db.query(QStringLiteral("SELECT * FROM NXAnalyses ORDER BY id"));
   int examples = 0;
   while (q.next()) {
     ++examples;
     const QString name = q.value(QStringLiteral("Caption")).toString();
     const QStringList answers = q.value(QStringLiteral("Q1MC")).toString().split(QLatin1Char('-'));
-    const QStringList mc = q.value(QStringLiteral("Q3TLMC")).toString().split(QLatin1Char('-'));
-    if (answers.size() != 4 || mc.size() != 4) {
-      faults << name + QStringLiteral(": incomplete answers or Main Character pattern");
-      continue;
-    }
-    // The Main Character throughline through the level buttons' lists.
-    const int d = mc[0].toInt() - 1;
-    const QString D = domains.value(d);
-    const QString C = captions(db, kConcernList, D).value(mc[1].toInt() - 1);
-    const QString I = captions(db, kIssueList, C).value(mc[2].toInt() - 1);
-    const QStringList problems = captions(db, kProblemList, I);
-    const int h = mc[3].toInt() - 1;
-    if (d < 0 || d > 3 || problems.size() != 4 || h < 0 || h > 3) {
-      faults << name + QStringLiteral(": the Main Character pattern names no problem");
+    if (answers.size() != 4) {
+      faults << name + QStringLiteral(": incomplete answers");
       continue;
     }
     const bool change = answers[0] == QLatin1String("1");
     const bool start = answers[1] == QLatin1String("1");
-    const QString P = problems[h];
-    const QString Pdp = problems[kDynamicPair[h]];
-    const QString N = change ? P : Pdp;
-    QString M;
-    for (int e = start ? 0 : 2; M.isEmpty() && e < 4; ++e) {
-      const QStringList parts = QString::fromLatin1(kDomainPairs[e]).split(QLatin1Char('/'));
-      if (parts.contains(D)) M = parts[0] == D ? parts[1] : parts[0];
-    }
-    const QString Ddp = domains[kDynamicPair[d]];
-    const QString Mdp = domains[kDynamicPair[domains.indexOf(M)]];
-    const QString Ndp = problems[kDynamicPair[problems.indexOf(N)]];
-
-    const std::pair<const char*, QString> derived[3] = {{"Q3TLOS", patternOf(db, N, M)},
-                                                        {"Q3TLIC", patternOf(db, Pdp, Ddp)},
-                                                        {"Q3TLRS", patternOf(db, Ndp, Mdp)}};
-    for (const auto& [column, pattern] : derived) {
-      const QString stored = q.value(QString::fromLatin1(column)).toString();
-      if (stored != pattern)
-        faults << QStringLiteral("%1: %2 is %3, the construction gives %4")
-                      .arg(name, QString::fromLatin1(column), stored, pattern);
+    // source column, then the columns of partner, source's pair and partner's pair
+    const char* const ways[2][4] = {{"Q3TLMC", "Q3TLOS", "Q3TLIC", "Q3TLRS"},
+                                    {"Q3TLOS", "Q3TLMC", "Q3TLRS", "Q3TLIC"}};
+    for (const auto& way : ways) {
+      const QString source = q.value(QString::fromLatin1(way[0])).toString();
+      const QStringList derived = derive(db, source, change, start);
+      if (derived.isEmpty()) {
+        faults << QStringLiteral("%1: %2 %3 names no problem")
+                      .arg(name, QString::fromLatin1(way[0]), source);
+        continue;
+      }
+      for (int k = 0; k < 3; ++k) {
+        const QString column = QString::fromLatin1(way[k + 1]);
+        const QString stored = q.value(column).toString();
+        if (stored != derived[k])
+          faults << QStringLiteral("%1: %2 is %3, constructing from %4 gives %5")
+                        .arg(name, column, stored, QString::fromLatin1(way[0]), derived[k]);
+      }
     }
   }
   if (examples == 0) faults << QStringLiteral("no examples");
@@ -201,6 +216,10 @@ void TestExamples::constructionCatchesFaults_data() {
       << "UPDATE NXAnalyses SET Q3TLRS = substr(Q3TLRS, 1, 6) || "
          "(substr(Q3TLRS, 7, 1) % 4 + 1) WHERE id = 1"
       << "A Christmas Carol: Q3TLRS is";
+  QTest::newRow("problem of the main character")
+      << "UPDATE NXAnalyses SET Q3TLMC = substr(Q3TLMC, 1, 6) || "
+         "(substr(Q3TLMC, 7, 1) % 4 + 1) WHERE id = 5"
+      << "Julius Caesar: Q3TLMC is";
   QTest::newRow("resolve flipped")
       << "UPDATE NXAnalyses SET Q1MC = '2' || substr(Q1MC, 2) WHERE Q1MC LIKE '1-%' AND id = 2"
       << "Around the World in Eighty Days: Q3TLOS is";
@@ -208,7 +227,7 @@ void TestExamples::constructionCatchesFaults_data() {
       << "UPDATE NXAnalyses SET Q1MC = '2-2' || substr(Q1MC, 4) WHERE id = 3"
       << "Romeo and Juliet: Q3TLOS is";
   QTest::newRow("problem off its quad") << "UPDATE NXAnalyses SET Q3TLMC = '1-1-1-5' WHERE id = 4"
-                                        << "names no problem";
+                                        << "Q3TLMC 1-1-1-5 names no problem";
 }
 
 void TestExamples::constructionCatchesFaults() {
