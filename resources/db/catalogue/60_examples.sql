@@ -54,7 +54,7 @@ INSERT INTO NXAnalyses (id, Caption, StorySynopsis, URLDetails, Q1MC, Q2Story, Q
   '/analyses/the-hound-of-the-baskervilles', '2-2-1-1', '1-2-1-1', '2-4-3-1', '1-4-2-3', '3-4-3-4', '4-4-3-1', '3-2-4-1', '4-2-1-3', '1-2-4-3', '2-1-3-4');
 INSERT INTO NXAnalyses (id, Caption, StorySynopsis, URLDetails, Q1MC, Q2Story, Q3TLMC, Q3TLOS,
   Q3TLIC, Q3TLRS, SPPatternMC, SPPatternOS, SPPatternIC, SPPatternRS) VALUES (13, 'Heart of Darkness',
-  'The seaman Marlow takes command of a river steamer for a trading company in the African interior and is sent to bring back its most successful agent, Kurtz. The journey upriver shows him cruelty and waste carried out in the name of progress. He finds Kurtz dying and ruined by the power he has taken; he brings him out, but at home he lies to Kurtz''s fiancée about his last words.',
+  'The seaman Marlow takes command of a river steamer for a trading company in the African interior and is sent to bring back its most successful agent, Kurtz. The journey upriver shows him cruelty and waste carried out in the name of progress. He finds Kurtz ruined by the power he has taken and carries him aboard; Kurtz dies on the way downriver, and back in Europe Marlow lies to his fiancée about his last words.',
   '/analyses/heart-of-darkness', '2-1-1-1', '1-2-1-2', '2-1-2-2', '4-1-2-3', '3-1-4-3', '1-1-4-1', '4-3-1-2', '1-3-4-2', '2-3-1-4', '3-1-4-2');
 INSERT INTO NXAnalyses (id, Caption, StorySynopsis, URLDetails, Q1MC, Q2Story, Q3TLMC, Q3TLOS,
   Q3TLIC, Q3TLRS, SPPatternMC, SPPatternOS, SPPatternIC, SPPatternRS) VALUES (14, 'The Old Man and the Sea',
