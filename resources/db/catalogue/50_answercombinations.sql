@@ -1,7 +1,8 @@
--- What each combination of two dynamics answers means for a story. idQuestion names the
--- questions of one group; pattern holds their answers in the same order, 0 for the first
--- answer of a question and 1 for the second (the form the report builds from the answer
--- buttons). Formulations are inline HTML: the report puts each into a paragraph.
+-- What each combination of dynamics answers means for a story: pairs of questions and the
+-- four questions of a group together. idQuestion names the questions of one group;
+-- pattern holds their answers in the same order, 0 for the first answer of a question and 1
+-- for the second (the form the report builds from the answer buttons). Formulations are
+-- inline HTML: the report puts each into a paragraph.
 BEGIN;
 INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2', '00',
   '<b>Change and Start.</b> The Main Character lacks something, and the story waits for them to find it in themselves. Early on they hold back where they should step forward, whether it is to trust, to commit or to act; the pressure of the Impact Character works on that gap until, at the climax, they finally begin. Write the missing quality as a visible absence that costs them in every act, so that the audience feels the moment it appears. Phileas Fogg, who learns in <i>Around the World in Eighty Days</i> that people matter more than his timetable, is a Main Character of this kind.');
@@ -35,4 +36,68 @@ INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('7-8'
   '<b>Failure and Good: a loss that frees.</b> The characters do not reach their goal, yet the Main Character finds peace. The story argues that the goal mattered less than what was learned or kept on the way. Make the failure clear, then show the inner gain that outweighs it. <i>The Gift of the Magi</i>, <i>Great Expectations</i> and <i>The Old Man and the Sea</i> end this way.');
 INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('7-8', '11',
   '<b>Failure and Bad: a tragedy.</b> The characters do not reach their goal, and the Main Character ends in torment or ruin. The story warns: it shows where a way of thinking or acting leads. Give the audience a glimpse of the road that could have saved them, so that the loss carries meaning. <i>Romeo and Juliet</i> and <i>King Lear</i> end this way.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2-3-4', '0000',
+  '<b>Change, Start, Do''er, logical.</b> A planner who meets every problem with action and a schedule, and who lacks one thing the plan cannot supply. The story lets their method work well enough to carry them far, then makes the missing quality, warmth, trust or a wider view, the price of the ending. Phileas Fogg in <i>Around the World in Eighty Days</i> and Robinson Crusoe are Main Characters of this profile.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2-3-4', '0001',
+  '<b>Change, Start, Do''er, intuitive.</b> Someone who throws themselves into events on instinct and has yet to find the steadiness or judgement that the situation asks of them. Their impulses drive many scenes; the climax asks them to begin acting from a grown-up understanding rather than from the moment''s urge. Jim Hawkins in <i>Treasure Island</i> has this profile.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2-3-4', '0010',
+  '<b>Change, Start, Be''er, logical.</b> A thinker who tries to reason their way into the right frame of mind and keeps postponing the step the story demands. The tension lies in the gap between their arguments and the deed or commitment they have to begin; when they finally begin, it costs them their old self. Hamlet and Macbeth, in opposite directions, have this profile.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2-3-4', '0011',
+  '<b>Change, Start, Be''er, intuitive.</b> A character led by feeling who adapts to everything except what their heart will not see. The story presses them to begin a new view of themselves or of someone close, and the turn comes late and hard. Othello, Anna Karenina and Mathilde in <i>The Necklace</i> have this profile; in each the new view arrives at great cost.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2-3-4', '0100',
+  '<b>Change, Stop, Do''er, logical.</b> A determined doer who follows a chosen course step by step and has pushed it too far. The story lets the course succeed, then shows where it is going, and the change is the moment they call a halt. Edmond Dantès in <i>The Count of Monte Cristo</i>, who ends his revenge, has this profile.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2-3-4', '0101',
+  '<b>Change, Stop, Do''er, intuitive.</b> A forceful character who acts on how things feel to them and holds on to a way of acting that has become their undoing. The audience waits for them to let go, and the story makes them pay dearly before they do. King Lear has this profile.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2-3-4', '0110',
+  '<b>Change, Stop, Be''er, logical.</b> A character who has reasoned themselves into a fixed outlook and defends it with arguments. Events and people chip away at those arguments until, at the climax, they give the outlook up. Ebenezer Scrooge, Emma Woodhouse and Raskolnikov in <i>Crime and Punishment</i> have this profile.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2-3-4', '0111',
+  '<b>Change, Stop, Be''er, intuitive.</b> A character whose feelings about people have hardened into a judgement or a longing that misleads them. The story confronts them with what they would rather not see, and the change is felt as a painful clearing of the view. Elizabeth Bennet and Pip in <i>Great Expectations</i> have this profile.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2-3-4', '1000',
+  '<b>Steadfast, Start, Do''er, logical.</b> A capable, methodical character who keeps working towards what they want while the world refuses to give it to them. The story tests their patience with one obstacle after another; holding to their method is what finally opens the way. Odysseus and Marlow in <i>Heart of Darkness</i> have this profile.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2-3-4', '1001',
+  '<b>Steadfast, Start, Do''er, intuitive.</b> A character of the heart who acts on what they feel is right and keeps going until what they long for begins. Their constancy is their strength and their risk. Dorothy in <i>The Wonderful Wizard of Oz</i> and Romeo have this profile, one with a happy and one with a fatal end.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2-3-4', '1010',
+  '<b>Steadfast, Start, Be''er, logical.</b> A principled character who has thought out their position and keeps to it, waiting for the world to come round. The story tempts or pressures them to give way; their steadiness shapes the ending, whether or not it rewards them. Brutus in <i>Julius Caesar</i> and Cyrano de Bergerac have this profile.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2-3-4', '1011',
+  '<b>Steadfast, Start, Be''er, intuitive.</b> A loving character who adapts to hardship without giving up what they feel, and whose devotion is what the story is waiting to see answered. Keep their inner certainty visible under every setback. Della in <i>The Gift of the Magi</i> has this profile.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2-3-4', '1100',
+  '<b>Steadfast, Stop, Do''er, logical.</b> A relentless investigator or maker who holds to method and purpose until the thing that threatens them stops. The story pits their system against a mounting danger, and their refusal to waver decides it. Sherlock Holmes in <i>The Hound of the Baskervilles</i>, Oedipus and Victor Frankenstein have this profile.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2-3-4', '1101',
+  '<b>Steadfast, Stop, Do''er, intuitive.</b> A character who acts from conviction and endurance rather than plan, and who will not give in while the pressure lasts. The story measures them by how much they can bear. Santiago in <i>The Old Man and the Sea</i> and Antigone have this profile.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2-3-4', '1110',
+  '<b>Steadfast, Stop, Be''er, logical.</b> A character who has argued themselves into a bargain or a belief and keeps to it against every warning. The story shows the pressure against them growing and asks whether it will stop before they do. Doctor Faustus has this profile.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('1-2-3-4', '1111',
+  '<b>Steadfast, Stop, Be''er, intuitive.</b> A character of unshakeable inner conviction, held by feeling rather than argument, who endures until the pressure on them stops or destroys them. Whether the conviction is noble or a fixation decides the tone of the story. Jane Eyre, Don Quixote, Captain Ahab and Dorian Gray have this profile.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('5-6-7-8', '0000',
+  '<b>Actions, Timelock, Success, Good.</b> Events push the story forward against a clock, the goal is reached in time and the Main Character ends at peace. The classic race that ends well: keep the deadline in view and let each event cost time. <i>A Christmas Carol</i>, with its one night of visits and its happy morning, has this form.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('5-6-7-8', '0001',
+  '<b>Actions, Timelock, Success, Bad.</b> Events and a ticking clock drive the story to a goal that is reached, but the Main Character pays for it inwardly. The race is won and the winner is broken. <i>Oedipus the King</i> has this form.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('5-6-7-8', '0010',
+  '<b>Actions, Timelock, Failure, Good.</b> Events race a deadline that cannot be beaten, yet the Main Character comes through at peace. Let the failure be plain, then show what was gained in its place. <i>Sleeping Beauty</i>, where the curse falls despite every precaution and still ends in a wedding, has this form.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('5-6-7-8', '0011',
+  '<b>Actions, Timelock, Failure, Bad.</b> Events come fast, time runs out, the goal is lost and the Main Character with it: the shape of a classic tragedy of haste. <i>Romeo and Juliet</i> has this form.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('5-6-7-8', '1000',
+  '<b>Decisions, Timelock, Success, Good.</b> A choice starts the clock, the goal is reached before it runs out and the Main Character is content. Open with the decision and count the time down. <i>Around the World in Eighty Days</i> has this form.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('5-6-7-8', '1001',
+  '<b>Decisions, Timelock, Success, Bad.</b> Choices drive the story against a deadline; the plan succeeds, but the Main Character is left with doubt or grief. <i>Julius Caesar</i>, in which the conspirators strike on the Ides of March and Brutus cannot live with what follows, has this form.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('5-6-7-8', '1010',
+  '<b>Decisions, Timelock, Failure, Good.</b> Choices made before a deadline miss their goal, and the Main Character is richer for it. The loss must be real and the inner gain must outweigh it. <i>The Gift of the Magi</i> has this form.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('5-6-7-8', '1011',
+  '<b>Decisions, Timelock, Failure, Bad.</b> A choice sets a clock ticking that no later choice can stop, and the Main Character is lost when it runs out. <i>Doctor Faustus</i>, with its twenty-four years, has this form.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('5-6-7-8', '0100',
+  '<b>Actions, Optionlock, Success, Good.</b> Events drive the characters from one danger to the next until every way but the last is closed, and the goal is reached with the Main Character at peace: the shape of many adventure stories. <i>Treasure Island</i>, <i>The Odyssey</i> and <i>The Wonderful Wizard of Oz</i> have this form.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('5-6-7-8', '0101',
+  '<b>Actions, Optionlock, Success, Bad.</b> Events push towards a goal that is reached once the options run out, but the Main Character is left troubled by what they saw or did. <i>Heart of Darkness</i> has this form.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('5-6-7-8', '0110',
+  '<b>Actions, Optionlock, Failure, Good.</b> Events test the characters until no move is left, the goal slips away, and the Main Character still ends unbowed. <i>The Old Man and the Sea</i> has this form.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('5-6-7-8', '0111',
+  '<b>Actions, Optionlock, Failure, Bad.</b> Events force the characters down a narrowing road to a lost goal and a ruined Main Character. <i>Frankenstein</i>, <i>Moby-Dick</i> and <i>Macbeth</i> have this form.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('5-6-7-8', '1100',
+  '<b>Decisions, Optionlock, Success, Good.</b> Choices, refusals and changes of heart move the story until every question is settled, and it ends in a goal reached and a Main Character at peace: the classic form of a comedy of manners. <i>Pride and Prejudice</i>, <i>Jane Eyre</i> and <i>Emma</i> have this form.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('5-6-7-8', '1101',
+  '<b>Decisions, Optionlock, Success, Bad.</b> Choices lead step by step to a goal that is reached, but its price leaves the Main Character in torment or ruin. <i>Hamlet</i> and <i>The Necklace</i> have this form.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('5-6-7-8', '1110',
+  '<b>Decisions, Optionlock, Failure, Good.</b> Choices use up the options without reaching the goal, and the Main Character ends wiser and reconciled. <i>Great Expectations</i>, <i>Don Quixote</i> and <i>Cyrano de Bergerac</i> have this form.');
+INSERT INTO NXAnswerCombination (idQuestion, pattern, formulation) VALUES ('5-6-7-8', '1111',
+  '<b>Decisions, Optionlock, Failure, Bad.</b> Choices close off one way out after another until nothing is left: the goal is lost and the Main Character with it. <i>King Lear</i>, <i>Antigone</i>, <i>Anna Karenina</i> and <i>Othello</i> have this form.');
 COMMIT;

@@ -51,6 +51,9 @@ void TestContentChecks::checksCatchFaults_data() {
   QTest::newRow("answer pattern without text")
       << "DELETE FROM NXAnswerCombination WHERE idQuestion = '7-8' AND pattern = '10'"
       << "\"7-8\": 3 complete answer patterns, expected 4";
+  QTest::newRow("four-answer pattern without text")
+      << "DELETE FROM NXAnswerCombination WHERE idQuestion = '5-6-7-8' AND pattern = '0110'"
+      << "\"5-6-7-8\": 15 complete answer patterns, expected 16";
   QTest::newRow("group without combinations")
       << "DELETE FROM NXAnswerCombination WHERE idQuestion GLOB '[5-8]*'"
       << "no combination for the Overall Story questions";
