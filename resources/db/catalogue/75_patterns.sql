@@ -77,4 +77,13 @@ INSERT INTO PatternsExamplesTL (PatternsExamples_id, Throughline_id, BSPattern) 
 INSERT INTO PatternsExamples (id, StoryTitle, StoryContent) VALUES (5, 'Cinderella (folk tale)',
   'In our reading the shared story opens with the heroine kept as a servant in her own home, looks ahead to the ball and what it could bring, follows how quickly her lot changes after the night at the palace, and ends with the wrongs of the past set right.');
 INSERT INTO PatternsExamplesTL (PatternsExamples_id, Throughline_id, BSPattern) VALUES (5, 2, '4-3-2-1');
+INSERT INTO PatternsExamples (id, StoryTitle, StoryContent) VALUES (6, 'Beauty and the Beast (fairy tale)',
+  'In our reading the relationship opens with fright and revulsion at first sight, turns to the daughter weighing the Beast''s kindness against his looks, is pulled apart by her longing for her father and her old home, and ends with the love that neither had dared to want.');
+INSERT INTO PatternsExamplesTL (PatternsExamples_id, Throughline_id, BSPattern) VALUES (6, 4, '2-4-1-3');
+INSERT INTO PatternsExamples (id, StoryTitle, StoryContent) VALUES (7, 'Pride and Prejudice (Jane Austen, 1813)',
+  'In our reading the relationship of Elizabeth and Darcy opens with a quick dislike at a ball, is fed by a false account of Darcy''s past, turns when a letter makes both reconsider what they thought, and ends with the feelings that both had long refused to admit.');
+INSERT INTO PatternsExamplesTL (PatternsExamples_id, Throughline_id, BSPattern) VALUES (7, 4, '2-1-4-3');
+INSERT INTO PatternsExamples (id, StoryTitle, StoryContent) VALUES (8, 'The Odyssey (Homer)',
+  'In our reading the shared story opens with the son searching for news of his lost father, follows the hero''s trials on the way home, turns to learning how matters truly stand in his house, and ends when he wins back his home and his wife.');
+INSERT INTO PatternsExamplesTL (PatternsExamples_id, Throughline_id, BSPattern) VALUES (8, 2, '4-2-1-3');
 COMMIT;
