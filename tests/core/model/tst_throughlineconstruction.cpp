@@ -44,6 +44,37 @@ void construct(int source) {
     Globals::nx->TLConstructOS();
 }
 
+// A small catalogue: two concerns per domain with one issue each; the problems p1 to p4
+// under the first concern's issue, in Manipulation under the second's, and in Situation
+// a fifth problem p5 past the quad.
+QString smallCatalogue() {
+  QString sql;
+  for (int d = 1; d <= 4; ++d) {
+    sql += QStringLiteral("INSERT INTO StoryProblemClass (id, caption) VALUES (%1, '%2');")
+               .arg(d)
+               .arg(kDomains[d - 1]);
+    for (int c = 1; c <= 2; ++c) {
+      const int id = d * 10 + c;
+      sql += QStringLiteral(
+                 "INSERT INTO StoryConcern (id, caption, StoryProblemClass_id) "
+                 "VALUES (%1, 'C%1', %2);"
+                 "INSERT INTO StoryIssue (id, caption, StoryConcern_id) "
+                 "VALUES (%1, 'I%1', %1);")
+                 .arg(id)
+                 .arg(d);
+    }
+    const int issue = d * 10 + (d == 3 ? 2 : 1);
+    for (int p = 1; p <= (d == 1 ? 5 : 4); ++p)
+      sql += QStringLiteral(
+                 "INSERT INTO StoryProblem (id, caption, StoryIssue_id) "
+                 "VALUES (%1, 'p%2', %3);")
+                 .arg(d * 10 + p)
+                 .arg(p)
+                 .arg(issue);
+  }
+  return sql;
+}
+
 }  // namespace
 
 class TestThroughlineConstruction : public QObject {
@@ -58,6 +89,7 @@ private slots:
   void brokenRuleKeepsDerivedThroughlines();
   void changeProblem_data();
   void changeProblem();
+  void positionPastTheQuadChangesNothing();
 };
 
 // Every domain as source of either construction, with each answer to Resolve and Growth:
@@ -78,18 +110,14 @@ void TestThroughlineConstruction::constructionTables_data() {
     const char* start[2];
     const char* stop[2];
   };
+  // clang-format off
   const Domains table[4] = {
-      {"Situation", "Fixed Attitude", {"Manipulation", "Activity"}, {"Activity", "Manipulation"}},
-      {"Activity",
-       "Manipulation",
-       {"Fixed Attitude", "Situation"},
-       {"Situation", "Fixed Attitude"}},
-      {"Manipulation",
-       "Activity",
-       {"Situation", "Fixed Attitude"},
-       {"Fixed Attitude", "Situation"}},
-      {"Fixed Attitude", "Situation", {"Activity", "Manipulation"}, {"Manipulation", "Activity"}},
+      {"Situation",      "Fixed Attitude", {"Manipulation",   "Activity"},       {"Activity",       "Manipulation"}},
+      {"Activity",       "Manipulation",   {"Fixed Attitude", "Situation"},      {"Situation",      "Fixed Attitude"}},
+      {"Manipulation",   "Activity",       {"Situation",      "Fixed Attitude"}, {"Fixed Attitude", "Situation"}},
+      {"Fixed Attitude", "Situation",      {"Activity",       "Manipulation"},   {"Manipulation",   "Activity"}},
   };
+  // clang-format on
   for (int source = 0; source < 2; ++source) {
     for (const Domains& row : table) {
       for (const QString& resolve : kAnswersResolve) {
@@ -285,31 +313,7 @@ void TestThroughlineConstruction::brokenRuleKeepsDerivedThroughlines() {
   ModelTestDb fixture;
   RecordingMessages messages;
   RecordingNarvexView view;
-  QString sql;
-  for (int d = 1; d <= 4; ++d) {
-    sql += QStringLiteral("INSERT INTO StoryProblemClass (id, caption) VALUES (%1, '%2');")
-               .arg(d)
-               .arg(kDomains[d - 1]);
-    for (int c = 1; c <= 2; ++c) {
-      const int id = d * 10 + c;
-      sql += QStringLiteral(
-                 "INSERT INTO StoryConcern (id, caption, StoryProblemClass_id) "
-                 "VALUES (%1, 'C%1', %2);"
-                 "INSERT INTO StoryIssue (id, caption, StoryConcern_id) "
-                 "VALUES (%1, 'I%1', %1);")
-                 .arg(id)
-                 .arg(d);
-    }
-    const int issue = d * 10 + (d == 3 ? 2 : 1);
-    for (int p = 1; p <= 4; ++p)
-      sql += QStringLiteral(
-                 "INSERT INTO StoryProblem (id, caption, StoryIssue_id) "
-                 "VALUES (%1, 'p%2', %3);")
-                 .arg(d * 10 + p)
-                 .arg(p)
-                 .arg(issue);
-  }
-  QVERIFY2(ModelTestDb::db().exec(sql), qPrintable(ModelTestDb::db().errorText()));
+  QVERIFY2(ModelTestDb::db().exec(smallCatalogue()), qPrintable(ModelTestDb::db().errorText()));
   showSource(view, 0, QStringLiteral("Change"), QStringLiteral("Start"), kDomains, 0,
              {"p1", "p2", "p3", "p4"}, 1);
   Globals::nx->Q3TL[0].setPattern(QStringLiteral("1-1-1-2"));
@@ -358,6 +362,21 @@ void TestThroughlineConstruction::changeProblem() {
   QCOMPARE(Globals::nx->Q3TL[2].Pattern(), QStringLiteral("4-2-1-3"));
   QCOMPARE(messages.messages(), QStringList{message});
   QCOMPARE(messages.entries().first().explanation, explanation);
+}
+
+// A problem found by the element lookup but ranked past its quad is not stored as
+// position 5: the throughline stays as it was and no rule is checked.
+void TestThroughlineConstruction::positionPastTheQuadChangesNothing() {
+  ModelTestDb fixture;
+  RecordingMessages messages;
+  QVERIFY2(ModelTestDb::db().exec(smallCatalogue()), qPrintable(ModelTestDb::db().errorText()));
+  Globals::nx->Q3TL[0].setPattern(QStringLiteral("1-1-1-2"));
+
+  Globals::nx->TLChangeProblem(0, QStringLiteral("Situation"), QStringLiteral("p5"));
+
+  QCOMPARE(messages.messages(),
+           QStringList{"Ooops - Error in TLConstruct: \"p5\" was not found in its quad!"});
+  QCOMPARE(Globals::nx->Q3TL[0].Pattern(), QStringLiteral("1-1-1-2"));
 }
 
 QTEST_GUILESS_MAIN(TestThroughlineConstruction)
