@@ -43,9 +43,10 @@ public:
   // The selected row of the throughline chooser popThroughline (0 Main Character,
   // 1 Overall Story, 2 Impact Character, 3 Relationship Story); -1 when none.
   virtual int throughlineRow() const { return -1; }
-  // Selects a row of popThroughline. The window's handling of the change has run to its
-  // end when this returns, so the level buttons show that throughline's stored choices
-  // (also when the row was already selected).
+  // Selects a row of popThroughline (-1: none, as throughlineRow may have answered). The
+  // window's handling of the change has run to its end when this returns, so the level
+  // buttons show that throughline's stored choices (also when the row was already
+  // selected).
   virtual void selectThroughlineRow(int /*row*/) {}
 
   // Installs the view (not owned); nullptr removes it.
