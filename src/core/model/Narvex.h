@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <array>
+#include <optional>
 #include <span>
 
 class Db;
@@ -77,7 +78,31 @@ public:
   // The entries joined by "-", an empty entry becoming the integer 0 in the array.
   static QString ConstructPattern(std::span<QVariant> values);
 
+  // Derive the other three throughlines from the one the Throughlines page shows, read
+  // with the Resolve and Growth answers from the window: TLConstructMC from the Main
+  // Character throughline (writes 1, 2, 3), TLConstructOS from the Overall Story one
+  // (writes 0, 3, 2). A throughline whose story points cannot all be found stays as it
+  // was and ends the construction with a message; the concern rule is checked last.
+  void TLConstructMC();
+  void TLConstructOS();
+  // Sets the throughline from the problem within the domain and checks the concern rule.
+  void TLChangeProblem(int throughline, const QString& domain, const QString& problem);
+
 private:
+  void TLConstruct(int source);
+  // Domain, Concern, Issue and Problem captions of the problem within the domain; fewer
+  // than four when it is not found ("Error TLConstruct (TLGetElements): " on a failure).
+  QStringList TLGetElements(const QString& problem, const QString& domain);
+  // Stores the positions of the four captions in the throughline, all or none; false
+  // (with a message) when a position cannot be found.
+  bool TLGetPattern(const QStringList& captions, int throughline);
+  // The position of caption in the level under parent; nothing (with a message) when
+  // the lookup fails or finds no row.
+  std::optional<qint64> TLGetPatternElement(int level, const QString& parent,
+                                            const QString& caption);
+  // Shows the outcome of the concern rule for the mode ("ConstructTL", "ChangeProblem").
+  void TCCheck(const QString& mode);
+
   // The update statements of the project row; false with the database's message.
   bool writeRow(Db& db, QString& error);
 };

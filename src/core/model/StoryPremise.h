@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+struct SegmentChoice;
+
 // The premise of the open project: the captions of the eight dynamics answers, the
 // premise items, the premise prompt and the author identification.
 class StoryPremise final {
@@ -27,4 +29,25 @@ public:
   QString CrucialElement;
   // The author-identification text.
   QString AuthorMC;
+
+  // The caption of the horizontal neighbour (0 with 1, 2 with 3) of the button's
+  // selected segment; empty without a selection.
+  QString GetNeighbour(const SegmentChoice& button) const;
+  // Reads every premise item anew from the window: the eight answers, then, with the
+  // throughline chooser on the Main Character and then on the goal throughline, the
+  // crucial element, the narrative family, the goal, its requirements, forewarnings and
+  // consequence. Puts the chooser back on its row and builds the premise prompt.
+  void CollectItems();
+  // Refills Forewarnings with the concerns at the position (the goal's dynamic pair) in
+  // the neighbour and in the dynamic pair of the domain the window shows; one empty text
+  // when none is found or the position is negative (no goal).
+  void GetForewarnings(qint64 position);
+  // Sets AuthorMC for the crucial element in the open project (Globals::nx's id).
+  void dbMCCharacter();
+
+private:
+  void ConstructPremisePrompt();
+  // The concern at the 0-based position within the named domain, or the empty text;
+  // "Error: " with the database's message when the lookup fails.
+  QString SQLTypeDomain(qint64 position, const QString& domain) const;
 };

@@ -2,6 +2,8 @@
 // in them, and the build-time checks hold on them and catch broken rows.
 #include "core/app/Db.h"
 #include "core/app/EncDecDB.h"
+#include "core/model/Throughline.h"
+#include "core/model/ThroughlineConstruction.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -11,86 +13,34 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+
+namespace TC = ThroughlineConstruction;
+
 namespace {
 
-// The statements the throughline construction runs, verbatim.
-const QString kElementLookup = QStringLiteral(
-    "SELECT   StoryProblem.caption AS Problem,\n"
-    "         StoryIssue.caption AS Issue,\n"
-    "         StoryConcern.caption AS Concern,\n"
-    "         StoryProblemClass.caption AS Domain\n"
-    "FROM     StoryIssue \n"
-    "INNER JOIN StoryProblem  ON StoryIssue.id = StoryProblem.StoryIssue_id \n"
-    "INNER JOIN StoryConcern  ON StoryConcern.id = StoryIssue.StoryConcern_id \n"
-    "INNER JOIN StoryProblemClass  ON StoryProblemClass.id = StoryConcern.StoryProblemClass_id \n"
-    "WHERE    ( StoryProblem.caption = ? ) AND ( StoryProblemClass.caption = ? )");
-const QString kDomainList = QStringLiteral("SELECT * FROM StoryProblemClass ORDER BY id");
-const QString kConcernList = QStringLiteral(
-    "SELECT   \"StoryConcern\".\"caption\", \"StoryConcern\".\"dictionary\" \n"
-    "FROM     \"StoryProblemClass\" \n"
-    "INNER JOIN \"StoryConcern\"  ON \"StoryProblemClass\".\"id\" = "
-    "\"StoryConcern\".\"StoryProblemClass_id\" \n"
-    "WHERE    ( \"StoryProblemClass\".\"caption\" = \"%ITEM%\"  )\n"
-    "ORDER BY \"StoryConcern\".\"id\"");
-const QString kIssueList = QStringLiteral(
-    "SELECT   \"StoryIssue\".\"caption\", \"StoryIssue\".\"dictionary\" \n"
-    "FROM     \"StoryConcern\" \n"
-    "INNER JOIN \"StoryIssue\"  ON \"StoryConcern\".\"id\" = \"StoryIssue\".\"StoryConcern_id\" \n"
-    "WHERE    ( \"StoryConcern\".\"caption\" = \"%ITEM%\" )\n"
-    "ORDER BY \"StoryIssue\".\"id\"");
-const QString kProblemList = QStringLiteral(
-    "SELECT   \"StoryProblem\".\"caption\", \"StoryProblem\".\"dictionary\" \n"
-    "FROM     \"StoryIssue\" \n"
-    "INNER JOIN \"StoryProblem\"  ON \"StoryIssue\".\"id\" = \"StoryProblem\".\"StoryIssue_id\" \n"
-    "WHERE    ( \"StoryIssue\".\"caption\" = \"%ITEM%\" )\n"
-    "ORDER BY \"StoryProblem\".\"id\"");
+constexpr std::array<qint64, 4> kDynamicPair{3, 2, 1, 0};
 
-constexpr int kDynamicPair[4] = {3, 2, 1, 0};
-const char* const kDomainPairs[4] = {"Situation/Manipulation", "Activity/Fixed Attitude",
-                                     "Manipulation/Fixed Attitude", "Situation/Activity"};
-
-QStringList captions(Db& db, const QString& statement, const QString& item = {}) {
-  QString sql = statement;
-  sql.replace(QStringLiteral("%ITEM%"), item);
-  Query q = db.query(sql);
-  QStringList out;
-  while (q.next()) out << q.value(QStringLiteral("caption")).toString();
-  return out;
-}
-
-// 1-based position of caption in the level statement's rows; rows + 1 when absent.
-int position(Db& db, const QString& statement, const QString& item, const QString& caption) {
-  const QStringList rows = captions(db, statement, item);
-  for (int i = 0; i < rows.size(); ++i)
-    if (rows[i].compare(caption, Qt::CaseInsensitive) == 0) return i + 1;
-  return int(rows.size()) + 1;
-}
-
-struct Pattern {
-  int domain = 0, concern = 0, issue = 0, problem = 0;
-};
-
-// Element lookup and position conversion for one throughline. Returns the problems
-// found; the pattern is filled only when exactly one row was found.
-int lookUp(Db& db, const QString& problem, const QString& domain, Pattern& out) {
-  Query q = db.query(kElementLookup, {problem, domain});
-  QStringList first;
-  int rows = 0;
-  while (q.next()) {
-    if (rows++ == 0)
-      for (const char* col : {"Domain", "Concern", "Issue", "Problem"})
-        first << q.value(QString::fromLatin1(col)).toString();
-  }
+// The element lookup and position conversion of the construction for one throughline.
+// Returns the number of rows found; the throughline is set only when exactly one was
+// found and every position lies in its quad.
+int lookUp(Db& db, const QString& problem, const QString& domain, Throughline& out,
+           QString& error) {
+  const QStringList found = TC::elements(db, problem, domain, error);
+  const int rows = int(found.size() / 4);
   if (rows != 1) return rows;
-  out.domain = position(db, kDomainList, {}, first[0]);
-  out.concern = position(db, kConcernList, first[0], first[1]);
-  out.issue = position(db, kIssueList, first[1], first[2]);
-  out.problem = position(db, kProblemList, first[2], first[3]);
+  std::array<qint64, 4> positions{};
+  for (int level = 0; level < 4; ++level) {
+    const auto p =
+        TC::position(db, level, level > 0 ? found[level - 1] : QString(), found[level], error);
+    if (!p) return -1;
+    positions[std::size_t(level)] = *p;
+  }
+  out.Domain = positions[0];
+  out.Concern = positions[1];
+  out.Issue = positions[2];
+  out.Problem = positions[3];
   return rows;
-}
-
-QString describe(const Pattern& p) {
-  return QStringLiteral("%1/%2/%3/%4").arg(p.domain).arg(p.concern).arg(p.issue).arg(p.problem);
 }
 
 QString catalogueDir() { return TestEnv::sourceDir() + QStringLiteral("/resources/db/catalogue"); }
@@ -169,7 +119,8 @@ void TestStoryPoints::construction_data() {
 
 // For every domain, every problem and every answer to Resolve and Growth, each
 // throughline that the construction derives is found exactly once, converts to positions
-// inside its quads, and has its concern in the same position as the source's.
+// inside its quads, and has its concern in the same position as the source's: the
+// construction's own plan, lookups and rule run over the catalogue.
 void TestStoryPoints::construction() {
   QFETCH(bool, shipped);
   Db shippedDb;
@@ -181,7 +132,7 @@ void TestStoryPoints::construction() {
     QVERIFY(shippedDb.open(path, EncDecDB::connectionKey(), true));
     db = &shippedDb;
   }
-  const QStringList domains = captions(*db, kDomainList);
+  const QStringList domains = TC::levelCaptions(*db, 0, {});
   QCOMPARE(domains,
            QStringList({QStringLiteral("Situation"), QStringLiteral("Activity"),
                         QStringLiteral("Manipulation"), QStringLiteral("Fixed Attitude")}));
@@ -190,58 +141,47 @@ void TestStoryPoints::construction() {
   int constructions = 0;
   for (int d = 0; d < 4; ++d) {
     const QString& D = domains[d];
-    for (const QString& concern : captions(*db, kConcernList, D)) {
-      for (const QString& issue : captions(*db, kIssueList, concern)) {
-        const QStringList problems = captions(*db, kProblemList, issue);
+    for (const QString& concern : TC::levelCaptions(*db, 1, D)) {
+      for (const QString& issue : TC::levelCaptions(*db, 2, concern)) {
+        const QStringList problems = TC::levelCaptions(*db, 3, issue);
         if (problems.size() != 4) {
           failures << QStringLiteral("%1: %2 problems").arg(issue).arg(problems.size());
           continue;
         }
         for (int h = 0; h < 4; ++h) {
-          const QString& P = problems[h];
-          const QString& Pdp = problems[kDynamicPair[h]];
           for (const QString& resolve : {QStringLiteral("Change"), QStringLiteral("Steadfast")}) {
             for (const QString& growth : {QStringLiteral("Start"), QStringLiteral("Stop")}) {
               ++constructions;
-              const QString N = resolve == QLatin1String("Change") ? P : Pdp;
-              QString M;
-              for (int e = growth == QLatin1String("Start") ? 0 : 2; M.isEmpty(); ++e) {
-                const QStringList parts =
-                    QString::fromLatin1(kDomainPairs[e]).split(QLatin1Char('/'));
-                if (!parts.contains(D)) continue;
-                M = parts[0] == D ? parts[1] : parts[0];
+              const QString label =
+                  QStringLiteral("%1 %2 %3 %4").arg(D, problems[h], resolve, growth);
+              const TC::Plan plan =
+                  TC::plan(TC::Source::MainCharacter,
+                           {resolve, growth, {domains, d}, {problems, h}}, kDynamicPair);
+              if (!plan.message.isEmpty() || plan.targets.size() != 3) {
+                failures << label + QStringLiteral(": no plan ") + plan.message;
+                continue;
               }
-              const QString Ddp = domains[kDynamicPair[d]];
-              const QString Mdp = domains[kDynamicPair[domains.indexOf(M)]];
-              const QString Ndp = problems[kDynamicPair[problems.indexOf(N)]];
-
-              const QString label = QStringLiteral("%1 %2 %3 %4").arg(D, P, resolve, growth);
-              const std::pair<QString, QString> wanted[4] = {
-                  {P, D}, {N, M}, {Pdp, Ddp}, {Ndp, Mdp}};
-              Pattern found[4];
+              QList<TC::Target> wanted{{0, problems[h], D}};
+              wanted += plan.targets;
+              std::array<Throughline, 4> found;
               bool ok = true;
-              for (int t = 0; t < 4; ++t) {
-                const int rows = lookUp(*db, wanted[t].first, wanted[t].second, found[t]);
+              for (const TC::Target& t : wanted) {
+                Throughline& tl = found[std::size_t(t.throughline)];
+                QString error;
+                const int rows = lookUp(*db, t.problem, t.domain, tl, error);
                 if (rows != 1) {
-                  failures << QStringLiteral("%1: %2 in %3 found %4 times")
-                                  .arg(label, wanted[t].first, wanted[t].second)
-                                  .arg(rows);
-                  ok = false;
-                  continue;
-                }
-                const Pattern& p = found[t];
-                if (p.domain > 4 || p.concern > 4 || p.issue > 4 || p.problem > 4) {
-                  failures << QStringLiteral("%1: %2 in %3 converts to %4")
-                                  .arg(label, wanted[t].first, wanted[t].second, describe(p));
+                  failures << QStringLiteral("%1: %2 in %3 found %4 times %5")
+                                  .arg(label, t.problem, t.domain)
+                                  .arg(rows)
+                                  .arg(error);
                   ok = false;
                 }
               }
-              if (ok &&
-                  !(found[1].concern == found[0].concern && found[2].concern == found[0].concern &&
-                    found[3].concern == found[0].concern))
+              const auto outcome = TC::concernRule(found, QStringLiteral("ConstructTL"));
+              if (ok && (!outcome || outcome->message.startsWith(QStringLiteral("Ooops"))))
                 failures << QStringLiteral("%1: concerns at %2, %3, %4, %5")
-                                .arg(label, describe(found[0]), describe(found[1]),
-                                     describe(found[2]), describe(found[3]));
+                                .arg(label, found[0].Pattern(), found[1].Pattern(),
+                                     found[2].Pattern(), found[3].Pattern());
             }
           }
         }

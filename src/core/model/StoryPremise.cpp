@@ -1,0 +1,117 @@
+#include "core/model/StoryPremise.h"
+
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/app/Globals.h"
+#include "core/model/AuthorIdentification.h"
+#include "core/model/Narvex.h"
+#include "core/model/NarvexView.h"
+#include "core/model/PremiseItems.h"
+
+namespace {
+
+// The live model's relation and narrative-family tables; a fresh model's when none is
+// live (they are the same).
+const Narvex& model() {
+  static const Narvex fresh;
+  return Globals::nx ? *Globals::nx : fresh;
+}
+
+Db* openDb() {
+  Db* db = Globals::db.get();
+  return db && db->isOpen() ? db : nullptr;
+}
+
+SegmentChoice level(int k) {
+  const NarvexView* view = NarvexView::current();
+  return view ? view->throughlineLevel(k) : SegmentChoice();
+}
+
+void selectRow(int row) {
+  if (NarvexView* view = NarvexView::current()) view->selectThroughlineRow(row);
+}
+
+}  // namespace
+
+QString StoryPremise::GetNeighbour(const SegmentChoice& button) const {
+  return PremiseItems::neighbour(button);
+}
+
+void StoryPremise::CollectItems() {
+  NarvexView* view = NarvexView::current();
+  QString* const answers[8] = {&Resolve, &Growth, &Approach, &ProblemSolvingStyle,
+                               &Driver,  &Limit,  &Outcome,  &Judgement};
+  for (int k = 0; k < 8; ++k) {
+    *answers[k] = !view   ? QString()
+                  : k < 4 ? view->mainCharacterAnswer(k).chosen()
+                          : view->plotAnswer(k - 4).chosen();
+  }
+  const std::array<qint64, 4>& dp = model().dp;
+  const int row = view ? view->throughlineRow() : -1;
+
+  selectRow(0);
+  CrucialElement = level(3).chosen();
+  const SegmentChoice mcConcern = level(1);
+  NarrativeFamily = mcConcern.hasSelection() && mcConcern.selected < 4
+                        ? model().nf[std::size_t(mcConcern.selected)]
+                        : QString();
+
+  selectRow(int(idxGoalTL));
+  const SegmentChoice goal = level(1);
+  const qint64 g = goal.hasSelection() ? goal.selected : -1;
+  Goal = goal.chosen();
+  Requirements = PremiseItems::requirements(goal, dp);
+  // Without a goal there is nothing to forewarn of.
+  GetForewarnings(PremiseItems::partner(dp, g));
+  const SegmentChoice domain = level(0);
+  Consequence = domain.hasSelection()
+                    ? SQLTypeDomain(g, domain.caption(PremiseItems::partner(dp, domain.selected)))
+                    : QString();
+
+  selectRow(row);
+  ConstructPremisePrompt();
+}
+
+void StoryPremise::GetForewarnings(qint64 position) {
+  Forewarnings.clear();
+  const SegmentChoice domain = level(0);
+  if (position >= 0 && domain.hasSelection()) {
+    const QString nearby = SQLTypeDomain(position, GetNeighbour(domain));
+    if (!nearby.isEmpty()) Forewarnings << nearby;
+    const QString opposite =
+        SQLTypeDomain(position, domain.caption(PremiseItems::partner(model().dp, domain.selected)));
+    if (!opposite.isEmpty()) Forewarnings << opposite;
+  }
+  if (Forewarnings.isEmpty()) Forewarnings << QString();
+}
+
+QString StoryPremise::SQLTypeDomain(qint64 position, const QString& domain) const {
+  if (position < 0) return {};
+  Db* db = openDb();
+  QString error;
+  const QString caption = db ? PremiseItems::concernAt(*db, position, domain, error) : QString();
+  if (!db) error = QStringLiteral("database is not open");
+  if (!error.isEmpty()) reportQueryError(error);
+  return caption;
+}
+
+void StoryPremise::ConstructPremisePrompt() {
+  std::array<QString, 4> storyData;
+  if (const NarvexView* view = NarvexView::current())
+    for (int i = 0; i < 4; ++i) storyData[std::size_t(i)] = view->storyDataText(i);
+  PremisePrompt = PremiseItems::premisePrompt(storyData, *this);
+}
+
+void StoryPremise::dbMCCharacter() {
+  if (CrucialElement.isEmpty()) {
+    AuthorMC = AuthorIdentification::noDataText();
+    return;
+  }
+  Db* db = openDb();
+  if (!db) {
+    reportQueryError(QStringLiteral("database is not open"));
+    AuthorMC = AuthorIdentification::prefix() + AuthorIdentification::explanation();
+    return;
+  }
+  AuthorMC = AuthorIdentification::text(*db, Globals::nx ? Globals::nx->id : 0, CrucialElement);
+}

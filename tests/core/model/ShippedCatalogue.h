@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/app/Db.h"
+#include "core/app/EncDecDB.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/model/ThroughlineConstruction.h"
+#include "support/TestEnv.h"
+
+#include <QStringList>
+
+// The shipped database (read only) as Globals::db and a fresh Globals::nx, for one test
+// function.
+struct ShippedCatalogue {
+  bool ok = false;
+
+  ShippedCatalogue() {
+    Globals::db = std::make_unique<Db>();
+    const QString path =
+        TestEnv::resourceDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging);
+    ok = Globals::db->open(path, EncDecDB::connectionKey(), true);
+    Globals::nx = std::make_unique<Narvex>();
+  }
+  ~ShippedCatalogue() {
+    Db::failNthStatement(0);
+    Globals::db.reset();
+    Globals::nx.reset();
+  }
+  ShippedCatalogue(const ShippedCatalogue&) = delete;
+  ShippedCatalogue& operator=(const ShippedCatalogue&) = delete;
+
+  // The captions of a level under its parent, in position order.
+  static QStringList level(int k, const QString& parent = {}) {
+    return ThroughlineConstruction::levelCaptions(*Globals::db, k, parent);
+  }
+};
