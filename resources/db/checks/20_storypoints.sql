@@ -111,3 +111,19 @@ SELECT 'StoryProblem: "' || caption || '" has ' || count(DISTINCT dictionary)
 FROM StoryProblem
 GROUP BY caption
 HAVING count(DISTINCT dictionary) > 1;
+
+-- The sixteen elements under a concern depend only on the concern's position in its
+-- domain: each element stands under the concern of one position in all four domains.
+WITH el AS (
+  SELECT e.caption, d.caption AS domain,
+         (SELECT count(*) FROM StoryConcern x
+          WHERE x.StoryProblemClass_id = c.StoryProblemClass_id AND x.id <= c.id) AS position
+  FROM StoryProblem e
+  JOIN StoryIssue i ON i.id = e.StoryIssue_id
+  JOIN StoryConcern c ON c.id = i.StoryConcern_id
+  JOIN StoryProblemClass d ON d.id = c.StoryProblemClass_id)
+SELECT 'StoryProblem: "' || caption || '" stands under concerns of different positions ('
+       || group_concat(domain || ' ' || position, ', ') || ')'
+FROM el
+GROUP BY caption
+HAVING count(DISTINCT position) <> 1;

@@ -49,3 +49,59 @@ FROM pt, tags
 WHERE dictionary IS NOT NULL
   AND (length(dictionary) - length(replace(dictionary, '<' || tag || '>', ''))) / (length(tag) + 2)
    <> (length(dictionary) - length(replace(dictionary, '</' || tag || '>', ''))) / (length(tag) + 3);
+
+-- A text is one paragraph: no hard line break inside it.
+WITH pt AS (
+  SELECT 'StoryProblemClass' AS tbl, id, caption, dictionary FROM StoryProblemClass
+  UNION ALL SELECT 'StoryConcern', id, caption, dictionary FROM StoryConcern
+  UNION ALL SELECT 'StoryIssue', id, caption, dictionary FROM StoryIssue
+  UNION ALL SELECT 'StoryProblem', id, caption, dictionary FROM StoryProblem)
+SELECT tbl || ': the text of "' || ifnull(caption, '') || '" (id ' || id
+       || ') holds a hard line break'
+FROM pt
+WHERE instr(dictionary, char(10)) > 0 OR instr(dictionary, char(13)) > 0;
+
+-- Issue and element texts give an example from a known story, its title in <cite>.
+SELECT 'StoryIssue: the text of "' || caption || '" (id ' || id || ') names no work in <cite>'
+FROM StoryIssue
+WHERE instr(dictionary, '<cite>') = 0 OR instr(dictionary, '</cite>') < instr(dictionary, '<cite>');
+SELECT 'StoryProblem: the text of "' || caption || '" (id ' || id || ') names no work in <cite>'
+FROM StoryProblem
+WHERE instr(dictionary, '<cite>') = 0 OR instr(dictionary, '</cite>') < instr(dictionary, '<cite>');
+
+-- Synonyms, the comma-separated list between "Synonyms:" and the "." before "Dynamic Pair",
+-- point to this point alone: none is the caption of another story point, and none is
+-- listed for points of different captions.
+WITH RECURSIVE pt AS (
+  SELECT 'StoryProblemClass' AS tbl, id, caption, dictionary FROM StoryProblemClass
+  UNION ALL SELECT 'StoryConcern', id, caption, dictionary FROM StoryConcern
+  UNION ALL SELECT 'StoryIssue', id, caption, dictionary FROM StoryIssue
+  UNION ALL SELECT 'StoryProblem', id, caption, dictionary FROM StoryProblem),
+lists AS (
+  SELECT tbl, id, caption,
+         rtrim(trim(substr(dictionary, instr(dictionary, 'Synonyms:') + 9,
+                           instr(dictionary, 'Dynamic Pair') - instr(dictionary, 'Synonyms:') - 9)),
+               '.') || ',' AS rest
+  FROM pt
+  WHERE instr(dictionary, 'Synonyms:') > 0 AND instr(dictionary, 'Dynamic Pair') > instr(dictionary, 'Synonyms:')),
+split(tbl, id, caption, word, rest) AS (
+  SELECT tbl, id, caption, NULL, rest FROM lists
+  UNION ALL
+  SELECT tbl, id, caption, lower(trim(substr(rest, 1, instr(rest, ',') - 1))),
+         substr(rest, instr(rest, ',') + 1)
+  FROM split WHERE instr(rest, ',') > 0),
+words AS (SELECT DISTINCT tbl, id, caption, word FROM split WHERE ifnull(word, '') <> ''),
+captions(caption) AS (
+  SELECT caption FROM StoryProblemClass UNION SELECT caption FROM StoryConcern
+  UNION SELECT caption FROM StoryIssue UNION SELECT caption FROM StoryProblem)
+SELECT w.tbl || ': "' || w.caption || '" (id ' || w.id || ') lists the synonym "' || w.word
+       || '", which is the caption of another story point'
+FROM words w
+WHERE EXISTS (SELECT 1 FROM captions c
+              WHERE lower(c.caption) = w.word AND lower(c.caption) <> lower(w.caption))
+UNION ALL
+SELECT 'the synonym "' || word || '" is listed for ' || count(DISTINCT lower(caption))
+       || ' story points (' || group_concat(DISTINCT caption) || ')'
+FROM words
+GROUP BY word
+HAVING count(DISTINCT lower(caption)) > 1;

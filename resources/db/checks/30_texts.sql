@@ -174,3 +174,17 @@ plain(src, key) AS (
 SELECT src || ': the include marker names "' || key || '", which has no Dictionary row'
 FROM plain
 WHERE NOT EXISTS (SELECT 1 FROM Dictionary d WHERE d.fld = plain.key);
+
+-- The editor shows a paragraph as one line of running text: a hard line break may only
+-- stand between two tags (between blocks), never inside a paragraph.
+WITH texts(src, txt) AS (
+  SELECT 'Question ' || fld || ' content', content FROM Question
+  UNION ALL SELECT 'Question ' || fld || ' note', note FROM Question
+  UNION ALL SELECT 'NXAnswer ' || id, formulation FROM NXAnswer
+  UNION ALL SELECT 'Throughline ' || id || ' note', note FROM Throughline
+  UNION ALL SELECT 'ModeOfExpression ' || id, content FROM ModeOfExpression
+  UNION ALL SELECT 'ThroughlineMOE "' || caption || '"', content FROM ThroughlineMOE
+  UNION ALL SELECT 'Dictionary "' || ifnull(fld, id) || '"', note FROM Dictionary)
+SELECT src || ': a hard line break inside a paragraph'
+FROM texts
+WHERE instr(replace(replace(txt, char(13), char(10)), '>' || char(10) || '<', '><'), char(10)) > 0;
