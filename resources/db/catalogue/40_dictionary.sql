@@ -196,10 +196,10 @@ INSERT INTO Dictionary (id, fld, caption, note) VALUES (23, 'DynamicsTogether', 
   '<ul>
 <li><b>Outcome and Judgement</b> give four kinds of ending: success and good, a triumph; failure and bad, a tragedy; success and bad, a victory that leaves the Main Character empty; failure and good, a defeat that sets the Main Character free.</li>
 <li><b>Resolve and Judgement</b> answer two separate questions: does the Main Character change, and do they end at peace? Any Resolve goes with any Judgement, and each pairing asks something of its own:<ul>
-<li><i>Change and Good</i>: the character lets go of an outlook that was hurting them and is better for it. Make the old way costly from the first act, so that letting it go comes as relief, as when Scrooge wakes on Christmas morning a different man.</li>
+<li><i>Change and Good</i>: the character lets go of an outlook that was hurting them and is better for it. Make the old way costly from the first act, so that letting it go comes as relief, as when Scrooge wakes on Christmas morning a different man in <cite>A Christmas Carol</cite>.</li>
 <li><i>Change and Bad</i>: the character gives way and is worse off, or changes too late. Show what yielding takes from them; the ending is a warning, as when Winston Smith learns to love Big Brother at the close of <cite>Nineteen Eighty-Four</cite>.</li>
 <li><i>Steadfast and Good</i>: the character holds firm and is proven right. Test the stance hard enough that the audience doubts it too, so that holding on is earned, as Juror 8 does in <cite>12 Angry Men</cite>.</li>
-<li><i>Steadfast and Bad</i>: the character holds firm and pays with their peace. The stance may even be right; make its price plain and let the audience weigh it, as with Captain Ahab, who keeps his vow to the last and goes down with the whale.</li>
+<li><i>Steadfast and Bad</i>: the character holds firm and pays with their peace. The stance may even be right; make its price plain and let the audience weigh it, as with Captain Ahab in <cite>Moby-Dick</cite>, who keeps his vow to the last and goes down with the whale.</li>
 </ul></li>
 <li><b>Driver and Limit</b> are independent of each other: what forces the turning points (actions or decisions) says nothing about what brings the story to its end (time or options running out). All four pairings occur, and each feels different:<ul>
 <li><i>Action and Timelock</i>: deed answers deed against a clock. The audience counts minutes, as in a race to defuse a bomb.</li>

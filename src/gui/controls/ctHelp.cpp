@@ -28,6 +28,8 @@ ctHelp::ctHelp(QWidget* parent) : QWidget(parent) {
   m_button1->setVisible(false);
   m_button1->raise();
   Anchors::lock(m_button1, Qt::RightEdge | Qt::BottomEdge);
+  // The button stays over the view's lower edge: the text ends above it.
+  m_viewer->setBottomMargin(height() - m_button1->y() + 10);
 
   connect(m_button1, &QPushButton::clicked, this, &ctHelp::Button1_Pressed);
   Button1_Opening();

@@ -245,6 +245,35 @@ void TestStoryPoints::checksCatchFaults_data() {
   QTest::newRow("unclosed italics")
       << "UPDATE StoryProblem SET dictionary = dictionary || ' <i>' WHERE caption = 'Order'"
       << "opens <i> 2 times and closes it 1 times";
+  QTest::newRow("element quad under a concern of another kind")
+      << "UPDATE StoryIssue SET StoryConcern_id = CASE id WHEN 1 THEN 2 ELSE 1 END "
+         "WHERE id IN (1, 5)"
+      << "\"Knowledge\" stands under concerns of different positions";
+  QTest::newRow("caption misspelt in every domain")
+      << "UPDATE StoryProblem SET caption = 'Non-acceptance' WHERE caption = 'Non-Acceptance'"
+      << "problem \"Non-acceptance\" in Fixed Attitude at position 3 under \"Reappraisal\" is not "
+         "in "
+         "the theory data";
+  QTest::newRow("concern renamed")
+      << "UPDATE StoryConcern SET caption = 'Learning' WHERE id = 8"
+      << "concern \"Gathering Information\" in Activity at position 4 under \"Activity\" is "
+         "missing";
+  QTest::newRow("hard line break")
+      << "UPDATE StoryIssue SET dictionary = replace(dictionary, ' is ', ' is' || char(10)) "
+         "WHERE id = 13"
+      << "\"Work\" (id 13) holds a hard line break";
+  QTest::newRow("no example")
+      << "UPDATE StoryProblem SET dictionary = replace(replace(dictionary, '<cite>', '<i>'), "
+         "'</cite>', '</i>') WHERE caption = 'Trust'"
+      << "\"Trust\" (id 29) names no work in <cite>";
+  QTest::newRow("synonym is another caption")
+      << "UPDATE StoryIssue SET dictionary = replace(dictionary, 'Synonyms: ', "
+         "'Synonyms: Appraisal, ') WHERE id = 63"
+      << "\"Reappraisal\" (id 63) lists the synonym \"appraisal\"";
+  QTest::newRow("synonym shared")
+      << "UPDATE StoryIssue SET dictionary = replace(dictionary, 'Synonyms: ', "
+         "'Synonyms: belief, ') WHERE id IN (58, 59)"
+      << "the synonym \"belief\" is listed for 2 story points";
 }
 
 void TestStoryPoints::checksCatchFaults() {

@@ -102,6 +102,14 @@ void TestDbBuild::brokenCatalogueIsRefused_data() {
                                     << "Dictionary: 0 rows with key \"Narvex\", expected 1";
   QTest::newRow("project row shipped") << "INSERT INTO StoryWeaving (Narvex_id) VALUES (1);"
                                        << "project table StoryWeaving ships with rows";
+  QTest::newRow("caption misspelt")
+      << "UPDATE StoryConcern SET caption = 'Conceptualising' WHERE caption = 'Conceptualizing';"
+      << "theory: concern \"Conceptualising\"";
+  QTest::newRow("line break in a paragraph")
+      << "UPDATE Question SET note = replace(note, 'personal side: ', 'personal side:' || "
+         "char(10)) "
+         "WHERE id = 8;"
+      << "Question StoryJudgement note: a hard line break inside a paragraph";
 }
 
 void TestDbBuild::brokenCatalogueIsRefused() {

@@ -11,11 +11,13 @@
 #include "gui/controls/dlgEdit.h"
 #include "gui/mainwindow/wStart.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +49,7 @@ private slots:
   void layoutAndResize();
   void showsRequestsAndKeepsPageOnRefusal();
   void htmlShowsPageUnchanged();
+  void lastLineClearsEditButton();
   void editRoundTrip_data();
   void editRoundTrip();
   void editsTheRowThePanelShows();
@@ -142,6 +145,35 @@ void TestCtHelp::htmlShowsPageUnchanged() {
   help.setHtml(QString());
   QCOMPARE(help.html(), QString());
   QCOMPARE(pageText(&help), QStringLiteral("Own page"));
+}
+
+// Scrolled to the end of a page taller than the panel, the last line stands above the
+// "Edit ..." button, at the designed size and after a resize.
+void TestCtHelp::lastLineClearsEditButton() {
+  ctHelp help;
+  QString page;
+  for (int i = 1; i <= 60; ++i) page += QStringLiteral("<p>Line %1 of a long page.</p>").arg(i);
+  help.setHtml(page);
+  help.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&help));
+  auto* button = help.findChild<QPushButton*>(QStringLiteral("Button1"));
+  HtmlView* view = help.viewer();
+  for (const QSize size : {QSize(390, 590), QSize(500, 700)}) {
+    help.resize(size);
+    QApplication::processEvents();
+    QScrollBar* bar = view->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    const QTextBlock last = view->document()->lastBlock();
+    QCOMPARE(last.text(), QStringLiteral("Line 60 of a long page."));
+    const QRectF inDoc = view->document()->documentLayout()->blockBoundingRect(last);
+    const QPoint bottom =
+        view->viewport()->mapTo(&help, QPoint(0, int(inDoc.bottom()) - bar->value()));
+    QVERIFY2(bottom.y() <= button->geometry().top(),
+             qPrintable(QStringLiteral("last line ends at %1, button starts at %2")
+                            .arg(bottom.y())
+                            .arg(button->geometry().top())));
+  }
 }
 
 void TestCtHelp::editRoundTrip_data() {
