@@ -78,7 +78,7 @@ INSERT INTO NXAnalyses (id, Caption, StorySynopsis, URLDetails, Q1MC, Q2Story, Q
   '/analyses/jane-eyre', '2-2-2-2', '2-2-1-1', '4-4-3-3', '3-4-1-2', '1-4-4-2', '2-4-4-4', '2-3-4-1', '3-2-1-4', '4-1-3-2', '1-2-3-4');
 INSERT INTO NXAnalyses (id, Caption, StorySynopsis, URLDetails, Q1MC, Q2Story, Q3TLMC, Q3TLOS,
   Q3TLIC, Q3TLRS, SPPatternMC, SPPatternOS, SPPatternIC, SPPatternRS) VALUES (19, 'Emma',
-  'Handsome, clever and rich, Emma Woodhouse amuses herself by arranging the love lives of her neighbours and takes a young friend under her wing to find her a husband. Every match she plans goes wrong, because she reads every sign to fit her schemes. Humbled by her mistakes, she realises that she herself loves her old friend Mr Knightley, and the couples sort themselves out.',
+  'Handsome, clever and rich, Emma Woodhouse amuses herself by arranging the love lives of her neighbours and takes a young friend under her wing to find her a husband. Every match she plans goes wrong, because she reads every sign to fit her schemes. Humbled by her mistakes, she realizes that she herself loves her old friend Mr Knightley, and the couples sort themselves out.',
   '/analyses/emma', '1-2-2-1', '2-2-1-1', '3-1-2-3', '4-1-4-3', '2-1-4-2', '1-1-3-2', '3-4-1-2', '4-2-3-1', '1-3-2-4', '2-1-4-3');
 INSERT INTO NXAnalyses (id, Caption, StorySynopsis, URLDetails, Q1MC, Q2Story, Q3TLMC, Q3TLOS,
   Q3TLIC, Q3TLRS, SPPatternMC, SPPatternOS, SPPatternIC, SPPatternRS) VALUES (20, 'The Count of Monte Cristo',

@@ -16,7 +16,7 @@ INSERT INTO Characters (id, Character, Description, CharacterQuad, idCharacterDP
   'The Distraction gets in the way of the effort and tempts the others to take the easy road. It keeps re-assessing, spins out new possibilities, treats nothing as finished and thrives on imbalance. It does not oppose the goal head-on; it pulls attention away from it.',
   'Driver', 3);
 INSERT INTO Characters (id, Character, Description, CharacterQuad, idCharacterDP) VALUES (5, 'Reason',
-  'Reason acts with calm control and argues by logic. It holds back when holding back serves the plan, goes with the likely outcome, trusts what has been worked out and wants to see the wider picture. It is organised and dependable, and can seem cold.',
+  'Reason acts with calm control and argues by logic. It holds back when holding back serves the plan, goes with the likely outcome, trusts what has been worked out and wants to see the wider picture. It is organized and dependable, and can seem cold.',
   'Passenger', 6);
 INSERT INTO Characters (id, Character, Description, CharacterQuad, idCharacterDP) VALUES (6, 'Emotion',
   'Emotion acts on feeling and without restraint. It rushes to protect, sees every possibility, tests things for itself, follows its hunches and knows what it wants. It is passionate and impulsive, often chaotic, but never indifferent.',
@@ -96,7 +96,7 @@ INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDi
   'Balance and fairness. The character aims at an even, just arrangement in which everyone gets their due.',
   3, 4);
 INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDimension_id) VALUES (21, 'Ending',
-  'Seeing things in terms of how they will finish. The character looks for closure and recognises when something is over.',
+  'Seeing things in terms of how they will finish. The character looks for closure and recognizes when something is over.',
   3, 5);
 INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDimension_id) VALUES (22, 'Expectation',
   'Anticipating what will follow from what is known. The character predicts the next step and gets ready for it.',
@@ -132,7 +132,7 @@ INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDi
   'Spinning out what could come of a situation. The character develops possibilities, often more of them than anyone can use.',
   4, 8);
 INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDimension_id) VALUES (33, 'Control',
-  'Keeping one''s actions focused and in check. The character plans, organises and restrains impulses so that every move serves a purpose.',
+  'Keeping one''s actions focused and in check. The character plans, organizes and restrains impulses so that every move serves a purpose.',
   5, 1);
 INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDimension_id) VALUES (34, 'Logic',
   'Reasoning through causes and effects. The character argues from what follows from what and has little patience with anything that cannot be shown step by step.',

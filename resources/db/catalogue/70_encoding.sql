@@ -216,7 +216,7 @@ UPDATE StoryIssue SET QMC = '<p>Where does your Main Character put their own int
 UPDATE StoryIssue SET QMC = '<p>Where does your Main Character put others first in this event, and what does it cost them?</p>',
   QOS = '<p>Which act of selflessness changes the situation for everyone?</p>',
   QIC = '<p>How does the Impact Character''s sense of what is right put the Main Character on the spot?</p>',
-  QRS = '<p>When does one of the two sacrifice something for the other, and is it recognised?</p>'
+  QRS = '<p>When does one of the two sacrifice something for the other, and is it recognized?</p>'
   WHERE caption = 'Morality';
 UPDATE StoryIssue SET QMC = '<p>With which attitude does your Main Character meet this event, and how does it colour the outcome?</p>',
   QOS = '<p>Which attitudes among the characters make the task easier or harder in this event?</p>',
@@ -437,31 +437,20 @@ INSERT INTO ThroughlineDomain (Throughline_id, StoryProblemClass_id, questions) 
   'Which differing attitudes or feelings stand between the two characters? Which opinion does one hold that the other cannot accept?');
 -- The help on signpost orders, pulled into the Encoding page's own article.
 INSERT INTO Dictionary (fld, caption, note) VALUES ('SignpostOrders', 'The order of the signposts',
-  '<p>The four signposts of a throughline can follow one another in 24 orders. The small
-picture on each act card draws the order you chose: its four squares are the four
-signposts in their places in the quad, and the line runs through them from act to act,
-with the act numbers in the squares.</p>
+  '<p>The four signposts of a throughline can follow one another in 24 orders. The small picture on each act card draws the order you chose: its four squares are the four signposts in their places in the quad, and the line runs through them from act to act, with the act numbers in the squares.</p>
 <p>Every step from one signpost to the next is one of three moves:</p>
 <ul>
-<li><b>Across</b>: to the companion in the same row, a neighbouring subject that takes on
-the colour of the one before.</li>
-<li><b>Up or down</b>: to the dependent in the same column, a subject that supplies what
-the one before lacks.</li>
-<li><b>Diagonal</b>: to the dynamic partner, the opposite subject. This is the sharpest
-turn a throughline can take.</li>
+<li><b>Across</b>: to the companion in the same row, a neighbouring subject that takes on the colour of the one before.</li>
+<li><b>Up or down</b>: to the dependent in the same column, a subject that supplies what the one before lacks.</li>
+<li><b>Diagonal</b>: to the dynamic partner, the opposite subject. This is the sharpest turn a throughline can take.</li>
 </ul>
 <p>The three steps of an order form one of six shapes:</p>
 <ul>
-<li><b>Hook</b> (across, down, across) and <b>Cup</b> (down, across, down) never cross
-the quad: the throughline develops steadily from subject to subject.</li>
-<li><b>Zigzag</b> (across, diagonal, across) and <b>Lightning</b> (down, diagonal, down)
-turn sharply once, in the middle of the story, and end on the opposite of where they
-began.</li>
-<li><b>Hourglass</b> (diagonal, across, diagonal) and <b>Bow Tie</b> (diagonal, down,
-diagonal) turn sharply at the start and again at the end, around a calm middle.</li>
+<li><b>Hook</b> (across, down, across) and <b>Cup</b> (down, across, down) never cross the quad: the throughline develops steadily from subject to subject.</li>
+<li><b>Zigzag</b> (across, diagonal, across) and <b>Lightning</b> (down, diagonal, down) turn sharply once, in the middle of the story, and end on the opposite of where they began.</li>
+<li><b>Hourglass</b> (diagonal, across, diagonal) and <b>Bow Tie</b> (diagonal, down, diagonal) turn sharply at the start and again at the end, around a calm middle.</li>
 </ul>
-<p>No shape is better than another; each gives the throughline a different rhythm. Press
-the picture to read about the shape of your order and to see stories that use it.</p>');
+<p>No shape is better than another; each gives the throughline a different rhythm. Press the picture to read about the shape of your order and to see stories that use it.</p>');
 UPDATE Dictionary SET note = note || char(10) || '<!-- INCLUDE SignpostOrders -->'
  WHERE fld = 'StoryEncoding' AND instr(note, '<!-- INCLUDE SignpostOrders -->') = 0;
 COMMIT;

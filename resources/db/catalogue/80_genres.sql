@@ -403,10 +403,7 @@ INSERT INTO SGGenreTLQuestion (SGGenre_id, Throughline_id, tlquestion) VALUES (1
   'How do the two characters change each other''s picture of the world?');
 -- The help on the genre catalogue, pulled into the genre panel's own article.
 INSERT INTO Dictionary (fld, caption, note) VALUES ('GenreCatalogue', 'The genres of the catalogue',
-  '<p>Each genre is described by the value that its story puts at stake, moving from a
-negative to a positive pole, by the need of the audience it serves, by the emotion it
-leaves and by the event that the audience waits for. You can search the genres by any of
-these four: choose the category and then one of its values.</p>
+  '<p>Each genre is described by the value that its story puts at stake, moving from a negative to a positive pole, by the need of the audience it serves, by the emotion it leaves and by the event that the audience waits for. You can search the genres by any of these four: choose the category and then one of its values.</p>
 <p><b>External genres</b> draw their conflict from outside the protagonist:</p>
 <ul>
 <li><b>Action</b>: from death to life</li>
@@ -425,13 +422,8 @@ these four: choose the category and then one of its values.</p>
 <li><b>Status</b>: from failure to success</li>
 <li><b>Worldview</b>: from ignorance to wisdom</li>
 </ul>
-<p>For every genre the explanation names the Domain that suits it best and why, asks one
-guiding question for the throughline you chose, and lists its controlling idea, its
-conventions (the setting, cast and devices the audience expects) and its obligatory
-moments (the scenes without which the audience feels cheated). A sub-genre narrows the
-genre further and names stories that show it.</p>
-<p>A story may end with the negative pole: a tragedy is a genre story too. Whether the
-value ends high or low follows from your Story Outcome and Story Judgment.</p>');
+<p>For every genre the explanation names the Domain that suits it best and why, asks one guiding question for the throughline you chose, and lists its controlling idea, its conventions (the setting, cast and devices the audience expects) and its obligatory moments (the scenes without which the audience feels cheated). A sub-genre narrows the genre further and names stories that show it.</p>
+<p>A story may end with the negative pole: a tragedy is a genre story too. Whether the value ends high or low follows from your Story Outcome and Story Judgement.</p>');
 UPDATE Dictionary SET note = note || char(10) || '<!-- INCLUDE GenreCatalogue -->'
  WHERE fld = 'SGGenre' AND instr(note, '<!-- INCLUDE GenreCatalogue -->') = 0;
 COMMIT;
