@@ -29,7 +29,7 @@ constexpr std::array kEntries{
     AppConfig::Entry{K::UpdatePagePath, "Update/PagePath", "/narvex/index.php", false},
     AppConfig::Entry{K::UpdateCaFile, "Update/CaFile", "", false},
     AppConfig::Entry{K::UpdateTimeout, "Update/TimeoutSeconds", "5", false},
-    AppConfig::Entry{K::AssistantPage, "Assistant/Page", "https://127.0.0.1/assistant", false},
+    AppConfig::Entry{K::AssistantPage, "Assistant/Page", "https://chatgpt.com/", false},
     AppConfig::Entry{K::ExamplesBaseAddress, "Examples/BaseAddress", "https://127.0.0.1", false},
     AppConfig::Entry{K::ConnectTestHost, "Network/TestHost", "http://127.0.0.1", false},
 };
