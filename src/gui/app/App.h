@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/AppVersion.h"
+
 #include <QApplication>
 #include <QStringList>
 
@@ -31,12 +33,9 @@ public:
 
   // The application's version text, used everywhere the version is shown or compared.
   static QString Version();
-  static int MajorVersion() { return 1; }
-  static int MinorVersion() { return 1; }
-  static int BugVersion() { return 0; }
-  static int StageCode() { return 0; }
-  static int NonReleaseVersion() { return 1; }
-  static QString ShortVersion() { return QStringLiteral("v3.55, 17.02.2025, 08:00"); }
+  static int MajorVersion() { return AppVersion::Major; }
+  static int MinorVersion() { return AppVersion::Minor; }
+  static int BugVersion() { return AppVersion::Patch; }
   static QString PackageInfo() { return QStringLiteral("Narvex"); }
 
   static Steps defaultSteps();
