@@ -7,6 +7,7 @@
 #include "core/app/FileDialogs.h"
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
+#include "core/app/SqlIdentifier.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,12 +21,6 @@ namespace {
 std::function<void()> g_quit;
 
 const QString kAttachName = QStringLiteral("nxexport");
-
-// Quotes an identifier read from the database itself for use in SQL text.
-QString quoteIdentifier(const QString& name) {
-  return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-         QLatin1Char('"');
-}
 
 bool readInt(Db& db, const QString& sql, qint64* value, QString* error) {
   Query q = db.query(sql);
@@ -179,26 +174,26 @@ QString DbMaintenance::backupFileName(const QString& dbName, const Version& vers
          EncDecDB::AddNull(t.minute(), 2) + QStringLiteral(".db");
 }
 
-bool DbMaintenance::exportDatabase(Db& db, const QString& target, const QByteArray& targetKey,
-                                   QString* error) {
+OpResult DbMaintenance::exportDatabase(Db& db, const QString& target, const QByteArray& targetKey) {
+  QString error;
   QTemporaryFile file;
-  if (!writeCopy(db, target, targetKey, file, error)) return false;
-  return renameOver(file.fileName(), target, error);
+  if (!writeCopy(db, target, targetKey, file, &error) ||
+      !renameOver(file.fileName(), target, &error))
+    return OpResult::failure(error);
+  return OpResult::success();
 }
 
-bool DbMaintenance::changeEncryption(Db& db, const QByteArray& newKey, QString* error) {
+OpResult DbMaintenance::changeEncryption(Db& db, const QByteArray& newKey) {
+  QString error;
   const QString path = db.databaseFile();
   QTemporaryFile file;
-  if (!writeCopy(db, path, newKey, file, error)) return false;
+  if (!writeCopy(db, path, newKey, file, &error)) return OpResult::failure(error);
   db.close();
-  const bool replaced = renameOver(file.fileName(), path, error);
+  const bool replaced = renameOver(file.fileName(), path, &error);
   if (replaced) db.setEncryptionKey(newKey);
-  if (!db.open(true)) {
-    if (replaced) *error = db.errorText();
-    return false;
-  }
+  if (!db.open(true)) return OpResult::failure(replaced ? db.errorText() : error);
   db.exec(QStringLiteral("PRAGMA FOREIGN_KEYS = OFF;"));
-  return replaced;
+  return replaced ? OpResult::success() : OpResult::failure(error);
 }
 
 bool DbMaintenance::BackupSQLiteDB(const Version& version) {
@@ -206,12 +201,14 @@ bool DbMaintenance::BackupSQLiteDB(const Version& version) {
   const QString proposed = backupFileName(EncDecDB::dbName(), version, now);
   const QString path = FileDialogs::getSaveFileName(proposed);
   if (path.isEmpty()) return false;
-  QString error = QStringLiteral("database is not open");
   // The backup keeps the encryption of the open file.
-  if (!Globals::db || !Globals::db->isOpen() ||
-      !exportDatabase(*Globals::db, path,
-                      Globals::db->hasEncryptionKey() ? databaseKey() : QByteArray(), &error)) {
-    Dialogs::plain(QStringLiteral("Failed to create backup database. Error: ") + error);
+  const OpResult result =
+      Globals::db && Globals::db->isOpen()
+          ? exportDatabase(*Globals::db, path,
+                           Globals::db->hasEncryptionKey() ? databaseKey() : QByteArray())
+          : OpResult::failure(QStringLiteral("database is not open"));
+  if (!result) {
+    Dialogs::plain(QStringLiteral("Failed to create backup database. Error: ") + result.message());
     return false;
   }
   return true;
@@ -252,11 +249,13 @@ void DbMaintenance::PerformEncDec(int staging, const Version& version) {
   }
   if (!BackupSQLiteDB(version)) return;
 
-  QString error;
-  if (!Globals::db || !changeEncryption(*Globals::db, key, &error)) {
-    throw std::runtime_error((QStringLiteral("Changing the encryption of the database failed: ") +
-                              (Globals::db ? error : QStringLiteral("database is not open")))
-                                 .toStdString());
+  const OpResult changed = Globals::db ? changeEncryption(*Globals::db, key)
+                                       : OpResult::failure(QStringLiteral("database is not open"));
+  if (!changed) {
+    // Left to the unhandled-error handler, which reports it and quits.
+    throw std::runtime_error(
+        (QStringLiteral("Changing the encryption of the database failed: ") + changed.message())
+            .toStdString());
   }
   Dialogs::plain(closing);
   quitApplication();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/OpResult.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -28,12 +30,12 @@ QString backupFileName(const QString& dbName, const Version& version, const QDat
 
 // Copies the whole database open in db into a new file at target, keyed with targetKey
 // (empty: a plain file), with db's user_version. An existing target is replaced only
-// when the copy is complete; on failure it is left as it was and error tells why.
-bool exportDatabase(Db& db, const QString& target, const QByteArray& targetKey, QString* error);
+// when the copy is complete; on failure it is left as it was and the result tells why.
+OpResult exportDatabase(Db& db, const QString& target, const QByteArray& targetKey);
 
 // Rewrites db's own file with newKey (empty: plain) and reopens db on it with that key.
-// On failure the file is unchanged, db is open on it as before and error tells why.
-bool changeEncryption(Db& db, const QByteArray& newKey, QString* error);
+// On failure the file is unchanged, db is open on it as before and the result tells why.
+OpResult changeEncryption(Db& db, const QByteArray& newKey);
 
 // Asks for a file and writes a backup of Globals::db there, keeping its encryption.
 // False when the user cancelled or the backup failed (reported).

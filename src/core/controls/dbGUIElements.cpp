@@ -2,49 +2,15 @@
 
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
+#include "core/controls/BoundColumns.h"
 
 #include <QStringList>
 
 namespace {
-// The tables that controls are bound to: name, key column, then the bound columns.
-struct BoundTable {
-  QString name;
-  QString keyColumn;
-  QStringList columns;
-};
-
-const QList<BoundTable>& boundTables() {
-  static const QList<BoundTable> tables = {
-      {QStringLiteral("StorySGNarrative"),
-       QStringLiteral("Narvex_id"),
-       {QStringLiteral("DFP"),
-        QStringLiteral("SAMWaterID"),
-        QStringLiteral("SAMQuestion"),
-        QStringLiteral("SAMAge"),
-        QStringLiteral("SAMAgeID"),
-        QStringLiteral("SAMSexID"),
-        QStringLiteral("SAMKindID"),
-        QStringLiteral("SAMLikeID"),
-        QStringLiteral("SAMLike"),
-        QStringLiteral("AuthorRoleID"),
-        QStringLiteral("AuthorRole"),
-        QStringLiteral("ReaderExperienceID"),
-        QStringLiteral("AlternateWorld"),
-        QStringLiteral("IncitingIncident"),
-        QStringLiteral("IICategoryID"),
-        QStringLiteral("IIAntagonism"),
-        QStringLiteral("IIAppearanceID"),
-        QStringLiteral("POVPersonID"),
-        QStringLiteral("POVTenseID"),
-        QStringLiteral("POVModeID"),
-        QStringLiteral("POVExperienceID"),
-        QStringLiteral("POVNotes")}},
-  };
-  return tables;
-}
+using BoundTable = BoundColumns::Table;
 
 const BoundTable* findTable(const QString& table, const QString& keyColumn) {
-  for (const BoundTable& bound : boundTables()) {
+  for (const BoundTable& bound : BoundColumns::tables()) {
     if (bound.name.compare(table, Qt::CaseInsensitive) == 0 &&
         bound.keyColumn.compare(keyColumn, Qt::CaseInsensitive) == 0)
       return &bound;

@@ -1,5 +1,6 @@
 #include "core/model/InsertStatement.h"
 
+#include "core/app/SqlIdentifier.h"
 #include "core/app/VariantKinds.h"
 
 #include <QLocale>
@@ -129,7 +130,7 @@ QString InsertStatement::lineEnd() {
 #endif
 }
 
-QString InsertStatement::quotedName(const QString& name) { return quoted(name, QLatin1Char('"')); }
+QString InsertStatement::quotedName(const QString& name) { return quoteIdentifier(name); }
 
 QString InsertStatement::literal(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return QStringLiteral("NULL");

@@ -4,6 +4,7 @@
 #include "core/app/Dialogs.h"
 #include "core/app/FileDialogs.h"
 #include "core/app/Globals.h"
+#include "core/app/StoryTables.h"
 #include "core/model/ModelValue.h"
 #include "core/model/NarvexView.h"
 #include "core/model/Transaction.h"
@@ -134,24 +135,6 @@ QString Narvex::CreateINSERT(const InsertStatement::Row& row, const QString& tab
   return InsertStatement::write(table, row);
 }
 
-namespace {
-struct ExportPart {
-  const char* key;
-  const char* table;
-  bool oneStatement;  // one statement holding the last row read
-};
-
-constexpr ExportPart kExportParts[] = {
-    {"Narvex", "Narvex", true},
-    {"Encoding", "StoryDevelopment", false},
-    {"Weaving", "StoryWeaving", true},
-    {"Genre", "StorySGGenres", false},
-    {"SGNarrative", "StorySGNarrative", true},
-    {"TLMOE", "StorySGTLMOE", false},
-    {"Characters", "NXCharacters", false},
-};
-}  // namespace
-
 ExportContent Narvex::CreateExport() const {
   ExportContent content;
   QString error;
@@ -161,7 +144,7 @@ ExportContent Narvex::CreateExport() const {
     content.complete = false;
     return content;
   }
-  for (const ExportPart& part : kExportParts) {
+  for (const StoryTables::ProjectTable& part : StoryTables::projectTables()) {
     const QString table = QLatin1String(part.table);
     const QString sql = table == QLatin1String("Narvex")
                             ? QStringLiteral("SELECT * FROM Narvex WHERE id=?")
@@ -174,7 +157,7 @@ ExportContent Narvex::CreateExport() const {
       InsertStatement::Row row;
       for (int i = 0; i < q.columnCount(); ++i) row.append({q.columnName(i), q.value(i)});
       any = true;
-      if (part.oneStatement) {
+      if (part.oneRow) {
         last = row;
       } else {
         statements += CreateINSERT(row, table);
@@ -185,7 +168,7 @@ ExportContent Narvex::CreateExport() const {
       content.complete = false;
     }
     if (!any) continue;
-    if (part.oneStatement) statements = CreateINSERT(last, table);
+    if (part.oneRow) statements = CreateINSERT(last, table);
     content.parts.append({QLatin1String(part.key), statements});
   }
   return content;

@@ -3,6 +3,7 @@
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
+#include "core/app/StoryTables.h"
 #include "core/model/InsertStatement.h"
 #include "core/model/ModelValue.h"
 #include "core/model/Transaction.h"
@@ -15,22 +16,10 @@
 #include <algorithm>
 
 namespace {
-struct ImportPart {
-  const char* key;
-  const char* table;
-  const char* explanation;
-};
+using ImportPart = StoryTables::ProjectTable;
 
 // In the order of import: the project row first, then its child tables.
-constexpr ImportPart kParts[] = {
-    {"Narvex", "Narvex", "Import seems to be corrupt."},
-    {"Encoding", "StoryDevelopment", "Import for table 'Encoding' seems to be corrupt."},
-    {"Weaving", "StoryWeaving", "Import for table 'Weaving' seems to be corrupt."},
-    {"Genre", "StorySGGenres", "Import for table 'StorySGGenres' seems to be corrupt."},
-    {"SGNarrative", "StorySGNarrative", "Import for table 'StorySGNarrative' seems to be corrupt."},
-    {"TLMOE", "StorySGTLMOE", "Import for table 'StorySGTLMOE' seems to be corrupt."},
-    {"Characters", "NXCharacters", "Import for table 'Characters' seems to be corrupt."},
-};
+const std::span<const ImportPart> kParts = StoryTables::projectTables();
 
 const QString kKey = QStringLiteral("id");
 const QString kProject = QStringLiteral("Narvex_id");
@@ -44,7 +33,7 @@ void formatError() {
 }
 
 void partError(const ImportPart& part) {
-  Globals::MsgBox(QStringLiteral("Error while importing"), QLatin1String(part.explanation));
+  Globals::MsgBox(QStringLiteral("Error while importing"), QLatin1String(part.importError));
 }
 
 // One row to insert: the table's own column names with the values bound to them.

@@ -1,27 +1,32 @@
 #include "core/pages/CatalogNames.h"
 
-#include <initializer_list>
-
 namespace {
-QString find(const QString& name, std::initializer_list<const char*> list) {
-  for (const char* entry : list) {
-    const QString known = QLatin1String(entry);
+QString find(const QString& name, const QStringList& list) {
+  for (const QString& known : list) {
     if (known.compare(name, Qt::CaseInsensitive) == 0) return known;
   }
   return {};
 }
 }  // namespace
 
+QStringList CatalogNames::storyPointTables() {
+  return {QStringLiteral("StoryProblemClass"), QStringLiteral("StoryConcern"),
+          QStringLiteral("StoryIssue"), QStringLiteral("StoryProblem")};
+}
+
+QStringList CatalogNames::helpTables() {
+  return storyPointTables() << QStringLiteral("ModeOfExpression")
+                            << QStringLiteral("ThroughlineMOE");
+}
+
+QStringList CatalogNames::textColumns() {
+  return {QStringLiteral("content"), QStringLiteral("dictionary"), QStringLiteral("note")};
+}
+
 QString CatalogNames::storyPointTable(const QString& name) {
-  return find(name, {"StoryProblemClass", "StoryConcern", "StoryIssue", "StoryProblem"});
+  return find(name, storyPointTables());
 }
 
-QString CatalogNames::helpTable(const QString& name) {
-  const QString storyPoint = storyPointTable(name);
-  if (!storyPoint.isEmpty()) return storyPoint;
-  return find(name, {"ModeOfExpression", "ThroughlineMOE"});
-}
+QString CatalogNames::helpTable(const QString& name) { return find(name, helpTables()); }
 
-QString CatalogNames::textColumn(const QString& name) {
-  return find(name, {"content", "dictionary", "note"});
-}
+QString CatalogNames::textColumn(const QString& name) { return find(name, textColumns()); }

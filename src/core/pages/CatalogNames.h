@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The catalogue tables and columns whose names may be put into the text of a help or
 // edit statement. A name is taken in any letter case and comes back in the spelling of
@@ -12,4 +13,9 @@ QString storyPointTable(const QString& name);
 QString helpTable(const QString& name);
 // The text columns of those tables: content, dictionary, note.
 QString textColumn(const QString& name);
+
+// The lists themselves.
+QStringList storyPointTables();
+QStringList helpTables();
+QStringList textColumns();
 }  // namespace CatalogNames

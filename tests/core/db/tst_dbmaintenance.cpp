@@ -284,8 +284,9 @@ void TestDbMaintenance::changeEncryptionFailsCleanly() {
     const QByteArray target = keyed ? QByteArray() : key;
     const QByteArray before = fileHash(path);
     Db::failNthStatement(n);
-    QString error;
-    const bool ok = DbMaintenance::changeEncryption(db, target, &error);
+    const OpResult result = DbMaintenance::changeEncryption(db, target);
+    const bool ok = result.ok();
+    const QString error = result.message();
     bool fired = true;
     for (int i = 0; i < n && fired; ++i) {
       if (!db.exec(QStringLiteral("SELECT 1")))
