@@ -11,3 +11,5 @@ void Clock::setNow(const QDateTime& fixed) { g_fixed = fixed; }
 void Clock::advance(qint64 seconds) {
   if (g_fixed.isValid()) g_fixed = g_fixed.addSecs(seconds);
 }
+
+QDateTime Clock::fixedNow() { return g_fixed; }

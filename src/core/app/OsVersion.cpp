@@ -12,6 +12,8 @@ QString OsVersion::text() {
 
 void OsVersion::setTextForTesting(const QString& value) { g_override = value; }
 
+QString OsVersion::textForTesting() { return g_override; }
+
 bool OsVersion::showEditorsModally() {
   return !text().contains(QLatin1String("Windows"), Qt::CaseInsensitive);
 }

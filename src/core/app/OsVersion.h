@@ -9,6 +9,8 @@ namespace OsVersion {
 QString text();
 // Replaces the text (tests); an empty text returns to the system's.
 void setTextForTesting(const QString& text);
+// The text a test set; empty when the system's is used.
+QString textForTesting();
 // False when the version text contains "Windows" (letter case ignored).
 bool showEditorsModally();
 }  // namespace OsVersion

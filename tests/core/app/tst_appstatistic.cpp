@@ -1,5 +1,6 @@
 // The usage-statistics row against the MariaDB test server.
 #include "support/RecordingMessages.h"
+#include "support/RecordingStatistic.h"
 #include "support/TestServers.h"
 
 #include "core/app/AppConfig.h"
@@ -11,12 +12,6 @@
 #include <QUuid>
 
 namespace {
-// Records in every build type.
-class RecordingStatistic final : public AppStatistic {
-public:
-  RecordingStatistic() { DebugBuildStatistic = true; }
-};
-
 QString uniqueToken() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 std::optional<QList<QStringList>> rowsFor(const QString& appversion) {

@@ -1,3 +1,4 @@
+#include "support/EventLoop.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -56,21 +57,6 @@ App::Steps recordingSteps(QStringList& log) {
   s.closeDb = [&log] { log << QStringLiteral("close db"); };
   s.stopStatistic = [&log] { log << QStringLiteral("stop statistic"); };
   return s;
-}
-
-// Runs the event loop until something quits it, at most for guardMs (the guard ends with
-// the call, so it cannot end a later test's run). True when the guard had to end it.
-bool runEventLoop(int guardMs) {
-  bool guardFired = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, qApp, [&guardFired] {
-    guardFired = true;
-    QCoreApplication::quit();
-  });
-  guard.start(guardMs);
-  qApp->exec();
-  return guardFired;
 }
 
 class Thrower : public QObject {
@@ -145,7 +131,7 @@ void TestApp::unhandledErrorReportsAndQuits() {
   Thrower thrower;
   QTimer::singleShot(
       0, &thrower, [&thrower] { QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User)); });
-  QVERIFY2(!runEventLoop(3000), "the error report did not quit");
+  QVERIFY2(!EventLoop::runGuarded(3000), "the error report did not quit");
   QCOMPARE(messages.entries().size(), 1);
   const auto& e = messages.entries().first();
   QCOMPARE(e.icon, MessageDialog::Icon::Caution);
@@ -222,7 +208,7 @@ void TestApp::quitKeyFromAnyWindow() {
   QSignalSpy triggered(MainMenuBar::instance()->FileQuit, &QAction::triggered);
   QTimer::singleShot(0, &window,
                      [&window] { QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier); });
-  const bool guardFired = runEventLoop(5000);
+  const bool guardFired = EventLoop::runGuarded(5000);
   QCOMPARE(triggered.count(), 1);
   QCOMPARE(quitting.count(), 1);
   QVERIFY(!guardFired);
@@ -292,7 +278,7 @@ void TestApp::logoCache() {
 void TestApp::fileQuitEndsTheRun() {
   QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
   QTimer::singleShot(0, qApp, [] { MainMenuBar::instance()->FileQuit->trigger(); });
-  const bool guardFired = runEventLoop(5000);
+  const bool guardFired = EventLoop::runGuarded(5000);
   QCOMPARE(quitting.count(), 1);
   QVERIFY(!guardFired);
 }

@@ -1,6 +1,7 @@
 // The start window: layout, the opening with its update check and hand-off (against the
 // HTTPS and MariaDB test servers), the closing rule and the schema-version tool.
 #include "support/RecordingMessages.h"
+#include "support/RecordingStatistic.h"
 #include "support/TestEnv.h"
 #include "support/TestServers.h"
 #include "support/UrlRecorder.h"
@@ -31,11 +32,6 @@
 using K = AppConfig::Key;
 
 namespace {
-class RecordingStatistic final : public AppStatistic {
-public:
-  RecordingStatistic() { DebugBuildStatistic = true; }
-};
-
 // The statistics rows this test process wrote (its salt makes its user value unique).
 QList<QStringList> statisticRows() {
   const auto rows = TestServers::adminQuery(

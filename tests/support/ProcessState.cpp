@@ -1,0 +1,69 @@
+#include "support/ProcessState.h"
+
+#include "core/app/AppConfig.h"
+#include "core/app/AppStatistic.h"
+#include "core/app/Clock.h"
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/app/FileDialogs.h"
+#include "core/app/Globals.h"
+#include "core/app/MyFunctions.h"
+#include "core/app/OsVersion.h"
+#include "core/model/Narvex.h"
+#include "core/model/NarvexView.h"
+
+namespace {
+// The environment variables that change what the program reads: every settings key and
+// the resource folder.
+QList<QByteArray> overrideNames() {
+  QList<QByteArray> names{QByteArrayLiteral("NARVEX_RESOURCES")};
+  for (const AppConfig::Entry& e : AppConfig::entries())
+    names << AppConfig::environmentName(e.key).toUtf8();
+  return names;
+}
+
+std::optional<QByteArray> readVariable(const QByteArray& name) {
+  if (!qEnvironmentVariableIsSet(name.constData())) return std::nullopt;
+  return qgetenv(name.constData());
+}
+
+// Drops the object of a Globals member that is not the one in place before the test.
+template <typename Holder, typename T>
+void dropIfReplaced(Holder& holder, const T* before) {
+  if (holder.get() != before) holder.reset();
+}
+}  // namespace
+
+ProcessState::ProcessState()
+    : m_db(Globals::db.get()), m_mf(Globals::mf.get()), m_nx(Globals::nx.get()),
+      m_statistic(Globals::nxStatistic.get()), m_dbversion(Globals::dbversion),
+      m_messages(Dialogs::service()), m_fileDialogs(FileDialogs::service()),
+      m_view(NarvexView::current()), m_clock(Clock::fixedNow()),
+      m_osText(OsVersion::textForTesting()) {
+  for (const QByteArray& name : overrideNames()) m_environment.append({name, readVariable(name)});
+}
+
+ProcessState::~ProcessState() {
+  // In the order Globals::reset drops them.
+  dropIfReplaced(Globals::nxStatistic, m_statistic);
+  dropIfReplaced(Globals::db, m_db);
+  dropIfReplaced(Globals::nx, m_nx);
+  dropIfReplaced(Globals::mf, m_mf);
+  Globals::dbversion = m_dbversion;
+  Dialogs::install(m_messages);
+  FileDialogs::install(m_fileDialogs);
+  NarvexView::install(m_view);
+  Db::failNthStatement(0);
+  Clock::setNow(m_clock);
+  OsVersion::setTextForTesting(m_osText);
+  bool changed = false;
+  for (const auto& [name, value] : m_environment) {
+    if (readVariable(name) == value) continue;
+    changed = true;
+    if (value)
+      qputenv(name.constData(), *value);
+    else
+      qunsetenv(name.constData());
+  }
+  if (changed) AppConfig::reload();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+class AppStatistic;
+class Db;
+class FileDialogService;
+class MessageService;
+class MyFunctions;
+class Narvex;
+class NarvexView;
+
+// Saves every piece of process-wide state a test can change and puts it back when it
+// ends: the Globals (an object the test put in place is dropped; one that was there
+// before stays, unless the test replaced it), the installed services (messages, file
+// dialogs, window view), the Db fault hook, the clock, the operating-system text and the
+// settings overrides (NARVEX_* environment variables, re-read when changed). Make one in
+// init() and drop it in cleanup(), for example with std::optional<ProcessState>::emplace()
+// and reset(); state that initTestCase() sets up stays visible to every test.
+class ProcessState final {
+public:
+  ProcessState();
+  ~ProcessState();
+  ProcessState(const ProcessState&) = delete;
+  ProcessState& operator=(const ProcessState&) = delete;
+
+private:
+  // The objects in place when the test began (not owned; compared only).
+  const Db* m_db = nullptr;
+  const MyFunctions* m_mf = nullptr;
+  const Narvex* m_nx = nullptr;
+  const AppStatistic* m_statistic = nullptr;
+  QString m_dbversion;
+  MessageService* m_messages = nullptr;
+  FileDialogService* m_fileDialogs = nullptr;
+  NarvexView* m_view = nullptr;
+  QDateTime m_clock;
+  QString m_osText;
+  QList<std::pair<QByteArray, std::optional<QByteArray>>> m_environment;
+};
