@@ -3,6 +3,8 @@
 #include "core/app/Clock.h"
 #include "core/app/Db.h"
 #include "core/app/EncDecDB.h"
+#include "core/app/SqlIdentifier.h"
+#include "core/app/StoryTables.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,38 +12,7 @@
 #include <cstdio>
 
 namespace {
-struct TextCopy {
-  const char* table;
-  QStringList match;  // columns that must be equal in both files
-  QStringList texts;  // columns taken from the old file
-};
-
-// The catalogue texts the caption-and-text editor can change, with the columns that
-// identify the same row in both files.
-const QList<TextCopy>& editableTexts() {
-  static const QList<TextCopy> list{
-      {"Dictionary",
-       {QStringLiteral("id"), QStringLiteral("fld")},
-       {QStringLiteral("caption"), QStringLiteral("note")}},
-      {"Question",
-       {QStringLiteral("id"), QStringLiteral("fld")},
-       {QStringLiteral("caption"), QStringLiteral("note")}},
-      {"Throughline", {QStringLiteral("id"), QStringLiteral("caption")}, {QStringLiteral("note")}},
-      {"CharacterTreats",
-       {QStringLiteral("id"), QStringLiteral("caption")},
-       {QStringLiteral("dictionary")}},
-      {"StoryProblemClass", {QStringLiteral("caption")}, {QStringLiteral("dictionary")}},
-      {"StoryConcern", {QStringLiteral("caption")}, {QStringLiteral("dictionary")}},
-      {"StoryIssue", {QStringLiteral("caption")}, {QStringLiteral("dictionary")}},
-      {"StoryProblem", {QStringLiteral("caption")}, {QStringLiteral("dictionary")}},
-  };
-  return list;
-}
-
-QString quoted(const QString& name) {
-  return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-         QLatin1Char('"');
-}
+QString quoted(const QString& name) { return quoteIdentifier(name); }
 
 class Failure {
 public:
@@ -87,7 +58,7 @@ bool containsAll(const QStringList& have, const QStringList& wanted) {
 void copyProjectRows(Db& db) {
   const bool oldHasSequence =
       hasTable(db, QStringLiteral("old"), QStringLiteral("sqlite_sequence"));
-  for (const QString& table : DbUpgrade::projectTables()) {
+  for (const QString& table : StoryTables::projectTableNames()) {
     const QStringList newColumns = columns(db, QStringLiteral("main"), table);
     const QStringList oldColumns = columns(db, QStringLiteral("old"), table);
     if (newColumns.isEmpty()) throw Failure(QStringLiteral("the new file has no table ") + table);
@@ -122,8 +93,15 @@ void copyProjectRows(Db& db) {
   }
 }
 
+// Carries the catalogue texts the user edited into the new file, whose own texts are
+// those of the new release. A file that notes its edited rows (EditedTexts) gives only
+// those rows, and the notes move along with them; an older file gives every text.
 void copyEditableTexts(Db& db) {
-  for (const TextCopy& t : editableTexts()) {
+  const QString edited = QLatin1String(StoryTables::EditedTexts);
+  const bool onlyEdited = hasTable(db, QStringLiteral("old"), edited);
+  if (onlyEdited && !hasTable(db, QStringLiteral("main"), edited))
+    throw Failure(QStringLiteral("the new file has no table ") + edited);
+  for (const StoryTables::EditableText& t : StoryTables::editableTexts()) {
     const QString table = QString::fromLatin1(t.table);
     const QStringList oldColumns = columns(db, QStringLiteral("old"), table);
     if (!containsAll(oldColumns, t.match + t.texts)) continue;
@@ -131,14 +109,33 @@ void copyEditableTexts(Db& db) {
     for (const QString& m : t.match) {
       conditions << QStringLiteral("o.%1 = %2.%1").arg(quoted(m), quoted(table));
     }
+    if (onlyEdited) {
+      conditions << QStringLiteral(
+                        "o.rowid IN (SELECT RowId FROM old.%1 WHERE TableName = ? "
+                        "COLLATE NOCASE)")
+                        .arg(quoted(edited));
+    }
     const QString where = conditions.join(QStringLiteral(" AND "));
     QStringList sets;
+    QVariantList values;
     for (const QString& c : t.texts) {
       sets << QStringLiteral("%1 = (SELECT o.%1 FROM old.%2 o WHERE %3 ORDER BY o.rowid LIMIT 1)")
                   .arg(quoted(c), quoted(table), where);
+      if (onlyEdited) values << table;
     }
-    run(db, QStringLiteral("UPDATE main.%1 SET %2 WHERE EXISTS (SELECT 1 FROM old.%1 o WHERE %3)")
-                .arg(quoted(table), sets.join(QStringLiteral(", ")), where));
+    if (onlyEdited) {
+      // The new file's rows that take an edited text are noted as edited in their turn.
+      run(db,
+          QStringLiteral("INSERT OR IGNORE INTO main.%1 (TableName, RowId) SELECT ?, rowid FROM "
+                         "main.%2 WHERE EXISTS (SELECT 1 FROM old.%2 o WHERE %3)")
+              .arg(quoted(edited), quoted(table), where),
+          {table, table});
+      values << table;
+    }
+    run(db,
+        QStringLiteral("UPDATE main.%1 SET %2 WHERE EXISTS (SELECT 1 FROM old.%1 o WHERE %3)")
+            .arg(quoted(table), sets.join(QStringLiteral(", ")), where),
+        values);
   }
 }
 
@@ -165,16 +162,6 @@ void buildNewFile(const QString& newPath, const QString& oldPath, const QByteArr
   db.close();
 }
 }  // namespace
-
-const QStringList& DbUpgrade::projectTables() {
-  static const QStringList tables{
-      QStringLiteral("Narvex"),           QStringLiteral("StoryDevelopment"),
-      QStringLiteral("StoryWeaving"),     QStringLiteral("StorySGGenres"),
-      QStringLiteral("StorySGNarrative"), QStringLiteral("StorySGTLMOE"),
-      QStringLiteral("NXCharacters"),
-  };
-  return tables;
-}
 
 QString DbUpgrade::backupPath(const QString& path, const QDateTime& when) {
   const QFileInfo info(path);

@@ -12,9 +12,6 @@
 // the version is set, the old file is kept as a dated backup, and the new file is moved
 // into place by an atomic rename.
 namespace DbUpgrade {
-// The seven project tables.
-const QStringList& projectTables();
-
 // True on success. On failure the file at path is left as it was and error tells why.
 bool upgrade(const QString& path, const QString& shippedFile, const QByteArray& key,
              QString* error);

@@ -4,12 +4,11 @@
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/MyFunctions.h"
-#include "core/model/Narvex.h"
 
 namespace Globals {
 std::unique_ptr<Db> db;
 std::unique_ptr<MyFunctions> mf;
-std::unique_ptr<Narvex> nx;
+std::shared_ptr<Narvex> nx;
 QString dbversion;
 std::unique_ptr<AppStatistic> nxStatistic;
 

@@ -53,6 +53,9 @@ void ctHelp::Button1_Pressed() {
   auto* editor = new dlgEdit(window());
   editor->setAttribute(Qt::WA_DeleteOnClose);
   editor->setD(md);
+  // The written entry is shown anew here, whoever holds this panel.
+  connect(editor, &dlgEdit::Updated, this,
+          [this](const HelpRequestPtr& request) { setD(request); });
   if (OsVersion::showEditorsModally())
     editor->exec();
   else

@@ -1,12 +1,11 @@
 #include "gui/controls/dlgEdit.h"
 
 #include "gui/controls/CloseMark.h"
-#include "gui/controls/ctHelp.h"
-#include "gui/mainwindow/wStart.h"
 
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
+#include "core/pages/CatalogEdit.h"
 #include "core/pages/CatalogNames.h"
 #include "core/pages/HelpPage.h"
 
@@ -86,42 +85,29 @@ dlgEdit::dlgEdit(QWidget* parent)
 
 void dlgEdit::setD(HelpRequestPtr request) {
   md = request ? std::move(request) : std::make_shared<HelpRequest>();
-  QVariant value = md->text(QStringLiteral("FieldVal"));
-  HelpPage::Lookup lookup;
-  if (md->isKind(QStringLiteral("Item"))) {
-    const QString table = CatalogNames::storyPointTable(md->text(QStringLiteral("Table")));
-    if (table.isEmpty()) {
-      Dialogs::plain(HelpPage::NeedTableMessage());
-      return;
-    }
-    lookup = HelpPage::LookupFor(*md, table);
-    txtCaption->setEnabled(false);
-  } else if (md->isKind(QStringLiteral("Archetype"))) {
-    lookup = {QStringLiteral("SELECT * FROM CharacterTreats WHERE id=? ORDER BY id"),
-              QStringLiteral("dictionary")};
-    value = md->value(QStringLiteral("FieldVal")).toLongLong();
-  } else if (!md->isKind(QStringLiteral("MOE"))) {
-    // "Knowledge", "Question", "Throughline"; any other kind finds nothing.
-    lookup = HelpPage::LookupFor(*md);
-    if (md->isKind(QStringLiteral("Throughline"))) txtCaption->setEnabled(false);
+  if (md->isKind(QStringLiteral("Item")) &&
+      CatalogNames::storyPointTable(md->text(QStringLiteral("Table"))).isEmpty()) {
+    Dialogs::plain(HelpPage::NeedTableMessage());
+    return;
   }
-  if (lookup.statement.isEmpty()) {
+  const CatalogEdit::Target target = CatalogEdit::targetFor(*md);
+  if (!target.known()) {
     Dialogs::plain(HelpPage::CantFindMessage());
     return;
   }
+  if (!target.captionEditable) txtCaption->setEnabled(false);
   if (!Globals::db) {
     reportQueryError(QStringLiteral("the database is not open"));
     return;
   }
-  // The first row in key order: the one the help panel shows.
-  Query query = Globals::db->query(lookup.statement, {value});
-  if (query.next()) {
-    md->insert(kId, query.value(kId).toLongLong());
-    txtCaption->setText(query.value(QStringLiteral("caption")).toString());
-    txtContent->setPlainText(query.value(lookup.textColumn).toString());
+  CatalogEdit::Entry entry;
+  const OpResult loaded = CatalogEdit::load(*Globals::db, *md, entry);
+  if (entry.found) {
+    txtCaption->setText(entry.caption);
+    txtContent->setPlainText(entry.text);
     setLineHeight(txtContent);
   }
-  if (query.hasError()) reportQueryError(query.error());
+  if (!loaded) reportQueryError(loaded.message());
 }
 
 void dlgEdit::Button1_Pressed() {
@@ -148,28 +134,12 @@ void dlgEdit::showEvent(QShowEvent* event) {
 
 bool dlgEdit::UpdateDB() {
   if (!md) return false;
-  const QString caption = txtCaption->text();
-  const QString text = txtContent->toPlainText();
-  QString sql;
-  QVariantList values;
-  const bool archetype = md->isKind(QStringLiteral("Archetype"));
-  if (md->isKind(QStringLiteral("Item"))) {
-    const QString table = CatalogNames::storyPointTable(md->text(QStringLiteral("Table")));
-    if (table.isEmpty()) {
-      Dialogs::plain(HelpPage::NeedTableMessage());
-      return false;
-    }
-    sql = QStringLiteral("UPDATE %1 SET dictionary=? WHERE caption=?").arg(table);
-    values = {text, caption};
-  } else if (md->isKind(QStringLiteral("Knowledge"))) {
-    sql = QStringLiteral("UPDATE dictionary SET caption=?, note=? WHERE id=?");
-  } else if (md->isKind(QStringLiteral("Question"))) {
-    sql = QStringLiteral("UPDATE Question SET caption=?, note=? WHERE id=?");
-  } else if (md->isKind(QStringLiteral("Throughline"))) {
-    sql = QStringLiteral("UPDATE Throughline SET caption=?, note=? WHERE id=?");
-  } else if (archetype) {
-    sql = QStringLiteral("UPDATE CharacterTreats SET caption=?, dictionary=? WHERE id=?");
-  } else {
+  if (md->isKind(QStringLiteral("Item")) &&
+      CatalogNames::storyPointTable(md->text(QStringLiteral("Table"))).isEmpty()) {
+    Dialogs::plain(HelpPage::NeedTableMessage());
+    return false;
+  }
+  if (!CatalogEdit::targetFor(*md).known()) {
     // Nothing to write; the editor closes as after any "Update!".
     Dialogs::plain(QStringLiteral("Ooops - I don't konow this!"));
     return true;
@@ -179,16 +149,17 @@ bool dlgEdit::UpdateDB() {
     Dialogs::plain(HelpPage::CantFindMessage());
     return false;
   }
-  if (values.isEmpty()) values = {caption, text, md->value(kId).toLongLong()};
   if (!Globals::db) {
     reportChangeError(QStringLiteral("the database is not open"));
     return false;
   }
-  Query query = Globals::db->query(sql, values);
-  if (!query.exec()) {
-    reportChangeError(query.error());
+  const OpResult written =
+      CatalogEdit::write(*Globals::db, *md, txtCaption->text(), txtContent->toPlainText());
+  if (!written) {
+    reportChangeError(written.message());
     return false;
   }
-  if (!archetype) wStart::instance()->ctHTML->setD(md);
+  // A trait's opener reads the text itself; every other entry is shown anew.
+  if (!md->isKind(QStringLiteral("Archetype"))) emit Updated(md);
   return true;
 }

@@ -14,8 +14,9 @@ class QPushButton;
 class QTextEdit;
 
 // The caption-and-text editor: loads the catalogue entry a help request names, and on
-// "Update!" writes caption and text back and has the main window's help panel show the
-// entry anew. A new editor is made for every opening; it deletes itself when closed.
+// "Update!" writes caption and text back and reports the written entry by Updated, on
+// which the help panel that opened it shows the entry anew. A new editor is made for
+// every opening; it deletes itself when closed. The statements are CatalogEdit's.
 class dlgEdit final : public QDialog {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(dlgEdit)
@@ -44,6 +45,9 @@ public:
   bool lblClose_MouseDown();
 
 signals:
+  // "Update!" wrote the entry of request (which carries "id"); not for "Archetype", whose
+  // opener reads the text itself.
+  void Updated(HelpRequestPtr request);
   // The editor closes ("Update!" or "X"); openers attach here and may read txtContent.
   void Closing();
 

@@ -1,5 +1,6 @@
 // Opening, installing, checking and upgrading the local story database, on real files in
 // an isolated per-user data folder.
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -10,6 +11,8 @@
 #include "core/app/DbUpgrade.h"
 #include "core/app/EncDecDB.h"
 #include "core/app/Globals.h"
+#include "core/app/StoryTables.h"
+#include "core/pages/CatalogEdit.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -17,10 +20,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 class TestEncDecDB : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
+  void init();
   void cleanup();
 
   void keyCipher();
@@ -35,8 +41,12 @@ private slots:
   void unreadableFileIsLeftAlone();
   void unreadableVersionUpgrades();
   void upgradeKeepsProjectsAndEdits();
+  void upgradeCarriesOnlyEditedTexts();
   void failedUpgradeLeavesFile();
   void olderShippedFileEndsCurrent();
+
+private:
+  std::optional<ProcessState> m_state;
 };
 
 namespace {
@@ -111,11 +121,10 @@ void TestEncDecDB::initTestCase() {
   QVERIFY(QFile::exists(shippedFile()));
 }
 
+void TestEncDecDB::init() { m_state.emplace(); }
+
 void TestEncDecDB::cleanup() {
-  Globals::reset();
-  Db::failNthStatement(0);
-  Clock::setNow({});
-  qputenv("NARVEX_RESOURCES", g_resources);
+  m_state.reset();
   QDir(dataDir()).removeRecursively();
 }
 
@@ -338,10 +347,12 @@ void TestEncDecDB::unreadableVersionUpgrades() {
 void TestEncDecDB::upgradeKeepsProjectsAndEdits() {
   QVERIFY(placeUserFile(34));
   QStringList before[7];
-  const QStringList& tables = DbUpgrade::projectTables();
+  const QStringList& tables = StoryTables::projectTableNames();
   {
     auto db = openUser();
     QVERIFY(db);
+    // A file from before the editor noted its rows: every text of it is kept.
+    QVERIFY(db->exec(QStringLiteral("DROP TABLE EditedTexts")));
     QVERIFY(db->exec(QStringLiteral(
         "INSERT INTO Narvex (SDTitle, Q1MC, tsUpdated) VALUES ('One', '1-2-1-2', '2025-01-02 "
         "03:04:05');"
@@ -404,6 +415,61 @@ void TestEncDecDB::upgradeKeepsProjectsAndEdits() {
   QCOMPARE(backups(), QStringList{QFileInfo(backup).fileName()});
   QCOMPARE(fileHash(backup), oldHash);
   QCOMPARE(QDir(dataDir()).entryList(QDir::Files).size(), 2);  // nothing half-made left
+}
+
+void TestEncDecDB::upgradeCarriesOnlyEditedTexts() {
+  QVERIFY(placeUserFile(34));
+  QString shippedNote;
+  {
+    Globals::db = openUser();
+    QVERIFY(Globals::db);
+    Db& db = *Globals::db;
+    shippedNote = text(db, QStringLiteral("SELECT note FROM Dictionary WHERE fld = 'StoryData'"));
+    // The older release's text, which the user never touched.
+    QVERIFY(db.exec(QStringLiteral(
+        "UPDATE Dictionary SET note = 'Old release text.' WHERE fld = 'StoryData'")));
+    // Texts the user wrote in the editor.
+    HelpRequest question{{QStringLiteral("What"), QStringLiteral("Question")},
+                         {QStringLiteral("FieldVal"),
+                          text(db, QStringLiteral("SELECT fld FROM Question WHERE id = 4"))}};
+    CatalogEdit::Entry entry;
+    QVERIFY(CatalogEdit::load(db, question, entry).ok());
+    QVERIFY(
+        CatalogEdit::write(db, question, QStringLiteral("My question"), QStringLiteral("My note."))
+            .ok());
+    const QString problem =
+        text(db, QStringLiteral("SELECT caption FROM StoryProblem WHERE id = 1"));
+    HelpRequest item{{QStringLiteral("What"), QStringLiteral("Item")},
+                     {QStringLiteral("Table"), QStringLiteral("StoryProblem")},
+                     {QStringLiteral("FieldVal"), problem}};
+    QVERIFY(CatalogEdit::load(db, item, entry).ok());
+    QVERIFY(CatalogEdit::write(db, item, problem, QStringLiteral("My problem.")).ok());
+    Globals::reset();
+  }
+  RecordingMessages messages;
+  EncDecDB::dbConnect();
+  QCOMPARE(messages.messages(), QStringList());
+  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
+  Db& db = *Globals::db;
+  QCOMPARE(text(db, QStringLiteral("SELECT note FROM Dictionary WHERE fld = 'StoryData'")),
+           shippedNote);
+  QCOMPARE(text(db, QStringLiteral("SELECT caption || '|' || note FROM Question WHERE id = 4")),
+           QStringLiteral("My question|My note."));
+  const qint64 problems = single(
+      db, QStringLiteral("SELECT count(*) FROM StoryProblem WHERE caption = (SELECT caption FROM "
+                         "StoryProblem WHERE id = 1)"));
+  QVERIFY(problems >= 1);
+  QCOMPARE(single(db, QStringLiteral("SELECT count(*) FROM StoryProblem WHERE dictionary = 'My "
+                                     "problem.'")),
+           problems);
+  // The new file notes the carried rows, so that the next upgrade keeps them too.
+  QCOMPARE(single(db, QStringLiteral("SELECT count(*) FROM EditedTexts WHERE TableName = "
+                                     "'Question' AND RowId = 4")),
+           qint64(1));
+  QCOMPARE(single(db, QStringLiteral("SELECT count(*) FROM EditedTexts WHERE TableName = "
+                                     "'StoryProblem'")),
+           problems);
+  QCOMPARE(single(db, QStringLiteral("SELECT count(*) FROM EditedTexts")), problems + 1);
 }
 
 void TestEncDecDB::failedUpgradeLeavesFile() {

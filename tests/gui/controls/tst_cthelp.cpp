@@ -1,4 +1,5 @@
 #include "support/ModalHelper.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -9,7 +10,6 @@
 #include "gui/controls/HtmlView.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/dlgEdit.h"
-#include "gui/mainwindow/wStart.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -23,6 +23,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+
+#include <memory>
+#include <optional>
 
 namespace {
 QString pageText(ctHelp* panel) { return panel->viewer()->document()->toPlainText().trimmed(); }
@@ -60,24 +63,29 @@ private slots:
   void editorWithoutWaitingOnWindows();
 
 private:
-  ctHelp* panel() { return wStart::instance()->ctHTML; }
+  // The panel under test: it opens the editor and shows anew what the editor wrote.
+  ctHelp* panel() { return m_panel.get(); }
+  std::unique_ptr<ctHelp> m_panel;
+  std::optional<ProcessState> m_state;
   QTemporaryDir m_dir;
   int m_dbCount = 0;
 };
 
 void TestCtHelp::init() {
+  m_state.emplace();
   OsVersion::setTextForTesting(QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
   Globals::db =
       TestEnv::createSchemaDb(m_dir.filePath(QStringLiteral("h%1.db").arg(++m_dbCount)), "k");
   QVERIFY(Globals::db);
   QVERIFY(TestEnv::runSqlFile(
       *Globals::db, TestEnv::sourceDir() + QStringLiteral("/tests/core/pages/help_fixture.sql")));
+  m_panel = std::make_unique<ctHelp>();
 }
 
 void TestCtHelp::cleanup() {
-  Db::failNthStatement(0);
   if (dlgEdit* e = openEditor()) e->reject();
-  OsVersion::setTextForTesting(QString());
+  m_panel.reset();
+  m_state.reset();
 }
 
 void TestCtHelp::layoutAndResize() {
@@ -251,6 +259,8 @@ void TestCtHelp::editsTheRowThePanelShows() {
   help->setD(request);
   QCOMPARE(pageText(help), QStringLiteral("First of two\nFirst."));
   dlgEdit editor;
+  // As the panel's own "Edit ..." does: it shows anew what the editor reports written.
+  connect(&editor, &dlgEdit::Updated, help, &ctHelp::setD);
   editor.setD(help->d());
   QCOMPARE(request->value(QStringLiteral("id")).toLongLong(), 10);
   QCOMPARE(editor.txtCaption->text(), QStringLiteral("First of two"));
