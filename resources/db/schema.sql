@@ -317,8 +317,6 @@ CREATE TABLE NXCharacters (
 );
 CREATE INDEX idx_NXCharacters_Narvex_id ON NXCharacters (Narvex_id, Characters_id);
 
--- The catalogue rows the user changed in the caption-and-text editor: an upgrade carries
--- their texts into the new release and takes every other text from it.
 CREATE TABLE EditedTexts (
   TableName  TEXT NOT NULL,
   RowId      INTEGER NOT NULL,

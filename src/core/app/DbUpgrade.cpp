@@ -12,8 +12,6 @@
 #include <cstdio>
 
 namespace {
-QString quoted(const QString& name) { return quoteIdentifier(name); }
-
 class Failure {
 public:
   explicit Failure(QString text) : m_text(std::move(text)) {}
@@ -30,7 +28,8 @@ void run(Db& db, const QString& sql, const QVariantList& values = {}) {
 
 // The column names of table in schema (empty when the table does not exist there).
 QStringList columns(Db& db, const QString& schema, const QString& table) {
-  Query q = db.query(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, quoted(table)));
+  Query q =
+      db.query(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, quoteIdentifier(table)));
   QStringList names;
   while (q.next()) names << q.value(QStringLiteral("name")).toString();
   if (q.hasError()) throw Failure(q.error());
@@ -65,11 +64,11 @@ void copyProjectRows(Db& db) {
     if (oldColumns.isEmpty()) continue;
     QStringList shared;
     for (const QString& c : newColumns) {
-      if (oldColumns.contains(c, Qt::CaseInsensitive)) shared << quoted(c);
+      if (oldColumns.contains(c, Qt::CaseInsensitive)) shared << quoteIdentifier(c);
     }
     const QString list = shared.join(QStringLiteral(", "));
     run(db, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM old.%1 ORDER BY rowid")
-                .arg(quoted(table), list));
+                .arg(quoteIdentifier(table), list));
     if (!oldHasSequence) continue;
     // Ids given out before must never come again, also those of rows deleted since.
     Query seq =
@@ -107,20 +106,20 @@ void copyEditableTexts(Db& db) {
     if (!containsAll(oldColumns, t.match + t.texts)) continue;
     QStringList conditions;
     for (const QString& m : t.match) {
-      conditions << QStringLiteral("o.%1 = %2.%1").arg(quoted(m), quoted(table));
+      conditions << QStringLiteral("o.%1 = %2.%1").arg(quoteIdentifier(m), quoteIdentifier(table));
     }
     if (onlyEdited) {
       conditions << QStringLiteral(
                         "o.rowid IN (SELECT RowId FROM old.%1 WHERE TableName = ? "
                         "COLLATE NOCASE)")
-                        .arg(quoted(edited));
+                        .arg(quoteIdentifier(edited));
     }
     const QString where = conditions.join(QStringLiteral(" AND "));
     QStringList sets;
     QVariantList values;
     for (const QString& c : t.texts) {
       sets << QStringLiteral("%1 = (SELECT o.%1 FROM old.%2 o WHERE %3 ORDER BY o.rowid LIMIT 1)")
-                  .arg(quoted(c), quoted(table), where);
+                  .arg(quoteIdentifier(c), quoteIdentifier(table), where);
       if (onlyEdited) values << table;
     }
     if (onlyEdited) {
@@ -128,13 +127,13 @@ void copyEditableTexts(Db& db) {
       run(db,
           QStringLiteral("INSERT OR IGNORE INTO main.%1 (TableName, RowId) SELECT ?, rowid FROM "
                          "main.%2 WHERE EXISTS (SELECT 1 FROM old.%2 o WHERE %3)")
-              .arg(quoted(edited), quoted(table), where),
+              .arg(quoteIdentifier(edited), quoteIdentifier(table), where),
           {table, table});
       values << table;
     }
     run(db,
         QStringLiteral("UPDATE main.%1 SET %2 WHERE EXISTS (SELECT 1 FROM old.%1 o WHERE %3)")
-            .arg(quoted(table), sets.join(QStringLiteral(", ")), where),
+            .arg(quoteIdentifier(table), sets.join(QStringLiteral(", ")), where),
         values);
   }
 }

@@ -1,12 +1,18 @@
+#include "support/ProcessState.h"
+
 #include "core/app/MyFunctions.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+
 #include <QTimeZone>
+#include <optional>
 
 class TestDateHelpers : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void transformDate_data();
   void transformDate();
   void isDate_data();
@@ -17,7 +23,14 @@ private slots:
   void nthWeekdayOfMonth();
   void nthWeekdayKeepsTimeAcrossDaylightSaving();
   void waitBlocksForTicks();
+
+private:
+  std::optional<ProcessState> m_state;
 };
+
+void TestDateHelpers::init() { m_state.emplace(); }
+
+void TestDateHelpers::cleanup() { m_state.reset(); }
 
 void TestDateHelpers::transformDate_data() {
   QTest::addColumn<QString>("input");

@@ -1,16 +1,29 @@
+#include "support/ProcessState.h"
+
 #include "core/app/Db.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 class TestDb : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void linkedLibraryIsSqlCipher();
   void valuesRoundTrip();
   void failNthStatementHook();
+
+private:
+  std::optional<ProcessState> m_state;
 };
+
+void TestDb::init() { m_state.emplace(); }
+
+void TestDb::cleanup() { m_state.reset(); }
 
 void TestDb::linkedLibraryIsSqlCipher() {
   QTemporaryDir dir;

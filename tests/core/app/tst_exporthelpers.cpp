@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
 
@@ -8,7 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QTimeZone>
+#include <optional>
 
 namespace {
 QString readFile(const QString& path) {
@@ -26,6 +29,8 @@ class TestExportHelpers : public QObject {
 private slots:
   void initTestCase();
   void cleanupTestCase();
+  void init();
+  void cleanup();
   void transformIcs_data();
   void transformIcs();
   void wordWrapIcs_data();
@@ -42,7 +47,12 @@ private slots:
 private:
   QTemporaryDir m_dir;
   MyFunctions m_mf;
+  std::optional<ProcessState> m_state;
 };
+
+void TestExportHelpers::init() { m_state.emplace(); }
+
+void TestExportHelpers::cleanup() { m_state.reset(); }
 
 void TestExportHelpers::initTestCase() {
   Clock::setNow(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 30), QTimeZone::utc()));

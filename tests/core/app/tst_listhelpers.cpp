@@ -1,10 +1,16 @@
+#include "support/ProcessState.h"
+
 #include "core/app/MyFunctions.h"
 
 #include <QTest>
 
+#include <optional>
+
 class TestListHelpers : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void arrDiscovery_data();
   void arrDiscovery();
   void imgScale_data();
@@ -16,7 +22,14 @@ private slots:
   void setCbState();
   void similarScore_data();
   void similarScore();
+
+private:
+  std::optional<ProcessState> m_state;
 };
+
+void TestListHelpers::init() { m_state.emplace(); }
+
+void TestListHelpers::cleanup() { m_state.reset(); }
 
 void TestListHelpers::arrDiscovery_data() {
   QTest::addColumn<QList<qint64>>("values");

@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -7,6 +8,8 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 class TestMyFunctions : public QObject {
   Q_OBJECT
@@ -23,9 +26,11 @@ private slots:
 private:
   QTemporaryDir m_dir;
   MyFunctions m_mf;
+  std::optional<ProcessState> m_state;
 };
 
 void TestMyFunctions::init() {
+  m_state.emplace();
   Globals::db = std::make_unique<Db>();
   QVERIFY(Globals::db->open(m_dir.filePath(QStringLiteral("t.db")), "k"));
   QVERIFY(
@@ -34,8 +39,8 @@ void TestMyFunctions::init() {
 }
 
 void TestMyFunctions::cleanup() {
-  Db::failNthStatement(0);
   Globals::db.reset();
+  m_state.reset();
 }
 
 void TestMyFunctions::stripHtml_data() {

@@ -1,15 +1,27 @@
 // The test servers' fixtures are up and the helper finds them.
+#include "support/ProcessState.h"
 #include "support/TestServers.h"
 
 #include <QFile>
 #include <QTest>
 
+#include <optional>
+
 class TestTestServers : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void httpsFixture();
   void mariadbFixture();
+
+private:
+  std::optional<ProcessState> m_state;
 };
+
+void TestTestServers::init() { m_state.emplace(); }
+
+void TestTestServers::cleanup() { m_state.reset(); }
 
 void TestTestServers::httpsFixture() {
   QVERIFY(TestServers::httpsReady());

@@ -1,4 +1,5 @@
 // The update check against the HTTPS test server.
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestServers.h"
 #include "support/UrlRecorder.h"
@@ -12,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <optional>
+
 #include <memory>
 
 using TestServers::setSetting;
@@ -23,6 +26,7 @@ private slots:
   void initTestCase();
   void init();
   void cleanupTestCase();
+  void cleanup();
   void reply_data();
   void reply();
   void transferFailsSilently_data();
@@ -32,7 +36,10 @@ private slots:
 
 private:
   std::unique_ptr<TestServers::HttpsSite> m_site;
+  std::optional<ProcessState> m_state;
 };
+
+void TestUpdateCheck::cleanup() { m_state.reset(); }
 
 void TestUpdateCheck::initTestCase() {
   QVERIFY(TestServers::httpsReady());
@@ -42,6 +49,7 @@ void TestUpdateCheck::initTestCase() {
 }
 
 void TestUpdateCheck::init() {
+  m_state.emplace();
   TestServers::useForUpdateCheck(*m_site);
   setSetting(K::UpdateTimeout, QStringLiteral("2"));
 }

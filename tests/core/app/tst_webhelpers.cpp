@@ -1,4 +1,5 @@
 // GetHTML and IsConnected against the HTTPS test server on 127.0.0.1.
+#include "support/ProcessState.h"
 #include "support/TestServers.h"
 
 #include "core/app/MyFunctions.h"
@@ -7,10 +8,14 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <optional>
+
 class TestWebHelpers : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
+  void init();
+  void cleanup();
   void getHtmlFetchesBody();
   void getHtmlSendsUserAgent();
   void getHtmlRefuses_data();
@@ -19,7 +24,12 @@ private slots:
 
 private:
   MyFunctions m_mf;
+  std::optional<ProcessState> m_state;
 };
+
+void TestWebHelpers::init() { m_state.emplace(); }
+
+void TestWebHelpers::cleanup() { m_state.reset(); }
 
 void TestWebHelpers::initTestCase() {
   QVERIFY(TestServers::httpsReady());

@@ -2,10 +2,13 @@
 // the shipped catalogue and catch broken rows.
 #include "DbBuilder.h"
 #include "core/app/Db.h"
+#include "support/ProcessState.h"
 #include "support/TestEnv.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 QStringList checkFiles() {
@@ -19,6 +22,8 @@ class TestContentChecks : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
+  void init();
+  void cleanup();
   void checksPass();
   void checksCatchFaults_data();
   void checksCatchFaults();
@@ -26,7 +31,12 @@ private slots:
 private:
   QTemporaryDir m_dir;
   std::unique_ptr<Db> m_db;
+  std::optional<ProcessState> m_state;
 };
+
+void TestContentChecks::init() { m_state.emplace(); }
+
+void TestContentChecks::cleanup() { m_state.reset(); }
 
 void TestContentChecks::initTestCase() {
   QVERIFY(m_dir.isValid());

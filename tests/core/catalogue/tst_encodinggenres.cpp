@@ -3,6 +3,7 @@
 // of these tables hold on the sources and catch broken rows.
 #include "core/app/Db.h"
 #include "core/app/EncDecDB.h"
+#include "support/ProcessState.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -104,6 +107,8 @@ class TestEncodingGenres : public QObject {
 
 private slots:
   void initTestCase();
+  void init();
+  void cleanup();
   void readersFindTheirRows();
   void checksPass();
   void checksCatchFaults_data();
@@ -112,7 +117,12 @@ private slots:
 private:
   QTemporaryDir m_dir;
   std::unique_ptr<Db> m_db;
+  std::optional<ProcessState> m_state;
 };
+
+void TestEncodingGenres::init() { m_state.emplace(); }
+
+void TestEncodingGenres::cleanup() { m_state.reset(); }
 
 void TestEncodingGenres::initTestCase() {
   QVERIFY(m_dir.isValid());

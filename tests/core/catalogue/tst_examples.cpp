@@ -5,12 +5,15 @@
 #include "DbBuilder.h"
 #include "core/app/Db.h"
 #include "core/app/EncDecDB.h"
+#include "support/ProcessState.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -165,6 +168,8 @@ class TestExamples : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
+  void init();
+  void cleanup();
   void construction_data();
   void construction();
   void constructionCatchesFaults_data();
@@ -176,7 +181,12 @@ private slots:
 private:
   QTemporaryDir m_dir;
   std::unique_ptr<Db> m_db;
+  std::optional<ProcessState> m_state;
 };
+
+void TestExamples::init() { m_state.emplace(); }
+
+void TestExamples::cleanup() { m_state.reset(); }
 
 void TestExamples::initTestCase() {
   QVERIFY(m_dir.isValid());

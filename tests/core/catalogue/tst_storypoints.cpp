@@ -4,6 +4,7 @@
 #include "core/app/EncDecDB.h"
 #include "core/model/Throughline.h"
 #include "core/model/ThroughlineConstruction.h"
+#include "support/ProcessState.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #include <array>
 
@@ -89,6 +92,8 @@ class TestStoryPoints : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
+  void init();
+  void cleanup();
   void construction_data();
   void construction();
   void checksPass();
@@ -98,7 +103,12 @@ private slots:
 private:
   QTemporaryDir m_dir;
   std::unique_ptr<Db> m_db;
+  std::optional<ProcessState> m_state;
 };
+
+void TestStoryPoints::init() { m_state.emplace(); }
+
+void TestStoryPoints::cleanup() { m_state.reset(); }
 
 void TestStoryPoints::initTestCase() {
   QVERIFY(m_dir.isValid());

@@ -1,6 +1,7 @@
 // Every table and column name that code puts into a statement's text comes from a fixed
 // list; each listed name must exist in the schema the shipped file is built from, or the
 // statements built from it fail only when a user reaches them.
+#include "support/ProcessState.h"
 #include "support/TestEnv.h"
 
 #include "core/app/Db.h"
@@ -13,10 +14,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 class TestAllowLists : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
+  void init();
+  void cleanup();
   void quoting_data();
   void quoting();
   void projectTables();
@@ -38,7 +43,12 @@ private:
 
   QTemporaryDir m_dir;
   QHash<QString, QStringList> m_schema;
+  std::optional<ProcessState> m_state;
 };
+
+void TestAllowLists::init() { m_state.emplace(); }
+
+void TestAllowLists::cleanup() { m_state.reset(); }
 
 void TestAllowLists::initTestCase() {
   auto db = TestEnv::createSchemaDb(m_dir.filePath(QStringLiteral("schema.db")));

@@ -1,5 +1,6 @@
 // The database builder, the shipped file and the fixture catalogue.
 #include "DbBuilder.h"
+#include "support/ProcessState.h"
 #include "support/TestEnv.h"
 
 #include "core/app/Db.h"
@@ -10,14 +11,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 class TestDbBuild : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void shippedFileOpensOnlyWithKey();
   void brokenCatalogueIsRefused_data();
   void brokenCatalogueIsRefused();
   void checkMustOnlyRead();
   void fixtureDb();
+
+private:
+  std::optional<ProcessState> m_state;
 };
 
 namespace {
@@ -42,6 +50,10 @@ DbBuilder::Spec shippedSpec(const QString& out) {
   return spec;
 }
 }  // namespace
+
+void TestDbBuild::init() { m_state.emplace(); }
+
+void TestDbBuild::cleanup() { m_state.reset(); }
 
 void TestDbBuild::shippedFileOpensOnlyWithKey() {
   QVERIFY(QFile::exists(shippedFile()));

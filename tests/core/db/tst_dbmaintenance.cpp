@@ -1,6 +1,7 @@
 // The database maintenance tool on real SQLCipher files in an isolated data folder: the
 // backup name, backups that keep the encryption, encrypting and decrypting the local
 // database in place, and cancels and failures that leave the file as it was.
+#include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 QByteArray databaseKey() {
@@ -71,6 +74,7 @@ private:
   QString dbPath() const { return Globals::db->databaseFile(); }
   QTemporaryDir m_out;
   int m_quits = 0;
+  std::optional<ProcessState> m_state;
 };
 
 void TestDbMaintenance::initTestCase() {
@@ -84,12 +88,12 @@ void TestDbMaintenance::initTestCase() {
   DbMaintenance::setQuitHandler([this] { ++m_quits; });
 }
 
-void TestDbMaintenance::init() { m_quits = 0; }
-
-void TestDbMaintenance::cleanup() {
-  Db::failNthStatement(0);
-  Clock::setNow({});
+void TestDbMaintenance::init() {
+  m_state.emplace();
+  m_quits = 0;
 }
+
+void TestDbMaintenance::cleanup() { m_state.reset(); }
 
 void TestDbMaintenance::backupFileName_data() {
   QTest::addColumn<QString>("dbName");

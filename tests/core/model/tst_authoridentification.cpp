@@ -1,9 +1,12 @@
 // The author-identification text: which archetype carries the crucial element.
 #include "ModelTestDb.h"
 #include "core/model/AuthorIdentification.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -42,6 +45,7 @@ class TestAuthorIdentification : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
+  void cleanup();
   void init();
   void cleanupTestCase() { m_fixture.reset(); }
   void archetype_data();
@@ -52,7 +56,10 @@ private slots:
 private:
   // One keyed file for all cases (keying is slow); each case starts without characters.
   std::unique_ptr<ModelTestDb> m_fixture;
+  std::optional<ProcessState> m_state;
 };
+
+void TestAuthorIdentification::cleanup() { m_state.reset(); }
 
 void TestAuthorIdentification::initTestCase() {
   m_fixture = std::make_unique<ModelTestDb>();
@@ -60,6 +67,7 @@ void TestAuthorIdentification::initTestCase() {
 }
 
 void TestAuthorIdentification::init() {
+  m_state.emplace();
   QVERIFY(ModelTestDb::db().exec(QStringLiteral("DELETE FROM NXCharacters")));
   Globals::nx = std::make_unique<Narvex>();
 }

@@ -1,9 +1,12 @@
 #include "ModelTestDb.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <optional>
 
 #include <limits>
 
@@ -13,13 +16,22 @@ Q_DECLARE_METATYPE(InsertStatement::Row)
 class TestNarvexExport : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void createInsert_data();
   void createInsert();
   void projectWithoutChildRowsHasOnlyNarvex();
   void unsavedModelGivesEmptyObject();
   void everyTableWithRowsBecomesAPart();
   void failedQueryIsReportedAndMarked();
+
+private:
+  std::optional<ProcessState> m_state;
 };
+
+void TestNarvexExport::init() { m_state.emplace(); }
+
+void TestNarvexExport::cleanup() { m_state.reset(); }
 
 void TestNarvexExport::createInsert_data() {
   QTest::addColumn<QString>("table");

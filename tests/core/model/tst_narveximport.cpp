@@ -1,4 +1,5 @@
 #include "ModelTestDb.h"
+#include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
 
@@ -7,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 const QStringList kChildTables = {"StoryDevelopment", "StoryWeaving", "StorySGGenres",
@@ -95,6 +98,8 @@ const QString kFormat = QStringLiteral("Ooops - the format of the input file is 
 class TestNarvexImport : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void roundTripGivesEqualRowsUnderNewIds();
   void cancelledChoiceDoesNothing();
   void acceptsCrlfBomAndUnknownMembers();
@@ -105,7 +110,14 @@ private slots:
   void databaseFailureRollsBackEverything();
   void weavingTokens_data();
   void weavingTokens();
+
+private:
+  std::optional<ProcessState> m_state;
 };
+
+void TestNarvexImport::init() { m_state.emplace(); }
+
+void TestNarvexImport::cleanup() { m_state.reset(); }
 
 void TestNarvexImport::roundTripGivesEqualRowsUnderNewIds() {
   ModelTestDb env;

@@ -1,11 +1,16 @@
 #include "core/model/Narvex.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 
 #include <QTest>
 
+#include <optional>
+
 class TestNarvexModel : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void freshModel();
   void relationTablesAreTheirOwnInverse();
   void throughlinePattern_data();
@@ -18,7 +23,14 @@ private slots:
   void concat();
   void constructPattern();
   void modelsAreIndependent();
+
+private:
+  std::optional<ProcessState> m_state;
 };
+
+void TestNarvexModel::init() { m_state.emplace(); }
+
+void TestNarvexModel::cleanup() { m_state.reset(); }
 
 void TestNarvexModel::freshModel() {
   Narvex nx;

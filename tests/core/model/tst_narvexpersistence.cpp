@@ -1,9 +1,12 @@
 #include "ModelTestDb.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingNarvexView.h"
 
 #include <QRegularExpression>
 #include <QTest>
+
+#include <optional>
 
 #include <time.h>
 
@@ -30,6 +33,8 @@ void backdate(qint64 id) {
 class TestNarvexPersistence : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   // Far from UTC, so that a time stamp in UTC instead of local time shows.
   void initTestCase() {
     qputenv("TZ", "UTC-14");
@@ -45,7 +50,14 @@ private slots:
   void failingUpdateRollsBack_data();
   void failingUpdateRollsBack();
   void failingUpdateStatementRollsBackEarlierOnes();
+
+private:
+  std::optional<ProcessState> m_state;
 };
+
+void TestNarvexPersistence::init() { m_state.emplace(); }
+
+void TestNarvexPersistence::cleanup() { m_state.reset(); }
 
 void TestNarvexPersistence::insertWritesNullsEmptyTextsAndPatterns() {
   ModelTestDb env;

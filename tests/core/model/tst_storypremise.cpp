@@ -1,10 +1,13 @@
 // The premise items read from the window and the premise prompt built from them.
 #include "ShippedCatalogue.h"
 #include "core/model/PremiseItems.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingNarvexView.h"
 
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -32,6 +35,8 @@ StoryPremise& premise() { return Globals::nx->Premise; }
 class TestStoryPremise : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void goalItems_data();
   void goalItems();
   void collectReadsMainCharacterAndRestoresChooser();
@@ -39,7 +44,14 @@ private slots:
   void promptWithoutData();
   void promptValuesStayAsTyped_data();
   void promptValuesStayAsTyped();
+
+private:
+  std::optional<ProcessState> m_state;
 };
+
+void TestStoryPremise::init() { m_state.emplace(); }
+
+void TestStoryPremise::cleanup() { m_state.reset(); }
 
 void TestStoryPremise::goalItems_data() {
   QTest::addColumn<QStringList>("domains");

@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -9,6 +10,8 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using Request = QList<std::pair<QString, QVariant>>;
 Q_DECLARE_METATYPE(Request)
@@ -38,6 +41,7 @@ class TestHelpPage : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
+  void init();
   void cleanup();
   void requestKeysIgnoreCase();
   void pagePerKind_data();
@@ -49,7 +53,10 @@ private slots:
 
 private:
   QTemporaryDir m_dir;
+  std::optional<ProcessState> m_state;
 };
+
+void TestHelpPage::init() { m_state.emplace(); }
 
 void TestHelpPage::initTestCase() {
   Globals::db = TestEnv::createSchemaDb(m_dir.filePath(QStringLiteral("help.db")), "key");
@@ -58,7 +65,7 @@ void TestHelpPage::initTestCase() {
       *Globals::db, TestEnv::sourceDir() + QStringLiteral("/tests/core/pages/help_fixture.sql")));
 }
 
-void TestHelpPage::cleanup() { Db::failNthStatement(0); }
+void TestHelpPage::cleanup() { m_state.reset(); }
 
 void TestHelpPage::requestKeysIgnoreCase() {
   HelpRequest r{{QStringLiteral("what"), QStringLiteral("knowledge")}};

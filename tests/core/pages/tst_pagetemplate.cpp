@@ -1,14 +1,20 @@
+#include "support/ProcessState.h"
+
 #include "core/app/MyFunctions.h"
 #include "core/pages/PageTemplate.h"
 #include "core/pages/PromptText.h"
 
 #include <QTest>
 
+#include <optional>
+
 using namespace PageTemplate;
 
 class TestPageTemplate : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void constantsExact();
   void cutReadBackFromFilledPage();
   void replace_data();
@@ -18,7 +24,14 @@ private slots:
   void promptFiller();
   void plainText_data();
   void plainText();
+
+private:
+  std::optional<ProcessState> m_state;
 };
+
+void TestPageTemplate::init() { m_state.emplace(); }
+
+void TestPageTemplate::cleanup() { m_state.reset(); }
 
 void TestPageTemplate::constantsExact() {
   QCOMPARE(pageTemplate().size(), 125);

@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -10,17 +11,26 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 // Every help request that the pages send renders a page from the shipped catalogue.
 class TestShippedHelp : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
+  void init();
+  void cleanup();
   void everyRequestRendersAPage();
 
 private:
   QStringList column(const QString& sql);
   QTemporaryDir m_dir;
+  std::optional<ProcessState> m_state;
 };
+
+void TestShippedHelp::init() { m_state.emplace(); }
+
+void TestShippedHelp::cleanup() { m_state.reset(); }
 
 void TestShippedHelp::initTestCase() {
   const QString copy = m_dir.filePath(QStringLiteral("shipped.db"));

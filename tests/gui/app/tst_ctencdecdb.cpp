@@ -1,5 +1,6 @@
 // The hidden maintenance panel: its staging label and button caption, and that it stays
 // invisible on the main window.
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 
 #include "gui/app/ctEncDecDB.h"
@@ -9,13 +10,24 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 class TestCtEncDecDB : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void opening_data();
   void opening();
   void hiddenOnMainWindow();
+
+private:
+  std::optional<ProcessState> m_state;
 };
+
+void TestCtEncDecDB::init() { m_state.emplace(); }
+
+void TestCtEncDecDB::cleanup() { m_state.reset(); }
 
 void TestCtEncDecDB::opening_data() {
   QTest::addColumn<QString>("caption");

@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 
 #include "core/app/Db.h"
@@ -7,12 +8,16 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QTreeWidget>
+#include <optional>
 
 class TestMyFunctionsGui : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
+  void init();
+  void cleanup();
   void lookupPopup();
   void populateListBox();
   void populatePopup_data();
@@ -22,7 +27,12 @@ private slots:
 private:
   QTemporaryDir m_dir;
   Db m_db;
+  std::optional<ProcessState> m_state;
 };
+
+void TestMyFunctionsGui::init() { m_state.emplace(); }
+
+void TestMyFunctionsGui::cleanup() { m_state.reset(); }
 
 void TestMyFunctionsGui::initTestCase() {
   QVERIFY(m_db.open(m_dir.filePath(QStringLiteral("g.db"))));

@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -13,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 const QString kTable = QStringLiteral("StorySGNarrative");
@@ -50,6 +53,7 @@ private slots:
   void initTestCase();
   void init();
   void cleanupTestCase();
+  void cleanup();
   void keyZeroWritesNothing();
   void firstSaveInsertsLaterSavesUpdate();
   void loadAppliesStoredValues();
@@ -62,7 +66,10 @@ private slots:
 
 private:
   QTemporaryDir m_dir;
+  std::optional<ProcessState> m_state;
 };
+
+void TestDbBoundControls::cleanup() { m_state.reset(); }
 
 void TestDbBoundControls::initTestCase() {
   Globals::db = TestEnv::createSchemaDb(m_dir.filePath(QStringLiteral("bound.db")), "key");
@@ -70,6 +77,7 @@ void TestDbBoundControls::initTestCase() {
 }
 
 void TestDbBoundControls::init() {
+  m_state.emplace();
   QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StorySGNarrative")));
 }
 

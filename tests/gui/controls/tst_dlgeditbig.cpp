@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/TestEnv.h"
 
 #include "gui/controls/CloseMark.h"
@@ -11,17 +12,28 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <QTextEdit>
+#include <optional>
 
 class TestDlgEditBig : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void okCopiesBackAsPlainText();
   void closingOtherwiseCopiesNothing_data();
   void closingOtherwiseCopiesNothing();
   void reusedWhileOpen();
   void layoutFollowsTheWindow();
+
+private:
+  std::optional<ProcessState> m_state;
 };
+
+void TestDlgEditBig::init() { m_state.emplace(); }
+
+void TestDlgEditBig::cleanup() { m_state.reset(); }
 
 void TestDlgEditBig::okCopiesBackAsPlainText() {
   QPlainTextEdit area;

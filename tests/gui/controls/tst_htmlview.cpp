@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/TestEnv.h"
 #include "support/UrlRecorder.h"
 
@@ -14,18 +15,29 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QTimer>
+#include <optional>
 
 class TestHtmlView : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void showsPageThroughPrivateFiles();
   void loadsOnlyPageAndResourceImages();
   void opensOnlyWebLinks();
   void editMenuCopiesAndSelectsAll();
   void printsToPdf();
   void pageFolderGoneAfterQuit();  // last: ends the event loop
+
+private:
+  std::optional<ProcessState> m_state;
 };
+
+void TestHtmlView::init() { m_state.emplace(); }
+
+void TestHtmlView::cleanup() { m_state.reset(); }
 
 void TestHtmlView::showsPageThroughPrivateFiles() {
   HtmlView view;

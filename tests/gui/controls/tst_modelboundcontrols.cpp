@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -13,7 +14,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QToolButton>
+#include <optional>
 
 class TestModelBoundControls : public QObject {
   Q_OBJECT
@@ -21,6 +24,7 @@ private slots:
   void initTestCase();
   void init();
   void cleanupTestCase();
+  void cleanup();
   void answerButtonsLoadTheirQuestion_data();
   void answerButtonsLoadTheirQuestion();
   void pressStoresSegmentPlusOneThenEmits();
@@ -31,7 +35,10 @@ private slots:
 
 private:
   QTemporaryDir m_dir;
+  std::optional<ProcessState> m_state;
 };
+
+void TestModelBoundControls::cleanup() { m_state.reset(); }
 
 void TestModelBoundControls::initTestCase() {
   Globals::db = TestEnv::createSchemaDb(m_dir.filePath(QStringLiteral("answers.db")), "key");
@@ -43,7 +50,10 @@ void TestModelBoundControls::initTestCase() {
       "(31, 5, 'q5 first'), (32, 5, 'q5 second'), (33, 5, 'q5 third'), (41, 8, 'q8 only');")));
 }
 
-void TestModelBoundControls::init() { Globals::nx = std::make_unique<Narvex>(); }
+void TestModelBoundControls::init() {
+  m_state.emplace();
+  Globals::nx = std::make_unique<Narvex>();
+}
 
 void TestModelBoundControls::cleanupTestCase() { Globals::reset(); }
 

@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/TestEnv.h"
 #include "support/UrlRecorder.h"
 
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 const QString kAssistant = QStringLiteral("https://assistant.example/chat");
 }
@@ -27,6 +30,8 @@ class TestPopovers : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
+  void init();
+  void cleanup();
   void getTextOfFilledPromptPage();
   void linkChoice_data();
   void linkChoice();
@@ -37,7 +42,14 @@ private slots:
   void placement_data();
   void placement();
   void openerProtocolAndClosing();
+
+private:
+  std::optional<ProcessState> m_state;
 };
+
+void TestPopovers::init() { m_state.emplace(); }
+
+void TestPopovers::cleanup() { m_state.reset(); }
 
 void TestPopovers::initTestCase() {
   qputenv("NARVEX_ASSISTANT_PAGE", kAssistant.toUtf8());

@@ -1,16 +1,29 @@
+#include "support/ProcessState.h"
+
 #include "gui/controls/SegmentedButton.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
 #include <QToolButton>
+#include <optional>
 
 class TestSegmentedButton : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void selectionFromCodeIsSilentAndUserPressEmits();
   void widthsFixedOrShared_data();
   void widthsFixedOrShared();
+
+private:
+  std::optional<ProcessState> m_state;
 };
+
+void TestSegmentedButton::init() { m_state.emplace(); }
+
+void TestSegmentedButton::cleanup() { m_state.reset(); }
 
 void TestSegmentedButton::selectionFromCodeIsSilentAndUserPressEmits() {
   SegmentedButton button;

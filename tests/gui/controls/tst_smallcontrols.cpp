@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/UrlRecorder.h"
 
 #include "gui/controls/LinkLabel.h"
@@ -7,16 +8,27 @@
 #include "gui/controls/nxPopupMenu.h"
 
 #include <QTest>
+
 #include <QUrl>
+#include <optional>
 
 class TestSmallControls : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void newControlsHaveTheirDefaults();
   void linkLabelLookFollowsTheAddress();
   void linkLabelOpensOnlyWebAddresses_data();
   void linkLabelOpensOnlyWebAddresses();
+
+private:
+  std::optional<ProcessState> m_state;
 };
+
+void TestSmallControls::init() { m_state.emplace(); }
+
+void TestSmallControls::cleanup() { m_state.reset(); }
 
 void TestSmallControls::newControlsHaveTheirDefaults() {
   nxButton button;
