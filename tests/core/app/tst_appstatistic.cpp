@@ -1,4 +1,5 @@
 // The usage-statistics row against the MariaDB test server.
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingStatistic.h"
 #include "support/TestServers.h"
@@ -9,7 +10,9 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+
 #include <QUuid>
+#include <optional>
 
 namespace {
 QString uniqueToken() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
@@ -38,16 +41,20 @@ private slots:
   void connectsAgainAtStart();
   void unreachableServerIsSilentAndBounded_data();
   void unreachableServerIsSilentAndBounded();
+
+private:
+  std::optional<ProcessState> m_state;
 };
 
 void TestAppStatistic::initTestCase() { QVERIFY(TestServers::mariadb().ready()); }
 
 void TestAppStatistic::init() {
+  m_state.emplace();
   TestServers::useForStatistics();
   Clock::setNow(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)));
 }
 
-void TestAppStatistic::cleanup() { Clock::setNow(QDateTime()); }
+void TestAppStatistic::cleanup() { m_state.reset(); }
 
 void TestAppStatistic::durationText_data() {
   QTest::addColumn<QDateTime>("from");

@@ -1,10 +1,13 @@
 // Deriving the other throughlines from the Main Character or the Overall Story one.
 #include "ModelTestDb.h"
 #include "ShippedCatalogue.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingNarvexView.h"
 
 #include <QTest>
+
+#include <optional>
 
 namespace TC = ThroughlineConstruction;
 
@@ -80,6 +83,8 @@ QString smallCatalogue() {
 class TestThroughlineConstruction : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void constructionTables_data();
   void constructionTables();
   void writesInOrderAndWholeThroughlines_data();
@@ -90,10 +95,17 @@ private slots:
   void changeProblem_data();
   void changeProblem();
   void positionPastTheQuadChangesNothing();
+
+private:
+  std::optional<ProcessState> m_state;
 };
 
 // Every domain as source of either construction, with each answer to Resolve and Growth:
 // the domains and problems of the three derived throughlines.
+void TestThroughlineConstruction::init() { m_state.emplace(); }
+
+void TestThroughlineConstruction::cleanup() { m_state.reset(); }
+
 void TestThroughlineConstruction::constructionTables_data() {
   QTest::addColumn<int>("source");
   QTest::addColumn<QString>("domain");

@@ -1,4 +1,5 @@
 #include "support/EventLoop.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -22,14 +23,18 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <QTextEdit>
 #include <QTimer>
+#include <optional>
 
 #include <stdexcept>
 
 class TestApp : public QObject {
   Q_OBJECT
 private slots:
+  void init();
+  void cleanup();
   void openingAndClosingOrder();
   void openingGoesOnWhenTheDatabaseCannotOpen();
   void unhandledErrorReportsAndQuits();
@@ -41,6 +46,9 @@ private slots:
   void editActionsWorkOnFocusedField();
   void logoCache();
   void fileQuitEndsTheRun();
+
+private:
+  std::optional<ProcessState> m_state;
 };
 
 namespace {
@@ -67,6 +75,10 @@ protected:
   }
 };
 }  // namespace
+
+void TestApp::init() { m_state.emplace(); }
+
+void TestApp::cleanup() { m_state.reset(); }
 
 void TestApp::openingAndClosingOrder() {
   QStringList log;

@@ -1,5 +1,6 @@
 // The start window: layout, the opening with its update check and hand-off (against the
 // HTTPS and MariaDB test servers), the closing rule and the schema-version tool.
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingStatistic.h"
 #include "support/TestEnv.h"
@@ -24,8 +25,10 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QTest>
+
 #include <QTimer>
 #include <QUuid>
+#include <optional>
 
 #include <memory>
 
@@ -92,6 +95,7 @@ private slots:
 
 private:
   std::unique_ptr<TestServers::HttpsSite> m_site;
+  std::optional<ProcessState> m_state;
 };
 
 void TestWLogin::initTestCase() {
@@ -107,6 +111,7 @@ void TestWLogin::initTestCase() {
 }
 
 void TestWLogin::init() {
+  m_state.emplace();
   TestServers::useForUpdateCheck(*m_site);
   TestServers::useForStatistics();
   TestServers::setSetting(K::UpdateTimeout, QStringLiteral("2"));
@@ -117,7 +122,7 @@ void TestWLogin::cleanup() {
   Globals::nxStatistic.reset();
   if (wStart::exists()) delete wStart::instance();
   delete wLogin::instance();
-  Db::failNthStatement(0);
+  m_state.reset();
 }
 
 void TestWLogin::cleanupTestCase() { Globals::reset(); }
