@@ -1,0 +1,245 @@
+#include "core/encoding/StoryDevelopment.h"
+
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/model/PatternPart.h"
+#include "core/model/SPPattern.h"
+
+namespace {
+const QString kSp = QStringLiteral("sp");
+const QString kJo = QStringLiteral("jo");
+
+// The card controls of an act card, in the loader's order.
+const QStringList& cardControls() {
+  static const QStringList names{QStringLiteral("sp_Headline"), QStringLiteral("sp_Notes"),
+                                 QStringLiteral("jo_Headline"), QStringLiteral("jo_Notes")};
+  return names;
+}
+
+const QStringList& writableColumns() {
+  static const QStringList columns = [] {
+    QStringList list;
+    for (int act = 1; act <= StoryDevelopment::actCount; ++act) {
+      for (const QString& kind : {kSp, kJo}) {
+        if (kind == kJo && act == StoryDevelopment::actCount) continue;
+        list << kind + QString::number(act) + QStringLiteral("Headline")
+             << kind + QString::number(act) + QStringLiteral("Notes");
+      }
+    }
+    list << QStringLiteral("spPattern") << QStringLiteral("joDomainIDX")
+         << QStringLiteral("joPSRPattern");
+    return list;
+  }();
+  return columns;
+}
+
+// The spelling of the allow-list for a column name, empty when it is not on the list.
+QString allowed(const QString& column) {
+  for (const QString& name : writableColumns())
+    if (name.compare(column, Qt::CaseInsensitive) == 0) return name;
+  return {};
+}
+
+bool queryFailed(const Query& q) { return !q.isValid() || q.hasError(); }
+
+// A stored whole number; text that is not one reads 0.
+int storedInt(const QVariant& value) {
+  bool ok = false;
+  const qlonglong n = value.toLongLong(&ok);
+  if (!ok || n < 0 || n > 1000000) return 0;
+  return static_cast<int>(n);
+}
+}  // namespace
+
+QString StoryDevelopment::columnFor(const QString& controlName, int idx) {
+  if (idx < 0 || idx >= actCount) return {};
+  bool known = false;
+  for (const QString& name : cardControls())
+    if (name.compare(controlName, Qt::CaseInsensitive) == 0) known = true;
+  if (!known) return {};
+  const qsizetype bar = controlName.indexOf(QLatin1Char('_'));
+  return allowed(controlName.left(bar) + QString::number(idx + 1) + controlName.mid(bar + 1));
+}
+
+bool StoryDevelopment::isWritableColumn(const QString& column) {
+  return !allowed(column).isEmpty();
+}
+
+int StoryDevelopment::listColumnFor(const QString& controlName, int idx) {
+  if (columnFor(controlName, idx).isEmpty() ||
+      !controlName.contains(QStringLiteral("headline"), Qt::CaseInsensitive))
+    return 0;
+  return controlName.startsWith(kSp, Qt::CaseInsensitive) ? 2 * idx + 1 : 2 * idx + 2;
+}
+
+StoryDevelopment::FieldNames StoryDevelopment::GetSQLFldNames(int idx) {
+  FieldNames fields;
+  for (const QString& control : cardControls()) {
+    const QString column = columnFor(control, idx);
+    if (!column.isEmpty()) fields.append({control, column});
+  }
+  return fields;
+}
+
+QString StoryDevelopment::ConstructSQLGetData(const FieldNames& fields) {
+  QStringList columns;
+  for (const auto& field : fields) {
+    const QString column = allowed(field.second);
+    if (!column.isEmpty()) columns << column;
+  }
+  return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+         QStringLiteral(" FROM StoryDevelopment WHERE id=?");
+}
+
+std::optional<StoryDevelopment::Headlines> StoryDevelopment::selectByProjectAndThroughline(
+    Db& db, qint64 narvexId, int throughline) {
+  Query q = db.query(QStringLiteral("SELECT   \"StoryDevelopment\".\"id\",\n"
+                                    "         \"StoryDevelopment\".\"sp1Headline\",\n"
+                                    "         \"StoryDevelopment\".\"jo1Headline\",\n"
+                                    "         \"StoryDevelopment\".\"sp2Headline\",\n"
+                                    "         \"StoryDevelopment\".\"jo2Headline\",\n"
+                                    "         \"StoryDevelopment\".\"sp3Headline\",\n"
+                                    "         \"StoryDevelopment\".\"jo3Headline\",\n"
+                                    "         \"StoryDevelopment\".\"sp4Headline\"\n"
+                                    "FROM     \"StoryDevelopment\"\n"
+                                    "WHERE    ( \"StoryDevelopment\".\"Narvex_id\" = ? ) AND ( "
+                                    "\"StoryDevelopment\".\"Throughline_id\" = ? )"),
+                     {narvexId, throughline});
+  Headlines found;
+  // One row per project and throughline; should an old file hold more, the first counts.
+  if (q.next()) {
+    found.id = q.value(0).toLongLong();
+    for (int card = 0; card < 7; ++card)
+      found.headline[static_cast<std::size_t>(card)] = q.value(card + 1).toString();
+  }
+  if (queryFailed(q)) {
+    reportQueryError(q.error());
+    return std::nullopt;
+  }
+  return found;
+}
+
+std::optional<QVariantMap> StoryDevelopment::selectById(Db& db, qint64 id,
+                                                        const QStringList& columns) {
+  FieldNames fields;
+  for (const QString& column : columns) fields.append({column, column});
+  Query q = db.query(ConstructSQLGetData(fields), {id});
+  QVariantMap row;
+  if (q.next()) {
+    for (int i = 0; i < q.columnCount(); ++i) row.insert(q.columnName(i), q.value(i));
+  }
+  if (queryFailed(q)) {
+    reportQueryError(q.error());
+    return std::nullopt;
+  }
+  return row;
+}
+
+qint64 StoryDevelopment::findOrInsert(Db& db, qint64 narvexId, int throughline) {
+  if (narvexId < 1 || throughline < 1 || throughline > actCount) return 0;
+  Query find = db.query(
+      QStringLiteral("SELECT id FROM StoryDevelopment WHERE Narvex_id=? AND Throughline_id=? "
+                     "ORDER BY id LIMIT 1"),
+      {narvexId, throughline});
+  if (find.next()) return find.value(0).toLongLong();
+  if (queryFailed(find)) {
+    reportQueryError(find.error());
+    return 0;
+  }
+  Query insert = db.query(
+      QStringLiteral(
+          "INSERT INTO StoryDevelopment (id, Narvex_id, Throughline_id) VALUES (NULL, ?, ?)"),
+      {narvexId, throughline});
+  if (!insert.exec()) {
+    reportChangeError(insert.error());
+    return 0;
+  }
+  return db.lastInsertId();
+}
+
+bool StoryDevelopment::updateColumn(Db& db, qint64 id, const QString& column,
+                                    const QVariant& value) {
+  const QString name = allowed(column);
+  if (name.isEmpty()) {
+    reportChangeError(QStringLiteral("no such column: ") + column);
+    return false;
+  }
+  Query q = db.query(
+      QStringLiteral("UPDATE StoryDevelopment SET ") + name + QStringLiteral("=? WHERE id=?"),
+      {value, id});
+  if (!q.exec()) {
+    reportChangeError(q.error());
+    return false;
+  }
+  return true;
+}
+
+bool StoryDevelopment::updateInnerPerspective(Db& db, qint64 id, int domainIdx,
+                                              const QString& psrPattern) {
+  Query q = db.query(
+      QStringLiteral("UPDATE StoryDevelopment SET joDomainIDX=?, joPSRPattern=? WHERE id=?"),
+      {domainIdx, psrPattern, id});
+  if (!q.exec()) {
+    reportChangeError(q.error());
+    return false;
+  }
+  return true;
+}
+
+std::optional<StoryDevelopment::InnerPerspective> StoryDevelopment::selectInnerPerspective(
+    Db& db, qint64 id, int domainRows, int concernRows) {
+  Query q = db.query(QStringLiteral("SELECT * FROM StoryDevelopment WHERE id=?"), {id});
+  InnerPerspective found;
+  if (q.next()) {
+    const int domain = storedInt(q.value(QStringLiteral("joDomainIDX")));
+    found.domainIdx = domain <= domainRows ? domain : 0;
+    // Concern rows belong to the stored domain: without one, none is chosen.
+    if (found.domainIdx > 0)
+      found.concern =
+          parseConcerns(q.value(QStringLiteral("joPSRPattern")).toString(), concernRows);
+  }
+  if (queryFailed(q)) {
+    reportQueryError(q.error());
+    return std::nullopt;
+  }
+  return found;
+}
+
+std::array<int, StoryDevelopment::actCount> StoryDevelopment::parseSignposts(
+    const QString& pattern) {
+  std::array<int, actCount> acts{};
+  const QStringList parts = pattern.split(QLatin1Char('-'));
+  for (int i = 0; i < actCount && i < parts.size(); ++i)
+    acts[static_cast<std::size_t>(i)] = static_cast<int>(PatternPart::position(parts.at(i)));
+  return acts;
+}
+
+std::array<int, StoryDevelopment::actCount> StoryDevelopment::parseConcerns(const QString& pattern,
+                                                                            int maxRow) {
+  std::array<int, actCount> acts{};
+  const QStringList parts = pattern.split(QLatin1Char('-'));
+  for (int i = 0; i < actCount && i < parts.size(); ++i) {
+    const int row = storedInt(parts.at(i).trimmed());
+    acts[static_cast<std::size_t>(i)] = row <= maxRow ? row : 0;
+  }
+  return acts;
+}
+
+QString StoryDevelopment::joinPattern(const std::array<int, actCount>& values) {
+  QStringList parts;
+  for (const int v : values) parts << QString::number(v);
+  return parts.join(QLatin1Char('-'));
+}
+
+QString StoryDevelopment::applySignpostChoice(SPPattern& pattern, int idx, int segmentIndex) {
+  std::array<int, actCount> acts{};
+  for (int i = 0; i < actCount && i < pattern.spAct.size(); ++i)
+    acts[static_cast<std::size_t>(i)] =
+        static_cast<int>(PatternPart::position(pattern.spAct.at(i)));
+  if (idx >= 0 && idx < actCount)
+    acts[static_cast<std::size_t>(idx)] =
+        segmentIndex >= 0 && segmentIndex < actCount ? segmentIndex + 1 : 0;
+  const QString text = joinPattern(acts);
+  pattern.setPattern(text);
+  return text;
+}

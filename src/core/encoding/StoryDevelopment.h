@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <optional>
+
+class Db;
+class SPPattern;
+
+// The project table StoryDevelopment: one row per project and throughline with the headline
+// and notes of the throughline's seven cards (four signposts, three journeys), the signpost
+// chosen in each act and the inner perspective. Every operation here reports its own database
+// failure ("Error: " for a query, "DB Error: " for a change) and says so in its result.
+namespace StoryDevelopment {
+inline constexpr int actCount = 4;
+
+// The card column of a control of an act card: "sp_Headline" on act index 1 gives
+// "sp2Headline". Empty for a control or an act that has no column (there is no journey
+// after the fourth act).
+QString columnFor(const QString& controlName, int idx);
+// True for the columns that a single-column update may name: the fourteen card columns,
+// spPattern, joDomainIDX and joPSRPattern.
+bool isWritableColumn(const QString& column);
+// The board's list column of a headline control: 2*idx+1 for the signpost's, 2*idx+2 for the
+// journey's; 0 for any other control.
+int listColumnFor(const QString& controlName, int idx);
+
+// Control name -> column of an act card, in the order the loader reads them: the signpost's
+// headline and notes, then (acts 0 to 2) the journey's.
+using FieldNames = QList<QPair<QString, QString>>;
+FieldNames GetSQLFldNames(int idx);
+// "SELECT <columns> FROM StoryDevelopment WHERE id=?" over the map's columns in map order.
+QString ConstructSQLGetData(const FieldNames& fields);
+
+// The seven headlines of a throughline's row, by card 0 to 6; id 0 when it has no row.
+struct Headlines {
+  qint64 id = 0;
+  std::array<QString, 7> headline;
+};
+// The row of a project and throughline (the board's list). nullopt after a failed query.
+std::optional<Headlines> selectByProjectAndThroughline(Db& db, qint64 narvexId, int throughline);
+// The named columns of the row with this id, by column name; an empty map when no such row
+// exists, nullopt after a failed query. The columns must be on the allow-list; others are
+// left out of the statement.
+std::optional<QVariantMap> selectById(Db& db, qint64 id, const QStringList& columns);
+
+// The id of the project's row for the throughline, inserting it when there is none yet, so
+// that a throughline never gets a second row. 0 after a failure (reported), or when the
+// project is not saved or the throughline is not 1 to 4.
+qint64 findOrInsert(Db& db, qint64 narvexId, int throughline);
+// "UPDATE StoryDevelopment SET <column>=? WHERE id=?". A column off the allow-list writes
+// nothing and fails.
+bool updateColumn(Db& db, qint64 id, const QString& column, const QVariant& value);
+// Writes the domain row and the four concern rows of the inner perspective together.
+bool updateInnerPerspective(Db& db, qint64 id, int domainIdx, const QString& psrPattern);
+
+// The stored inner perspective of a row: the domain row (0 when none) and the concern row per
+// act (0 when none). Rows beyond the menus' domainRows and concernRows read as none.
+struct InnerPerspective {
+  int domainIdx = 0;
+  std::array<int, actCount> concern{};
+};
+// "SELECT * FROM StoryDevelopment WHERE id=?"; nothing chosen when no row is found,
+// nullopt after a failed query.
+std::optional<InnerPerspective> selectInnerPerspective(Db& db, qint64 id, int domainRows = 4,
+                                                       int concernRows = 4);
+
+// A stored signpost order read per act: four positions 1 to 4, 0 for none. Anything that is
+// not a decimal 0 to 4 (and any missing part) reads as nothing chosen; the empty text reads
+// "0-0-0-0".
+std::array<int, actCount> parseSignposts(const QString& pattern);
+// A stored concern pattern read per act; rows below 0 or above maxRow read as 0.
+std::array<int, actCount> parseConcerns(const QString& pattern, int maxRow);
+// Four values joined by "-".
+QString joinPattern(const std::array<int, actCount>& values);
+
+// Puts the signpost chosen on act idx (segment index, -1 for none) into the throughline's
+// pattern and returns the new text: the act's entry becomes the segment index plus one ("0"
+// for none or an index outside the four segments), the others keep theirs.
+QString applySignpostChoice(SPPattern& pattern, int idx, int segmentIndex);
+}  // namespace StoryDevelopment

@@ -1,0 +1,219 @@
+// The StoryDevelopment records: one row per project and throughline however often a card
+// saves, single columns written only by allow-listed names, the act's columns in the loader's
+// order, and stored values that the writers never produce read as nothing chosen.
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/encoding/StoryDevelopment.h"
+#include "core/model/SPPattern.h"
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace SD = StoryDevelopment;
+
+class TestStoryDevelopment : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void cleanupTestCase();
+  void findOrInsertKeepsOneRowPerThroughline();
+  void insertFailureLeavesNoRow();
+  void singleColumnUpdates_data();
+  void singleColumnUpdates();
+  void actColumnsInLoaderOrder();
+  void innerPerspective();
+  void storedPatterns_data();
+  void storedPatterns();
+  void signpostChoice();
+
+private:
+  qint64 count(const QString& where = QString());
+  std::unique_ptr<QTemporaryDir> m_dir;
+  std::unique_ptr<Db> m_db;
+};
+
+void TestStoryDevelopment::initTestCase() {
+  m_dir = std::make_unique<QTemporaryDir>();
+  m_db = TestEnv::createSchemaDb(m_dir->filePath(QStringLiteral("p.db")), "key");
+  QVERIFY(m_db);
+}
+
+// Every case starts from an empty table with fresh ids.
+void TestStoryDevelopment::init() {
+  QVERIFY(m_db->exec(QStringLiteral(
+      "DELETE FROM StoryDevelopment; DELETE FROM sqlite_sequence WHERE name='StoryDevelopment';")));
+}
+
+void TestStoryDevelopment::cleanup() { Db::failNthStatement(0); }
+
+void TestStoryDevelopment::cleanupTestCase() {
+  m_db.reset();
+  m_dir.reset();
+}
+
+qint64 TestStoryDevelopment::count(const QString& where) {
+  Query q = m_db->query(QStringLiteral("SELECT count(*) FROM StoryDevelopment ") + where);
+  return q.next() ? q.value(0).toLongLong() : -1;
+}
+
+void TestStoryDevelopment::findOrInsertKeepsOneRowPerThroughline() {
+  RecordingMessages messages;
+  const qint64 os = SD::findOrInsert(*m_db, 7, 2);
+  QVERIFY(os > 0);
+  // A second card of the same throughline, or a card that still holds id 0 after the board
+  // handed the row on, finds the same row.
+  QCOMPARE(SD::findOrInsert(*m_db, 7, 2), os);
+  const qint64 mc = SD::findOrInsert(*m_db, 7, 1);
+  QVERIFY(mc > 0 && mc != os);
+  QVERIFY(SD::findOrInsert(*m_db, 8, 2) != os);
+  QCOMPARE(count(), 3);
+  QCOMPARE(count(QStringLiteral("WHERE Narvex_id=7 AND Throughline_id=2")), 1);
+  // No row for an unsaved project or a throughline that does not exist.
+  QCOMPARE(SD::findOrInsert(*m_db, 0, 1), 0);
+  QCOMPARE(SD::findOrInsert(*m_db, 7, 0), 0);
+  QCOMPARE(SD::findOrInsert(*m_db, 7, 5), 0);
+  QCOMPARE(count(), 3);
+  QVERIFY(messages.entries().isEmpty());
+
+  QVERIFY(SD::updateColumn(*m_db, os, QStringLiteral("sp2Headline"), QStringLiteral("Arrival")));
+  const auto found = SD::selectByProjectAndThroughline(*m_db, 7, 2);
+  QVERIFY(found);
+  QCOMPARE(found->id, os);
+  QCOMPARE(found->headline[2], QStringLiteral("Arrival"));
+  QCOMPARE(found->headline[0], QString());
+  const auto none = SD::selectByProjectAndThroughline(*m_db, 7, 3);
+  QVERIFY(none);
+  QCOMPARE(none->id, 0);
+}
+
+void TestStoryDevelopment::insertFailureLeavesNoRow() {
+  RecordingMessages messages;
+  Db::failNthStatement(2);  // the look-up runs, the insert fails
+  QCOMPARE(SD::findOrInsert(*m_db, 7, 1), 0);
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: injected failure")});
+  QCOMPARE(count(), 0);
+  // The next save tries again.
+  QVERIFY(SD::findOrInsert(*m_db, 7, 1) > 0);
+  QCOMPARE(count(), 1);
+}
+
+void TestStoryDevelopment::singleColumnUpdates_data() {
+  QTest::addColumn<QString>("column");
+  QTest::addColumn<bool>("written");
+  QTest::newRow("signpost notes") << "sp3Notes" << true;
+  QTest::newRow("journey headline") << "jo1Headline" << true;
+  QTest::newRow("letter case") << "SPPATTERN" << true;
+  QTest::newRow("no fourth journey") << "jo4Headline" << false;
+  QTest::newRow("key") << "Narvex_id" << false;
+  QTest::newRow("injection") << "sp1Headline=1, Narvex_id" << false;
+  QTest::newRow("empty") << "" << false;
+}
+
+void TestStoryDevelopment::singleColumnUpdates() {
+  QFETCH(QString, column);
+  QFETCH(bool, written);
+  RecordingMessages messages;
+  const qint64 id = SD::findOrInsert(*m_db, 3, 4);
+  QCOMPARE(SD::updateColumn(*m_db, id, column, QStringLiteral("x")), written);
+  QCOMPARE(messages.entries().isEmpty(), written);
+  QCOMPARE(count(QStringLiteral("WHERE Narvex_id=3 AND Throughline_id=4")), 1);
+  if (written) {
+    const auto row = SD::selectById(*m_db, id, {column});
+    QVERIFY(row);
+    QCOMPARE(row->value(row->firstKey()).toString(), QStringLiteral("x"));
+  }
+}
+
+void TestStoryDevelopment::actColumnsInLoaderOrder() {
+  QCOMPARE(SD::columnFor(QStringLiteral("sp_Headline"), 1), QStringLiteral("sp2Headline"));
+  QCOMPARE(SD::columnFor(QStringLiteral("jo_Notes"), 2), QStringLiteral("jo3Notes"));
+  QCOMPARE(SD::columnFor(QStringLiteral("jo_Notes"), 3), QString());
+  QCOMPARE(SD::columnFor(QStringLiteral("sbtnSignposts"), 0), QString());
+  QCOMPARE(SD::listColumnFor(QStringLiteral("sp_Headline"), 1), 3);
+  QCOMPARE(SD::listColumnFor(QStringLiteral("jo_Headline"), 2), 6);
+  QCOMPARE(SD::listColumnFor(QStringLiteral("sp_Notes"), 2), 0);
+
+  SD::FieldNames first = SD::GetSQLFldNames(0);
+  first.append({QStringLiteral("spPattern"), QStringLiteral("spPattern")});
+  first.append({QStringLiteral("joDomainIDX"), QStringLiteral("joDomainIDX")});
+  QCOMPARE(SD::ConstructSQLGetData(first),
+           QStringLiteral("SELECT sp1Headline, sp1Notes, jo1Headline, jo1Notes, spPattern, "
+                          "joDomainIDX FROM StoryDevelopment WHERE id=?"));
+  SD::FieldNames last = SD::GetSQLFldNames(3);
+  QCOMPARE(last.size(), 2);
+  last.append({QStringLiteral("spPattern"), QStringLiteral("spPattern")});
+  last.append({QStringLiteral("joDomainIDX"), QStringLiteral("joDomainIDX")});
+  QCOMPARE(SD::ConstructSQLGetData(last),
+           QStringLiteral("SELECT sp4Headline, sp4Notes, spPattern, joDomainIDX FROM "
+                          "StoryDevelopment WHERE id=?"));
+}
+
+void TestStoryDevelopment::innerPerspective() {
+  RecordingMessages messages;
+  const qint64 id = SD::findOrInsert(*m_db, 1, 2);
+  auto ip = SD::selectInnerPerspective(*m_db, id);
+  QVERIFY(ip);
+  QCOMPARE(ip->domainIdx, 0);
+  QVERIFY(SD::updateInnerPerspective(*m_db, id, 4, QStringLiteral("0-3-0-0")));
+  ip = SD::selectInnerPerspective(*m_db, id);
+  QCOMPARE(ip->domainIdx, 4);
+  QCOMPARE(ip->concern, (std::array<int, 4>{0, 3, 0, 0}));
+  // A broken stored row reads as nothing chosen.
+  QVERIFY(m_db->exec(
+      QStringLiteral("UPDATE StoryDevelopment SET joDomainIDX='x', joPSRPattern='2-a' WHERE id=") +
+      QString::number(id)));
+  ip = SD::selectInnerPerspective(*m_db, id);
+  QCOMPARE(ip->domainIdx, 0);
+  QCOMPARE(ip->concern, (std::array<int, 4>{0, 0, 0, 0}));
+  QVERIFY(m_db->exec(
+      QStringLiteral("UPDATE StoryDevelopment SET joDomainIDX=2, joPSRPattern='2-a-9' WHERE id=") +
+      QString::number(id)));
+  ip = SD::selectInnerPerspective(*m_db, id);
+  QCOMPARE(ip->domainIdx, 2);
+  QCOMPARE(ip->concern, (std::array<int, 4>{2, 0, 0, 0}));
+  QCOMPARE(SD::selectInnerPerspective(*m_db, id, 1)->domainIdx, 0);
+  Db::failNthStatement(1);
+  QVERIFY(!SD::updateInnerPerspective(*m_db, id, 1, QStringLiteral("1-1-1-1")));
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: injected failure")});
+}
+
+void TestStoryDevelopment::storedPatterns_data() {
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<QString>("read");
+  QTest::newRow("whole") << "2-0-4-1"
+                         << "2-0-4-1";
+  QTest::newRow("empty") << ""
+                         << "0-0-0-0";
+  QTest::newRow("short") << "3-1"
+                         << "3-1-0-0";
+  QTest::newRow("long") << "1-2-3-4-2"
+                        << "1-2-3-4";
+  QTest::newRow("out of range") << "5-0-9-2"
+                                << "0-0-0-2";
+  QTest::newRow("not numbers") << "a-2.9- -1"
+                               << "0-0-0-1";
+}
+
+void TestStoryDevelopment::storedPatterns() {
+  QFETCH(QString, stored);
+  QFETCH(QString, read);
+  QCOMPARE(SD::joinPattern(SD::parseSignposts(stored)), read);
+}
+
+void TestStoryDevelopment::signpostChoice() {
+  SPPattern pattern;
+  QCOMPARE(SD::applySignpostChoice(pattern, 0, 1), QStringLiteral("2-0-0-0"));
+  QCOMPARE(pattern.pattern(), QStringLiteral("2-0-0-0"));
+  QCOMPARE(SD::applySignpostChoice(pattern, 3, 3), QStringLiteral("2-0-0-4"));
+  // Clearing the choice of act 1 and a press outside the segments both store 0.
+  QCOMPARE(SD::applySignpostChoice(pattern, 0, -1), QStringLiteral("0-0-0-4"));
+  QCOMPARE(SD::applySignpostChoice(pattern, 3, 7), QStringLiteral("0-0-0-0"));
+  QCOMPARE(pattern.spAct, (QStringList{"0", "0", "0", "0"}));
+}
+
+QTEST_GUILESS_MAIN(TestStoryDevelopment)
+#include "tst_storydevelopment.moc"
