@@ -1,0 +1,10 @@
+#pragma once
+
+class BSPattern;
+class wPopover;
+
+// Explains the signpost order that a pattern canvas shows, for a throughline (1 to 4; 0 finds
+// no examples), in a new popover beside the canvas.
+namespace ActProgressionPopover {
+wPopover* show(BSPattern* canvas, int throughline);
+}

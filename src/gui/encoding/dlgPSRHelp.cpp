@@ -1,0 +1,56 @@
+#include "gui/encoding/dlgPSRHelp.h"
+
+#include "core/encoding/InnerPerspectiveHelp.h"
+#include "gui/controls/Anchors.h"
+#include "gui/controls/CloseMark.h"
+#include "gui/controls/HtmlView.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+dlgPSRHelp::dlgPSRHelp(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("dlgPSRHelp"));
+  setWindowTitle(QStringLiteral("Untitled"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(600, 452);
+  setMinimumSize(64, 64);
+  setMaximumSize(32000, 32000);
+
+  Label2 = new CloseMark(this);
+  Label2->setGeometry(573, 6, 20, 20);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setStyleSheet(QStringLiteral("color: black;"));
+  Anchors::lock(Label2, Qt::TopEdge | Qt::RightEdge);
+
+  viewer = new HtmlView(this);
+  viewer->setGeometry(20, 33, 560, 399);
+  viewer->setObjectName(QStringLiteral("viewer"));
+  Anchors::lock(viewer, Anchors::All);
+
+  connect(Label2, &CloseMark::MouseDown, this, [this] { Label2_MouseDown(); });
+}
+
+void dlgPSRHelp::setHtml(const QString& page) {
+  mhtml = page;
+  viewer->showPage(page);
+}
+
+bool dlgPSRHelp::Label2_MouseDown() {
+  close();
+  return false;
+}
+
+dlgPSRHelp* dlgPSRHelp::showFor(QWidget* parent, int throughline, int domain,
+                                const QString& signpost) {
+  auto* dialog = new dlgPSRHelp(parent);
+  dialog->setHtml(InnerPerspectiveHelp::page(throughline, domain, signpost));
+  // The window is made larger than its design; it is not resized by the writer.
+  dialog->setFixedSize(720, 600);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = dialog->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    dialog->move(frame.topLeft());
+  }
+  dialog->show();
+  return dialog;
+}
