@@ -122,7 +122,9 @@ std::optional<StoryDevelopment::Headlines> StoryDevelopment::selectByProjectAndT
 std::optional<QVariantMap> StoryDevelopment::selectById(Db& db, qint64 id,
                                                         const QStringList& columns) {
   FieldNames fields;
-  for (const QString& column : columns) fields.append({column, column});
+  for (const QString& column : columns)
+    if (isWritableColumn(column)) fields.append({column, column});
+  if (fields.isEmpty()) return QVariantMap();
   Query q = db.query(ConstructSQLGetData(fields), {id});
   QVariantMap row;
   if (q.next()) {

@@ -85,6 +85,12 @@ void TestStoryDevelopment::findOrInsertKeepsOneRowPerThroughline() {
   QCOMPARE(found->id, os);
   QCOMPARE(found->headline[2], QStringLiteral("Arrival"));
   QCOMPARE(found->headline[0], QString());
+  // Names off the list are left out of the statement.
+  const auto row = SD::selectById(
+      *m_db, os, {QStringLiteral("sp2Headline"), QStringLiteral("Narvex_id FROM Narvex --")});
+  QVERIFY(row);
+  QCOMPARE(row->keys(), QStringList{QStringLiteral("sp2Headline")});
+  QCOMPARE(SD::selectById(*m_db, os, {QStringLiteral("id")})->size(), 0);
   const auto none = SD::selectByProjectAndThroughline(*m_db, 7, 3);
   QVERIFY(none);
   QCOMPARE(none->id, 0);
