@@ -2,6 +2,7 @@
 
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
+#include "core/app/SqlIdentifier.h"
 #include "core/encoding/EncodingTexts.h"
 #include "core/pages/PageTemplate.h"
 
@@ -30,8 +31,8 @@ QString QuestionPage::question(Db& db, const QString& column, const QString& tab
   const QString tab =
       allowed(table, {QStringLiteral("StoryConcern"), QStringLiteral("StoryIssue")});
   if (col.isEmpty() || tab.isEmpty()) return {};
-  Query q = db.query(QStringLiteral("SELECT ") + col + QStringLiteral(" FROM ") + tab +
-                         QStringLiteral(" WHERE caption=?"),
+  Query q = db.query(QStringLiteral("SELECT ") + quoteIdentifier(col) + QStringLiteral(" FROM ") +
+                         quoteIdentifier(tab) + QStringLiteral(" WHERE caption=?"),
                      {caption});
   QString found;
   while (q.next()) found = q.value(0).toString();

@@ -2,6 +2,7 @@
 
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
+#include "core/app/SqlIdentifier.h"
 #include "core/model/PatternPart.h"
 #include "core/model/SPPattern.h"
 
@@ -16,7 +17,9 @@ const QStringList& cardControls() {
   return names;
 }
 
-const QStringList& writableColumns() {
+}  // namespace
+
+const QStringList& StoryDevelopment::writableColumns() {
   static const QStringList columns = [] {
     QStringList list;
     for (int act = 1; act <= StoryDevelopment::actCount; ++act) {
@@ -33,9 +36,10 @@ const QStringList& writableColumns() {
   return columns;
 }
 
+namespace {
 // The spelling of the allow-list for a column name, empty when it is not on the list.
 QString allowed(const QString& column) {
-  for (const QString& name : writableColumns())
+  for (const QString& name : StoryDevelopment::writableColumns())
     if (name.compare(column, Qt::CaseInsensitive) == 0) return name;
   return {};
 }
@@ -85,7 +89,7 @@ QString StoryDevelopment::ConstructSQLGetData(const FieldNames& fields) {
   QStringList columns;
   for (const auto& field : fields) {
     const QString column = allowed(field.second);
-    if (!column.isEmpty()) columns << column;
+    if (!column.isEmpty()) columns << quoteIdentifier(column);
   }
   return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
          QStringLiteral(" FROM StoryDevelopment WHERE id=?");
@@ -159,33 +163,34 @@ qint64 StoryDevelopment::findOrInsert(Db& db, qint64 narvexId, int throughline) 
   return db.lastInsertId();
 }
 
-bool StoryDevelopment::updateColumn(Db& db, qint64 id, const QString& column,
-                                    const QVariant& value) {
+OpResult StoryDevelopment::updateColumn(Db& db, qint64 id, const QString& column,
+                                        const QVariant& value) {
   const QString name = allowed(column);
   if (name.isEmpty()) {
-    reportChangeError(QStringLiteral("no such column: ") + column);
-    return false;
+    const QString message = QStringLiteral("no such column: ") + column;
+    reportChangeError(message);
+    return OpResult::failure(message);
   }
-  Query q = db.query(
-      QStringLiteral("UPDATE StoryDevelopment SET ") + name + QStringLiteral("=? WHERE id=?"),
-      {value, id});
+  Query q = db.query(QStringLiteral("UPDATE StoryDevelopment SET ") + quoteIdentifier(name) +
+                         QStringLiteral("=? WHERE id=?"),
+                     {value, id});
   if (!q.exec()) {
     reportChangeError(q.error());
-    return false;
+    return OpResult::failure(q.error());
   }
-  return true;
+  return OpResult::success();
 }
 
-bool StoryDevelopment::updateInnerPerspective(Db& db, qint64 id, int domainIdx,
-                                              const QString& psrPattern) {
+OpResult StoryDevelopment::updateInnerPerspective(Db& db, qint64 id, int domainIdx,
+                                                  const QString& psrPattern) {
   Query q = db.query(
       QStringLiteral("UPDATE StoryDevelopment SET joDomainIDX=?, joPSRPattern=? WHERE id=?"),
       {domainIdx, psrPattern, id});
   if (!q.exec()) {
     reportChangeError(q.error());
-    return false;
+    return OpResult::failure(q.error());
   }
-  return true;
+  return OpResult::success();
 }
 
 std::optional<StoryDevelopment::InnerPerspective> StoryDevelopment::selectInnerPerspective(

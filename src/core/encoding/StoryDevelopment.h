@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/OpResult.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -26,6 +28,7 @@ QString columnFor(const QString& controlName, int idx);
 // True for the columns that a single-column update may name: the fourteen card columns,
 // spPattern, joDomainIDX and joPSRPattern.
 bool isWritableColumn(const QString& column);
+const QStringList& writableColumns();
 // The board's list column of a headline control: 2*idx+1 for the signpost's, 2*idx+2 for the
 // journey's; 0 for any other control.
 int listColumnFor(const QString& controlName, int idx);
@@ -54,10 +57,10 @@ std::optional<QVariantMap> selectById(Db& db, qint64 id, const QStringList& colu
 // project is not saved or the throughline is not 1 to 4.
 qint64 findOrInsert(Db& db, qint64 narvexId, int throughline);
 // "UPDATE StoryDevelopment SET <column>=? WHERE id=?". A column off the allow-list writes
-// nothing and fails.
-bool updateColumn(Db& db, qint64 id, const QString& column, const QVariant& value);
+// nothing and fails. A failure is reported ("DB Error: ") and its message returned.
+OpResult updateColumn(Db& db, qint64 id, const QString& column, const QVariant& value);
 // Writes the domain row and the four concern rows of the inner perspective together.
-bool updateInnerPerspective(Db& db, qint64 id, int domainIdx, const QString& psrPattern);
+OpResult updateInnerPerspective(Db& db, qint64 id, int domainIdx, const QString& psrPattern);
 
 // The stored inner perspective of a row: the domain row (0 when none) and the concern row per
 // act (0 when none). Rows beyond the menus' domainRows and concernRows read as none.

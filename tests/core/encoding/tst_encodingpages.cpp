@@ -7,11 +7,14 @@
 #include "core/encoding/InnerPerspectiveHelp.h"
 #include "core/encoding/QuestionPage.h"
 #include "core/pages/PageTemplate.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using PageTemplate::FillPage;
 
@@ -19,6 +22,8 @@ class TestEncodingPages : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
+  void init() { m_state.emplace(); }
+  void cleanup() { m_state.reset(); }
   void questionPage();
   void reminderOfThroughline();
   void signpostAndPlotSequencePrompt();
@@ -34,6 +39,7 @@ private slots:
 
 private:
   QTemporaryDir m_dir;
+  std::optional<ProcessState> m_state;
   std::unique_ptr<Db> m_db;
 };
 

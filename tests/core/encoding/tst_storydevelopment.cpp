@@ -5,11 +5,14 @@
 #include "core/app/Globals.h"
 #include "core/encoding/StoryDevelopment.h"
 #include "core/model/SPPattern.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace SD = StoryDevelopment;
 
@@ -25,6 +28,7 @@ private slots:
   void singleColumnUpdates_data();
   void singleColumnUpdates();
   void actColumnsInLoaderOrder();
+  void listedColumnsExist();
   void innerPerspective();
   void storedPatterns_data();
   void storedPatterns();
@@ -34,6 +38,7 @@ private:
   qint64 count(const QString& where = QString());
   std::unique_ptr<QTemporaryDir> m_dir;
   std::unique_ptr<Db> m_db;
+  std::optional<ProcessState> m_state;
 };
 
 void TestStoryDevelopment::initTestCase() {
@@ -44,11 +49,12 @@ void TestStoryDevelopment::initTestCase() {
 
 // Every case starts from an empty table with fresh ids.
 void TestStoryDevelopment::init() {
+  m_state.emplace();
   QVERIFY(m_db->exec(QStringLiteral(
       "DELETE FROM StoryDevelopment; DELETE FROM sqlite_sequence WHERE name='StoryDevelopment';")));
 }
 
-void TestStoryDevelopment::cleanup() { Db::failNthStatement(0); }
+void TestStoryDevelopment::cleanup() { m_state.reset(); }
 
 void TestStoryDevelopment::cleanupTestCase() {
   m_db.reset();
@@ -124,7 +130,7 @@ void TestStoryDevelopment::singleColumnUpdates() {
   QFETCH(bool, written);
   RecordingMessages messages;
   const qint64 id = SD::findOrInsert(*m_db, 3, 4);
-  QCOMPARE(SD::updateColumn(*m_db, id, column, QStringLiteral("x")), written);
+  QCOMPARE(SD::updateColumn(*m_db, id, column, QStringLiteral("x")).ok(), written);
   QCOMPARE(messages.entries().isEmpty(), written);
   QCOMPARE(count(QStringLiteral("WHERE Narvex_id=3 AND Throughline_id=4")), 1);
   if (written) {
@@ -147,15 +153,26 @@ void TestStoryDevelopment::actColumnsInLoaderOrder() {
   first.append({QStringLiteral("spPattern"), QStringLiteral("spPattern")});
   first.append({QStringLiteral("joDomainIDX"), QStringLiteral("joDomainIDX")});
   QCOMPARE(SD::ConstructSQLGetData(first),
-           QStringLiteral("SELECT sp1Headline, sp1Notes, jo1Headline, jo1Notes, spPattern, "
-                          "joDomainIDX FROM StoryDevelopment WHERE id=?"));
+           QStringLiteral("SELECT \"sp1Headline\", \"sp1Notes\", \"jo1Headline\", \"jo1Notes\", "
+                          "\"spPattern\", \"joDomainIDX\" FROM StoryDevelopment WHERE id=?"));
   SD::FieldNames last = SD::GetSQLFldNames(3);
   QCOMPARE(last.size(), 2);
   last.append({QStringLiteral("spPattern"), QStringLiteral("spPattern")});
   last.append({QStringLiteral("joDomainIDX"), QStringLiteral("joDomainIDX")});
   QCOMPARE(SD::ConstructSQLGetData(last),
-           QStringLiteral("SELECT sp4Headline, sp4Notes, spPattern, joDomainIDX FROM "
-                          "StoryDevelopment WHERE id=?"));
+           QStringLiteral("SELECT \"sp4Headline\", \"sp4Notes\", \"spPattern\", \"joDomainIDX\" "
+                          "FROM StoryDevelopment WHERE id=?"));
+}
+
+// Every listed column is in the schema: reading them all finds each one.
+void TestStoryDevelopment::listedColumnsExist() {
+  RecordingMessages messages;
+  const qint64 id = SD::findOrInsert(*m_db, 2, 1);
+  const auto row = SD::selectById(*m_db, id, SD::writableColumns());
+  QVERIFY(row);
+  QCOMPARE(row->size(), SD::writableColumns().size());
+  QCOMPARE(SD::writableColumns().size(), 17);
+  QVERIFY(messages.entries().isEmpty());
 }
 
 void TestStoryDevelopment::innerPerspective() {
@@ -183,7 +200,9 @@ void TestStoryDevelopment::innerPerspective() {
   QCOMPARE(ip->concern, (std::array<int, 4>{2, 0, 0, 0}));
   QCOMPARE(SD::selectInnerPerspective(*m_db, id, 1)->domainIdx, 0);
   Db::failNthStatement(1);
-  QVERIFY(!SD::updateInnerPerspective(*m_db, id, 1, QStringLiteral("1-1-1-1")));
+  const OpResult failed = SD::updateInnerPerspective(*m_db, id, 1, QStringLiteral("1-1-1-1"));
+  QVERIFY(!failed);
+  QCOMPARE(failed.message(), QStringLiteral("injected failure"));
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: injected failure")});
 }
 

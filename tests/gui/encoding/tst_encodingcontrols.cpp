@@ -11,6 +11,7 @@
 #include "gui/encoding/BSPattern.h"
 #include "gui/encoding/dlgPSRHelp.h"
 #include "gui/encoding/nxBtnSPPSR.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -20,7 +21,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QToolButton>
+#include <optional>
 
 namespace {
 QImage draw(const QString& order, int width = 50) {
@@ -49,6 +52,8 @@ class TestEncodingControls : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
+  void init() { m_state.emplace(); }
+  void cleanup() { m_state.reset(); }
   void cleanupTestCase();
   void readsOrderParts();
   void drawsTwoOrders();
@@ -60,6 +65,7 @@ private slots:
 
 private:
   QTemporaryDir m_dir;
+  std::optional<ProcessState> m_state;
 };
 
 void TestEncodingControls::initTestCase() {
