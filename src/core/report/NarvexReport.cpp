@@ -1,0 +1,260 @@
+#include "core/report/NarvexReport.h"
+
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/app/Globals.h"
+#include "core/model/ModelValue.h"
+#include "core/model/Narvex.h"
+#include "core/pages/PageTemplate.h"
+#include "core/report/CompactPage.h"
+#include "core/report/ProgressiveStoryPoints.h"
+#include "core/report/ReportCharacters.h"
+#include "core/report/ReportTexts.h"
+#include "core/report/StaticStoryPoints.h"
+#include "core/report/ThroughlineLevels.h"
+
+#include <QHash>
+
+using namespace ReportTexts;
+
+namespace {
+constexpr int kOverallStory = 1;
+
+const QString kAssumeOverallStory = QStringLiteral(
+    "<p>We assume that the current selections regard the <b>Overall Story Troughline</b> - if "
+    "this is not the case, please change your selections.</p>");
+
+QString orNoData(const QString& text) { return text.isEmpty() ? noData() : projectText(text); }
+
+void appendStoryData(QString& html, const Narvex& nx) {
+  html += QLatin1String("<hr><h2>STORY DATA</h2>");
+  const std::array<const char*, 4> labels{"Story Title", "Story Idea", "Main Character",
+                                          "Impact Character"};
+  for (int i = 0; i < 4; ++i) {
+    html += QLatin1String("<p><strong>") + QLatin1String(labels.at(i)) +
+            QLatin1String(": </strong>") + orNoData(ModelValue::textForm(nx.StoryData.at(i))) +
+            QLatin1String("</p>");
+  }
+}
+
+// The formulations of the answers of questions 1 to 8, by question, in segment order.
+QHash<qint64, QStringList> formulations(Db& db) {
+  QHash<qint64, QStringList> result;
+  Query query = db.query(QStringLiteral(
+      "SELECT Question_id, formulation FROM NXAnswer WHERE Question_id BETWEEN 1 AND 8 "
+      "ORDER BY id"));
+  while (query.next()) result[query.value(0).toLongLong()] << query.value(1).toString();
+  if (!query.isValid() || query.hasError()) reportQueryError(query.error());
+  return result;
+}
+
+void appendNotes(QString& html, const QString& label, const QVariant& notes) {
+  const QString text = ModelValue::textForm(notes);
+  if (text.isEmpty()) {
+    html += QLatin1String("<p><strong>") + label + QLatin1String("</strong>: ") + noData() +
+            QLatin1String("</p>");
+  } else {
+    html += QLatin1String("<p><strong>") + label + QLatin1String("</strong>: </p><p>") +
+            projectText(text) + QLatin1String("</p>");
+  }
+}
+
+// The questions of one group with their answers, what the answers mean together and the
+// group's notes.
+void appendQuestions(QString& html, Db& db, const Narvex& nx, StaticStoryPoints::Group group,
+                     const QHash<qint64, QStringList>& answerTexts) {
+  const bool mainCharacter = group == StaticStoryPoints::Group::MainCharacter;
+  const int first = mainCharacter ? 1 : 5;
+  std::array<SegmentChoice, 4> answers;
+  for (int k = 0; k < 4; ++k) answers.at(k) = answer(nx, first + k);
+
+  Query query =
+      db.query(QStringLiteral("SELECT id, caption, content FROM Question WHERE id BETWEEN ? AND ? "
+                              "ORDER BY id"),
+               {first, first + 3});
+  while (query.next()) {
+    const qint64 id = query.value(0).toLongLong();
+    html += QLatin1String("<h3>") + query.value(1).toString() + QLatin1String("</h3><p>") +
+            query.value(2).toString() + QLatin1String("</p>");
+    const SegmentChoice& choice = answers.at(id - first);
+    if (!choice.hasSelection()) {
+      html += QLatin1String("<p>") + noSelection() + QLatin1String("</p>");
+      continue;
+    }
+    html += QLatin1String("<p>Your selection: <strong>") + choice.chosen() +
+            QLatin1String("</strong></p>");
+    const QString formulation = answerTexts.value(id).value(choice.selected);
+    if (!formulation.isEmpty()) html += QLatin1String("<p>") + formulation + QLatin1String("</p>");
+  }
+  if (!query.isValid() || query.hasError()) reportQueryError(query.error());
+
+  html += StaticStoryPoints::NXGetCombination(db, group, answers);
+  appendNotes(html, QStringLiteral("Notes"), nx.QNotes.at(mainCharacter ? 0 : 1));
+}
+
+void appendThematicArgument(QString& html, const Narvex& nx,
+                            const std::array<SegmentChoice, 4>& levels) {
+  html += QLatin1String(
+      "<hr><h2>Informations regarding the Thematic Argument</h2>"
+      "<p><strong>Important</strong>: The <i>Story Goal</i> will share the same Type as the "
+      "<i>Overall Story Concern</i>. It impacts all four Throughlines.</p>");
+  html += kAssumeOverallStory;
+  const std::array<const char*, 4> names{"Overall Problem Class", "Overall Story Concern",
+                                         "Overall Story Issue", "Overall Story Problem"};
+  for (int level = 0; level < 4; ++level) {
+    html += QLatin1String("<h3>") + levelQuestion(kOverallStory, level) + QLatin1String("</h3>");
+    const SegmentChoice& choice = levels.at(level);
+    if (choice.hasSelection()) {
+      html += QLatin1String("<p>") + QLatin1String(names.at(level)) + QLatin1String(": <strong>") +
+              choice.chosen() + QLatin1String("</strong></p>");
+    } else {
+      html += QLatin1String("<p>") + noSelection() + QLatin1String("</p>");
+    }
+  }
+  appendNotes(html,
+              QStringLiteral("Notes and explanations for each Throughline: Overall, Main "
+                             "Character, Impact Character, Subjective Story"),
+              nx.QNotes.at(2));
+}
+
+void appendProgressive(QString& html, Db& db, const std::array<SegmentChoice, 4>& levels) {
+  const SegmentChoice& concerns = levels.at(1);
+  const SegmentChoice& issues = levels.at(2);
+  html += QLatin1String(
+      "<hr><h2>PROGRESSIVE STORY POINTS</h2>"
+      "<p>The Progressive Story Points tell us how a story unfolds. Taken together, the Static "
+      "and Progressive Story Points convey a story's meaning.</p>");
+  html += kAssumeOverallStory;
+  html += QLatin1String(
+      "<h2>Acts</h2>"
+      "<p>The theory uses the concept of a <b>four act structure</b> of <b>three dynamic "
+      "acts</b>. The dynamic acts represent a <b>journey</b>: From the starting first act to the "
+      "second act (this is dynamic act number 1), from there to the third act (dynamic act "
+      "number 2) and finally from there to the fourth act (dynamic act 3).</p>"
+      "<p>The three dynamic Acts or Journeys in a throughline's plot represent the experience "
+      "of traversing the road through the story's issues. The four structural Acts are more "
+      "like a map of the terrain.</p>"
+      "<p>Each type of the <i>Overall Story Concern</i> will be the subject matter for one of "
+      "the four acts in your story. They can be explored in any order. Each different order, "
+      "however, will create a different meaning.</p>"
+      "<p><strong>You selected</strong>: ");
+  if (concerns.hasSelection()) {
+    QStringList captions;
+    for (int i = 0; i < concerns.captions.size(); ++i) {
+      captions << (i == concerns.selected ? QLatin1String("<strong>") + concerns.captions.at(i) +
+                                                QLatin1String("</strong>")
+                                          : concerns.captions.at(i));
+    }
+    html += captions.join(QLatin1String(", ")) + QLatin1String("</p>");
+  } else {
+    html += noSelection() + QLatin1String("</p>");
+  }
+  html += QLatin1String(
+      "<p>Each of the act's subject matters can be examined by their "
+      "underlying Issues: </p>");
+  if (issues.hasSelection())
+    html += ProgressiveStoryPoints::ActGetContentIssues(db, concerns);
+  else
+    html += QLatin1String("<p>You selected: ") + noSelection() + QLatin1String("</p>");
+
+  html += QLatin1String(
+      "<h2>Thematic Sequences</h2>"
+      "<p>The <strong>thematic sequences</strong> are combinations of the Issues of the selected "
+      "Overall Story Concern. They constitute an argument about the appropriateness of "
+      "different value standards. </p>"
+      "<p>Answer the questions arising from the thematic sequences in the <b>three dynamic "
+      "acts</b> of your story.</p>");
+  if (issues.hasSelection()) {
+    html += ProgressiveStoryPoints::IssueGetThematicSequences(issues);
+    html += QLatin1String(
+        "<p>Use two sequences per dynamic act. The order in which the six thematic sequences "
+        "occur does not affect the message of a story, but it does determine the thematic "
+        "experience for the audience as the story unfolds. Make sure that one of the three "
+        "pairs containing the Issue should appear in each of the three dynamic Acts.</p>"
+        "<p>By answering each of these questions in a different thematic sequence, the absolute "
+        "value of the chosen Issue compared to its Dynamic Pair will be completely argued.</p>");
+  } else {
+    html += QLatin1String("<p>") + noSelection() + QLatin1String(" (Issue)</p>");
+  }
+}
+
+void appendCharacters(QString& html, Db& db, const Narvex& nx) {
+  html += QLatin1String("<hr><h2>CHARACTERS</h2>");
+  for (const ReportCharacters::Character& c : ReportCharacters::read(db, nx.id)) {
+    html += QLatin1String("<hr><h3>") + c.header + QLatin1String("</h3><p>Character name: ");
+    if (c.name.isEmpty()) {
+      html += noData();
+    } else {
+      html += projectText(c.name) + QLatin1String(" (") +
+              ReportCharacters::pronounCaption(c.pronoun) + QLatin1Char(')');
+    }
+    html += QLatin1String("<br>Team: ") +
+            (c.team < 0 ? noTeam() : ReportCharacters::teamCaption(c.team)) + QLatin1String("</p>");
+    for (int j = 0; j < 4; ++j) {
+      html += QLatin1String("<p><strong>") + ReportCharacters::dimensionCaption(j) +
+              QLatin1String("</strong></p><p>You selected: ") + c.traits.at(2 * j) +
+              QLatin1String(", ") + c.traits.at(2 * j + 1) + QLatin1String("<br>Notes: ") +
+              orNoData(c.notes.at(j)) + QLatin1String("</p>");
+    }
+  }
+}
+
+std::array<SegmentChoice, 4> levelsOf(Db& db, const Throughline& throughline) {
+  QString error;
+  auto levels = ThroughlineLevels::read(db, throughline, error);
+  if (!error.isEmpty()) reportQueryError(error);
+  return levels;
+}
+}  // namespace
+
+QString NarvexReport::caption() { return QStringLiteral("Your Narvex"); }
+
+QString NarvexReport::fullContent(const Narvex& nx, Db& db) {
+  QString html;
+  html.reserve(64 * 1024);
+  appendStoryData(html, nx);
+
+  const QHash<qint64, QStringList> answerTexts = formulations(db);
+  html += QLatin1String(
+      "<hr><h2>STATIC STORY POINTS</h2>"
+      "<p>The Static Story Points tell us what a story is about.</p>"
+      "<h2>Informations regarding the Main Character</h2>");
+  appendQuestions(html, db, nx, StaticStoryPoints::Group::MainCharacter, answerTexts);
+  html += QLatin1String("<hr><h2>Informations regarding the Story</h2>");
+  appendQuestions(html, db, nx, StaticStoryPoints::Group::Story, answerTexts);
+
+  // The thematic argument and the progressive story points always describe the Overall
+  // Story throughline, whichever throughline the Throughlines page shows.
+  const auto levels = levelsOf(db, nx.Q3TL.at(kOverallStory));
+  appendThematicArgument(html, nx, levels);
+  appendProgressive(html, db, levels);
+  appendCharacters(html, db, nx);
+  html += StaticStoryPoints::NXGetSceneInstructions(db);
+  return html;
+}
+
+QString NarvexReport::full(const Narvex& nx, Db& db) {
+  return PageTemplate::FillPage(caption(), fullContent(nx, db));
+}
+
+QString NarvexReport::full(const Narvex& nx) {
+  if (!Globals::db) {
+    reportQueryError(QStringLiteral("database is not open"));
+    return PageTemplate::FillPage(caption(), QString());
+  }
+  return full(nx, *Globals::db);
+}
+
+QString NarvexReport::compact(const Narvex& nx, Db& db) {
+  std::array<std::array<SegmentChoice, 4>, 4> throughlines;
+  for (int t = 0; t < 4; ++t) throughlines.at(t) = levelsOf(db, nx.Q3TL.at(t));
+  return CompactPage::build(nx, throughlines);
+}
+
+QString NarvexReport::compact(const Narvex& nx) {
+  if (!Globals::db) {
+    reportQueryError(QStringLiteral("database is not open"));
+    return CompactPage::build(nx, {});
+  }
+  return compact(nx, *Globals::db);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class Db;
+class Narvex;
+
+// The narvex report of a project, built anew from the model and the catalogue on each
+// call. The full report ("Details") describes the story data, the static story points
+// of the dynamics questions and of the Overall Story throughline, the progressive story
+// points, the characters and the scene instructions; the compact report ("Overview") is
+// a two-by-two table of the four throughlines. A writer's texts are escaped; catalogue
+// texts go in as the HTML they are. A failing statement shows "Error: " with the
+// database's message and the report is built with every section it can build.
+namespace NarvexReport {
+// The full report as a page (the page template, caption "Your Narvex"), from
+// Globals::db; without an open database only the page's frame.
+QString full(const Narvex& nx);
+QString full(const Narvex& nx, Db& db);
+// The full report's content alone, without the page around it.
+QString fullContent(const Narvex& nx, Db& db);
+
+// The compact report, a page of its own, from Globals::db; without an open database
+// every value reads "No data!".
+QString compact(const Narvex& nx);
+QString compact(const Narvex& nx, Db& db);
+
+// The caption of the full report's page: "Your Narvex".
+QString caption();
+}  // namespace NarvexReport

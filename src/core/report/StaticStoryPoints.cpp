@@ -1,0 +1,65 @@
+#include "core/report/StaticStoryPoints.h"
+
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/report/ReportTexts.h"
+
+#include <QStringList>
+
+namespace {
+bool failed(const Query& query) { return !query.isValid() || query.hasError(); }
+}  // namespace
+
+QString StaticStoryPoints::answerPattern(const QString& idQuestion, Group group,
+                                         const std::array<SegmentChoice, 4>& answers) {
+  const int first = group == Group::MainCharacter ? 1 : 5;
+  QString pattern;
+  for (const QString& part : idQuestion.split(QLatin1Char('-'))) {
+    bool ok = false;
+    const int id = part.toInt(&ok);
+    if (!ok || part.size() != 1 || id < first || id > first + 3) return {};
+    const SegmentChoice& answer = answers.at(id - first);
+    pattern += answer.hasSelection() ? QString::number(answer.selected) : QStringLiteral("x");
+  }
+  return pattern;
+}
+
+QString StaticStoryPoints::NXGetCombination(Db& db, Group group,
+                                            const std::array<SegmentChoice, 4>& answers) {
+  // The question lists of the group's combinations; a list that names a question of
+  // the other group gives no pattern and is passed over.
+  QStringList lists;
+  {
+    Query query =
+        db.query(QStringLiteral("SELECT DISTINCT idQuestion FROM NXAnswerCombination "
+                                "ORDER BY length(idQuestion), idQuestion"));
+    while (query.next()) lists << query.value(0).toString();
+    if (failed(query)) reportQueryError(query.error());
+  }
+  QString paragraphs;
+  for (const QString& list : lists) {
+    const QString pattern = answerPattern(list, group, answers);
+    if (pattern.isEmpty()) continue;
+    Query query = db.query(QStringLiteral("SELECT formulation FROM NXAnswerCombination "
+                                          "WHERE idQuestion = ? AND pattern = ? ORDER BY rowid"),
+                           {list, pattern});
+    while (query.next())
+      paragraphs += QLatin1String("<p>") + query.value(0).toString() + QLatin1String("</p>");
+    if (failed(query)) reportQueryError(query.error());
+  }
+  if (paragraphs.isEmpty()) return {};
+  return QLatin1String("<h3>Information combined</h3>") + paragraphs;
+}
+
+QString StaticStoryPoints::NXGetSceneInstructions(Db& db) {
+  QString text;
+  Query query =
+      db.query(QStringLiteral("SELECT caption, note FROM Dictionary WHERE fld=? ORDER BY id"),
+               {QStringLiteral("SceneStructure")});
+  while (query.next()) {
+    text = QLatin1String("<hr><h2>") + query.value(0).toString().toUpper() +
+           QLatin1String("</h2>") + ReportTexts::closeOpenParagraph(query.value(1).toString());
+  }
+  if (failed(query)) reportQueryError(query.error());
+  return text;
+}
