@@ -10,8 +10,8 @@ QString valueOf(const SegmentChoice& choice) {
 
 QString cell(const char* cssClass, const char* name, const char* placeholder) {
   return QStringLiteral(
-             "<td>\n<div class=\"cell %1\">%2</div>\n<div class=\"content\">%3</div>\n"
-             "</td>\n")
+             "<td>\n<table width=\"100%\"><tr><td class=\"cell %1\">%2</td></tr></table>\n"
+             "<div class=\"content\">%3</div>\n</td>\n")
       .arg(QLatin1String(cssClass), QLatin1String(name), QLatin1String(placeholder));
 }
 }  // namespace

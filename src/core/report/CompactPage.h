@@ -12,6 +12,7 @@ class Narvex;
 // throughline (Main Character and Overall Story above, Impact Character and Relationship
 // Story below). Each cell lists the throughline's Domain, Concern, Issue and Problem; the
 // Main Character and Overall Story cells list their four dynamics answers above them.
+// The coloured heading is a table cell of its own: the viewer colours cells, not blocks.
 namespace CompactPage {
 // The page with its placeholders "@MC", "@OS", "@IC" and "@RS".
 const QString& pageTemplate();

@@ -1,5 +1,5 @@
+#include "ReportFixture.h"
 #include "support/RecordingMessages.h"
-#include "support/TestEnv.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
@@ -27,22 +27,6 @@ Answers answers(std::initializer_list<int> selected) {
   for (int s : selected)
     result.at(k++) = SegmentChoice{{QStringLiteral("a"), QStringLiteral("b")}, s};
   return result;
-}
-
-// The filled project of the golden reports.
-void fill(Narvex& nx) {
-  nx.id = 1;
-  nx.StoryData = {QStringLiteral("The <b>Keeper</b> & \"Light\""),
-                  QStringLiteral("A keeper stays.\r\nThe sea rises."), QStringLiteral("Mara"),
-                  QString(), QStringLiteral("https://example.org/ai")};
-  nx.QMainCharacter = {1, 2, QStringLiteral("2"), 1};  // Change, Stop, Be'er, Logical
-  nx.QStory = {1, QVariant(), 1, 1};                   // Actions, -, Success, Good
-  nx.QNotes = {QStringLiteral("Line one\r\nLine two"), QVariant(),
-               QStringLiteral("First\rSecond") + QChar(0x2029) + QStringLiteral("Third\nFourth")};
-  nx.Q3TL.at(0).setPattern(QStringLiteral("4-1-1-1"));
-  nx.Q3TL.at(1).setPattern(QStringLiteral("2-3-2-4"));
-  nx.Q3TL.at(2).setPattern(QStringLiteral("3-0-0-0"));
-  nx.Q3TL.at(3).setPattern(QStringLiteral("1-4-4-3"));
 }
 
 int count(const QString& text, const QString& part) { return int(text.count(part)); }
@@ -97,7 +81,7 @@ void TestNarvexReport::goldenReports_data() {
 void TestNarvexReport::goldenReports() {
   QFETCH(QString, file);
   Narvex nx;
-  fill(nx);
+  ReportFixture::fill(nx);
   const QString page =
       file == QLatin1String("full.html") ? NarvexReport::full(nx) : NarvexReport::compact(nx);
   QCOMPARE(page, file == QLatin1String("full.html") ? NarvexReport::full(nx, db())
@@ -301,7 +285,7 @@ void TestNarvexReport::unsavedProjectDescribesOverallStory() {
 
 void TestNarvexReport::failingStatementsLeaveTheRest() {
   Narvex nx;
-  fill(nx);
+  ReportFixture::fill(nx);
   // The first statement is the answers' formulations; the report goes on without them.
   Db::failNthStatement(1);
   const QString report = NarvexReport::fullContent(nx, db());
