@@ -7,6 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 
@@ -15,6 +22,28 @@ bool isInside(const QString& path, const QString& folder) {
   const QString dir = QFileInfo(folder).canonicalFilePath();
   const QString file = QFileInfo(path).canonicalFilePath();
   return !dir.isEmpty() && !file.isEmpty() && file.startsWith(dir + QLatin1Char('/'));
+}
+
+HtmlView::PrintDialog& printDialog() {
+  static HtmlView::PrintDialog dialog;
+  return dialog;
+}
+
+bool runPrintDialog(QPrinter& printer, QWidget* parent) {
+  if (printDialog()) return printDialog()(printer, parent);
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+// The page's title for the printer's job or the PDF: the document's title, else its
+// first heading's text.
+QString titleOf(const QTextDocument& document) {
+  const QString title = document.metaInformation(QTextDocument::DocumentTitle);
+  if (!title.isEmpty()) return title;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() > 0) return block.text().trimmed();
+  }
+  return QStringLiteral("Narvex");
 }
 }  // namespace
 
@@ -52,6 +81,36 @@ void HtmlView::applyBottomMargin() {
 }
 
 void HtmlView::printPage(QPagedPaintDevice* device) const { document()->print(device); }
+
+void HtmlView::setPrintDialog(PrintDialog dialog) { printDialog() = std::move(dialog); }
+
+bool HtmlView::print(bool showDialog) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(titleOf(*document()));
+  if (showDialog && !runPrintDialog(printer, this)) return false;
+  if (!printer.isValid()) return false;
+  printPage(&printer);
+  return printer.printerState() != QPrinter::Error;
+}
+
+bool HtmlView::printToPdf(const QString& path) const {
+  // A failed print leaves no half-written file and an existing one untouched.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  {
+    QPdfWriter pdf(&file);
+    pdf.setTitle(titleOf(*document()));
+    pdf.setCreator(QStringLiteral("Narvex"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printPage(&pdf);
+  }
+  if (file.size() <= 0) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
 
 QVariant HtmlView::loadResource(int type, const QUrl& name) {
   // A blocked resource answers an empty value: a null answer would let the document

@@ -3,7 +3,10 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <functional>
+
 class QPagedPaintDevice;
+class QPrinter;
 
 // The application's web view. It shows a generated page through a new file of the run's
 // private page folder, loads nothing but that page and images of the resource folder,
@@ -28,6 +31,16 @@ public:
 
   // Prints the document (to a printer or a PDF writer).
   void printPage(QPagedPaintDevice* device) const;
+  // Prints the page it shows on the printer, after the print dialog when showDialog is
+  // set. False when the dialog is cancelled or the printer fails.
+  bool print(bool showDialog);
+  // Prints the page it shows into a PDF file (A4). False when the file cannot be written.
+  bool printToPdf(const QString& path) const;
+
+  // What asks the user to set up the printer: true to print. The default is the
+  // platform's print dialog; tests install their own. An empty hook restores the default.
+  using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
+  static void setPrintDialog(PrintDialog dialog);
 
   QVariant loadResource(int type, const QUrl& name) override;
 

@@ -1,0 +1,123 @@
+#include "core/report/ReportFixture.h"
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
+
+#include "core/app/Db.h"
+#include "core/model/Narvex.h"
+#include "core/report/NarvexReport.h"
+#include "gui/controls/HtmlView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// The text of a PDF file as pdftotext reads it; empty when it cannot.
+QString pdfText(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+}  // namespace
+
+// The reports shown in the viewer print, and what is printed reads back from the PDF.
+class TestReportPrint : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void reportsPrintToPdf_data();
+  void reportsPrintToPdf();
+  void printDialogDecides();
+  void unwritablePdfFails();
+
+private:
+  QTemporaryDir m_dir;
+  std::unique_ptr<Db> m_db;
+  Narvex m_nx;
+  RecordingMessages m_messages;
+};
+
+void TestReportPrint::initTestCase() {
+  m_db = ReportFixture::createDb(m_dir.filePath(QStringLiteral("report.db")));
+  QVERIFY(m_db);
+  ReportFixture::fill(m_nx);
+}
+
+void TestReportPrint::cleanupTestCase() {
+  HtmlView::setPrintDialog({});
+  QCOMPARE(m_messages.messages(), QStringList());
+}
+
+void TestReportPrint::reportsPrintToPdf_data() {
+  QTest::addColumn<bool>("compact");
+  QTest::addColumn<QStringList>("texts");
+  // The title as typed, markup and all, and the throughlines' story points.
+  QTest::newRow("full") << false << QStringList{"Your Narvex",
+                                                "The <b>Keeper</b> & \"Light\"",
+                                                "Overall Problem Class: Activity",
+                                                "Concern 7",
+                                                "SCENE STRUCTURE",
+                                                "Mara <Keeper> (She / Her)"};
+  QTest::newRow("compact") << true << QStringList{"Main Character",   "Overall Story",
+                                                  "Impact Character", "Relationship Story",
+                                                  "Fixed Attitude",   "Activity",
+                                                  "Manipulation",     "Situation",
+                                                  "Element 63"};
+}
+
+void TestReportPrint::reportsPrintToPdf() {
+  QFETCH(bool, compact);
+  QFETCH(QStringList, texts);
+  HtmlView view;
+  view.resize(900, 700);
+  view.showPage(compact ? NarvexReport::compact(m_nx, *m_db) : NarvexReport::full(m_nx, *m_db));
+  const QString path =
+      m_dir.filePath(compact ? QStringLiteral("compact.pdf") : QStringLiteral("full.pdf"));
+  QVERIFY(view.printToPdf(path));
+  const QString text = pdfText(path);
+  QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+  for (const QString& expected : texts) QVERIFY2(text.contains(expected), qPrintable(expected));
+}
+
+void TestReportPrint::printDialogDecides() {
+  HtmlView view;
+  view.showPage(NarvexReport::compact(m_nx, *m_db));
+  const QString path = m_dir.filePath(QStringLiteral("printer.pdf"));
+  int asked = 0;
+  HtmlView::setPrintDialog([&](QPrinter& printer, QWidget* parent) {
+    ++asked;
+    if (parent != &view) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return asked == 1;  // print the first time, cancel the second
+  });
+  QVERIFY(view.print(true));
+  QVERIFY(pdfText(path).contains(QStringLiteral("Relationship Story")));
+  QFile::remove(path);
+  QVERIFY(!view.print(true));
+  QCOMPARE(asked, 2);
+  QVERIFY(!QFile::exists(path));
+}
+
+void TestReportPrint::unwritablePdfFails() {
+  HtmlView view;
+  view.showPage(NarvexReport::compact(m_nx, *m_db));
+  const QString path = m_dir.filePath(QStringLiteral("missing/folder/report.pdf"));
+  QVERIFY(!view.printToPdf(path));
+  QVERIFY(!QFile::exists(path));
+}
+
+int main(int argc, char** argv) {
+  TestEnv::isolateDataDir();
+  QApplication app(argc, argv);
+  TestReportPrint test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_reportprint.moc"
