@@ -1,4 +1,5 @@
 #include "ReportFixture.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 
 #include "core/app/Db.h"
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using Group = StaticStoryPoints::Group;
 using Answers = std::array<SegmentChoice, 4>;
@@ -36,6 +39,7 @@ class TestNarvexReport : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
+  void init();
   void cleanup();
   void goldenReports_data();
   void goldenReports();
@@ -55,6 +59,7 @@ private:
   Db& db() { return *Globals::db; }
   QTemporaryDir m_dir;
   RecordingMessages m_messages;
+  std::optional<ProcessState> m_state;
 };
 
 void TestNarvexReport::initTestCase() {
@@ -64,8 +69,10 @@ void TestNarvexReport::initTestCase() {
       db(), TestEnv::sourceDir() + QStringLiteral("/tests/core/report/report_fixture.sql")));
 }
 
+void TestNarvexReport::init() { m_state.emplace(); }
+
 void TestNarvexReport::cleanup() {
-  Db::failNthStatement(0);
+  m_state.reset();
   QCOMPARE(m_messages.messages(), QStringList());
   m_messages.clear();
 }

@@ -1,4 +1,5 @@
 #include "core/report/ReportFixture.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -13,6 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 // The text of a PDF file as pdftotext reads it; empty when it cannot.
@@ -30,6 +33,8 @@ class TestReportPrint : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
+  void init();
+  void cleanup();
   void cleanupTestCase();
   void reportsPrintToPdf_data();
   void reportsPrintToPdf();
@@ -41,6 +46,7 @@ private:
   std::unique_ptr<Db> m_db;
   Narvex m_nx;
   RecordingMessages m_messages;
+  std::optional<ProcessState> m_state;
 };
 
 void TestReportPrint::initTestCase() {
@@ -49,10 +55,14 @@ void TestReportPrint::initTestCase() {
   ReportFixture::fill(m_nx);
 }
 
-void TestReportPrint::cleanupTestCase() {
+void TestReportPrint::init() { m_state.emplace(); }
+
+void TestReportPrint::cleanup() {
   HtmlView::setPrintDialog({});
-  QCOMPARE(m_messages.messages(), QStringList());
+  m_state.reset();
 }
+
+void TestReportPrint::cleanupTestCase() { QCOMPARE(m_messages.messages(), QStringList()); }
 
 void TestReportPrint::reportsPrintToPdf_data() {
   QTest::addColumn<bool>("compact");
