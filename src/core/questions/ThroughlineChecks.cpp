@@ -1,0 +1,48 @@
+#include "core/questions/ThroughlineChecks.h"
+
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/model/NarvexView.h"
+
+#include <QStringList>
+
+namespace ThroughlineChecks {
+
+std::optional<Warning> mcDomainWarning(int approach, int domainIndex) {
+  if (approach != 0 && approach != 1) return std::nullopt;
+  const bool external = domainIndex == 0 || domainIndex == 1;
+  const bool internal = domainIndex == 2 || domainIndex == 3;
+  if ((approach == 0 && external) || (approach == 1 && internal)) return std::nullopt;
+  static const char* const kType[2] = {"Do'er", "Be'er"};
+  static const char* const kDomains[2] = {"external domain (Situation or Activity)",
+                                          "internal domain (Manipulation or Fixed Sttitude)"};
+  return Warning{
+      QStringLiteral("Are you sure?"),
+      QStringLiteral("You selected your Main Character to be a ") +
+          QString::fromUtf8(kType[approach]) + QStringLiteral(". Therfore you should select an ") +
+          QString::fromUtf8(kDomains[approach]) + QStringLiteral(" in your MC Throughline.")};
+}
+
+void CheckMCDomain(int domainIndex) {
+  const NarvexView* view = NarvexView::current();
+  if (!view) return;
+  if (const auto warning = mcDomainWarning(view->mainCharacterAnswer(2).selected, domainIndex))
+    Globals::MsgBox(warning->message, warning->explanation);
+}
+
+void SDSaveSignpostsTL(int throughline) {
+  if (throughline < 0 || throughline > 3 || !Globals::nx) return;
+  const NarvexView* view = NarvexView::current();
+  const QStringList captions = view ? view->throughlineLevel(1).captions : QStringList();
+  Globals::nx->Signposts[std::size_t(throughline)] = QVariant(captions);
+}
+
+void SDGetSignpostsJourneys() {
+  NarvexView* view = NarvexView::current();
+  if (!view) return;
+  const int shown = view->throughlineRow();
+  for (int row = 0; row < 4; ++row) view->selectThroughlineRow(row);
+  view->selectThroughlineRow(shown);
+}
+
+}  // namespace ThroughlineChecks

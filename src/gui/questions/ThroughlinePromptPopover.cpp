@@ -1,0 +1,11 @@
+#include "gui/questions/ThroughlinePromptPopover.h"
+
+#include "core/questions/ThroughlinePrompt.h"
+#include "gui/controls/PagePopover.h"
+#include "gui/controls/wSPJInfo.h"
+
+wSPJInfo* TLPrompt(QWidget* btnPromptTL) {
+  return openPagePopover<wSPJInfo>(
+      btnPromptTL, PopoverPlacements::Throughlines,
+      ThroughlinePrompt::promptPage(ThroughlinePrompt::currentInputs()));
+}
