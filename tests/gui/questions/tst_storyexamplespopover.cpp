@@ -2,10 +2,14 @@
 // picked story, the link to its analysis and the adoption's reload request.
 #include "../../core/questions/ExamplesTestDb.h"
 #include "core/app/AppConfig.h"
+#include "core/questions/ThroughlinePrompt.h"
+#include "gui/controls/wSPJInfo.h"
+#include "gui/questions/ThroughlinePromptPopover.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 #include "gui/questions/wPopoverStoryExamples.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/RecordingNarvexView.h"
 #include "support/UrlRecorder.h"
 
 #include <QApplication>
@@ -51,6 +55,7 @@ private slots:
   void pickClearAndLink();
   void popoverKeepsItsOwnList();
   void adoptionAsksForReload();
+  void throughlinePromptOpensBesideTheButton();
 
 private:
   std::optional<ProcessState> m_state;
@@ -209,6 +214,26 @@ void TestStoryExamplesPopover::adoptionAsksForReload() {
   // The popover stays open with its selection.
   QVERIFY(popover && popover->isVisible());
   QCOMPARE(popover->lbStories->selectedItems().size(), 1);
+}
+
+void TestStoryExamplesPopover::throughlinePromptOpensBesideTheButton() {
+  RecordingNarvexView view;
+  view.row = 1;
+  view.setLevel(1, 0, {"Situation", "Activity", "Manipulation", "Fixed Attitude"}, 1);
+  QWidget page;
+  page.resize(400, 300);
+  auto* anchor = new QPushButton(QStringLiteral("AI-prompt to explore the Throughline"), &page);
+  page.show();
+  QPointer<wSPJInfo> popover = TLPrompt(anchor);
+  QVERIFY(popover && popover->isVisible());
+  QCOMPARE(popover->html(), ThroughlinePrompt::promptPage(ThroughlinePrompt::currentInputs()));
+  QVERIFY(popover->html().contains(QStringLiteral("Explore the Overall Story Throughline")));
+  // Another press opens another popover.
+  QPointer<wSPJInfo> second = TLPrompt(anchor);
+  QVERIFY(second && second != popover);
+  shot(second, "throughline-prompt.png");
+  delete popover;
+  delete second;
 }
 
 QTEST_MAIN(TestStoryExamplesPopover)
