@@ -2,7 +2,9 @@
 
 #include "core/app/Db.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QtGlobal>
@@ -39,6 +41,21 @@ std::unique_ptr<Db> TestEnv::createSchemaDb(const QString& path, const QByteArra
     return nullptr;
   }
   if (!runSqlFile(*db, sourceDir() + QStringLiteral("/resources/db/schema.sql"))) return nullptr;
+  return db;
+}
+
+std::unique_ptr<Db> TestEnv::createSourceCatalogueDb(const QString& path) {
+  auto db = createSchemaDb(path);
+  if (!db) return nullptr;
+  const QFileInfoList files =
+      QDir(sourceDir() + QStringLiteral("/resources/db/catalogue"))
+          .entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+  if (files.isEmpty()) {
+    qWarning("no catalogue sources found");
+    return nullptr;
+  }
+  for (const QFileInfo& file : files)
+    if (!runSqlFile(*db, file.filePath())) return nullptr;
   return db;
 }
 

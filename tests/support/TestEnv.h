@@ -19,6 +19,10 @@ QString resourceDir();
 // A new database file at path with the schema of the shipped database (no catalogue
 // rows), keyed when key is not empty. The connection is open.
 std::unique_ptr<Db> createSchemaDb(const QString& path, const QByteArray& key = {});
+// A new plain database file at path with the shipped schema and every catalogue source file
+// (resources/db/catalogue/*.sql, in name order) run on it, without the build's checks.
+// nullptr (and a warning) on failure.
+std::unique_ptr<Db> createSourceCatalogueDb(const QString& path);
 // The prebuilt fixture catalogue: the shipped schema with a small, valid catalogue
 // (tests/fixtures/catalogue), a plain file with user_version 35. Never open it for writing:
 // take a copy with createFixtureDb.

@@ -126,14 +126,8 @@ void TestEncodingGenres::cleanup() { m_state.reset(); }
 
 void TestEncodingGenres::initTestCase() {
   QVERIFY(m_dir.isValid());
-  m_db = TestEnv::createSchemaDb(m_dir.filePath(QStringLiteral("catalogue.db")));
+  m_db = TestEnv::createSourceCatalogueDb(m_dir.filePath(QStringLiteral("catalogue.db")));
   QVERIFY(m_db);
-  const QFileInfoList files =
-      QDir(TestEnv::sourceDir() + QStringLiteral("/resources/db/catalogue"))
-          .entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-  QVERIFY(!files.isEmpty());
-  for (const QFileInfo& file : files)
-    QVERIFY2(TestEnv::runSqlFile(*m_db, file.filePath()), qPrintable(file.fileName()));
 }
 
 // In the shipped database: every order of four signposts finds one pattern row, the example

@@ -190,12 +190,8 @@ void TestExamples::cleanup() { m_state.reset(); }
 
 void TestExamples::initTestCase() {
   QVERIFY(m_dir.isValid());
-  m_db = TestEnv::createSchemaDb(m_dir.filePath(QStringLiteral("catalogue.db")));
+  m_db = TestEnv::createSourceCatalogueDb(m_dir.filePath(QStringLiteral("catalogue.db")));
   QVERIFY(m_db);
-  const QStringList files =
-      DbBuilder::sqlFilesIn(TestEnv::sourceDir() + QStringLiteral("/resources/db/catalogue"));
-  QVERIFY(!files.isEmpty());
-  for (const QString& file : files) QVERIFY2(TestEnv::runSqlFile(*m_db, file), qPrintable(file));
 }
 
 void TestExamples::construction_data() {

@@ -46,7 +46,6 @@ int lookUp(Db& db, const QString& problem, const QString& domain, Throughline& o
   return rows;
 }
 
-QString catalogueDir() { return TestEnv::sourceDir() + QStringLiteral("/resources/db/catalogue"); }
 QString checksDir() { return TestEnv::sourceDir() + QStringLiteral("/resources/db/checks"); }
 
 // The statements of an SQL file: comment lines dropped, each statement ending with a
@@ -112,13 +111,8 @@ void TestStoryPoints::cleanup() { m_state.reset(); }
 
 void TestStoryPoints::initTestCase() {
   QVERIFY(m_dir.isValid());
-  m_db = TestEnv::createSchemaDb(m_dir.filePath(QStringLiteral("catalogue.db")));
+  m_db = TestEnv::createSourceCatalogueDb(m_dir.filePath(QStringLiteral("catalogue.db")));
   QVERIFY(m_db);
-  const QFileInfoList files =
-      QDir(catalogueDir()).entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-  QVERIFY(!files.isEmpty());
-  for (const QFileInfo& file : files)
-    QVERIFY2(TestEnv::runSqlFile(*m_db, file.filePath()), qPrintable(file.fileName()));
 }
 
 void TestStoryPoints::construction_data() {
