@@ -2,11 +2,14 @@
 #include "support/UrlRecorder.h"
 
 #include "gui/controls/LinkLabel.h"
+#include "gui/controls/RadioGroup.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxCharacterButton.h"
 #include "gui/controls/nxGroupBox.h"
 #include "gui/controls/nxPopupMenu.h"
 
+#include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 
 #include <QUrl>
@@ -21,6 +24,7 @@ private slots:
   void linkLabelLookFollowsTheAddress();
   void linkLabelOpensOnlyWebAddresses_data();
   void linkLabelOpensOnlyWebAddresses();
+  void radioGroupRefillFromOwnSignal();
 
 private:
   std::optional<ProcessState> m_state;
@@ -95,6 +99,32 @@ void TestSmallControls::linkLabelOpensOnlyWebAddresses() {
   } else {
     QVERIFY(recorder.urls.isEmpty());
   }
+}
+
+// A SelectionChanged handler that puts new items in deletes the toggled button while its
+// own toggled signal is still being delivered.
+void TestSmallControls::radioGroupRefillFromOwnSignal() {
+  RadioGroup group;
+  group.setItems({QStringLiteral("a"), QStringLiteral("b")});
+  group.show();
+  QPointer<QRadioButton> old = group.button(1);
+  QList<int> seen;
+  connect(&group, &RadioGroup::SelectionChanged, &group, [&](int index) {
+    seen << index;
+    if (seen.size() == 1)
+      group.setItems({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
+  });
+  QTest::mouseClick(group.button(1), Qt::LeftButton);
+  QCOMPARE(seen, QList<int>{1});
+  QCOMPARE(group.count(), 3);
+  QCOMPARE(group.selectedIndex(), -1);
+  QVERIFY(old && old->isHidden());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!old);
+  QCOMPARE(group.findChildren<QRadioButton*>().size(), 3);
+  QCOMPARE(group.findChild<QRadioButton*>(QStringLiteral("item1"))->text(), QStringLiteral("y"));
+  group.button(2)->click();
+  QCOMPARE(seen, (QList<int>{1, 2}));
 }
 
 QTEST_MAIN(TestSmallControls)
