@@ -1,4 +1,5 @@
 #include "support/ProcessState.h"
+#include "support/RecordingMessages.h"
 #include "support/UrlRecorder.h"
 
 #include "gui/controls/LinkLabel.h"
@@ -75,29 +76,39 @@ void TestSmallControls::linkLabelLookFollowsTheAddress() {
 
 void TestSmallControls::linkLabelOpensOnlyWebAddresses_data() {
   QTest::addColumn<QString>("address");
-  QTest::addColumn<bool>("opens");
-  QTest::newRow("https") << QStringLiteral("https://chat.example.org/c/1?x=1") << true;
-  QTest::newRow("http") << QStringLiteral("http://example.org/") << true;
-  QTest::newRow("empty") << QString() << false;
-  QTest::newRow("file") << QStringLiteral("file:///etc/passwd") << false;
-  QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)") << false;
-  QTest::newRow("mailto") << QStringLiteral("mailto:someone@example.org") << false;
-  QTest::newRow("no scheme") << QStringLiteral("example.org/chat") << false;
+  QTest::addColumn<QString>("opened");  // empty: nothing opens
+  QTest::addColumn<bool>("refused");    // the user is told the link is no web address
+  QTest::newRow("https") << QStringLiteral("https://chat.example.org/c/1?x=1")
+                         << QStringLiteral("https://chat.example.org/c/1?x=1") << false;
+  QTest::newRow("http") << QStringLiteral("http://example.org/")
+                        << QStringLiteral("http://example.org/") << false;
+  QTest::newRow("empty") << QString() << QString() << false;
+  QTest::newRow("file") << QStringLiteral("file:///etc/passwd") << QString() << true;
+  QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)") << QString() << true;
+  QTest::newRow("mailto") << QStringLiteral("mailto:someone@example.org") << QString() << true;
+  QTest::newRow("no scheme, with path") << QStringLiteral(" chat.example.com/x ")
+                                        << QStringLiteral("https://chat.example.com/x") << false;
+  QTest::newRow("no scheme, host only")
+      << QStringLiteral("www.example.com") << QStringLiteral("https://www.example.com") << false;
+  QTest::newRow("no scheme, with port") << QStringLiteral("example.org:8080/chat")
+                                        << QStringLiteral("https://example.org:8080/chat") << false;
+  QTest::newRow("no address at all") << QStringLiteral("two words") << QString() << true;
 }
 
 void TestSmallControls::linkLabelOpensOnlyWebAddresses() {
   QFETCH(QString, address);
-  QFETCH(bool, opens);
+  QFETCH(QString, opened);
+  QFETCH(bool, refused);
   UrlRecorder recorder;
+  RecordingMessages messages;
   LinkLabel label;
   label.resize(71, 20);
   label.setURL(address);
   QTest::mouseClick(&label, Qt::LeftButton);
-  if (opens) {
-    QCOMPARE(recorder.urls.size(), 1);
-    QCOMPARE(recorder.urls.first(), QUrl(address));
-  } else {
-    QVERIFY(recorder.urls.isEmpty());
+  QCOMPARE(recorder.urls, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+  QCOMPARE(messages.entries().size(), refused ? 1 : 0);
+  if (refused) {
+    QVERIFY(messages.messages().first().startsWith(QStringLiteral("This link cannot be opened")));
   }
 }
 
