@@ -1,22 +1,25 @@
 // Reading the shipped settings file: every value is taken whole, whatever it contains.
+#include "support/ProcessState.h"
+
 #include "core/app/AppConfig.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 class TestAppConfig : public QObject {
   Q_OBJECT
 private slots:
-  void cleanup();
+  void init() { m_state.emplace(); }
+  void cleanup() { m_state.reset(); }  // puts NARVEX_RESOURCES back and re-reads
   void valuesAreReadWhole_data();
   void valuesAreReadWhole();
-};
 
-void TestAppConfig::cleanup() {
-  qunsetenv("NARVEX_RESOURCES");
-  AppConfig::reload();
-}
+private:
+  std::optional<ProcessState> m_state;
+};
 
 void TestAppConfig::valuesAreReadWhole_data() {
   QTest::addColumn<QByteArray>("line");  // as written in [Statistics]
