@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the export file's statement reader. Besides crashes and
 // undefined behaviour it checks one property: whatever the reader accepts, written out
 // again and read back, gives the same statements (the key id becomes NULL).
-#include "InsertStatement.h"
+#include "core/model/InsertStatement.h"
 
 #include <cmath>
 #include <cstdint>

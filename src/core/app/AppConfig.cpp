@@ -2,9 +2,8 @@
 
 #include "core/app/AppPaths.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QHash>
-#include <QSettings>
 
 #include <array>
 #include <mutex>
@@ -38,17 +37,40 @@ std::mutex g_mutex;
 bool g_loaded = false;
 QHash<int, QString> g_values;
 
+// Reads "Section/Key" -> value from the ini file. A value is everything after the first
+// "=" of its line, blanks at both ends dropped, taken as it is: no lists, quotes, escapes
+// or comments inside it (a password or salt may hold any character). Lines whose first
+// character that is not blank is ";" or "#" are comments.
+QHash<QString, QString> readIni(const QString& path) {
+  QHash<QString, QString> values;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return values;
+  QString section;
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+  for (const QString& raw : lines) {
+    const QString line = raw.trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+      continue;
+    if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+      section = line.mid(1, line.size() - 2).trimmed();
+      continue;
+    }
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq <= 0) continue;
+    const QString key = line.left(eq).trimmed();
+    values.insert((section.isEmpty() ? key : section + QLatin1Char('/') + key).toLower(),
+                  line.mid(eq + 1).trimmed());
+  }
+  return values;
+}
+
 void loadLocked() {
   g_values.clear();
-  const QString path = AppPaths::resourceFile(QStringLiteral("narvex.ini"));
-  const bool haveFile = QFileInfo::exists(path);
-  QSettings ini(path, QSettings::IniFormat);
+  const QHash<QString, QString> ini = readIni(AppPaths::resourceFile(QStringLiteral("narvex.ini")));
   for (const auto& e : kEntries) {
     QString v = QString::fromLatin1(e.defaultValue);
-    if (haveFile) {
-      const QVariant fromIni = ini.value(QString::fromLatin1(e.iniName));
-      if (fromIni.isValid()) v = fromIni.toString();
-    }
+    const auto it = ini.constFind(QString::fromLatin1(e.iniName).toLower());
+    if (it != ini.constEnd()) v = *it;
     const QByteArray envName = AppConfig::environmentName(e.key).toLatin1();
     if (qEnvironmentVariableIsSet(envName.constData()))
       v = qEnvironmentVariable(envName.constData());

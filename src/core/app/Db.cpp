@@ -14,15 +14,13 @@ QString lastMessage(sqlite3* db) {
 
 // ---------------------------------------------------------------- Query
 
-Query::Query(Db& db, const QString& sql) : m_db(&db) {
+Query::Query(Db& db, const QString& sql) : m_conn(db.m_conn) {
   if (!db.isOpen()) {
-    m_error = QStringLiteral("database is not open");
-    db.setError(m_error);
+    setError(QStringLiteral("database is not open"));
     return;
   }
   if (db.consumeInjectedFailure()) {
-    m_error = QStringLiteral("injected failure");
-    db.setError(m_error);
+    setError(QStringLiteral("injected failure"));
     return;
   }
   const QByteArray utf8 = sql.toUtf8();
@@ -33,8 +31,7 @@ Query::Query(Db& db, const QString& sql) : m_db(&db) {
     sqlite3_finalize(m_stmt);
     m_stmt = nullptr;
   } else if (!m_stmt) {
-    m_error = QStringLiteral("empty statement");
-    db.setError(m_error);
+    setError(QStringLiteral("empty statement"));
   }
 }
 
@@ -43,7 +40,7 @@ Query::~Query() {
 }
 
 Query::Query(Query&& other) noexcept
-    : m_db(other.m_db), m_stmt(other.m_stmt), m_error(std::move(other.m_error)),
+    : m_conn(std::move(other.m_conn)), m_stmt(other.m_stmt), m_error(std::move(other.m_error)),
       m_hasRow(other.m_hasRow) {
   other.m_stmt = nullptr;
 }
@@ -51,7 +48,7 @@ Query::Query(Query&& other) noexcept
 Query& Query::operator=(Query&& other) noexcept {
   if (this != &other) {
     if (m_stmt) sqlite3_finalize(m_stmt);
-    m_db = other.m_db;
+    m_conn = std::move(other.m_conn);
     m_stmt = other.m_stmt;
     m_error = std::move(other.m_error);
     m_hasRow = other.m_hasRow;
@@ -60,14 +57,29 @@ Query& Query::operator=(Query&& other) noexcept {
   return *this;
 }
 
+// The message comes from the statement's own connection handle, never from the Db
+// object, which may be gone by now.
 void Query::setError(int rc) {
-  m_error =
-      m_db && m_db->handle() ? lastMessage(m_db->handle()) : QString::fromUtf8(sqlite3_errstr(rc));
-  if (m_db) m_db->setError(m_error);
+  sqlite3* handle = m_stmt ? sqlite3_db_handle(m_stmt) : nullptr;
+  if (const auto conn = m_conn.lock(); !handle && conn) handle = conn->handle;
+  setError(handle ? lastMessage(handle) : QString::fromUtf8(sqlite3_errstr(rc)));
+}
+
+void Query::setError(const QString& text) {
+  m_error = text;
+  if (const auto conn = m_conn.lock()) conn->owner->setError(text);
+}
+
+// A statement whose connection has been closed (or whose Db is gone) runs no more.
+bool Query::connectionAlive() {
+  if (!m_conn.expired()) return true;
+  m_hasRow = false;
+  m_error = QStringLiteral("database is not open");
+  return false;
 }
 
 bool Query::bindValue(int index, const QVariant& value) {
-  if (!m_stmt) return false;
+  if (!m_stmt || !connectionAlive()) return false;
   const int pos = index + 1;
   int rc = SQLITE_OK;
   if (!value.isValid() || value.isNull()) {
@@ -116,7 +128,7 @@ bool Query::bindValue(int index, const QVariant& value) {
 }
 
 bool Query::bind(const QVariantList& values) {
-  if (!m_stmt) return false;
+  if (!m_stmt || !connectionAlive()) return false;
   for (int i = 0; i < values.size(); ++i) {
     if (!bindValue(i, values.at(i))) return false;
   }
@@ -125,7 +137,7 @@ bool Query::bind(const QVariantList& values) {
 
 bool Query::next() {
   m_hasRow = false;
-  if (!m_stmt) return false;
+  if (!m_stmt || !connectionAlive()) return false;
   const int rc = sqlite3_step(m_stmt);
   if (rc == SQLITE_ROW) {
     m_hasRow = true;
@@ -136,7 +148,7 @@ bool Query::next() {
 }
 
 bool Query::exec() {
-  if (!m_stmt) return false;
+  if (!m_stmt || !connectionAlive()) return false;
   int rc;
   while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
   }
@@ -149,9 +161,16 @@ bool Query::exec() {
 }
 
 bool Query::reset() {
-  if (!m_stmt) return false;
+  if (!m_stmt || !connectionAlive()) return false;
   m_hasRow = false;
   return sqlite3_reset(m_stmt) == SQLITE_OK;
+}
+
+void Query::invalidate() {
+  if (m_stmt) sqlite3_finalize(m_stmt);
+  m_stmt = nullptr;
+  m_hasRow = false;
+  if (m_error.isEmpty()) m_error = QStringLiteral("statement was invalidated");
 }
 
 int Query::columnCount() const { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
@@ -256,6 +275,9 @@ bool Db::open(bool mustExist) {
     sqlite3_close(handle);
     return false;
   }
+  // A file another process is writing to waits for its lock instead of failing at once
+  // (which the opening would take for a file that does not fit the key).
+  sqlite3_busy_timeout(handle, m_busyTimeoutMs);
   if (!m_key.isEmpty()) {
     rc = sqlite3_key(handle, m_key.constData(), static_cast<int>(m_key.size()));
     if (rc != SQLITE_OK) {
@@ -264,19 +286,21 @@ bool Db::open(bool mustExist) {
       return false;
     }
   }
-  m_db = handle;
+  m_conn = std::make_shared<DbConnection>(DbConnection{this, handle});
   return true;
 }
 
+// sqlite3_close_v2 keeps the handle until the last statement on it is finalized; those
+// statements see the connection gone and run no more.
 void Db::close() {
-  if (m_db) {
-    sqlite3_close_v2(m_db);
-    m_db = nullptr;
+  if (m_conn) {
+    sqlite3_close_v2(m_conn->handle);
+    m_conn.reset();
   }
 }
 
 bool Db::exec(const QString& sql) {
-  if (!m_db) {
+  if (!m_conn) {
     m_error = QStringLiteral("database is not open");
     return false;
   }
@@ -285,7 +309,7 @@ bool Db::exec(const QString& sql) {
     return false;
   }
   char* message = nullptr;
-  const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+  const int rc = sqlite3_exec(m_conn->handle, sql.toUtf8().constData(), nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
     m_error = message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
     sqlite3_free(message);
@@ -296,12 +320,14 @@ bool Db::exec(const QString& sql) {
 
 Query Db::prepare(const QString& sql) { return Query(*this, sql); }
 
+// A value that cannot be bound (more values than parameters, say) fails the statement:
+// it is returned invalid with the bind's error and never runs.
 Query Db::query(const QString& sql, const QVariantList& values) {
   Query q(*this, sql);
-  if (q.isValid()) q.bind(values);
+  if (q.isValid() && !q.bind(values)) q.invalidate();
   return q;
 }
 
-qint64 Db::lastInsertId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+qint64 Db::lastInsertId() const { return m_conn ? sqlite3_last_insert_rowid(m_conn->handle) : 0; }
 
-int Db::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
+int Db::changes() const { return m_conn ? sqlite3_changes(m_conn->handle) : 0; }

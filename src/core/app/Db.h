@@ -12,8 +12,17 @@ struct sqlite3_stmt;
 
 class Db;
 
-// One prepared statement over the SQLCipher C API. A failed prepare leaves the query
-// invalid with its error text; every later call on it reports that failure again.
+// What a statement shares with the connection it was prepared on. The Db owns it and
+// drops it when the connection closes, so a statement that outlives its Db (or its
+// open connection) finds it gone and reports "database is not open" instead of
+// reaching into freed memory.
+struct DbConnection {
+  Db* owner = nullptr;
+  sqlite3* handle = nullptr;
+};
+
+// One prepared statement over the SQLCipher C API. A failed prepare or bind leaves the
+// query invalid with its error text; every later call on it reports that failure again.
 class Query final {
 public:
   Query() = default;
@@ -51,8 +60,12 @@ public:
   QString error() const { return m_error; }
 
 private:
+  friend class Db;
+  void invalidate();  // finalizes the statement; the error text stays
   void setError(int rc);
-  Db* m_db = nullptr;
+  void setError(const QString& text);
+  bool connectionAlive();
+  std::weak_ptr<DbConnection> m_conn;
   sqlite3_stmt* m_stmt = nullptr;
   QString m_error;
   bool m_hasRow = false;
@@ -73,11 +86,16 @@ public:
   void setEncryptionKey(const QByteArray& key) { m_key = key; }
   bool hasEncryptionKey() const { return !m_key.isEmpty(); }
 
+  // How long a statement waits for a lock another connection or process holds before
+  // it fails with "database is locked".
+  static constexpr int DefaultBusyTimeoutMs = 5000;
+  void setBusyTimeout(int ms) { m_busyTimeoutMs = ms; }
+
   // Opens the file (creating it when absent unless mustExist) and keys it.
   bool open(bool mustExist = false);
   bool open(const QString& path, const QByteArray& key = {}, bool mustExist = false);
   void close();
-  bool isOpen() const { return m_db != nullptr; }
+  bool isOpen() const { return m_conn != nullptr; }
 
   // Runs one or more statements without results. True on success.
   bool exec(const QString& sql);
@@ -89,7 +107,7 @@ public:
   qint64 lastInsertId() const;
   int changes() const;
   QString errorText() const { return m_error; }
-  sqlite3* handle() const { return m_db; }
+  sqlite3* handle() const { return m_conn ? m_conn->handle : nullptr; }
 
   // Test hook: the Nth statement from now (1 = the next one) fails to prepare with
   // the error text "injected failure". 0 switches the hook off. Applies to every
@@ -100,8 +118,9 @@ private:
   friend class Query;
   bool consumeInjectedFailure();
   void setError(const QString& text) { m_error = text; }
-  sqlite3* m_db = nullptr;
+  std::shared_ptr<DbConnection> m_conn;
   QString m_path;
   QByteArray m_key;
   QString m_error;
+  int m_busyTimeoutMs = DefaultBusyTimeoutMs;
 };

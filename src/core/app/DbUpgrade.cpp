@@ -6,12 +6,36 @@
 #include "core/app/SqlIdentifier.h"
 #include "core/app/StoryTables.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
 
 #include <cstdio>
 
 namespace {
+// A name beside base that no other instance uses at the same time.
+QString uniqueName(const QString& base) {
+  return base + QLatin1Char('-') +
+         QString::number(QRandomGenerator::global()->generate64(), 36).rightJustified(13, '0');
+}
+
+// Every temporary an upgrade of path may leave behind: the new file with its journal,
+// WAL and shared-memory files and the partial copy, of this naming and of the fixed
+// names older releases used. Only called while the upgrade lock is held, so none of
+// them belongs to a running upgrade.
+void removeTemporaries(const QString& path) {
+  const QFileInfo info(path);
+  const QString prefix = info.fileName() + QStringLiteral(".upgrade");
+  const QString lock = prefix + QStringLiteral(".lock");
+  const QDir dir = info.dir();
+  const QStringList names = dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+  for (const QString& name : names) {
+    if (name != lock) QFile::remove(dir.filePath(name));
+  }
+}
+
 class Failure {
 public:
   explicit Failure(QString text) : m_text(std::move(text)) {}
@@ -176,8 +200,7 @@ QString DbUpgrade::backupPath(const QString& path, const QDateTime& when) {
 }
 
 bool DbUpgrade::copyInto(const QString& source, const QString& target) {
-  const QString part = target + QStringLiteral(".part");
-  QFile::remove(part);
+  const QString part = uniqueName(target + QStringLiteral(".part"));
   if (!QFile::copy(source, part)) return false;
   // The shipped file may be installed read-only; the user's copy must be writable.
   QFile::setPermissions(part,
@@ -192,8 +215,14 @@ bool DbUpgrade::copyInto(const QString& source, const QString& target) {
 
 bool DbUpgrade::upgrade(const QString& path, const QString& shippedFile, const QByteArray& key,
                         QString* error) {
-  const QString newPath = path + QStringLiteral(".upgrade");
-  QFile::remove(newPath);
+  // One upgrade of a file at a time; a lock left by a process that died is taken over.
+  QLockFile lock(path + QStringLiteral(".upgrade.lock"));
+  if (!lock.tryLock(60000)) {
+    if (error) *error = QStringLiteral("another upgrade of this file is running");
+    return false;
+  }
+  removeTemporaries(path);
+  const QString newPath = uniqueName(path + QStringLiteral(".upgrade"));
   try {
     if (!QFileInfo(shippedFile).isFile()) throw Failure(QStringLiteral("no shipped file"));
     if (!copyInto(shippedFile, newPath))
@@ -206,9 +235,10 @@ bool DbUpgrade::upgrade(const QString& path, const QString& shippedFile, const Q
       throw Failure(QStringLiteral("cannot move the new file into place"));
     }
   } catch (const Failure& f) {
-    QFile::remove(newPath);
+    removeTemporaries(path);
     if (error) *error = f.text();
     return false;
   }
+  removeTemporaries(path);
   return true;
 }

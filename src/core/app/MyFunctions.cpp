@@ -63,6 +63,10 @@ QString MyFunctions::StripHTML(const QString& text) {
 
 qint64 MyFunctions::DBGetID(const QString& selectSql, const QString& insertSql,
                             const QVariantList& values, const QString& idColumn) {
+  if (!Globals::db) {
+    reportQueryError(QStringLiteral("database is not open"));
+    return 0;
+  }
   Db& db = *Globals::db;
   qint64 result = 0;
   {
@@ -88,6 +92,10 @@ qint64 MyFunctions::DBGetID(const QString& selectSql, const QString& insertSql,
 }
 
 QString MyFunctions::CheckInsertUpdate(const QString& selectSql, const QVariantList& values) {
+  if (!Globals::db) {
+    reportQueryError(QStringLiteral("database is not open"));
+    return {};
+  }
   Query select = Globals::db->query(selectSql, values);
   const bool found = select.next();
   if (select.hasError() || !select.isValid()) {

@@ -59,17 +59,19 @@ QString Narvex::ConstructPattern(std::span<QVariant> values) {
 }
 
 bool Narvex::writeRow(Db& db, QString& error) {
+  // The premise lives only in the window's view; without one the stored premise stays.
   const NarvexView* view = NarvexView::current();
-  const QString premise = view ? view->premiseText() : QString();
+  QVariantList values{StoryData[0], StoryData[1], StoryData[2], StoryData[3], StoryData[4]};
+  if (view) values << view->premiseText();
+  values << id;
   using ModelValue::textForm;
   // The database stamps tsUpdated with its local time.
-  return runChange(
-             db,
-             QStringLiteral("UPDATE Narvex SET SDTitle=?, SDIdea=?, SDMainCharacter=?, "
-                            "SDImpactCharacter=?, SDAIUrl=?, Premise=?, "
-                            "tsUpdated=datetime('now','localtime') WHERE id=?"),
-             {StoryData[0], StoryData[1], StoryData[2], StoryData[3], StoryData[4], premise, id},
-             error) &&
+  return runChange(db,
+                   QStringLiteral("UPDATE Narvex SET SDTitle=?, SDIdea=?, SDMainCharacter=?, "
+                                  "SDImpactCharacter=?, SDAIUrl=?, %1"
+                                  "tsUpdated=datetime('now','localtime') WHERE id=?")
+                       .arg(view ? QStringLiteral("Premise=?, ") : QString()),
+                   values, error) &&
          runChange(db, QStringLiteral("UPDATE Narvex SET Q1MC=?, Q1Note=? WHERE id=?"),
                    {Concat(QMainCharacter, QStringLiteral("-")), textForm(QNotes[0]), id}, error) &&
          runChange(db, QStringLiteral("UPDATE Narvex SET Q2Story=?, Q2Note=? WHERE id=?"),

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -30,6 +29,12 @@ ImportResult failed() { return {ImportResult::Status::Failed, 0}; }
 
 void formatError() {
   Dialogs::plain(QStringLiteral("Ooops - the format of the input file is not correct!"));
+}
+
+void sizeError() {
+  Dialogs::plain(QStringLiteral("The input file is too large: an export file may hold at most "
+                                "%1 MB.")
+                     .arg(NarvexImport::maxFileBytes / (1024 * 1024)));
 }
 
 void partError(const ImportPart& part) {
@@ -62,10 +67,13 @@ bool tableColumns(Db& db, const QString& table, QStringList& columns) {
 // Takes one part's statements apart and checks them against its table: the table must
 // be the part's own, every column must exist there and stand once, and the key id must
 // be NULL (the database assigns it).
-bool checkPart(Db& db, const ImportPart& part, const QString& text, CheckedPart& out) {
+// The text is released once it is taken apart.
+bool checkPart(Db& db, const ImportPart& part, QString text, CheckedPart& out) {
   const QString table = QLatin1String(part.table);
   QList<InsertStatement::Parsed> statements;
-  if (!InsertStatement::parse(text, statements)) return false;
+  const bool parsed = InsertStatement::parse(text, statements);
+  text = QString();
+  if (!parsed) return false;
   if (table == QLatin1String("Narvex") && statements.size() != 1) return false;
   QStringList known;
   if (!tableColumns(db, table, known)) return false;
@@ -205,26 +213,39 @@ ImportResult NarvexImport::importFile(const QString& path) {
   return importBytes(file.read(maxFileBytes + 1));
 }
 
+// Peak memory stays a few times the file size: the bytes are released once parsed, the
+// document once each part's text is taken out, each text once it is taken apart. The
+// JSON reader refuses text that is not valid UTF-8.
 ImportResult NarvexImport::importBytes(QByteArray bytes) {
   if (bytes.size() > maxFileBytes) {
-    formatError();
+    sizeError();
     return failed();
   }
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString decoded = utf8.decode(bytes);
-  Q_UNUSED(decoded);
   QJsonParseError parseError;
-  const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-  if (utf8.hasError() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
+  QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+  bytes = QByteArray();
+  if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
     formatError();
     return failed();
   }
-  const QJsonObject object = document.object();
-  if (!object.contains(QStringLiteral("Narvex"))) {
-    Globals::MsgBox(QStringLiteral("Couldn't find the data for the Narvex!"),
-                    QStringLiteral("Narvex was NOT imported."));
-    return failed();
+  struct PartText {
+    const ImportPart* part;
+    QJsonValue value;
+  };
+  QList<PartText> texts;
+  {
+    const QJsonObject object = document.object();
+    document = QJsonDocument();
+    if (!object.contains(QStringLiteral("Narvex"))) {
+      Globals::MsgBox(QStringLiteral("Couldn't find the data for the Narvex!"),
+                      QStringLiteral("Narvex was NOT imported."));
+      return failed();
+    }
+    for (const ImportPart& part : kParts) {
+      const QString key = QLatin1String(part.key);
+      if (object.contains(key)) texts.append({&part, object.value(key)});
+    }
   }
   Db* db = Globals::db.get();
   if (!db || !db->isOpen()) {
@@ -233,13 +254,13 @@ ImportResult NarvexImport::importBytes(QByteArray bytes) {
   }
   // Check the whole file before anything is written.
   QList<CheckedPart> parts;
-  for (const ImportPart& part : kParts) {
-    const QString key = QLatin1String(part.key);
-    if (!object.contains(key)) continue;
-    const QJsonValue value = object.value(key);
+  for (PartText& entry : texts) {
     CheckedPart checked;
-    if (!value.isString() || !checkPart(*db, part, value.toString(), checked)) {
-      partError(part);
+    const bool isText = entry.value.isString();
+    QString text = isText ? entry.value.toString() : QString();
+    entry.value = QJsonValue();
+    if (!isText || !checkPart(*db, *entry.part, std::move(text), checked)) {
+      partError(*entry.part);
       return failed();
     }
     parts << checked;

@@ -15,6 +15,6 @@ void LinkLabel::setURL(const QString& url) {
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
   // The address comes from project data: only a web address may reach the browser.
-  if (!mURL.isEmpty()) WebLinks::open(WebLinks::fromText(mURL));
+  if (!mURL.isEmpty()) WebLinks::openTyped(mURL);
   QLabel::mousePressEvent(event);
 }

@@ -15,10 +15,15 @@ RadioGroup::RadioGroup(QWidget* parent) : QWidget(parent), m_group(new QButtonGr
 }
 
 void RadioGroup::setItems(const QStringList& captions) {
+  // setItems may run inside a handler of one of the old buttons' own signals: they are
+  // taken out at once and deleted once control is back in the event loop.
   const QList<QAbstractButton*> old = m_group->buttons();
   for (QAbstractButton* b : old) {
     m_group->removeButton(b);
-    delete b;
+    layout()->removeWidget(b);
+    b->hide();
+    b->setObjectName(QString());
+    b->deleteLater();
   }
   for (const QString& caption : captions) addItem(caption);
 }

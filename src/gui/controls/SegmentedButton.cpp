@@ -9,7 +9,14 @@ SegmentedButton::SegmentedButton(QWidget* parent) : QWidget(parent) {
 SegmentedButton::~SegmentedButton() = default;
 
 void SegmentedButton::setSegments(const QStringList& captions) {
-  for (const Segment& segment : m_segments) delete segment.button;
+  // setSegments may run inside a handler of a press on one of the old segments: they are
+  // taken out at once and deleted once control is back in the event loop.
+  for (const Segment& segment : m_segments) {
+    segment.button->disconnect(this);
+    segment.button->hide();
+    segment.button->setObjectName(QString());
+    segment.button->deleteLater();
+  }
   m_segments.clear();
   for (const QString& caption : captions) addSegment(caption);
 }

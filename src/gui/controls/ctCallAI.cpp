@@ -45,12 +45,13 @@ bool ctCallAI::Label19_MouseDown() {
     const QString text = !html.isEmpty() ? GetText(html) : TextAreas::plainText(ta);
     QGuiApplication::clipboard()->setText(text);
   }
-  // The link is read from the open project now, so one just typed is used. Only a web
-  // address is opened; anything else opens the assistant page.
+  // The link is read from the open project now, so one just typed is used. Without one
+  // the assistant page opens; a link that is no web address is refused with a message.
   const QString link = Globals::nx ? Globals::nx->StoryData[4].toString() : QString();
-  const QUrl url = WebLinks::fromText(link);
-  WebLinks::open(WebLinks::isWebUrl(url) ? url
-                                         : QUrl(AppConfig::value(AppConfig::Key::AssistantPage)));
+  if (link.trimmed().isEmpty())
+    WebLinks::open(QUrl(AppConfig::value(AppConfig::Key::AssistantPage)));
+  else
+    WebLinks::openTyped(link);
   return false;
 }
 

@@ -6,7 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <cstring>
+#include <new>
 #include <optional>
+#include <thread>
 
 class TestDb : public QObject {
   Q_OBJECT
@@ -16,6 +20,11 @@ private slots:
   void linkedLibraryIsSqlCipher();
   void valuesRoundTrip();
   void failNthStatementHook();
+  void statementOutlivesItsConnection_data();
+  void statementOutlivesItsConnection();
+  void failedBindFailsTheStatement_data();
+  void failedBindFailsTheStatement();
+  void lockedFileWaitsForTheLock();
 
 private:
   std::optional<ProcessState> m_state;
@@ -98,3 +107,87 @@ void TestDb::failNthStatementHook() {
 
 QTEST_GUILESS_MAIN(TestDb)
 #include "tst_db.moc"
+
+void TestDb::statementOutlivesItsConnection_data() {
+  QTest::addColumn<bool>("destroy");
+  QTest::newRow("connection closed") << false;
+  QTest::newRow("Db destroyed, its memory reused") << true;
+}
+
+void TestDb::statementOutlivesItsConnection() {
+  QFETCH(bool, destroy);
+  QTemporaryDir dir;
+  alignas(Db) unsigned char storage[sizeof(Db)];
+  Db* db = new (storage) Db;
+  QVERIFY(db->open(dir.filePath(QStringLiteral("t.db"))));
+  QVERIFY(
+      db->exec(QStringLiteral("CREATE TABLE t (a INTEGER PRIMARY KEY); INSERT INTO t VALUES (1)")));
+  Query insert = db->query(QStringLiteral("INSERT INTO t VALUES (1)"));  // would fail: duplicate
+  Query select = db->query(QStringLiteral("SELECT a FROM t"));
+  QVERIFY(insert.isValid() && select.isValid());
+  if (destroy) {
+    db->~Db();
+    std::memset(storage, 0xA5, sizeof storage);
+  } else {
+    db->close();
+  }
+  QVERIFY(!insert.exec());
+  QCOMPARE(insert.error(), QStringLiteral("database is not open"));
+  QVERIFY(!select.next());
+  QVERIFY(select.hasError());
+  QVERIFY(!select.reset());
+  if (!destroy) {
+    QVERIFY(db->open());
+    QVERIFY(!select.next());  // a new connection does not revive the old statement
+    db->~Db();
+  }
+}
+
+void TestDb::failedBindFailsTheStatement_data() {
+  QTest::addColumn<QString>("sql");
+  QTest::addColumn<QVariantList>("values");
+  QTest::newRow("more values than parameters")
+      << QStringLiteral("INSERT INTO t VALUES (?)") << QVariantList{1, 2};
+  QTest::newRow("a value for a statement without parameters")
+      << QStringLiteral("INSERT INTO t VALUES (1)") << QVariantList{5};
+}
+
+void TestDb::failedBindFailsTheStatement() {
+  QFETCH(QString, sql);
+  QFETCH(QVariantList, values);
+  QTemporaryDir dir;
+  Db db;
+  QVERIFY(db.open(dir.filePath(QStringLiteral("t.db"))));
+  QVERIFY(db.exec(QStringLiteral("CREATE TABLE t (a INTEGER)")));
+  Query q = db.query(sql, values);
+  QVERIFY(!q.isValid());
+  QVERIFY(q.hasError());
+  QVERIFY(!q.exec());
+  QCOMPARE(db.errorText(), q.error());
+  Query count = db.query(QStringLiteral("SELECT count(*) FROM t"));
+  QVERIFY(count.next());
+  QCOMPARE(count.value(0).toInt(), 0);
+}
+
+// Another connection holds the write lock for a moment: a reader waits for it instead of
+// failing at once.
+void TestDb::lockedFileWaitsForTheLock() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("t.db"));
+  Db writer;
+  QVERIFY(writer.open(path, "key"));
+  QVERIFY(
+      writer.exec(QStringLiteral("CREATE TABLE t (a INTEGER); BEGIN EXCLUSIVE; "
+                                 "INSERT INTO t VALUES (7)")));
+  std::thread release([&writer] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    writer.exec(QStringLiteral("COMMIT"));
+  });
+  Db reader;
+  QVERIFY(reader.open(path, "key", true));
+  Query q = reader.query(QStringLiteral("SELECT a FROM t"));
+  const bool read = q.next();
+  release.join();
+  QVERIFY2(read, qPrintable(q.error()));
+  QCOMPARE(q.value(0).toInt(), 7);
+}

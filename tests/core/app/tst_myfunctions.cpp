@@ -22,6 +22,7 @@ private slots:
   void dbGetId();
   void dbGetIdFailures();
   void checkInsertUpdate();
+  void withoutDatabaseObject();
 
 private:
   QTemporaryDir m_dir;
@@ -148,6 +149,18 @@ void TestMyFunctions::checkInsertUpdate() {
   QVERIFY(messages.entries().isEmpty());
   QCOMPARE(m_mf.CheckInsertUpdate(QStringLiteral("SELECT * FROM gone"), {}), QString());
   QVERIFY(messages.messages().last().startsWith(QStringLiteral("Error: ")));
+}
+
+// No database object at all (the opening never made one): reported like a failed SELECT.
+void TestMyFunctions::withoutDatabaseObject() {
+  RecordingMessages messages;
+  Globals::db.reset();
+  QCOMPARE(m_mf.DBGetID(QStringLiteral("SELECT * FROM w WHERE Narvex_id=?"),
+                        QStringLiteral("INSERT INTO w (Narvex_id) VALUES (?)"), {1},
+                        QStringLiteral("id")),
+           qint64(0));
+  QCOMPARE(m_mf.CheckInsertUpdate(QStringLiteral("SELECT * FROM w"), {}), QString());
+  QCOMPARE(messages.messages(), QStringList(2, QStringLiteral("Error: database is not open")));
 }
 
 QTEST_GUILESS_MAIN(TestMyFunctions)

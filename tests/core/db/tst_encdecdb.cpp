@@ -20,7 +20,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 class TestEncDecDB : public QObject {
   Q_OBJECT
@@ -44,6 +46,8 @@ private slots:
   void upgradeCarriesOnlyEditedTexts();
   void failedUpgradeLeavesFile();
   void olderShippedFileEndsCurrent();
+  void lockedFileWaitsForTheLock();
+  void staleUpgradeTemporariesAreCleared();
 
 private:
   std::optional<ProcessState> m_state;
@@ -512,6 +516,63 @@ void TestEncDecDB::olderShippedFileEndsCurrent() {
   QCOMPARE(log.lines().count(QStringLiteral("db must be updated")), 1);
   QCOMPARE(Globals::dbversion, QStringLiteral("350"));
   QVERIFY(Globals::db->query(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('w')")).exec());
+}
+
+// Another process holds the write lock for a moment (here: a second connection): the
+// opening waits for it instead of taking the file for one that does not fit the key.
+void TestEncDecDB::lockedFileWaitsForTheLock() {
+  QVERIFY(placeUserFile(EncDecDB::ProgramUserVersion));
+  auto writer = openUser();
+  QVERIFY(writer);
+  QVERIFY(writer->exec(QStringLiteral("BEGIN EXCLUSIVE; UPDATE Narvex SET SDTitle = SDTitle")));
+  std::thread release([&writer] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    writer->exec(QStringLiteral("COMMIT"));
+  });
+  RecordingMessages messages;
+  EncDecDB::dbConnect();
+  release.join();
+  QCOMPARE(messages.messages(), QStringList());
+  QVERIFY(!EncDecDB::quitRequested());
+  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
+}
+
+// What an upgrade that died left behind (the new file with its hot journal, a partial
+// copy) neither stops the next upgrade nor stays.
+void TestEncDecDB::staleUpgradeTemporariesAreCleared() {
+  QVERIFY(placeUserFile(34));
+  {
+    auto db = openUser();
+    QVERIFY(db->exec(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('kept')")));
+  }
+  // A journal that really rolls back: taken from another file in the middle of a
+  // transaction whose changes spilled to disk.
+  const QString other = dataDir() + QStringLiteral("/other.db");
+  {
+    QVERIFY(TestEnv::createFixtureDb(other, EncDecDB::connectionKey()));
+    auto db = openUser(other);
+    QVERIFY(
+        db->exec(QStringLiteral("PRAGMA cache_size = 2; BEGIN; "
+                                "UPDATE Dictionary SET note = 'x' || note")));
+    QVERIFY(QFile::copy(other + QStringLiteral("-journal"),
+                        dbPath() + QStringLiteral(".upgrade-journal")));
+    QVERIFY(db->exec(QStringLiteral("ROLLBACK")));
+  }
+  QFile::remove(other);
+  QVERIFY(QFile::copy(shippedFile(), dbPath() + QStringLiteral(".upgrade")));
+  QFile part(dbPath() + QStringLiteral(".upgrade.part"));
+  QVERIFY(part.open(QIODevice::WriteOnly));
+  part.write("half a copy");
+  part.close();
+
+  QString error;
+  QVERIFY2(DbUpgrade::upgrade(dbPath(), shippedFile(), EncDecDB::connectionKey(), &error),
+           qPrintable(error));
+  QCOMPARE(QDir(dataDir()).entryList(QDir::Files).size(), 2);  // the file and its backup
+  auto db = openUser();
+  QCOMPARE(text(*db, QStringLiteral("SELECT SDTitle FROM Narvex WHERE SDTitle = 'kept'")),
+           QStringLiteral("kept"));
+  QCOMPARE(text(*db, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 }
 
 QTEST_GUILESS_MAIN(TestEncDecDB)

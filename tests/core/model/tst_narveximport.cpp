@@ -325,7 +325,10 @@ void TestNarvexImport::hugeFileIsRefusedUnread() {
   QByteArray big = "{\"Narvex\":\"" + QByteArray(NarvexImport::maxFileBytes, ' ') + "\"}";
   const QString before = snapshot();
   QCOMPARE(NarvexImport::importFile(writeFile(env.dir, big)).status, ImportResult::Status::Failed);
-  QCOMPARE(shown(messages), QStringList{kFormat});
+  // Said as it is, with the limit, not as a broken file.
+  QCOMPARE(shown(messages),
+           QStringList{QStringLiteral(
+               "The input file is too large: an export file may hold at most 32 MB.")});
   QCOMPARE(snapshot(), before);
 }
 

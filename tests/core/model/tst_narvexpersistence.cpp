@@ -45,6 +45,7 @@ private slots:
   void partialAnswersKeepTheirPlaces();
   void updateStampsTimeAndKeepsCreated();
   void updateWithoutRowChangesNothing();
+  void updateWithoutViewKeepsPremise();
   void failingInsertWritesNothing_data();
   void failingInsertWritesNothing();
   void failingUpdateRollsBack_data();
@@ -146,6 +147,25 @@ void TestNarvexPersistence::updateWithoutRowChangesNothing() {
   QVERIFY(Globals::nx->UpdateData());
   QCOMPARE(env.row(QStringLiteral("SELECT SDTitle FROM Narvex")).value("SDTitle").toString(),
            QStringLiteral("keep"));
+  QVERIFY(messages.entries().isEmpty());
+}
+
+// No window view installed (a save from outside the window): the premise is not known
+// here, so the stored one stays; the rest is saved.
+void TestNarvexPersistence::updateWithoutViewKeepsPremise() {
+  ModelTestDb env;
+  RecordingMessages messages;
+  Narvex& nx = *Globals::nx;
+  {
+    RecordingNarvexView view;
+    view.premise = QStringLiteral("kept premise");
+    QVERIFY(nx.InsertData());
+  }
+  nx.StoryData[0] = QStringLiteral("saved without view");
+  QVERIFY(nx.UpdateData());
+  const QVariantMap row = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id});
+  QCOMPARE(row.value("Premise").toString(), QStringLiteral("kept premise"));
+  QCOMPARE(row.value("SDTitle").toString(), QStringLiteral("saved without view"));
   QVERIFY(messages.entries().isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "support/ProcessState.h"
+#include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 #include "support/UrlRecorder.h"
 
@@ -80,21 +81,26 @@ void TestPopovers::linkChoice_data() {
                              << "http://chat.example/x";
   QTest::newRow("none") << QVariant() << kAssistant;
   QTest::newRow("empty") << QVariant(QString()) << kAssistant;
-  QTest::newRow("script") << QVariant(QStringLiteral("javascript:alert(1)")) << kAssistant;
-  QTest::newRow("local file") << QVariant(QStringLiteral("file:///etc/passwd")) << kAssistant;
-  QTest::newRow("other scheme") << QVariant(QStringLiteral("ftp://chat.example/")) << kAssistant;
-  QTest::newRow("no scheme") << QVariant(QStringLiteral("chat.example/c/42")) << kAssistant;
+  QTest::newRow("blank") << QVariant(QStringLiteral("  ")) << kAssistant;
+  // A link that is no web address opens nothing (the user is told why), not another page.
+  QTest::newRow("script") << QVariant(QStringLiteral("javascript:alert(1)")) << QString();
+  QTest::newRow("local file") << QVariant(QStringLiteral("file:///etc/passwd")) << QString();
+  QTest::newRow("other scheme") << QVariant(QStringLiteral("ftp://chat.example/")) << QString();
+  QTest::newRow("no scheme") << QVariant(QStringLiteral("chat.example/c/42"))
+                             << "https://chat.example/c/42";
 }
 
 void TestPopovers::linkChoice() {
   QFETCH(QVariant, link);
   QFETCH(QString, opened);
   UrlRecorder recorder;
+  RecordingMessages messages;
   Globals::nx->StoryData[4] = link;
   ctCallAI strip;
   strip.html = PageTemplate::FillPage(QStringLiteral("Prompt"), QStringLiteral("<p>Text</p>"));
   QTest::mouseClick(strip.Label19, Qt::LeftButton);
-  QCOMPARE(recorder.urls, QList<QUrl>{QUrl(opened)});
+  QCOMPARE(recorder.urls, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+  QCOMPARE(messages.entries().size(), opened.isEmpty() ? 1 : 0);
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Prompt\nText"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/controls/SegmentedButton.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,6 +17,7 @@ private slots:
   void selectionFromCodeIsSilentAndUserPressEmits();
   void widthsFixedOrShared_data();
   void widthsFixedOrShared();
+  void refillFromOwnPress();
 
 private:
   std::optional<ProcessState> m_state;
@@ -86,6 +88,30 @@ void TestSegmentedButton::widthsFixedOrShared() {
     QCOMPARE(button.segmentButton(i)->geometry(), QRect(left, 0, placed[i], 24));
     left += placed[i];
   }
+}
+
+// A handler of Pressed that puts new segments in deletes the pressed one while its own
+// click is still being delivered.
+void TestSegmentedButton::refillFromOwnPress() {
+  SegmentedButton button;
+  button.setSegments({QStringLiteral("a"), QStringLiteral("b")});
+  button.resize(200, 24);
+  button.show();
+  QPointer<QToolButton> old = button.segmentButton(1);
+  int refills = 0;
+  connect(&button, &SegmentedButton::Pressed, &button, [&] {
+    ++refills;
+    button.setSegments({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
+  });
+  QTest::mouseClick(button.segmentButton(1), Qt::LeftButton);
+  QCOMPARE(refills, 1);
+  QCOMPARE(button.segmentCount(), 3);
+  QVERIFY(old && old->isHidden());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!old);
+  QCOMPARE(button.findChildren<QToolButton*>().size(), 3);
+  QCOMPARE(button.findChild<QToolButton*>(QStringLiteral("segment1"))->text(), QStringLiteral("y"));
+  QCOMPARE(button.selectedIndex(), -1);
 }
 
 QTEST_MAIN(TestSegmentedButton)

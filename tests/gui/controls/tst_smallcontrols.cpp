@@ -1,12 +1,16 @@
 #include "support/ProcessState.h"
+#include "support/RecordingMessages.h"
 #include "support/UrlRecorder.h"
 
 #include "gui/controls/LinkLabel.h"
+#include "gui/controls/RadioGroup.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxCharacterButton.h"
 #include "gui/controls/nxGroupBox.h"
 #include "gui/controls/nxPopupMenu.h"
 
+#include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 
 #include <QUrl>
@@ -21,6 +25,7 @@ private slots:
   void linkLabelLookFollowsTheAddress();
   void linkLabelOpensOnlyWebAddresses_data();
   void linkLabelOpensOnlyWebAddresses();
+  void radioGroupRefillFromOwnSignal();
 
 private:
   std::optional<ProcessState> m_state;
@@ -71,30 +76,66 @@ void TestSmallControls::linkLabelLookFollowsTheAddress() {
 
 void TestSmallControls::linkLabelOpensOnlyWebAddresses_data() {
   QTest::addColumn<QString>("address");
-  QTest::addColumn<bool>("opens");
-  QTest::newRow("https") << QStringLiteral("https://chat.example.org/c/1?x=1") << true;
-  QTest::newRow("http") << QStringLiteral("http://example.org/") << true;
-  QTest::newRow("empty") << QString() << false;
-  QTest::newRow("file") << QStringLiteral("file:///etc/passwd") << false;
-  QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)") << false;
-  QTest::newRow("mailto") << QStringLiteral("mailto:someone@example.org") << false;
-  QTest::newRow("no scheme") << QStringLiteral("example.org/chat") << false;
+  QTest::addColumn<QString>("opened");  // empty: nothing opens
+  QTest::addColumn<bool>("refused");    // the user is told the link is no web address
+  QTest::newRow("https") << QStringLiteral("https://chat.example.org/c/1?x=1")
+                         << QStringLiteral("https://chat.example.org/c/1?x=1") << false;
+  QTest::newRow("http") << QStringLiteral("http://example.org/")
+                        << QStringLiteral("http://example.org/") << false;
+  QTest::newRow("empty") << QString() << QString() << false;
+  QTest::newRow("file") << QStringLiteral("file:///etc/passwd") << QString() << true;
+  QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)") << QString() << true;
+  QTest::newRow("mailto") << QStringLiteral("mailto:someone@example.org") << QString() << true;
+  QTest::newRow("no scheme, with path") << QStringLiteral(" chat.example.com/x ")
+                                        << QStringLiteral("https://chat.example.com/x") << false;
+  QTest::newRow("no scheme, host only")
+      << QStringLiteral("www.example.com") << QStringLiteral("https://www.example.com") << false;
+  QTest::newRow("no scheme, with port") << QStringLiteral("example.org:8080/chat")
+                                        << QStringLiteral("https://example.org:8080/chat") << false;
+  QTest::newRow("no address at all") << QStringLiteral("two words") << QString() << true;
 }
 
 void TestSmallControls::linkLabelOpensOnlyWebAddresses() {
   QFETCH(QString, address);
-  QFETCH(bool, opens);
+  QFETCH(QString, opened);
+  QFETCH(bool, refused);
   UrlRecorder recorder;
+  RecordingMessages messages;
   LinkLabel label;
   label.resize(71, 20);
   label.setURL(address);
   QTest::mouseClick(&label, Qt::LeftButton);
-  if (opens) {
-    QCOMPARE(recorder.urls.size(), 1);
-    QCOMPARE(recorder.urls.first(), QUrl(address));
-  } else {
-    QVERIFY(recorder.urls.isEmpty());
+  QCOMPARE(recorder.urls, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+  QCOMPARE(messages.entries().size(), refused ? 1 : 0);
+  if (refused) {
+    QVERIFY(messages.messages().first().startsWith(QStringLiteral("This link cannot be opened")));
   }
+}
+
+// A SelectionChanged handler that puts new items in deletes the toggled button while its
+// own toggled signal is still being delivered.
+void TestSmallControls::radioGroupRefillFromOwnSignal() {
+  RadioGroup group;
+  group.setItems({QStringLiteral("a"), QStringLiteral("b")});
+  group.show();
+  QPointer<QRadioButton> old = group.button(1);
+  QList<int> seen;
+  connect(&group, &RadioGroup::SelectionChanged, &group, [&](int index) {
+    seen << index;
+    if (seen.size() == 1)
+      group.setItems({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
+  });
+  QTest::mouseClick(group.button(1), Qt::LeftButton);
+  QCOMPARE(seen, QList<int>{1});
+  QCOMPARE(group.count(), 3);
+  QCOMPARE(group.selectedIndex(), -1);
+  QVERIFY(old && old->isHidden());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!old);
+  QCOMPARE(group.findChildren<QRadioButton*>().size(), 3);
+  QCOMPARE(group.findChild<QRadioButton*>(QStringLiteral("item1"))->text(), QStringLiteral("y"));
+  group.button(2)->click();
+  QCOMPARE(seen, (QList<int>{1, 2}));
 }
 
 QTEST_MAIN(TestSmallControls)
