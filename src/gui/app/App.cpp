@@ -69,7 +69,12 @@ App::Steps App::defaultSteps() {
   s.makeNx = [] { Globals::nx = std::make_unique<Narvex>(); };
   s.dbConnect = [] { EncDecDB::dbConnect(); };
   s.makeStatistic = [] { Globals::nxStatistic = std::make_unique<AppStatistic>(); };
-  s.showLogin = [] { wLogin::instance()->show(); };
+  s.showLogin = [] {
+    wLogin* login = wLogin::instance();
+    if (App* app = App::instance())
+      connect(login, &wLogin::OpenMainWindow, app, &App::OpenMainWindow, Qt::UniqueConnection);
+    login->show();
+  };
   s.closeDb = [] {
     if (Globals::db) Globals::db->close();
   };

@@ -50,6 +50,10 @@ public:
 
   bool notify(QObject* receiver, QEvent* event) override;
 
+signals:
+  // The start window's hand-off: whoever owns the main window (main) opens it.
+  void OpenMainWindow();
+
 private:
   Steps m_steps;
   bool m_closed = false;

@@ -1,7 +1,6 @@
 #include "gui/app/wLogin.h"
 
 #include "gui/app/App.h"
-#include "gui/mainwindow/wStart.h"
 
 #include "core/app/AppStatistic.h"
 #include "core/app/Db.h"
@@ -91,19 +90,33 @@ void wLogin::showEvent(QShowEvent* event) {
 void wLogin::Event_Opening() {
   gbDB->hide();
   resize(width(), 163);
-  if (CheckForUpdate()) return;
+  CheckForUpdate();
+}
+
+void wLogin::CheckForUpdate() {
+  if (m_update) return;
+  m_update = new UpdateCheckTask(this);
+  connect(m_update, &UpdateCheckTask::finished, this, &wLogin::updateChecked);
+  m_update->start();
+}
+
+void wLogin::updateChecked(bool found, const QString& published) {
+  const std::optional<QString> version = found ? std::optional<QString>(published) : std::nullopt;
+  if (UpdateCheck::answer(App::Version(), version) == UpdateCheck::Outcome::Quit) {
+    QCoreApplication::quit();
+    return;
+  }
+  handOff();
+}
+
+void wLogin::handOff() {
+  // Recording the start runs on the statistics worker; nothing here waits for the server.
   if (Globals::nxStatistic)
     Globals::nxStatistic->Start(AppStatistic::userValue(), AppStatistic::computerValue(),
                                 QSysInfo::prettyProductName(), App::Version());
-  wStart::instance()->Show();
+  emit OpenMainWindow();
   CloseApp = false;
   close();
-}
-
-bool wLogin::CheckForUpdate() {
-  if (UpdateCheck::run(App::Version()) != UpdateCheck::Outcome::Quit) return false;
-  QCoreApplication::quit();
-  return true;
 }
 
 void wLogin::Event_Closing() {

@@ -6,9 +6,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class UpdateCheckTask;
 
-// The start window: shows the logo while the update check runs, then records the
-// start of the run, opens the main window and closes itself. Carries a hidden
+// The start window: shows the logo while the update check runs (on a worker thread, so
+// the window stays painted and responsive), then records the start of the run, asks its
+// owner to open the main window (OpenMainWindow) and closes itself. Carries a hidden
 // developer group that writes the local database's schema version.
 class wLogin final : public QWidget {
   Q_OBJECT
@@ -32,16 +34,26 @@ public:
 
   bool closeApp() const { return CloseApp; }
 
+signals:
+  // The hand-off: the owner opens the main window. Emitted once, before the start window
+  // closes.
+  void OpenMainWindow();
+
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
 private:
   wLogin();
-  // True when the user chose to download the new version and the application quits.
-  bool CheckForUpdate();
+  // Starts the update check; its result arrives in updateChecked.
+  void CheckForUpdate();
+  // Asks about a differing version; quits when the user goes to the download page,
+  // else hands over to the main window.
+  void updateChecked(bool found, const QString& published);
+  void handOff();
 
   // While set, closing this window quits the application.
   bool CloseApp = true;
   bool m_opened = false;
+  UpdateCheckTask* m_update = nullptr;
 };
