@@ -79,8 +79,10 @@ void UpdateCheckTask::start() {
     // Delivered on this object's thread; dropped when the object is gone by then.
     QMetaObject::invokeMethod(
         this,
-        [this, found = published.has_value(), version = published.value_or(QString())] {
-          emit finished(found, version);
+        [this, published] {
+          m_done = true;
+          m_result = published;
+          emit finished(published.has_value(), published.value_or(QString()));
         },
         Qt::QueuedConnection);
   });

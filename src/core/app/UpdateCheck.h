@@ -51,6 +51,9 @@ public:
 
   // Starts the transfer; a second call does nothing.
   void start();
+  // True once finished() has been emitted; result() then holds what it reported.
+  bool isDone() const { return m_done; }
+  std::optional<QString> result() const { return m_result; }
 
 signals:
   // found: a version document was read; published: its member "Version".
@@ -58,5 +61,7 @@ signals:
 
 private:
   std::atomic<bool> m_cancel{false};
+  bool m_done = false;
+  std::optional<QString> m_result;
   std::thread m_thread;
 };

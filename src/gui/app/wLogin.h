@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,6 +20,10 @@ class wLogin final : public QWidget {
 public:
   // The one start window, created on first use.
   static wLogin* instance();
+  // Starts the update check's transfer before the start window exists, so that its
+  // time-out runs while the rest of the opening goes on; the window takes it over when
+  // it opens. Does nothing when a transfer was started already.
+  static void startUpdateCheck();
 
   QLabel* cnvLogo = nullptr;
   QGroupBox* gbDB = nullptr;
@@ -27,7 +33,8 @@ public:
   // The hidden schema-version tool: writes the typed number as the database's
   // user_version.
   void Button1_Pressed();
-  // Runs once, when the window is first shown (from the event loop).
+  // Runs once, when the window is first shown: hides the group, sets the height and
+  // starts the update check.
   void Event_Opening();
   // Quits the application while CloseApp is set.
   void Event_Closing();
@@ -41,19 +48,26 @@ signals:
 
 protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
 private:
   wLogin();
-  // Starts the update check; its result arrives in updateChecked.
+  // Starts the update check's transfer; its result arrives in updateChecked.
   void CheckForUpdate();
-  // Asks about a differing version; quits when the user goes to the download page,
-  // else hands over to the main window.
   void updateChecked(bool found, const QString& published);
+  void markPainted();
+  // Once the window is painted and the transfer has ended: asks about a differing
+  // version; quits when the user goes to the download page, else hands over.
+  void finishOpening();
   void handOff();
 
   // While set, closing this window quits the application.
   bool CloseApp = true;
   bool m_opened = false;
+  bool m_painted = false;
+  bool m_finished = false;
   UpdateCheckTask* m_update = nullptr;
+  // Set when the transfer has ended: the published version, or nullopt inside when none.
+  std::optional<std::optional<QString>> m_published;
 };

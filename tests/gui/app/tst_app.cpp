@@ -54,6 +54,7 @@ private:
 namespace {
 App::Steps recordingSteps(QStringList& log) {
   App::Steps s;
+  s.startUpdateCheck = [&log] { log << QStringLiteral("update check"); };
   s.makeMf = [&log] { log << QStringLiteral("mf"); };
   s.makeNx = [&log] { log << QStringLiteral("nx"); };
   s.dbConnect = [&log] { log << QStringLiteral("db"); };
@@ -85,9 +86,10 @@ void TestApp::openingAndClosingOrder() {
   App* app = App::instance();
   app->setSteps(recordingSteps(log));
   app->run();
-  QCOMPARE(log, (QStringList{QStringLiteral("mf"), QStringLiteral("nx"), QStringLiteral("db"),
-                             QStringLiteral("statistic"), QStringLiteral("login"),
-                             QStringLiteral("close db"), QStringLiteral("stop statistic")}));
+  QCOMPARE(log,
+           (QStringList{QStringLiteral("update check"), QStringLiteral("mf"), QStringLiteral("nx"),
+                        QStringLiteral("db"), QStringLiteral("statistic"), QStringLiteral("login"),
+                        QStringLiteral("close db"), QStringLiteral("stop statistic")}));
   // The closing runs once per process.
   app->Event_Closing();
   QCOMPARE(log.count(QStringLiteral("close db")), 1);
@@ -109,6 +111,7 @@ void TestApp::openingGoesOnWhenTheDatabaseCannotOpen() {
   QStringList log;
   App::Steps steps = App::defaultSteps();
   const App::Steps recorded = recordingSteps(log);
+  steps.startUpdateCheck = [] {};
   steps.makeStatistic = recorded.makeStatistic;
   steps.stopStatistic = recorded.stopStatistic;
   bool dbOpenAtLogin = true;

@@ -18,6 +18,7 @@
 #include "core/app/MyFunctions.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,8 @@ struct Run {
 Run runLoop(const std::function<void(wLogin*)>& action) {
   Run run;
   run.login = wLogin::instance();
+  // The owner's side of the hand-off, as main connects it.
+  QObject::connect(run.login, &wLogin::OpenMainWindow, qApp, [] { wStart::instance()->Show(); });
   bool stoppedByTest = false;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, qApp, [&] {
@@ -89,6 +92,7 @@ private slots:
   void layout();
   void opening_data();
   void opening();
+  void respondsWhileServersHang();
   void closingQuitsUntilHandOff();
   void schemaVersionTool_data();
   void schemaVersionTool();
@@ -115,6 +119,8 @@ void TestWLogin::init() {
   TestServers::useForUpdateCheck(*m_site);
   TestServers::useForStatistics();
   TestServers::setSetting(K::UpdateTimeout, QStringLiteral("2"));
+  TestServers::setSetting(K::StatConnectTimeout, QStringLiteral("3"));
+  TestServers::setSetting(K::StatStopWait, QStringLiteral("3"));
   Globals::nxStatistic = std::make_unique<RecordingStatistic>();
 }
 
@@ -188,6 +194,7 @@ void TestWLogin::opening() {
   const qsizetype rowsBefore = statisticRows().size();
 
   const Run run = runLoop([](wLogin* w) { w->show(); });
+  QVERIFY(Globals::nxStatistic->waitForIdle(10000));
 
   QCOMPARE(messages.entries().size(), asks ? 1 : 0);
   if (asks) {
@@ -219,6 +226,43 @@ void TestWLogin::opening() {
     QCOMPARE(rows.last(), (QStringList{AppStatistic::userValue(), AppStatistic::computerValue(),
                                        QSysInfo::prettyProductName(), App::Version()}));
   }
+}
+
+void TestWLogin::respondsWhileServersHang() {
+  // Both servers accept and never answer: the start window is shown and the event loop
+  // keeps running while the update check waits out its two-second time-out; the
+  // statistics exchange holds nothing.
+  TestServers::setSetting(K::UpdateVersionPath, QStringLiteral("/__slow/narvex/nxVersion.js"));
+  TestServers::FakeStatisticServer statistics(TestServers::FakeStatisticServer::Mode::Silent);
+  TestServers::setSetting(K::StatPort, QString::number(statistics.port()));
+  TestServers::setSetting(K::StatConnectTimeout, QStringLiteral("30"));
+  Globals::nxStatistic = std::make_unique<RecordingStatistic>();
+  RecordingMessages messages;
+  int ticks = 0;
+  int ticksAtHandOff = -1;
+  bool shownAtHandOff = false;
+  QTimer ticker;
+  connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+  ticker.start(50);
+  connect(wLogin::instance(), &wLogin::OpenMainWindow, this, [&] {
+    ticksAtHandOff = ticks;
+    shownAtHandOff = wLogin::instance()->isVisible();
+  });
+  QElapsedTimer timer;
+  timer.start();
+  const Run run = runLoop([](wLogin* w) { w->show(); });
+  QVERIFY(!run.appQuit);
+  QVERIFY(shownAtHandOff);
+  QVERIFY2(ticksAtHandOff >= 10, qPrintable(QString::number(ticksAtHandOff)));
+  QVERIFY(wStart::instance()->isVisible());
+  QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+  QVERIFY(messages.entries().isEmpty());
+  // The closing gives the hanging statistics exchange up after the stop wait.
+  TestServers::setSetting(K::StatStopWait, QStringLiteral("1"));
+  timer.restart();
+  Globals::nxStatistic->Stop();
+  Globals::nxStatistic.reset();
+  QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestWLogin::closingQuitsUntilHandOff() {
