@@ -2,9 +2,11 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
+#include "support/TestServers.h"
 
 #include "gui/app/App.h"
 #include "gui/app/MainMenuBar.h"
+#include "gui/app/wLogin.h"
 
 #include "core/app/AppPaths.h"
 #include "core/app/Db.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,6 +40,7 @@ private slots:
   void cleanup();
   void openingAndClosingOrder();
   void openingGoesOnWhenTheDatabaseCannotOpen();
+  void startWindowHandsOffThroughTheApp();
   void unhandledErrorReportsAndQuits();
   void errorMessageLayout();
   void menusAsDesigned();
@@ -138,6 +142,23 @@ void TestApp::openingGoesOnWhenTheDatabaseCannotOpen() {
   QVERIFY(!EncDecDB::quitRequested());
   Globals::reset();
   QFile::remove(path);
+}
+
+void TestApp::startWindowHandsOffThroughTheApp() {
+  // The start window asks the application for the main window; its owner (main) listens
+  // to the application. The update server is out of reach, so the check ends at once.
+  TestServers::setSetting(AppConfig::Key::UpdateServer,
+                          QStringLiteral("https://127.0.0.1:%1").arg(TestServers::deadPort()));
+  RecordingMessages messages;
+  QSignalSpy handOff(App::instance(), &App::OpenMainWindow);
+  const App::Steps steps = App::defaultSteps();
+  steps.startUpdateCheck();
+  steps.showLogin();
+  QPointer<wLogin> login = wLogin::instance();
+  QVERIFY(handOff.wait(10000));
+  QCOMPARE(handOff.size(), 1);
+  QTRY_VERIFY(!login);  // closed and gone, without quitting
+  QVERIFY(messages.entries().isEmpty());
 }
 
 void TestApp::unhandledErrorReportsAndQuits() {
