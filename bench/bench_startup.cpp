@@ -3,10 +3,10 @@
 //   (a) statistics and update servers refusing connections,
 //   (b) both servers accepting connections and never answering,
 //   (c) a statistics server that sends one byte per second (the update server refusing),
-// each as the median of several runs and as a ratio to (a). Every run is a fresh process
-// (this program started again with --scenario) over one data folder of its own, so the
-// user's own files are never touched; every message box is answered at once and
-// counted. Usage: narvex_bench [--runs N]
+// each as the median of several runs (the cases taking turns) and as a ratio to (a). Every run is a
+// fresh process (this program started again with --scenario) over one data folder of its own, so
+// the user's own files are never touched; every message box is answered at once and counted. Usage:
+// narvex_bench [--runs N]
 #include "support/TestServers.h"
 
 #include "gui/app/App.h"
@@ -106,9 +106,8 @@ void setServer(QProcessEnvironment& env, K key, const QString& value) {
   env.insert(AppConfig::environmentName(key), value);
 }
 
-Figures measure(const QString& scenario, int runs, const QProcessEnvironment& base) {
-  Figures f;
-  for (int i = 0; i < runs; ++i) {
+void measure(const QString& scenario, Figures& f, const QProcessEnvironment& base) {
+  {
     // Fresh servers for every run, so nothing a previous run left open counts.
     std::unique_ptr<Fake> statistics;
     std::unique_ptr<Fake> update;
@@ -134,7 +133,7 @@ Figures measure(const QString& scenario, int runs, const QProcessEnvironment& ba
       child.kill();
       child.waitForFinished(5000);
       ++f.failures;
-      continue;
+      return;
     }
     QMap<QString, qint64> values;
     for (const QString& pair : QString::fromUtf8(child.readAllStandardOutput())
@@ -148,7 +147,6 @@ Figures measure(const QString& scenario, int runs, const QProcessEnvironment& ba
     f.exit << values.value(QStringLiteral("exit"), -1);
     f.messages += static_cast<int>(values.value(QStringLiteral("messages")));
   }
-  return f;
 }
 
 QString ratio(qint64 value, qint64 reference) {
@@ -178,10 +176,15 @@ int main(int argc, char** argv) {
   const int updateTimeoutMs = 1000 * qMax(1, AppConfig::intValue(K::UpdateTimeout));
 
   QTextStream out(stdout);
-  measure(QStringLiteral("refused"), 1, base);  // installs the database: not counted
-  const Figures a = measure(QStringLiteral("refused"), runs, base);
-  const Figures b = measure(QStringLiteral("silent"), runs, base);
-  const Figures c = measure(QStringLiteral("drip"), runs, base);
+  Figures warmUp;
+  measure(QStringLiteral("refused"), warmUp, base);  // installs the database: not counted
+  // The cases take turns, so that a change in the machine's load falls on all of them.
+  Figures a, b, c;
+  for (int i = 0; i < runs; ++i) {
+    measure(QStringLiteral("refused"), a, base);
+    measure(QStringLiteral("silent"), b, base);
+    measure(QStringLiteral("drip"), c, base);
+  }
   const qint64 firstA = median(a.first);
   const qint64 mainA = median(a.main);
   const qint64 exitA = median(a.exit);

@@ -4,6 +4,7 @@
 #include "core/app/AppPaths.h"
 #include "core/app/Clock.h"
 #include "core/app/StatisticLink.h"
+#include "core/app/ThreadPriority.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -85,6 +86,7 @@ struct AppStatistic::Worker {
   }
 
   void run() {
+    lowerCurrentThreadPriority();
     std::unique_lock lock(mutex);
     for (;;) {
       wake.wait(lock, [this] { return stopping || !jobs.empty(); });

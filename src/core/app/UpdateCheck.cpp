@@ -3,6 +3,7 @@
 #include "core/app/AppConfig.h"
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
+#include "core/app/ThreadPriority.h"
 #include "core/app/WebLinks.h"
 #include "core/app/WebTransfer.h"
 
@@ -74,6 +75,7 @@ UpdateCheckTask::~UpdateCheckTask() {
 void UpdateCheckTask::start() {
   if (m_thread.joinable()) return;
   m_thread = std::thread([this] {
+    lowerCurrentThreadPriority();
     const std::optional<QString> published = UpdateCheck::publishedVersion(&m_cancel);
     if (m_cancel) return;
     // Delivered on this object's thread; dropped when the object is gone by then.
