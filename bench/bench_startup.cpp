@@ -1,122 +1,215 @@
-// Start-up benchmark: measures, in one run, the cold start of a bare Qt window, of the
-// application object up to the end of its opening sequence (the start window shown)
-// and up to the main window, with the statistics and update servers out of reach
-// (nothing listens on their ports). Then the statistics record and the update check
-// alone against servers that accept connections and never answer, which only their
-// time-outs end.
+// Start-up benchmark: the time from the start of the program to the first window (the
+// start window painted) and to the main window (painted), with
+//   (a) statistics and update servers refusing connections,
+//   (b) both servers accepting connections and never answering,
+//   (c) a statistics server that sends one byte per second (the update server refusing),
+// each as the median of several runs (the cases taking turns) and as a ratio to (a). Every run is a
+// fresh process (this program started again with --scenario) over one data folder of its own, so
+// the user's own files are never touched; every message box is answered at once and counted. Usage:
+// narvex_bench [--runs N]
+#include "support/TestServers.h"
+
 #include "gui/app/App.h"
+#include "gui/app/wLogin.h"
 #include "gui/mainwindow/wStart.h"
 
 #include "core/app/AppConfig.h"
-#include "core/app/AppStatistic.h"
-#include "core/app/AppVersion.h"
-#include "core/app/UpdateCheck.h"
+#include "core/app/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-#include <QWidget>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <algorithm>
+#include <memory>
 
 namespace {
-// A socket on a free port of 127.0.0.1, listening when listen is set (connections then
-// complete but nothing ever answers); -1 on failure.
-int localSocket(bool listen, int& port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0 ||
-      (listen && ::listen(fd, 8) != 0)) {
-    if (fd >= 0) ::close(fd);
-    return -1;
+using K = AppConfig::Key;
+using Fake = TestServers::FakeStatisticServer;
+
+constexpr int kGuardMs = 60000;
+
+// Answers every message box at once with its cancel (or only) button and counts them.
+class AnsweringMessages final : public MessageService {
+public:
+  Answer show(const MessageDialog& dialog) override {
+    ++count;
+    QTextStream(stderr) << "message box: " << dialog.Message << "\n";
+    return Answer::Cancel;
   }
-  port = ntohs(addr.sin_port);
-  return fd;
+  int count = 0;
+};
+
+// Notes the first paint of the start window and of the main window.
+class PaintWatch final : public QObject {
+public:
+  explicit PaintWatch(const QElapsedTimer& clock) : m_clock(clock) {}
+  qint64 firstWindowMs = -1;
+  qint64 mainWindowMs = -1;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      if (firstWindowMs < 0 && qobject_cast<wLogin*>(watched)) firstWindowMs = m_clock.elapsed();
+      if (mainWindowMs < 0 && qobject_cast<wStart*>(watched)) {
+        mainWindowMs = m_clock.elapsed();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      }
+    }
+    return false;
+  }
+
+private:
+  const QElapsedTimer& m_clock;
+};
+
+// One start of the application, measured from the entry of the process.
+int runScenario(int argc, char** argv) {
+  QElapsedTimer clock;
+  clock.start();
+  AnsweringMessages messages;
+  Dialogs::install(&messages);
+  int rc = 0;
+  PaintWatch watch(clock);
+  qint64 exitMs = -1;
+  {
+    App app(argc, argv);
+    app.installEventFilter(&watch);
+    QObject::connect(&app, &App::OpenMainWindow, &app, [] { wStart::instance()->Show(); });
+    QTimer::singleShot(kGuardMs, &app, &QCoreApplication::quit);
+    rc = app.run();
+    exitMs = clock.elapsed();
+  }
+  Dialogs::install(nullptr);
+  QTextStream(stdout) << "first=" << watch.firstWindowMs << " main=" << watch.mainWindowMs
+                      << " exit=" << exitMs << " messages=" << messages.count << "\n";
+  return rc;
 }
 
-void pointServersAt(int port) {
-  qputenv(AppConfig::environmentName(AppConfig::Key::StatPort).toLatin1().constData(),
-          QByteArray::number(port));
-  qputenv(AppConfig::environmentName(AppConfig::Key::UpdateServer).toLatin1().constData(),
-          "https://127.0.0.1:" + QByteArray::number(port));
-  AppConfig::reload();
+struct Figures {
+  QList<qint64> first, main, exit;
+  int messages = 0;
+  int failures = 0;
+};
+
+qint64 median(QList<qint64> v) {
+  if (v.isEmpty()) return -1;
+  std::sort(v.begin(), v.end());
+  return v.at(v.size() / 2);
+}
+
+void setServer(QProcessEnvironment& env, K key, const QString& value) {
+  env.insert(AppConfig::environmentName(key), value);
+}
+
+void measure(const QString& scenario, Figures& f, const QProcessEnvironment& base) {
+  {
+    // Fresh servers for every run, so nothing a previous run left open counts.
+    std::unique_ptr<Fake> statistics;
+    std::unique_ptr<Fake> update;
+    QProcessEnvironment env = base;
+    const QString refused = QString::number(TestServers::deadPort());
+    setServer(env, K::StatPort, refused);
+    setServer(env, K::UpdateServer, QStringLiteral("https://127.0.0.1:") + refused);
+    if (scenario == QLatin1String("silent")) {
+      statistics = std::make_unique<Fake>(Fake::Mode::Silent);
+      update = std::make_unique<Fake>(Fake::Mode::Silent);
+      setServer(env, K::StatPort, QString::number(statistics->port()));
+      setServer(env, K::UpdateServer,
+                QStringLiteral("https://127.0.0.1:") + QString::number(update->port()));
+    } else if (scenario == QLatin1String("drip")) {
+      statistics = std::make_unique<Fake>(Fake::Mode::Drip, 1000);
+      setServer(env, K::StatPort, QString::number(statistics->port()));
+    }
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scenario"), scenario});
+    if (!child.waitForFinished(kGuardMs + 30000)) {
+      child.kill();
+      child.waitForFinished(5000);
+      ++f.failures;
+      return;
+    }
+    QMap<QString, qint64> values;
+    for (const QString& pair : QString::fromUtf8(child.readAllStandardOutput())
+                                   .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      const auto kv = pair.trimmed().split(QLatin1Char('='));
+      if (kv.size() == 2) values.insert(kv.at(0), kv.at(1).toLongLong());
+    }
+    if (values.value(QStringLiteral("main"), -1) < 0) ++f.failures;
+    f.first << values.value(QStringLiteral("first"), -1);
+    f.main << values.value(QStringLiteral("main"), -1);
+    f.exit << values.value(QStringLiteral("exit"), -1);
+    f.messages += static_cast<int>(values.value(QStringLiteral("messages")));
+  }
+}
+
+QString ratio(qint64 value, qint64 reference) {
+  return reference > 0 ? QString::number(double(value) / double(reference), 'f', 2)
+                       : QStringLiteral("n/a");
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The built resources, found without any setting of the user's.
+  qputenv("NARVEX_RESOURCES", NARVEX_BENCH_RESOURCE_DIR);
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc == 3 && qstrcmp(argv[1], "--scenario") == 0) return runScenario(argc, argv);
+
+  QCoreApplication app(argc, argv);
+  int runs = 3;
+  const QStringList args = app.arguments();
+  if (const qsizetype at = args.indexOf(QStringLiteral("--runs")); at > 0 && at + 1 < args.size())
+    runs = qMax(1, args.at(at + 1).toInt());
+  QTemporaryDir data;
+  QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
+  base.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+  base.insert(QStringLiteral("XDG_CONFIG_HOME"), data.path() + QStringLiteral("/config"));
+  base.insert(QStringLiteral("XDG_CACHE_HOME"), data.path() + QStringLiteral("/cache"));
+  const int updateTimeoutMs = 1000 * qMax(1, AppConfig::intValue(K::UpdateTimeout));
+
   QTextStream out(stdout);
-  int deadPort = 0;
-  ::close(localSocket(false, deadPort));  // nothing listens there any more
-  pointServersAt(deadPort);
-
-  QElapsedTimer total;
-  total.start();
-  App app(argc, argv);
-  const qint64 appObject = total.nsecsElapsed();
-
-  QElapsedTimer bare;
-  bare.start();
-  {
-    QWidget window;
-    window.show();
-    QCoreApplication::processEvents();
+  Figures warmUp;
+  measure(QStringLiteral("refused"), warmUp, base);  // installs the database: not counted
+  // The cases take turns, so that a change in the machine's load falls on all of them.
+  Figures a, b, c;
+  for (int i = 0; i < runs; ++i) {
+    measure(QStringLiteral("refused"), a, base);
+    measure(QStringLiteral("silent"), b, base);
+    measure(QStringLiteral("drip"), c, base);
   }
-  const qint64 bareWindow = bare.nsecsElapsed();
-
-  QElapsedTimer opening;
-  qint64 openingNs = 0;
-  qint64 mainWindowNs = 0;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-    if (wStart::exists() && wStart::instance()->isVisible()) {
-      mainWindowNs = opening.nsecsElapsed();
-      poll.stop();
-      QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    }
-  });
-  App::Steps steps = App::defaultSteps();
-  auto showLogin = steps.showLogin;
-  steps.showLogin = [&] {
-    showLogin();
-    openingNs = opening.nsecsElapsed();
-    poll.start(1);
+  const qint64 firstA = median(a.first);
+  const qint64 mainA = median(a.main);
+  const qint64 exitA = median(a.exit);
+  struct Row {
+    const char* name;
+    const Figures& f;
   };
-  app.setSteps(steps);
-  QTimer::singleShot(120000, &app, &QCoreApplication::quit);  // guard
-  opening.start();
-  app.run();
-
-  out << "application object: " << appObject / 1000 << " us\n";
-  out << "bare window shown: " << bareWindow / 1000 << " us\n";
-  out << "opening sequence (servers down): " << openingNs / 1000 << " us\n";
-  out << "up to the main window (servers down): " << mainWindowNs / 1000 << " us\n";
-
-  int silentPort = 0;
-  const int silent = localSocket(true, silentPort);
-  if (silent >= 0) {
-    pointServersAt(silentPort);
-    QElapsedTimer t;
-    t.start();
-    {
-      AppStatistic statistic;
-      statistic.Start(QStringLiteral("u"), QStringLiteral("c"), QStringLiteral("s"),
-                      appVersionText());
-    }
-    const qint64 statisticNs = t.nsecsElapsed();
-    t.restart();
-    UpdateCheck::publishedVersion();
-    const qint64 updateNs = t.nsecsElapsed();
-    ::close(silent);
-    out << "statistics connect + Start (server never answers): " << statisticNs / 1000000
-        << " ms\n";
-    out << "update check (server never answers): " << updateNs / 1000000 << " ms\n";
+  for (const Row& row : {Row{"(a) servers refuse", a}, Row{"(b) servers never answer", b},
+                         Row{"(c) statistics server drips", c}}) {
+    out << "first window " << row.name << ": " << median(row.f.first) << " ms, ratio "
+        << ratio(median(row.f.first), firstA) << "\n";
+    out << "main window " << row.name << ": " << median(row.f.main) << " ms, ratio "
+        << ratio(median(row.f.main), mainA) << "\n";
+    out << "end of run " << row.name << ": " << median(row.f.exit) << " ms, ratio "
+        << ratio(median(row.f.exit), exitA) << "\n";
   }
+  bool met = true;
+  for (const Figures* f : {&b, &c}) {
+    met = met && median(f->first) <= firstA * 12 / 10 + 1 &&
+          median(f->main) <= mainA + updateTimeoutMs && f->failures == 0;
+  }
+  out << "runs per case: " << runs << ", update time-out: " << updateTimeoutMs << " ms\n";
+  out << "message boxes shown: " << a.messages + b.messages + c.messages
+      << ", failed runs: " << a.failures + b.failures + c.failures << "\n";
+  out << "goal (first window within 1.2x of (a), main window within (a) + update time-out): "
+      << (met ? "met" : "NOT met") << "\n";
   return 0;
 }

@@ -5,8 +5,15 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -87,6 +94,8 @@ MariaDb mariadb() {
   m.password = v.value(QStringLiteral("PASSWORD"));
   m.adminUser = v.value(QStringLiteral("ADMIN_USER"));
   m.adminPassword = v.value(QStringLiteral("ADMIN_PASSWORD"));
+  m.caFile = v.value(QStringLiteral("CA_FILE"));
+  m.untrustedCaFile = v.value(QStringLiteral("UNTRUSTED_CA_FILE"));
   return m;
 }
 
@@ -145,6 +154,8 @@ void useForStatistics() {
   setSetting(K::StatDatabase, m.database);
   setSetting(K::StatUser, m.user);
   setSetting(K::StatPassword, m.password);
+  setSetting(K::StatTls, QStringLiteral("1"));
+  setSetting(K::StatCaFile, m.caFile);
 }
 
 void useForUpdateCheck(const HttpsSite& site) {
@@ -194,5 +205,136 @@ SilentListener::SilentListener() {
 
 SilentListener::~SilentListener() {
   if (m_fd >= 0) ::close(m_fd);
+}
+
+struct FakeStatisticServer::State {
+  Mode mode = Mode::Silent;
+  int intervalMs = 1000;
+  int listenFd = -1;
+  int port = 0;
+  int wakePipe[2] = {-1, -1};
+  std::thread thread;
+  mutable std::mutex mutex;
+  QByteArray received;
+  int connections = 0;
+
+  struct Client {
+    int fd;
+    qsizetype sent;
+  };
+
+  void run() {
+    const QByteArray hello = greeting();
+    std::vector<Client> clients;
+    for (;;) {
+      std::vector<pollfd> fds{{wakePipe[0], POLLIN, 0}, {listenFd, POLLIN, 0}};
+      for (const Client& c : clients) fds.push_back({c.fd, POLLIN, 0});
+      const int timeout = mode == Mode::Drip && !clients.empty() ? intervalMs : -1;
+      const int ready = ::poll(fds.data(), fds.size(), timeout);
+      if (ready < 0) continue;
+      if (fds[0].revents) break;
+      if (ready == 0) {  // a drip interval passed
+        for (Client& c : clients) {
+          if (c.sent < hello.size() &&
+              ::send(c.fd, hello.constData() + c.sent, 1, MSG_NOSIGNAL) == 1)
+            ++c.sent;
+        }
+        continue;
+      }
+      for (std::size_t i = clients.size(); i-- > 0;) {
+        if (!fds[i + 2].revents) continue;
+        char buffer[4096];
+        const ssize_t n = ::recv(clients[i].fd, buffer, sizeof buffer, 0);
+        if (n > 0) {
+          std::lock_guard lock(mutex);
+          received.append(buffer, n);
+        } else {
+          ::close(clients[i].fd);
+          clients.erase(clients.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+      }
+      if (fds[1].revents & POLLIN) {
+        const int fd = ::accept(listenFd, nullptr, nullptr);
+        if (fd >= 0) {
+          {
+            std::lock_guard lock(mutex);
+            ++connections;
+          }
+          Client c{fd, 0};
+          if (mode == Mode::NoTls && ::send(fd, hello.constData(), hello.size(), MSG_NOSIGNAL) > 0)
+            c.sent = hello.size();
+          clients.push_back(c);
+        }
+      }
+    }
+    for (const Client& c : clients) ::close(c.fd);
+  }
+};
+
+FakeStatisticServer::FakeStatisticServer(Mode mode, int dripIntervalMs) : m_state(new State) {
+  m_state->mode = mode;
+  m_state->intervalMs = dripIntervalMs;
+  m_state->listenFd = boundSocket(m_state->port);
+  if (m_state->listenFd < 0 || ::listen(m_state->listenFd, 16) != 0 ||
+      ::pipe(m_state->wakePipe) != 0) {
+    qWarning("the fake statistics server cannot listen");
+    m_state->port = 0;
+    return;
+  }
+  m_state->thread = std::thread([s = m_state] { s->run(); });
+}
+
+FakeStatisticServer::~FakeStatisticServer() {
+  if (m_state->thread.joinable()) {
+    const char stop = 's';
+    if (::write(m_state->wakePipe[1], &stop, 1) != 1) qWarning("cannot stop the fake server");
+    m_state->thread.join();
+  }
+  for (int fd : {m_state->listenFd, m_state->wakePipe[0], m_state->wakePipe[1]})
+    if (fd >= 0) ::close(fd);
+  delete m_state;
+}
+
+int FakeStatisticServer::port() const { return m_state->port; }
+
+int FakeStatisticServer::connections() const {
+  std::lock_guard lock(m_state->mutex);
+  return m_state->connections;
+}
+
+QByteArray FakeStatisticServer::received() const {
+  std::lock_guard lock(m_state->mutex);
+  return m_state->received;
+}
+
+QByteArray FakeStatisticServer::greeting() {
+  // Capabilities: long password, connect with db, protocol 4.1, secure connection,
+  // plugin auth; no TLS (0x800).
+  const quint32 caps = 0x1 | 0x8 | 0x200 | 0x8000 | 0x80000;
+  QByteArray p;
+  p.append('\x0a');
+  p.append("5.5.5-10.11.0-fake");
+  p.append('\0');
+  p.append("\x01\x00\x00\x00", 4);  // connection id
+  p.append("abcdefgh", 8);          // scramble, first part
+  p.append('\0');
+  p.append(static_cast<char>(caps & 0xff));
+  p.append(static_cast<char>((caps >> 8) & 0xff));
+  p.append('\x21');         // utf8 collation
+  p.append("\x02\x00", 2);  // status: autocommit
+  p.append(static_cast<char>((caps >> 16) & 0xff));
+  p.append(static_cast<char>((caps >> 24) & 0xff));
+  p.append('\x15');  // scramble length 21
+  p.append(QByteArray(10, '\0'));
+  p.append("ijklmnopqrst", 12);  // scramble, second part
+  p.append('\0');
+  p.append("mysql_native_password");
+  p.append('\0');
+  QByteArray packet;
+  packet.append(static_cast<char>(p.size() & 0xff));
+  packet.append(static_cast<char>((p.size() >> 8) & 0xff));
+  packet.append(static_cast<char>((p.size() >> 16) & 0xff));
+  packet.append('\0');  // sequence number
+  return packet + p;
 }
 }  // namespace TestServers

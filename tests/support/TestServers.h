@@ -12,7 +12,8 @@
 //              /__redirect?to=<url>  302 to <url>
 //   mariadb  a MariaDB server with the database "statistik", its table narvex and the
 //            statistics account (INSERT, UPDATE and SELECT(id) on narvex only), plus an
-//            admin account for reading rows back.
+//            admin account for reading rows back. It speaks TLS with a certificate for
+//            127.0.0.1 from a test CA of its own, made at setup.
 //
 // A test declares the servers it needs in the tests.cmake beside it:
 //     narvex_use_test_servers(core/app/tst_thing https mariadb)
@@ -67,6 +68,8 @@ struct MariaDb {
   QString password;
   QString adminUser;  // all rights on the database
   QString adminPassword;
+  QString caFile;           // the test CA that signed the server's certificate (PEM)
+  QString untrustedCaFile;  // a CA that did not sign it (PEM)
   bool ready() const { return port > 0; }
 };
 MariaDb mariadb();
@@ -78,7 +81,8 @@ std::optional<QList<QStringList>> adminQuery(const QString& sql);
 // ---- Settings
 // Overrides one setting for this process (environment variable + AppConfig::reload()).
 void setSetting(AppConfig::Key key, const QString& value);
-// Points the statistics settings at the MariaDB test server.
+// Points the statistics settings at the MariaDB test server, with TLS verified against
+// its test CA.
 void useForStatistics();
 // Points the update check at the site: server, version path "<prefix>/narvex/nxVersion.js",
 // page path "<prefix>/narvex/index.php", CA file of the test CA.
@@ -98,5 +102,28 @@ public:
 private:
   int m_fd = -1;
   int m_port = 0;
+};
+
+// A fake statistics server on 127.0.0.1, run by a thread of the test process: it accepts
+// every connection and then, by its mode, never says anything (Silent), sends a server
+// greeting one byte per interval (Drip), or sends at once a greeting that offers no TLS
+// (NoTls). It records what the clients send. Stops when destroyed.
+class FakeStatisticServer final {
+public:
+  enum class Mode { Silent, Drip, NoTls };
+  explicit FakeStatisticServer(Mode mode, int dripIntervalMs = 1000);
+  ~FakeStatisticServer();
+  FakeStatisticServer(const FakeStatisticServer&) = delete;
+  FakeStatisticServer& operator=(const FakeStatisticServer&) = delete;
+  int port() const;
+  int connections() const;  // accepted so far
+  QByteArray received() const;
+
+  // The server greeting the fake sends: protocol 10, without the TLS capability.
+  static QByteArray greeting();
+
+private:
+  struct State;
+  State* m_state;
 };
 }  // namespace TestServers

@@ -24,3 +24,9 @@ QString AppPaths::dataDir() {
   if (base.isEmpty()) return {};
   return QDir::cleanPath(base + QStringLiteral("/Narvex"));
 }
+
+QString AppPaths::userSettingsFile() {
+  const QString dir = dataDir();
+  if (dir.isEmpty()) return {};
+  return dir + QStringLiteral("/Narvex.ini");
+}

@@ -10,4 +10,7 @@ QString resourceFile(const QString& relative);
 // The per-user folder "Narvex" in the application-data location (may not exist yet).
 // Empty when the location cannot be formed.
 QString dataDir();
+// The per-user settings file in dataDir(): what the program remembers for this user and
+// installation. Empty when dataDir() is.
+QString userSettingsFile();
 }  // namespace AppPaths

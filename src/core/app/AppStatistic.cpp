@@ -1,29 +1,30 @@
 #include "core/app/AppStatistic.h"
 
 #include "core/app/AppConfig.h"
+#include "core/app/AppPaths.h"
 #include "core/app/Clock.h"
+#include "core/app/StatisticLink.h"
+#include "core/app/ThreadPriority.h"
 
-#include <QByteArrayList>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSettings>
 #include <QSysInfo>
 
 #include <mysql.h>
 
 #include <array>
-#include <memory>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace {
-struct StmtClose {
-  void operator()(MYSQL_STMT* s) const { mysql_stmt_close(s); }
-};
-using Stmt = std::unique_ptr<MYSQL_STMT, StmtClose>;
-
-// Prepares sql on the connection and runs it with the bound parameters; false on any
-// error (the caller ignores it).
-bool execute(MYSQL_STMT* stmt, const QByteArray& sql, MYSQL_BIND* params) {
-  return mysql_stmt_prepare(stmt, sql.constData(), static_cast<unsigned long>(sql.size())) == 0 &&
-         mysql_stmt_bind_param(stmt, params) == 0 && mysql_stmt_execute(stmt) == 0;
-}
+using SteadyClock = std::chrono::steady_clock;
 
 void bindText(MYSQL_BIND& b, QByteArray& text, unsigned long& length) {
   length = static_cast<unsigned long>(text.size());
@@ -33,9 +34,14 @@ void bindText(MYSQL_BIND& b, QByteArray& text, unsigned long& length) {
   b.length = &length;
 }
 
+QString salt() {
+  const QString configured = AppConfig::value(AppConfig::Key::StatSalt);
+  return configured.isEmpty() ? AppStatistic::installationSalt() : configured;
+}
+
 QString saltedHash(const char* kind, const QByteArray& value) {
   QCryptographicHash hash(QCryptographicHash::Sha256);
-  hash.addData(AppConfig::value(AppConfig::Key::StatSalt).toUtf8());
+  hash.addData(salt().toUtf8());
   hash.addData(QByteArrayView(kind));
   hash.addData(value);
   return QString::fromLatin1(hash.result().toHex());
@@ -48,78 +54,161 @@ bool isDebugBuild() {
   return true;
 #endif
 }
+
+// How long the destructor lets a given-up exchange wind down before leaving the worker
+// to end on its own.
+constexpr auto kWindDown = std::chrono::milliseconds(1000);
 }  // namespace
 
-AppStatistic::AppStatistic() { connectAgain(); }
+// The worker thread with its queue of exchanges, and the state only it touches (the
+// connection, the row's id and the start time). Shared with the thread, so that a worker
+// left to end on its own never outlives what it uses.
+struct AppStatistic::Worker {
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::condition_variable idle;
+  std::deque<std::function<void()>> jobs;
+  bool busy = false;
+  bool stopping = false;
+  std::atomic<bool> abandoned{false};
+  std::thread thread;
 
-AppStatistic::~AppStatistic() { disconnect(); }
+  StatisticLink link{abandoned};
+  qint64 idTable = 0;
+  QDateTime dStart;
 
-void AppStatistic::disconnect() {
-  if (dbStatistik) mysql_close(dbStatistik);
-  dbStatistik = nullptr;
+  static void post(const std::shared_ptr<Worker>& self, std::function<void()> job) {
+    std::lock_guard lock(self->mutex);
+    if (self->stopping) return;
+    self->jobs.push_back(std::move(job));
+    if (!self->thread.joinable()) self->thread = std::thread([keep = self] { keep->run(); });
+    self->wake.notify_one();
+  }
+
+  void run() {
+    lowerCurrentThreadPriority();
+    std::unique_lock lock(mutex);
+    for (;;) {
+      wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+      if (abandoned.load()) jobs.clear();
+      if (jobs.empty()) {
+        if (stopping) break;
+        continue;
+      }
+      std::function<void()> job = std::move(jobs.front());
+      jobs.pop_front();
+      busy = true;
+      lock.unlock();
+      job();
+      lock.lock();
+      busy = false;
+      if (jobs.empty()) idle.notify_all();
+    }
+    link.close();
+    idle.notify_all();
+  }
+
+  bool waitForIdle(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex);
+    return idle.wait_for(lock, timeout, [this] { return !busy && jobs.empty(); });
+  }
+
+  // Each exchange has its own total deadline, counted from when it begins.
+  static StatisticLink::Deadline deadline(const StatisticSettings& s) {
+    return SteadyClock::now() + std::chrono::seconds(s.timeoutSeconds);
+  }
+};
+
+AppStatistic::AppStatistic() : m_worker(std::make_shared<Worker>()) {
+  Worker* w = m_worker.get();
+  Worker::post(m_worker, [w, s = StatisticSettings::fromConfig()] {
+    w->link.connect(s, Worker::deadline(s));
+  });
 }
 
-bool AppStatistic::connectAgain() {
-  disconnect();
-  MYSQL* db = mysql_init(nullptr);
-  if (!db) return false;
-  dbStatistik = db;
-  using K = AppConfig::Key;
-  const unsigned int timeout =
-      static_cast<unsigned int>(qMax(1, AppConfig::intValue(K::StatConnectTimeout)));
-  const my_bool off = 0;
-  mysql_options(db, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
-  mysql_options(db, MYSQL_OPT_READ_TIMEOUT, &timeout);
-  mysql_options(db, MYSQL_OPT_WRITE_TIMEOUT, &timeout);
-  mysql_options(db, MYSQL_OPT_RECONNECT, &off);
-  mysql_options(db, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-  const QByteArray host = AppConfig::value(K::StatHost).toUtf8();
-  const QByteArray user = AppConfig::value(K::StatUser).toUtf8();
-  const QByteArray password = AppConfig::value(K::StatPassword).toUtf8();
-  const QByteArray database = AppConfig::value(K::StatDatabase).toUtf8();
-  const unsigned int port = static_cast<unsigned int>(qMax(0, AppConfig::intValue(K::StatPort)));
-  return mysql_real_connect(db, host.constData(), user.constData(), password.constData(),
-                            database.constData(), port, nullptr, 0) != nullptr;
+AppStatistic::~AppStatistic() {
+  {
+    std::lock_guard lock(m_worker->mutex);
+    m_worker->stopping = true;
+    m_worker->abandoned = true;
+    m_worker->wake.notify_one();
+  }
+  if (!m_worker->thread.joinable()) return;
+  if (m_worker->waitForIdle(kWindDown))
+    m_worker->thread.join();
+  else
+    m_worker->thread.detach();  // it ends with its exchange and keeps its own state alive
 }
 
 bool AppStatistic::recording() const { return !isDebugBuild() || DebugBuildStatistic; }
 
+bool AppStatistic::waitForIdle(int timeoutMs) const {
+  return m_worker->waitForIdle(std::chrono::milliseconds(qMax(0, timeoutMs)));
+}
+
 void AppStatistic::Start(const QString& user, const QString& compid, const QString& systemversion,
                          const QString& appversion) {
-  if (!connectAgain() || !recording()) return;
-  dStart = Clock::now();
+  Worker* w = m_worker.get();
   std::array<QByteArray, 4> values{user.toUtf8(), compid.toUtf8(), systemversion.toUtf8(),
                                    appversion.toUtf8()};
-  std::array<unsigned long, 4> lengths{};
-  std::array<MYSQL_BIND, 4> params{};
-  for (std::size_t i = 0; i < values.size(); ++i) bindText(params[i], values[i], lengths[i]);
-  Stmt stmt(mysql_stmt_init(dbStatistik));
-  if (!stmt ||
-      !execute(stmt.get(),
-               "INSERT INTO narvex (user, compid, systemversion, appversion) VALUES (?, ?, ?, ?)",
-               params.data()))
-    return;
-  idTable = static_cast<qint64>(mysql_stmt_insert_id(stmt.get()));
+  Worker::post(m_worker, [w, values, record = recording(), started = Clock::now(),
+                          s = StatisticSettings::fromConfig()]() mutable {
+    const auto deadline = Worker::deadline(s);
+    if (!w->link.connect(s, deadline) || !record) return;
+    w->dStart = started;
+    std::array<unsigned long, 4> lengths{};
+    std::array<MYSQL_BIND, 4> params{};
+    for (std::size_t i = 0; i < values.size(); ++i) bindText(params[i], values[i], lengths[i]);
+    qint64 id = 0;
+    if (w->link.execute(
+            "INSERT INTO narvex (user, compid, systemversion, appversion) VALUES (?, ?, ?, ?)",
+            params.data(), &id, deadline))
+      w->idTable = id;
+  });
 }
 
 void AppStatistic::Stop() {
-  // Without a recorded start there is no duration to write and no reason to wait for
-  // the server at the end of the run.
-  if (!dStart.isValid()) return;
-  if (!connectAgain() || !recording()) return;
-  const QDateTime quit = Clock::now();
-  QByteArray tsquit = sqlDateTime(quit).toUtf8();
-  QByteArray duration = durationText(dStart, quit).toUtf8();
-  long long id = idTable;
-  std::array<unsigned long, 2> lengths{};
-  std::array<MYSQL_BIND, 3> params{};
-  bindText(params[0], tsquit, lengths[0]);
-  bindText(params[1], duration, lengths[1]);
-  params[2].buffer_type = MYSQL_TYPE_LONGLONG;
-  params[2].buffer = &id;
-  Stmt stmt(mysql_stmt_init(dbStatistik));
-  if (stmt)
-    execute(stmt.get(), "UPDATE narvex SET tsquit=?, sessionduration=? WHERE id=?", params.data());
+  Worker* w = m_worker.get();
+  Worker::post(m_worker,
+               [w, record = recording(), quit = Clock::now(), s = StatisticSettings::fromConfig()] {
+                 // Without a recorded start there is no duration to write and no reason to wait for
+                 // the server at the end of the run.
+                 if (!w->dStart.isValid()) return;
+                 const auto deadline = Worker::deadline(s);
+                 if (!w->link.connect(s, deadline) || !record) return;
+                 QByteArray tsquit = sqlDateTime(quit).toUtf8();
+                 QByteArray duration = durationText(w->dStart, quit).toUtf8();
+                 long long id = w->idTable;
+                 std::array<unsigned long, 2> lengths{};
+                 std::array<MYSQL_BIND, 3> params{};
+                 bindText(params[0], tsquit, lengths[0]);
+                 bindText(params[1], duration, lengths[1]);
+                 params[2].buffer_type = MYSQL_TYPE_LONGLONG;
+                 params[2].buffer = &id;
+                 w->link.execute("UPDATE narvex SET tsquit=?, sessionduration=? WHERE id=?",
+                                 params.data(), nullptr, deadline);
+               });
+  const int waitMs = 1000 * qMax(0, AppConfig::intValue(AppConfig::Key::StatStopWait));
+  if (!waitForIdle(waitMs)) m_worker->abandoned = true;
+}
+
+QString AppStatistic::installationSalt() {
+  const QString file = AppPaths::userSettingsFile();
+  if (file.isEmpty()) return {};
+  const QString key = QStringLiteral("Statistics/Salt");
+  QSettings settings(file, QSettings::IniFormat);
+  QString value = settings.value(key).toString();
+  if (!value.isEmpty()) return value;
+  QDir().mkpath(QFileInfo(file).absolutePath());
+  std::array<quint32, 8> random{};
+  QRandomGenerator::system()->fillRange(random.data(), random.size());
+  value = QString::fromLatin1(
+      QByteArray(reinterpret_cast<const char*>(random.data()), sizeof random).toHex());
+  settings.setValue(key, value);
+  settings.sync();
+  if (settings.status() != QSettings::NoError) return {};
+  QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+  return value;
 }
 
 QString AppStatistic::userValue() {

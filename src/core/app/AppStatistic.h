@@ -3,13 +3,15 @@
 #include <QDateTime>
 #include <QString>
 
-struct st_mysql;
+#include <memory>
 
 // The usage-statistics record of one run: one row in the table narvex of the remote
 // statistics database. The constructor connects, Start inserts the run's row, Stop
-// completes it with the quit time and the duration. Every failure passes silently.
-// The connection data are settings (AppConfig, Statistics/*); the password is never
-// logged or shown.
+// completes it with the quit time and the duration. Every exchange with the server runs
+// on a worker thread of its own, one after the other, each ended by a total deadline
+// (Statistics/TimeoutSeconds); no caller waits for the server except Stop, which waits
+// at most Statistics/StopWaitSeconds. Every failure passes silently. The connection data
+// are settings (AppConfig, Statistics/*); the password is never logged or shown.
 class AppStatistic {
 public:
   AppStatistic();
@@ -18,16 +20,25 @@ public:
   AppStatistic& operator=(const AppStatistic&) = delete;
 
   // Inserts the run's row with the four values in the order user, compid,
-  // systemversion, appversion.
+  // systemversion, appversion. Returns at once.
   void Start(const QString& user, const QString& compid, const QString& systemversion,
              const QString& appversion);
-  // Completes the run's row. Does nothing when no start was recorded.
+  // Completes the run's row (nothing when no start was recorded) and waits until that is
+  // done, at most Statistics/StopWaitSeconds; after that the exchange is given up.
   void Stop();
 
+  // Waits until every exchange asked for so far has ended, at most timeoutMs; true when
+  // they have.
+  bool waitForIdle(int timeoutMs) const;
+
   // The user and computer values: salted hashes of the login name and of the machine
-  // id, so that the statistics tell runs apart without naming anybody.
+  // id, so that the statistics tell runs apart without naming anybody. The salt is the
+  // setting Statistics/Salt or, when that is empty, installationSalt().
   static QString userValue();
   static QString computerValue();
+  // A random salt made once per installation and kept in the per-user settings file
+  // (AppPaths::userSettingsFile). Empty only when that file cannot be written.
+  static QString installationSalt();
 
   // "years-months-days hours:minutes:seconds", whole units from `from` to `to`, each
   // number without leading zeros ("0-0-0 1:5:9").
@@ -40,12 +51,8 @@ protected:
   bool DebugBuildStatistic = false;
 
 private:
-  // Closes the connection (when open) and connects anew with the current settings.
-  bool connectAgain();
-  void disconnect();
   bool recording() const;
 
-  qint64 idTable = 0;
-  QDateTime dStart;
-  st_mysql* dbStatistik = nullptr;
+  struct Worker;
+  std::shared_ptr<Worker> m_worker;
 };

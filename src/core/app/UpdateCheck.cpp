@@ -3,6 +3,7 @@
 #include "core/app/AppConfig.h"
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
+#include "core/app/ThreadPriority.h"
 #include "core/app/WebLinks.h"
 #include "core/app/WebTransfer.h"
 
@@ -25,8 +26,10 @@ QUrl UpdateCheck::versionUrl() { return configuredUrl(AppConfig::Key::UpdateVers
 
 QUrl UpdateCheck::downloadPage() { return configuredUrl(AppConfig::Key::UpdatePagePath); }
 
-std::optional<QString> UpdateCheck::publishedVersion() {
+std::optional<QString> UpdateCheck::publishedVersion(const std::atomic<bool>* cancel) {
   WebTransfer::Request request;
+  request.caFile = AppConfig::value(AppConfig::Key::UpdateCaFile).trimmed();
+  request.cancel = cancel;
   request.url = versionUrl();
   request.httpsOnly = true;
   const long timeoutMs = 1000L * qMax(1, AppConfig::intValue(AppConfig::Key::UpdateTimeout));
@@ -44,7 +47,11 @@ std::optional<QString> UpdateCheck::publishedVersion() {
 }
 
 UpdateCheck::Outcome UpdateCheck::run(const QString& appVersion) {
-  const std::optional<QString> published = publishedVersion();
+  return answer(appVersion, publishedVersion());
+}
+
+UpdateCheck::Outcome UpdateCheck::answer(const QString& appVersion,
+                                         const std::optional<QString>& published) {
   if (!published || published->compare(appVersion, Qt::CaseInsensitive) == 0)
     return Outcome::Continue;
   if (!Globals::mf) return Outcome::Continue;
@@ -56,4 +63,29 @@ UpdateCheck::Outcome UpdateCheck::run(const QString& appVersion) {
   if (!visit) return Outcome::Continue;
   WebLinks::open(downloadPage());
   return Outcome::Quit;
+}
+
+UpdateCheckTask::UpdateCheckTask(QObject* parent) : QObject(parent) {}
+
+UpdateCheckTask::~UpdateCheckTask() {
+  m_cancel = true;
+  if (m_thread.joinable()) m_thread.join();
+}
+
+void UpdateCheckTask::start() {
+  if (m_thread.joinable()) return;
+  m_thread = std::thread([this] {
+    lowerCurrentThreadPriority();
+    const std::optional<QString> published = UpdateCheck::publishedVersion(&m_cancel);
+    if (m_cancel) return;
+    // Delivered on this object's thread; dropped when the object is gone by then.
+    QMetaObject::invokeMethod(
+        this,
+        [this, published] {
+          m_done = true;
+          m_result = published;
+          emit finished(published.has_value(), published.value_or(QString()));
+        },
+        Qt::QueuedConnection);
+  });
 }

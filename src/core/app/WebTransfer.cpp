@@ -1,10 +1,10 @@
 #include "core/app/WebTransfer.h"
 
-#include "core/app/AppConfig.h"
-
 #include <QFile>
 
 #include <curl/curl.h>
+
+#include <mutex>
 
 namespace {
 void ensureCurlInitialised() {
@@ -13,6 +13,14 @@ void ensureCurlInitialised() {
     return true;
   }();
   Q_UNUSED(initialised);
+}
+
+std::mutex g_caMutex;
+QString g_defaultCaFile;
+
+QString defaultCaFile() {
+  std::lock_guard lock(g_caMutex);
+  return g_defaultCaFile;
 }
 
 struct Sink {
@@ -26,6 +34,10 @@ size_t appendBody(char* data, size_t size, size_t count, void* user) {
   if (sink->maxBytes >= 0 && sink->body.size() + bytes > sink->maxBytes) return 0;  // aborts
   sink->body.append(data, bytes);
   return size * count;
+}
+
+int checkCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;  // 1 aborts
 }
 }  // namespace
 
@@ -56,8 +68,13 @@ WebTransfer::Reply WebTransfer::perform(const Request& request) {
     curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    caFile = QFile::encodeName(AppConfig::value(AppConfig::Key::UpdateCaFile));
+    caFile = QFile::encodeName(request.caFile.isEmpty() ? defaultCaFile() : request.caFile);
     if (!caFile.isEmpty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
+  }
+  if (request.cancel) {
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkCancel);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(request.cancel));
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   }
   Sink sink{QByteArray(), request.maxBodyBytes};
   if (request.maxBodyBytes >= 0)
@@ -76,4 +93,9 @@ WebTransfer::Reply WebTransfer::perform(const Request& request) {
   }
   curl_easy_cleanup(curl);
   return reply;
+}
+
+void WebTransfer::setDefaultCaFile(const QString& path) {
+  std::lock_guard lock(g_caMutex);
+  g_defaultCaFile = path;
 }

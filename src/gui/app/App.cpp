@@ -65,11 +65,17 @@ QString App::Version() { return appVersionText(); }
 
 App::Steps App::defaultSteps() {
   Steps s;
+  s.startUpdateCheck = [] { wLogin::startUpdateCheck(); };
   s.makeMf = [] { Globals::mf = std::make_unique<MyFunctions>(); };
   s.makeNx = [] { Globals::nx = std::make_unique<Narvex>(); };
   s.dbConnect = [] { EncDecDB::dbConnect(); };
   s.makeStatistic = [] { Globals::nxStatistic = std::make_unique<AppStatistic>(); };
-  s.showLogin = [] { wLogin::instance()->show(); };
+  s.showLogin = [] {
+    wLogin* login = wLogin::instance();
+    if (App* app = App::instance())
+      connect(login, &wLogin::OpenMainWindow, app, &App::OpenMainWindow, Qt::UniqueConnection);
+    login->show();
+  };
   s.closeDb = [] {
     if (Globals::db) Globals::db->close();
   };
@@ -85,6 +91,9 @@ int App::run() {
 }
 
 void App::Event_Opening() {
+  // The update check's transfer needs nothing of the steps below: started first, its
+  // time-out runs while the database opens. Its answer waits for the start window.
+  m_steps.startUpdateCheck();
   m_steps.makeMf();
   m_steps.makeNx();
   m_steps.dbConnect();

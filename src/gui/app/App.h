@@ -17,11 +17,12 @@ public:
   // The steps of the opening and closing sequences, in the order they run. The defaults
   // call the real subsystems; tests replace them with recording stand-ins.
   struct Steps {
-    std::function<void()> makeMf;         // Globals::mf
-    std::function<void()> makeNx;         // Globals::nx, before the database is open
-    std::function<void()> dbConnect;      // Globals::db and Globals::dbversion
-    std::function<void()> makeStatistic;  // Globals::nxStatistic
-    std::function<void()> showLogin;      // the start window
+    std::function<void()> startUpdateCheck;  // the transfer only, on a worker thread
+    std::function<void()> makeMf;            // Globals::mf
+    std::function<void()> makeNx;            // Globals::nx, before the database is open
+    std::function<void()> dbConnect;         // Globals::db and Globals::dbversion
+    std::function<void()> makeStatistic;     // Globals::nxStatistic
+    std::function<void()> showLogin;         // the start window
     std::function<void()> closeDb;
     std::function<void()> stopStatistic;
   };
@@ -49,6 +50,10 @@ public:
   bool Event_UnhandledException(const QStringList& stack);
 
   bool notify(QObject* receiver, QEvent* event) override;
+
+signals:
+  // The start window's hand-off: whoever owns the main window (main) opens it.
+  void OpenMainWindow();
 
 private:
   Steps m_steps;

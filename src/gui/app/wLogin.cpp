@@ -1,7 +1,6 @@
 #include "gui/app/wLogin.h"
 
 #include "gui/app/App.h"
-#include "gui/mainwindow/wStart.h"
 
 #include "core/app/AppStatistic.h"
 #include "core/app/Db.h"
@@ -29,6 +28,18 @@ wLogin* wLogin::instance() {
   static QPointer<wLogin> window;
   if (!window) window = new wLogin();
   return window;
+}
+
+namespace {
+// A transfer started ahead of the window (startUpdateCheck), until the window adopts it.
+QPointer<UpdateCheckTask> g_earlyCheck;
+}  // namespace
+
+void wLogin::startUpdateCheck() {
+  if (g_earlyCheck) return;
+  // Owned by the application until the window adopts it, so that it ends with the run.
+  g_earlyCheck = new UpdateCheckTask(QCoreApplication::instance());
+  g_earlyCheck->start();
 }
 
 wLogin::wLogin() : QWidget(nullptr, Qt::Window) {
@@ -81,29 +92,76 @@ wLogin::wLogin() : QWidget(nullptr, Qt::Window) {
 
 void wLogin::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!m_opened) {
-    m_opened = true;
-    // From the event loop, so the window is drawn before the update check waits.
-    QTimer::singleShot(0, this, &wLogin::Event_Opening);
-  }
+  if (m_opened) return;
+  m_opened = true;
+  // Before the first paint, so the window is drawn once, at its final height, while the
+  // transfer already runs.
+  Event_Opening();
+  // Should no paint come (a minimised window), the check goes on after a moment anyway.
+  QTimer::singleShot(500, this, &wLogin::markPainted);
+}
+
+void wLogin::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!m_painted) QTimer::singleShot(0, this, &wLogin::markPainted);
 }
 
 void wLogin::Event_Opening() {
   gbDB->hide();
   resize(width(), 163);
-  if (CheckForUpdate()) return;
+  CheckForUpdate();
+}
+
+void wLogin::CheckForUpdate() {
+  if (m_update) return;
+  if (g_earlyCheck) {
+    m_update = g_earlyCheck;
+    g_earlyCheck = nullptr;
+    m_update->setParent(this);
+  } else {
+    m_update = new UpdateCheckTask(this);
+    m_update->start();
+  }
+  if (m_update->isDone()) {
+    const std::optional<QString> published = m_update->result();
+    QTimer::singleShot(0, this, [this, published] {
+      updateChecked(published.has_value(), published.value_or(QString()));
+    });
+  } else {
+    connect(m_update, &UpdateCheckTask::finished, this, &wLogin::updateChecked);
+  }
+}
+
+void wLogin::markPainted() {
+  if (m_painted) return;
+  m_painted = true;
+  if (m_published) finishOpening();
+}
+
+void wLogin::updateChecked(bool found, const QString& published) {
+  m_published = found ? std::optional<QString>(published) : std::optional<QString>(std::nullopt);
+  // The question and the hand-off come only once the start window has been painted.
+  if (m_painted) finishOpening();
+}
+
+void wLogin::finishOpening() {
+  if (m_finished || !m_published) return;
+  m_finished = true;
+  if (UpdateCheck::answer(App::Version(), *m_published) == UpdateCheck::Outcome::Quit) {
+    QCoreApplication::quit();
+    return;
+  }
+  handOff();
+}
+
+void wLogin::handOff() {
+  // Recording the start runs on the statistics worker; nothing here waits for the server.
   if (Globals::nxStatistic)
     Globals::nxStatistic->Start(AppStatistic::userValue(), AppStatistic::computerValue(),
                                 QSysInfo::prettyProductName(), App::Version());
-  wStart::instance()->Show();
+  emit OpenMainWindow();
   CloseApp = false;
   close();
-}
-
-bool wLogin::CheckForUpdate() {
-  if (UpdateCheck::run(App::Version()) != UpdateCheck::Outcome::Quit) return false;
-  QCoreApplication::quit();
-  return true;
 }
 
 void wLogin::Event_Closing() {

@@ -2,13 +2,17 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class UpdateCheckTask;
 
-// The start window: shows the logo while the update check runs, then records the
-// start of the run, opens the main window and closes itself. Carries a hidden
+// The start window: shows the logo while the update check runs (on a worker thread, so
+// the window stays painted and responsive), then records the start of the run, asks its
+// owner to open the main window (OpenMainWindow) and closes itself. Carries a hidden
 // developer group that writes the local database's schema version.
 class wLogin final : public QWidget {
   Q_OBJECT
@@ -16,6 +20,10 @@ class wLogin final : public QWidget {
 public:
   // The one start window, created on first use.
   static wLogin* instance();
+  // Starts the update check's transfer before the start window exists, so that its
+  // time-out runs while the rest of the opening goes on; the window takes it over when
+  // it opens. Does nothing when a transfer was started already.
+  static void startUpdateCheck();
 
   QLabel* cnvLogo = nullptr;
   QGroupBox* gbDB = nullptr;
@@ -25,23 +33,41 @@ public:
   // The hidden schema-version tool: writes the typed number as the database's
   // user_version.
   void Button1_Pressed();
-  // Runs once, when the window is first shown (from the event loop).
+  // Runs once, when the window is first shown: hides the group, sets the height and
+  // starts the update check.
   void Event_Opening();
   // Quits the application while CloseApp is set.
   void Event_Closing();
 
   bool closeApp() const { return CloseApp; }
 
+signals:
+  // The hand-off: the owner opens the main window. Emitted once, before the start window
+  // closes.
+  void OpenMainWindow();
+
 protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
 private:
   wLogin();
-  // True when the user chose to download the new version and the application quits.
-  bool CheckForUpdate();
+  // Starts the update check's transfer; its result arrives in updateChecked.
+  void CheckForUpdate();
+  void updateChecked(bool found, const QString& published);
+  void markPainted();
+  // Once the window is painted and the transfer has ended: asks about a differing
+  // version; quits when the user goes to the download page, else hands over.
+  void finishOpening();
+  void handOff();
 
   // While set, closing this window quits the application.
   bool CloseApp = true;
   bool m_opened = false;
+  bool m_painted = false;
+  bool m_finished = false;
+  UpdateCheckTask* m_update = nullptr;
+  // Set when the transfer has ended: the published version, or nullopt inside when none.
+  std::optional<std::optional<QString>> m_published;
 };

@@ -1,14 +1,22 @@
-// The usage-statistics row against the MariaDB test server.
+// The usage-statistics row against the MariaDB test server (over verified TLS), and the
+// exchanges' deadlines against fake servers that never answer or answer one byte at a
+// time.
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingStatistic.h"
+#include "support/TestEnv.h"
 #include "support/TestServers.h"
 
 #include "core/app/AppConfig.h"
+#include "core/app/AppPaths.h"
 #include "core/app/AppStatistic.h"
 #include "core/app/Clock.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
 #include <QTest>
 
 #include <QUuid>
@@ -41,6 +49,12 @@ private slots:
   void connectsAgainAtStart();
   void unreachableServerIsSilentAndBounded_data();
   void unreachableServerIsSilentAndBounded();
+  void closingWaitsOnlyStopWait();
+  void tls_data();
+  void tls();
+  void serverWithoutTlsLearnsNothing_data();
+  void serverWithoutTlsLearnsNothing();
+  void installationSalt();
 
 private:
   std::optional<ProcessState> m_state;
@@ -51,6 +65,8 @@ void TestAppStatistic::initTestCase() { QVERIFY(TestServers::mariadb().ready());
 void TestAppStatistic::init() {
   m_state.emplace();
   TestServers::useForStatistics();
+  TestServers::setSetting(AppConfig::Key::StatConnectTimeout, QStringLiteral("5"));
+  TestServers::setSetting(AppConfig::Key::StatStopWait, QStringLiteral("5"));
   Clock::setNow(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)));
 }
 
@@ -105,6 +121,7 @@ void TestAppStatistic::oneRowPerRun() {
     RecordingStatistic statistic;
     statistic.Start(QStringLiteral("u1"), QStringLiteral("c1"),
                     QStringLiteral("Debian GNU/Linux 12"), token);
+    QVERIFY(statistic.waitForIdle(10000));
     auto rows = rowsFor(token);
     QVERIFY(rows);
     QCOMPARE(rows->size(), 1);
@@ -132,6 +149,7 @@ void TestAppStatistic::rejectedInsertUpdatesNoRow() {
   RecordingStatistic statistic;
   statistic.Start(QStringLiteral("u"), QStringLiteral("c"), QString(300, QLatin1Char('x')),
                   token);  // too long
+  QVERIFY(statistic.waitForIdle(10000));
   QCOMPARE(rowsFor(token)->size(), 0);
   Clock::advance(120);
   statistic.Stop();
@@ -159,6 +177,7 @@ void TestAppStatistic::connectsAgainAtStart() {
   TestServers::useForStatistics();
   const QString token = uniqueToken();
   statistic.Start(QStringLiteral("u"), QStringLiteral("c"), QStringLiteral("s"), token);
+  QVERIFY(statistic.waitForIdle(10000));
   QCOMPARE(rowsFor(token)->size(), 1);
   // And again for Stop, after a Start whose connection is dropped.
   Clock::advance(120);
@@ -167,34 +186,150 @@ void TestAppStatistic::connectsAgainAtStart() {
 }
 
 void TestAppStatistic::unreachableServerIsSilentAndBounded_data() {
-  QTest::addColumn<bool>("silentServer");
-  QTest::newRow("refused") << false;
-  QTest::newRow("never answers") << true;
+  QTest::addColumn<QString>("server");
+  QTest::newRow("refused") << QStringLiteral("refused");
+  QTest::newRow("never accepts") << QStringLiteral("listener");
+  QTest::newRow("accepts, never answers") << QStringLiteral("silent");
+  // One byte every 300 ms: no single read ever waits long enough to time out.
+  QTest::newRow("drips one byte at a time") << QStringLiteral("drip");
 }
 
 void TestAppStatistic::unreachableServerIsSilentAndBounded() {
-  QFETCH(bool, silentServer);
+  QFETCH(QString, server);
+  using Fake = TestServers::FakeStatisticServer;
   TestServers::SilentListener listener;
-  QVERIFY(listener.port() > 0);
-  TestServers::setSetting(
-      AppConfig::Key::StatPort,
-      QString::number(silentServer ? listener.port() : TestServers::deadPort()));
+  std::unique_ptr<Fake> fake;
+  int port = TestServers::deadPort();
+  if (server == QLatin1String("listener")) port = listener.port();
+  if (server == QLatin1String("silent")) fake = std::make_unique<Fake>(Fake::Mode::Silent);
+  if (server == QLatin1String("drip")) fake = std::make_unique<Fake>(Fake::Mode::Drip, 300);
+  if (fake) port = fake->port();
+  QVERIFY(port > 0);
+  TestServers::setSetting(AppConfig::Key::StatPort, QString::number(port));
   TestServers::setSetting(AppConfig::Key::StatConnectTimeout, QStringLiteral("1"));
   RecordingMessages messages;
   QElapsedTimer timer;
   timer.start();
+  RecordingStatistic statistic;
+  statistic.Start(QStringLiteral("u"), QStringLiteral("c"), QStringLiteral("s"), uniqueToken());
+  // The caller never waits for the server.
+  QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+  // Two exchanges (connect, Start) of one second in all each, however the server drips.
+  QVERIFY(statistic.waitForIdle(8000));
+  statistic.Stop();
+  QVERIFY2(timer.elapsed() < 8000, qPrintable(QString::number(timer.elapsed())));
+  QVERIFY(messages.entries().isEmpty());
+}
+
+void TestAppStatistic::closingWaitsOnlyStopWait() {
+  // A start recorded on the real server; by the closing the server only drips.
+  const QString token = uniqueToken();
+  auto statistic = std::make_unique<RecordingStatistic>();
+  statistic->Start(QStringLiteral("u"), QStringLiteral("c"), QStringLiteral("s"), token);
+  QVERIFY(statistic->waitForIdle(10000));
+  QCOMPARE(rowsFor(token)->size(), 1);
+  TestServers::FakeStatisticServer drip(TestServers::FakeStatisticServer::Mode::Drip, 300);
+  TestServers::setSetting(AppConfig::Key::StatPort, QString::number(drip.port()));
+  TestServers::setSetting(AppConfig::Key::StatConnectTimeout, QStringLiteral("30"));
+  TestServers::setSetting(AppConfig::Key::StatStopWait, QStringLiteral("1"));
+  QElapsedTimer timer;
+  timer.start();
+  statistic->Stop();
+  statistic.reset();  // the given-up exchange does not hold the end of the run either
+  QVERIFY2(timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
+  QVERIFY(rowsFor(token)->first().at(5).isNull());
+}
+
+void TestAppStatistic::tls_data() {
+  QTest::addColumn<QString>("tls");
+  QTest::addColumn<QString>("caFile");
+  QTest::addColumn<bool>("records");
+  const auto m = TestServers::mariadb();
+  QTest::newRow("verified") << QStringLiteral("1") << m.caFile << true;
+  QTest::newRow("untrusted certificate") << QStringLiteral("1") << m.untrustedCaFile << false;
+  QTest::newRow("system certificates only") << QStringLiteral("1") << QString() << false;
+  QTest::newRow("missing CA file")
+      << QStringLiteral("1") << QStringLiteral("/nonexistent.pem") << false;
+  QTest::newRow("TLS off") << QStringLiteral("0") << QString() << true;
+}
+
+void TestAppStatistic::tls() {
+  QFETCH(QString, tls);
+  QFETCH(QString, caFile);
+  QFETCH(bool, records);
+  TestServers::setSetting(AppConfig::Key::StatTls, tls);
+  TestServers::setSetting(AppConfig::Key::StatCaFile, caFile);
+  RecordingMessages messages;
+  const QString token = uniqueToken();
+  RecordingStatistic statistic;
+  statistic.Start(QStringLiteral("u"), QStringLiteral("c"), QStringLiteral("s"), token);
+  QVERIFY(statistic.waitForIdle(10000));
+  QCOMPARE(rowsFor(token)->size(), records ? 1 : 0);
+  QVERIFY(messages.entries().isEmpty());
+}
+
+void TestAppStatistic::serverWithoutTlsLearnsNothing_data() {
+  QTest::addColumn<bool>("tls");
+  QTest::newRow("TLS required") << true;
+  QTest::newRow("TLS off") << false;
+}
+
+void TestAppStatistic::serverWithoutTlsLearnsNothing() {
+  // A server that offers no TLS is treated like an unreachable one: the client sends it
+  // neither the account nor anything else. With TLS off it would get the login.
+  QFETCH(bool, tls);
+  TestServers::FakeStatisticServer fake(TestServers::FakeStatisticServer::Mode::NoTls);
+  TestServers::setSetting(AppConfig::Key::StatPort, QString::number(fake.port()));
+  TestServers::setSetting(AppConfig::Key::StatConnectTimeout, QStringLiteral("1"));
+  TestServers::setSetting(AppConfig::Key::StatTls, tls ? QStringLiteral("1") : QStringLiteral("0"));
+  RecordingMessages messages;
   {
     RecordingStatistic statistic;
     statistic.Start(QStringLiteral("u"), QStringLiteral("c"), QStringLiteral("s"), uniqueToken());
-    statistic.Stop();
+    QVERIFY(statistic.waitForIdle(8000));
   }
-  // Three connection attempts of one second each; the bound is generous on purpose.
-  QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+  QVERIFY(fake.connections() >= 1);
+  const QByteArray user = TestServers::mariadb().user.toUtf8();
+  QCOMPARE(fake.received().contains(user), !tls);
+  if (tls) QVERIFY(fake.received().isEmpty());
   QVERIFY(messages.entries().isEmpty());
-  qputenv(AppConfig::environmentName(AppConfig::Key::StatConnectTimeout).toLatin1().constData(),
-          "3");
-  AppConfig::reload();
 }
 
-QTEST_GUILESS_MAIN(TestAppStatistic)
+void TestAppStatistic::installationSalt() {
+  const QString file = AppPaths::userSettingsFile();
+  QFile::remove(file);
+  QByteArray login = qgetenv("USER");
+  if (login.isEmpty()) login = qgetenv("LOGNAME");
+  if (login.isEmpty()) login = qgetenv("USERNAME");
+  const QString unsalted = QString::fromLatin1(
+      QCryptographicHash::hash(QByteArray("user:") + login, QCryptographicHash::Sha256).toHex());
+
+  // A salt in the shipped settings: nothing is written for the user.
+  TestServers::setSetting(AppConfig::Key::StatSalt, QStringLiteral("shipped"));
+  AppStatistic::userValue();
+  QVERIFY(!QFile::exists(file));
+
+  // None shipped: a random one, made once and kept in the per-user settings.
+  TestServers::setSetting(AppConfig::Key::StatSalt, QString());
+  const QString user = AppStatistic::userValue();
+  QVERIFY(user != unsalted);
+  QVERIFY(QFile::exists(file));
+  QVERIFY(!(QFile::permissions(file) & (QFile::ReadOther | QFile::ReadGroup)));
+  const QString salt = QSettings(file, QSettings::IniFormat).value("Statistics/Salt").toString();
+  QCOMPARE(salt.size(), 64);
+  QCOMPARE(AppStatistic::userValue(), user);
+  QCOMPARE(AppStatistic::installationSalt(), salt);
+  // Another installation gets another salt.
+  QVERIFY(QFile::remove(file));
+  QVERIFY(AppStatistic::userValue() != user);
+  QVERIFY(AppStatistic::installationSalt() != salt);
+}
+
+int main(int argc, char** argv) {
+  TestEnv::isolateDataDir();
+  QCoreApplication app(argc, argv);
+  TestAppStatistic test;
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_appstatistic.moc"

@@ -11,7 +11,9 @@
 #include "core/app/UpdateCheck.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 
@@ -33,6 +35,9 @@ private slots:
   void transferFailsSilently();
   void question_data();
   void question();
+  void taskKeepsTheCallerResponsive_data();
+  void taskKeepsTheCallerResponsive();
+  void taskCancelledWhenDestroyed();
 
 private:
   std::unique_ptr<TestServers::HttpsSite> m_site;
@@ -170,6 +175,51 @@ void TestUpdateCheck::question() {
     QCOMPARE(browser.urls, QList<QUrl>{QUrl(m_site->url(QStringLiteral("/narvex/index.php")))});
   else
     QVERIFY(browser.urls.isEmpty());
+}
+
+void TestUpdateCheck::taskKeepsTheCallerResponsive_data() {
+  QTest::addColumn<bool>("slow");
+  QTest::addColumn<bool>("found");
+  QTest::newRow("answers") << false << true;
+  QTest::newRow("never answers") << true << false;
+}
+
+void TestUpdateCheck::taskKeepsTheCallerResponsive() {
+  QFETCH(bool, slow);
+  QFETCH(bool, found);
+  m_site->put(QStringLiteral("/narvex/nxVersion.js"), R"({"Version":"7.7"})");
+  if (slow) setSetting(K::UpdateVersionPath, QStringLiteral("/__slow/narvex/nxVersion.js"));
+  UpdateCheckTask task;
+  QSignalSpy finished(&task, &UpdateCheckTask::finished);
+  // The caller's event loop goes on while the transfer waits.
+  int ticks = 0;
+  QTimer ticker;
+  connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+  ticker.start(50);
+  QElapsedTimer timer;
+  timer.start();
+  task.start();
+  QVERIFY(timer.elapsed() < 500);
+  QVERIFY(finished.wait(10000));
+  QCOMPARE(finished.size(), 1);
+  QCOMPARE(finished.first().at(0).toBool(), found);
+  QCOMPARE(finished.first().at(1).toString(), found ? QStringLiteral("7.7") : QString());
+  if (slow) QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));  // the 2 s time-out
+}
+
+void TestUpdateCheck::taskCancelledWhenDestroyed() {
+  setSetting(K::UpdateVersionPath, QStringLiteral("/__slow/narvex/nxVersion.js"));
+  setSetting(K::UpdateTimeout, QStringLiteral("30"));
+  QElapsedTimer timer;
+  {
+    UpdateCheckTask task;
+    QSignalSpy finished(&task, &UpdateCheckTask::finished);
+    task.start();
+    QTest::qWait(300);
+    timer.start();
+  }
+  // Ends within about a second, not after the thirty-second time-out.
+  QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
 }
 
 QTEST_MAIN(TestUpdateCheck)

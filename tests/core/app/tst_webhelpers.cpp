@@ -3,6 +3,7 @@
 #include "support/TestServers.h"
 
 #include "core/app/MyFunctions.h"
+#include "core/app/WebTransfer.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +22,7 @@ private slots:
   void getHtmlRefuses_data();
   void getHtmlRefuses();
   void isConnected();
+  void updateCaFileIsNotUsed();
 
 private:
   MyFunctions m_mf;
@@ -33,7 +35,8 @@ void TestWebHelpers::cleanup() { m_state.reset(); }
 
 void TestWebHelpers::initTestCase() {
   QVERIFY(TestServers::httpsReady());
-  TestServers::setSetting(AppConfig::Key::UpdateCaFile, TestServers::caFile());
+  // The helpers trust the system's certificates; here that store is the test CA.
+  WebTransfer::setDefaultCaFile(TestServers::caFile());
 }
 
 void TestWebHelpers::getHtmlFetchesBody() {
@@ -73,10 +76,9 @@ void TestWebHelpers::getHtmlRefuses_data() {
 void TestWebHelpers::getHtmlRefuses() {
   QFETCH(QString, url);
   QFETCH(QString, caFile);
-  TestServers::setSetting(AppConfig::Key::UpdateCaFile,
-                          caFile.isEmpty() ? TestServers::caFile() : caFile);
+  WebTransfer::setDefaultCaFile(caFile.isEmpty() ? TestServers::caFile() : caFile);
   QCOMPARE(m_mf.GetHTML(url), QString());
-  TestServers::setSetting(AppConfig::Key::UpdateCaFile, TestServers::caFile());
+  WebTransfer::setDefaultCaFile(TestServers::caFile());
 }
 
 void TestWebHelpers::isConnected() {
@@ -98,6 +100,18 @@ void TestWebHelpers::isConnected() {
   TestServers::setSetting(AppConfig::Key::ConnectTestHost,
                           TestServers::httpsBaseUrl() + QStringLiteral("/__slow"));
   QVERIFY(!m_mf.IsConnected());
+}
+
+void TestWebHelpers::updateCaFileIsNotUsed() {
+  // The update check's CA file trusts the test server for the update check only.
+  TestServers::setSetting(AppConfig::Key::UpdateCaFile, TestServers::caFile());
+  WebTransfer::setDefaultCaFile(QString());
+  const QString url = TestServers::httpsBaseUrl() + QStringLiteral("/__echo");
+  QCOMPARE(m_mf.GetHTML(url), QString());
+  TestServers::setSetting(AppConfig::Key::ConnectTestHost, TestServers::httpsBaseUrl());
+  QVERIFY(!m_mf.IsConnected());
+  WebTransfer::setDefaultCaFile(TestServers::caFile());
+  QVERIFY(!m_mf.GetHTML(url).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestWebHelpers)

@@ -2,9 +2,11 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
+#include "support/TestServers.h"
 
 #include "gui/app/App.h"
 #include "gui/app/MainMenuBar.h"
+#include "gui/app/wLogin.h"
 
 #include "core/app/AppPaths.h"
 #include "core/app/Db.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,6 +40,7 @@ private slots:
   void cleanup();
   void openingAndClosingOrder();
   void openingGoesOnWhenTheDatabaseCannotOpen();
+  void startWindowHandsOffThroughTheApp();
   void unhandledErrorReportsAndQuits();
   void errorMessageLayout();
   void menusAsDesigned();
@@ -54,6 +58,7 @@ private:
 namespace {
 App::Steps recordingSteps(QStringList& log) {
   App::Steps s;
+  s.startUpdateCheck = [&log] { log << QStringLiteral("update check"); };
   s.makeMf = [&log] { log << QStringLiteral("mf"); };
   s.makeNx = [&log] { log << QStringLiteral("nx"); };
   s.dbConnect = [&log] { log << QStringLiteral("db"); };
@@ -85,9 +90,10 @@ void TestApp::openingAndClosingOrder() {
   App* app = App::instance();
   app->setSteps(recordingSteps(log));
   app->run();
-  QCOMPARE(log, (QStringList{QStringLiteral("mf"), QStringLiteral("nx"), QStringLiteral("db"),
-                             QStringLiteral("statistic"), QStringLiteral("login"),
-                             QStringLiteral("close db"), QStringLiteral("stop statistic")}));
+  QCOMPARE(log,
+           (QStringList{QStringLiteral("update check"), QStringLiteral("mf"), QStringLiteral("nx"),
+                        QStringLiteral("db"), QStringLiteral("statistic"), QStringLiteral("login"),
+                        QStringLiteral("close db"), QStringLiteral("stop statistic")}));
   // The closing runs once per process.
   app->Event_Closing();
   QCOMPARE(log.count(QStringLiteral("close db")), 1);
@@ -109,6 +115,7 @@ void TestApp::openingGoesOnWhenTheDatabaseCannotOpen() {
   QStringList log;
   App::Steps steps = App::defaultSteps();
   const App::Steps recorded = recordingSteps(log);
+  steps.startUpdateCheck = [] {};
   steps.makeStatistic = recorded.makeStatistic;
   steps.stopStatistic = recorded.stopStatistic;
   bool dbOpenAtLogin = true;
@@ -135,6 +142,23 @@ void TestApp::openingGoesOnWhenTheDatabaseCannotOpen() {
   QVERIFY(!EncDecDB::quitRequested());
   Globals::reset();
   QFile::remove(path);
+}
+
+void TestApp::startWindowHandsOffThroughTheApp() {
+  // The start window asks the application for the main window; its owner (main) listens
+  // to the application. The update server is out of reach, so the check ends at once.
+  TestServers::setSetting(AppConfig::Key::UpdateServer,
+                          QStringLiteral("https://127.0.0.1:%1").arg(TestServers::deadPort()));
+  RecordingMessages messages;
+  QSignalSpy handOff(App::instance(), &App::OpenMainWindow);
+  const App::Steps steps = App::defaultSteps();
+  steps.startUpdateCheck();
+  steps.showLogin();
+  QPointer<wLogin> login = wLogin::instance();
+  QVERIFY(handOff.wait(10000));
+  QCOMPARE(handOff.size(), 1);
+  QTRY_VERIFY(!login);  // closed and gone, without quitting
+  QVERIFY(messages.entries().isEmpty());
 }
 
 void TestApp::unhandledErrorReportsAndQuits() {

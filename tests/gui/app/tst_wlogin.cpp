@@ -18,6 +18,7 @@
 #include "core/app/MyFunctions.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,33 +49,44 @@ struct Run {
   QPointer<wLogin> login;
 };
 
+// Notes the application's own request to quit (the Quit event that quit() sends).
+class QuitWatch final : public QObject {
+public:
+  bool asked = false;
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Quit) asked = true;
+    return false;
+  }
+};
+
 // Runs the event loop with the action until the application quits or the start window
 // is gone. The test stops the loop with exit(), which closes no window and does not
 // count as the application quitting.
 Run runLoop(const std::function<void(wLogin*)>& action) {
   Run run;
   run.login = wLogin::instance();
-  bool stoppedByTest = false;
+  // The owner's side of the hand-off, as main connects it.
+  QObject::connect(run.login, &wLogin::OpenMainWindow, qApp, [] { wStart::instance()->Show(); });
+  QuitWatch quit;
+  qApp->installEventFilter(&quit);
   QTimer poll;
+  // Timers due in the same turn still run after a quit: they must not count as the test's.
   QObject::connect(&poll, &QTimer::timeout, qApp, [&] {
-    if (!run.login || !run.login->isVisible()) {
-      stoppedByTest = true;
-      QCoreApplication::exit(0);
-    }
+    if (!quit.asked && (!run.login || !run.login->isVisible())) QCoreApplication::exit(0);
   });
   QTimer guard;
   guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, qApp, [&] {
-    stoppedByTest = true;
-    QCoreApplication::exit(0);
-  });
+  QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
   QTimer::singleShot(0, qApp, [&] {
     action(run.login);
     poll.start(20);
   });
   guard.start(60000);
   qApp->exec();
-  run.appQuit = !stoppedByTest;
+  qApp->removeEventFilter(&quit);
+  run.appQuit = quit.asked;
   return run;
 }
 }  // namespace
@@ -89,6 +101,7 @@ private slots:
   void layout();
   void opening_data();
   void opening();
+  void respondsWhileServersHang();
   void closingQuitsUntilHandOff();
   void schemaVersionTool_data();
   void schemaVersionTool();
@@ -115,6 +128,8 @@ void TestWLogin::init() {
   TestServers::useForUpdateCheck(*m_site);
   TestServers::useForStatistics();
   TestServers::setSetting(K::UpdateTimeout, QStringLiteral("2"));
+  TestServers::setSetting(K::StatConnectTimeout, QStringLiteral("3"));
+  TestServers::setSetting(K::StatStopWait, QStringLiteral("3"));
   Globals::nxStatistic = std::make_unique<RecordingStatistic>();
 }
 
@@ -156,16 +171,21 @@ void TestWLogin::opening_data() {
   QTest::addColumn<QString>("published");  // null: neither server can be reached
   QTest::addColumn<bool>("visit");
   QTest::addColumn<bool>("asks");
-  QTest::newRow("same version but letter case") << App::Version().toUpper() << false << false;
-  QTest::newRow("older, Cancel") << QStringLiteral("0.9") << false << true;
-  QTest::newRow("newer, Visit website!") << QStringLiteral("99.0") << true << true;
-  QTest::newRow("no servers") << QString() << false << false;
+  QTest::addColumn<bool>("early");  // the transfer started before the window (as the opening does)
+  QTest::newRow("same version but letter case")
+      << App::Version().toUpper() << false << false << false;
+  QTest::newRow("older, Cancel") << QStringLiteral("0.9") << false << true << false;
+  QTest::newRow("newer, Visit website!") << QStringLiteral("99.0") << true << true << false;
+  QTest::newRow("no servers") << QString() << false << false << false;
+  QTest::newRow("fetched early, newer, Cancel") << QStringLiteral("99.0") << false << true << true;
+  QTest::newRow("fetched early, same") << App::Version() << false << false << true;
 }
 
 void TestWLogin::opening() {
   QFETCH(QString, published);
   QFETCH(bool, visit);
   QFETCH(bool, asks);
+  QFETCH(bool, early);
   if (published.isNull()) {
     TestServers::setSetting(K::UpdateServer,
                             QStringLiteral("https://127.0.0.1:%1").arg(TestServers::deadPort()));
@@ -186,8 +206,15 @@ void TestWLogin::opening() {
     height = wLogin::instance()->height();
   };
   const qsizetype rowsBefore = statisticRows().size();
+  if (early) {
+    wLogin::startUpdateCheck();
+    QTest::qWait(300);  // the transfer ends before the window exists
+    // The window uses that transfer's answer: a second one would find nothing.
+    m_site->remove(QStringLiteral("/narvex/nxVersion.js"));
+  }
 
   const Run run = runLoop([](wLogin* w) { w->show(); });
+  QVERIFY(Globals::nxStatistic->waitForIdle(10000));
 
   QCOMPARE(messages.entries().size(), asks ? 1 : 0);
   if (asks) {
@@ -219,6 +246,43 @@ void TestWLogin::opening() {
     QCOMPARE(rows.last(), (QStringList{AppStatistic::userValue(), AppStatistic::computerValue(),
                                        QSysInfo::prettyProductName(), App::Version()}));
   }
+}
+
+void TestWLogin::respondsWhileServersHang() {
+  // Both servers accept and never answer: the start window is shown and the event loop
+  // keeps running while the update check waits out its two-second time-out; the
+  // statistics exchange holds nothing.
+  TestServers::setSetting(K::UpdateVersionPath, QStringLiteral("/__slow/narvex/nxVersion.js"));
+  TestServers::FakeStatisticServer statistics(TestServers::FakeStatisticServer::Mode::Silent);
+  TestServers::setSetting(K::StatPort, QString::number(statistics.port()));
+  TestServers::setSetting(K::StatConnectTimeout, QStringLiteral("30"));
+  Globals::nxStatistic = std::make_unique<RecordingStatistic>();
+  RecordingMessages messages;
+  int ticks = 0;
+  int ticksAtHandOff = -1;
+  bool shownAtHandOff = false;
+  QTimer ticker;
+  connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+  ticker.start(50);
+  connect(wLogin::instance(), &wLogin::OpenMainWindow, this, [&] {
+    ticksAtHandOff = ticks;
+    shownAtHandOff = wLogin::instance()->isVisible();
+  });
+  QElapsedTimer timer;
+  timer.start();
+  const Run run = runLoop([](wLogin* w) { w->show(); });
+  QVERIFY(!run.appQuit);
+  QVERIFY(shownAtHandOff);
+  QVERIFY2(ticksAtHandOff >= 10, qPrintable(QString::number(ticksAtHandOff)));
+  QVERIFY(wStart::instance()->isVisible());
+  QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+  QVERIFY(messages.entries().isEmpty());
+  // The closing gives the hanging statistics exchange up after the stop wait.
+  TestServers::setSetting(K::StatStopWait, QStringLiteral("1"));
+  timer.restart();
+  Globals::nxStatistic->Stop();
+  Globals::nxStatistic.reset();
+  QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestWLogin::closingQuitsUntilHandOff() {

@@ -7,7 +7,9 @@
 #   mariadb_fixture.sh cleanup STATE_DIR   stops that server by its process id
 # mariadb.env holds KEY=VALUE lines: HOST, PORT, DATABASE, USER, PASSWORD (the
 # statistics account: INSERT, UPDATE and SELECT(id) on narvex only), ADMIN_USER,
-# ADMIN_PASSWORD (all rights on the database, for checking rows), SOCKET.
+# ADMIN_PASSWORD (all rights on the database, for checking rows), SOCKET, CA_FILE (the
+# test CA that signed the server's TLS certificate for 127.0.0.1) and UNTRUSTED_CA_FILE
+# (a CA that did not sign it).
 set -euo pipefail
 source "$(dirname "$0")/fixture_common.sh"
 PATH="$PATH:/usr/sbin:/usr/local/sbin"
@@ -28,7 +30,26 @@ case "$action" in
 setup)
   mkdir -p "$state"
   stop_server 150  # a server left over from an interrupted run
-  rm -rf "$state/data" "$state/mariadb.env"
+  rm -rf "$state/data" "$state/mariadb.env" "$state/pki"
+  mkdir -p "$state/pki"
+  (
+    cd "$state/pki"
+    cat > server.ext <<'EXT'
+basicConstraints = CA:FALSE
+keyUsage = digitalSignature, keyEncipherment
+extendedKeyUsage = serverAuth
+subjectAltName = IP:127.0.0.1
+EXT
+    for ca in ca untrusted; do
+      openssl req -x509 -newkey rsa:2048 -nodes -days 30 -subj "/CN=Narvex Statistics Test $ca" \
+        -keyout $ca.key -out $ca.pem -addext "basicConstraints=critical,CA:TRUE" \
+        -addext "keyUsage=critical,keyCertSign,cRLSign" 2>/dev/null
+    done
+    openssl req -newkey rsa:2048 -nodes -subj "/CN=127.0.0.1" -keyout server.key \
+      -out server.csr 2>/dev/null
+    openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -days 30 \
+      -extfile server.ext -out server.pem 2>/dev/null
+  )
   sdir="$(sock_dir)"
   sock="$sdir/mysqld.sock"
   mariadb-install-db --no-defaults --datadir="$state/data" --user="$(id -un)" \
@@ -41,6 +62,7 @@ setup)
       --bind-address=127.0.0.1 --port="$port" --skip-networking=0 --skip-name-resolve \
       --socket="$sock" --pid-file="$state/mariadbd.pid" --log-error="$state/server.log" \
       --innodb-buffer-pool-size=16M --innodb-log-file-size=8M --skip-log-bin \
+      --ssl-ca="$state/pki/ca.pem" --ssl-cert="$state/pki/server.pem" --ssl-key="$state/pki/server.key" \
       > /dev/null 2>&1 < /dev/null &
     echo $! > "$state/server.pid"
     for _ in $(seq 300); do
@@ -83,6 +105,8 @@ PASSWORD=$password
 ADMIN_USER=narvextest
 ADMIN_PASSWORD=$admin_password
 SOCKET=$sock
+CA_FILE=$state/pki/ca.pem
+UNTRUSTED_CA_FILE=$state/pki/untrusted.pem
 ENV
   chmod 600 "$state/mariadb.env.tmp"
   mv "$state/mariadb.env.tmp" "$state/mariadb.env"
@@ -91,7 +115,7 @@ ENV
 cleanup)
   stop_server 150
   rm -f "$state/mariadb.env"
-  rm -rf "$state/data"
+  rm -rf "$state/data" "$state/pki"
   if [ -f "$state/sockdir" ]; then rm -rf "$(cat "$state/sockdir")"; rm -f "$state/sockdir"; fi
   ;;
 *)
