@@ -14,6 +14,12 @@ public:
   ~MainWindowView() override;
 
   QString premiseText() const override;
+  QString storyDataText(int index) const override;
+  SegmentChoice mainCharacterAnswer(int k) const override;
+  SegmentChoice plotAnswer(int k) const override;
+  SegmentChoice throughlineLevel(int k) const override;
+  int throughlineRow() const override;
+  void selectThroughlineRow(int row) override;
 
 private:
   QPointer<wStart> m_window;

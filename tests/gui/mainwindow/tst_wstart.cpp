@@ -5,6 +5,8 @@
 
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
+#include "gui/controls/nxSBTNAnswerPlot.h"
+#include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
 #include "gui/mainwindow/TabPanel.h"
@@ -14,7 +16,9 @@
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
+#include "core/model/NarvexView.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,6 +44,7 @@ private slots:
   void timers();
   void returnPressesTheDefaultButton();
   void typedPremiseSurvivesASave();
+  void viewReadsTheWindow();
   void grabPages();
 
 private:
@@ -310,6 +315,26 @@ void TestWStart::typedPremiseSurvivesASave() {
   QCOMPARE(q.value(QStringLiteral("Premise")).toString(),
            QStringLiteral("Two rivals <share> a boat"));
   m_window->taPremise->clear();
+}
+
+void TestWStart::viewReadsTheWindow() {
+  NarvexView* view = NarvexView::current();
+  QVERIFY(view);
+  m_window->StoryTitle->setText(QStringLiteral("A <title>"));
+  QCOMPARE(view->storyDataText(0), QStringLiteral("A <title>"));
+  QCOMPARE(view->storyDataText(7), QString());
+  m_window->sbtnMainCharacter[2]->setSelectedIndex(1);
+  QCOMPARE(view->mainCharacterAnswer(2).chosen(), QStringLiteral("Internally (Be'er)"));
+  QCOMPARE(view->plotAnswer(3).captions, (QStringList{"Good", "Bad"}));
+  QCOMPARE(view->plotAnswer(3).selected, -1);
+  QCOMPARE(view->throughlineLevel(1).caption(2), QStringLiteral("problem class"));
+  QCOMPARE(view->throughlineRow(), 0);
+  view->selectThroughlineRow(3);
+  QCOMPARE(m_window->popThroughline->currentIndex(), 3);
+  QCOMPARE(view->throughlineRow(), 3);
+  view->selectThroughlineRow(0);
+  m_window->sbtnMainCharacter[2]->setSelectedIndex(-1);
+  m_window->StoryTitle->setText(QString());
 }
 
 void TestWStart::grabPages() {
