@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 QElapsedTimer g_sinceStart;
@@ -42,22 +43,32 @@ int child(const QString& mode) {
   }
   window->show();
   QCoreApplication::processEvents();
-  QTextStream(stdout) << g_sinceStart.nsecsElapsed() << "\n";
+  // Wall time, and the process's processor time, which a busy machine disturbs less.
+  QTextStream(stdout) << g_sinceStart.nsecsElapsed() << " "
+                      << static_cast<double>(std::clock()) / CLOCKS_PER_SEC * 1e9 << "\n";
   delete window;
   Globals::reset();
   return 0;
 }
 
-double bestChildRun(const QString& program, const QString& mode) {
-  double best = 1e12;
+struct Times {
+  double wall = 1e12;
+  double cpu = 1e12;
+};
+
+// The best wall and processor times of a few child runs, in milliseconds.
+Times bestChildRun(const QString& program, const QString& mode) {
+  Times best;
   for (int i = 0; i < 5; ++i) {
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(program, {QStringLiteral("--child"), mode});
     process.waitForFinished(60000);
-    const double ms =
-        QString::fromLatin1(process.readAllStandardOutput()).trimmed().toDouble() / 1e6;
-    if (ms > 0) best = std::min(best, ms);
+    const QStringList parts =
+        QString::fromLatin1(process.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
+    if (parts.size() != 2) continue;
+    best.wall = std::min(best.wall, parts.at(0).toDouble() / 1e6);
+    best.cpu = std::min(best.cpu, parts.at(1).toDouble() / 1e6);
   }
   return best;
 }
@@ -96,15 +107,17 @@ int main(int argc, char** argv) {
 
   App app(argc, argv);
   const QString self = QCoreApplication::applicationFilePath();
-  const double bare = bestChildRun(self, QStringLiteral("bare"));
-  const double main = bestChildRun(self, QStringLiteral("main"));
+  const Times bare = bestChildRun(self, QStringLiteral("bare"));
+  const Times main = bestChildRun(self, QStringLiteral("main"));
   openApplication();
   const double warm = warmMainWindow();
 
   QTextStream out(stdout);
-  out << line("bare window from start", bare, 1.0);
-  out << line("main window from start", main, main / bare);
-  out << line("main window, warm process", warm, warm / bare);
+  out << line("bare window from start", bare.wall, 1.0);
+  out << line("main window from start", main.wall, main.wall / bare.wall);
+  out << line("bare window from start, processor time", bare.cpu, 1.0);
+  out << line("main window from start, processor time", main.cpu, main.cpu / bare.cpu);
+  out << line("main window, warm process", warm, warm / bare.wall);
   Globals::reset();
   return 0;
 }
