@@ -24,7 +24,8 @@ public:
 
 TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent) {
   auto* compact = new CompactTabStyle(QApplication::style()->name());
-  compact->setParent(tabBar());
+  // Owned by the panel, so it outlives the tab bar that uses it.
+  compact->setParent(this);
   tabBar()->setStyle(compact);
 }
 
