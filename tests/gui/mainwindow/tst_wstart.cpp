@@ -3,14 +3,21 @@
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
+#include "gui/characters/ctCharacter.h"
+#include "gui/controls/RadioGroup.h"
+#include "gui/controls/ctCallAI.h"
 #include "gui/controls/ctHelp.h"
+#include "gui/controls/nxGroupBox.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
+#include "gui/genre/ctNarrativeDevice.h"
 #include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/narrativespace/ctPOP.h"
+#include "gui/narrativespace/ctPOV.h"
 #include "gui/projects/StoryDataPage.h"
 
 #include "core/app/Db.h"
@@ -40,6 +47,7 @@ private slots:
   void everyNamedControlAtItsPlace_data();
   void everyNamedControlAtItsPlace();
   void onlyTheSelectedPageIsShown();
+  void panelsAsBuilt();
   void minimumSizeAndAnchors();
   void timers();
   void returnPressesTheDefaultButton();
@@ -202,6 +210,29 @@ void TestWStart::onlyTheSelectedPageIsShown() {
   QVERIFY(m_window->StoryTitle->isVisible());
   QVERIFY(!m_window->QProblemNotes->isVisible());
   QVERIFY(m_window->ctHTML->isVisible());
+}
+
+void TestWStart::panelsAsBuilt() {
+  // Every character panel got its first index, which only ends its start state; the
+  // window collects them when it opens.
+  for (ctCharacter* panel : m_window->ctCharacters) {
+    QCOMPARE(panel->idx(), 0);
+    QVERIFY(!panel->ResetAT);
+    QVERIFY(!panel->isStartup);
+    QCOMPARE(panel->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFF));
+  }
+  QVERIFY(m_window->ctAT.empty());
+  QCOMPARE(m_window->tpArchetypes->currentIndex(), 0);
+  QCOMPARE(m_window->tpNarrative->currentIndex(), 0);
+  QVERIFY(!m_window->ctNarrativeDevice1->isStartup() && !m_window->ctNarrativeDevice1->Reset());
+  QVERIFY(!m_window->ctPOV1->isStartup() && !m_window->ctPOP1->Reset());
+  QCOMPARE(m_window->gbWeavingInfo->title(), QStringLiteral("Information"));
+  QVERIFY(m_window->gbWeavingInfo->arrID.isEmpty());
+  QVERIFY(m_window->btnAction->isDefault() && !m_window->btnAction->isEnabled());
+  QVERIFY(!m_window->UpdateFld);
+  QVERIFY(m_window->DisplayHelp);
+  QCOMPARE(m_window->rgNX->selectedIndex(), 0);
+  QCOMPARE(m_window->ctCallAIPremise->ta.data(), m_window->taPremisePrompt);
 }
 
 void TestWStart::minimumSizeAndAnchors() {
