@@ -98,10 +98,10 @@ void TestQuestionPages::examplesButtons() {
   page->show();
   QVERIFY(!mc->btnExamplesMCDynamics->isVisible());
   QVERIFY(!os->btnExamplesOSDynamics->isVisible());
-  QCOMPARE(mc->btnExamplesMCDynamics->dbField, QStringLiteral("Q1MC"));
-  QCOMPARE(os->btnExamplesOSDynamics->dbField, QStringLiteral("Q2Story"));
+  QCOMPARE(mc->btnExamplesMCDynamics->dbField(), QStringLiteral("Q1MC"));
+  QCOMPARE(os->btnExamplesOSDynamics->dbField(), QStringLiteral("Q2Story"));
   QCOMPARE(os->btnExamplesOSDynamics->text(), QStringLiteral("Story examples ..."));
-  QVERIFY(mc->btnExamplesMCDynamics->Pattern.isEmpty());
+  QVERIFY(mc->btnExamplesMCDynamics->Pattern().isEmpty());
 }
 
 void TestQuestionPages::throughlinesPageAsCreated() {
@@ -131,7 +131,7 @@ void TestQuestionPages::throughlinesPageAsCreated() {
   QCOMPARE(page->btnConstructTL->toolTip(),
            QStringLiteral("Construct the Throughlines - it's like magic :)"));
   QVERIFY(page->btnExamplesTL->isVisible());
-  QCOMPARE(page->btnExamplesTL->dbField, QStringLiteral("Q3TLMC"));
+  QCOMPARE(page->btnExamplesTL->dbField(), QStringLiteral("Q3TLMC"));
 
   QCOMPARE(page->popThroughline->count(), 4);
   QCOMPARE(page->popThroughline->currentIndex(), 0);
