@@ -3,18 +3,49 @@
 #include "gui/app/App.h"
 #include "gui/app/MainMenuBar.h"
 #include "gui/app/ctEncDecDB.h"
+#include "gui/characters/CharactersPage.h"
+#include "gui/controls/HtmlView.h"
 #include "gui/controls/ctHelp.h"
+#include "gui/encoding/EncodingPage.h"
+#include "gui/mainwindow/BigScreenLabel.h"
+#include "gui/mainwindow/MainWindowView.h"
+#include "gui/mainwindow/ReturnKeyFilter.h"
+#include "gui/mainwindow/TabPanel.h"
+#include "gui/mainwindow/WindowPlace.h"
+#include "gui/narrativespace/NarrativePage.h"
+#include "gui/projects/ReportPage.h"
+#include "gui/projects/StoryDataPage.h"
+#include "gui/questions/MainCharacterPage.h"
+#include "gui/questions/OverallStoryPage.h"
+#include "gui/questions/PremisePage.h"
+#include "gui/questions/ThroughlinesPage.h"
+#include "gui/weaving/WeavingPage.h"
 
 #include "core/app/Globals.h"
 #include "core/app/Logos.h"
+#include "core/pages/HelpRequest.h"
 
+#include <QCloseEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTimer>
+
+using namespace WindowPlace;
 
 namespace {
 QPointer<wStart> g_window;
-}
+
+// The content of the window at its design size, and the least it may shrink to.
+constexpr QSize kDesignSize(1280, 1000);
+constexpr QSize kMinimumSize(1280, 800);
+constexpr int kMaximumSide = 32000;
+}  // namespace
 
 wStart* wStart::instance() {
   if (!g_window) g_window = new wStart();
@@ -27,31 +58,197 @@ wStart::wStart() : QMainWindow(nullptr) {
   setObjectName(QStringLiteral("wStart"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Narvex"));
-  resize(1400, 1000);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setMenuBar(MainMenuBar::instance());
 
   auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("central"));
+  central->resize(kDesignSize);
+  central->setMinimumSize(kMinimumSize);
+  central->setMaximumSize(kMaximumSide, kMaximumSide);
+  setOrigin(central, {0, 0});
   setCentralWidget(central);
-  cnvLogo = new QLabel(central);
-  cnvLogo->setObjectName(QStringLiteral("cnvLogo"));
-  cnvLogo->setGeometry(20, 20, 50, 50);
-  cnvLogo->setAttribute(Qt::WA_TranslucentBackground);
-  cnvLogo->setPixmap(QPixmap::fromImage(NarvexLogoNeu050x050()));
+  const int menuHeight = menuBar()->sizeHint().height();
+  resize(kDesignSize.width(), kDesignSize.height() + menuHeight);
+  setMaximumSize(kMaximumSide, kMaximumSide);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
 
-  lblVersion = new QLabel(central);
-  lblVersion->setObjectName(QStringLiteral("lblVersion"));
-  lblVersion->setGeometry(80, 35, 400, 20);
-  lblVersion->setText(App::Version() + QStringLiteral(", DB version ") + Globals::dbversion);
+  CreateControls();
+  m_view = std::make_unique<MainWindowView>(this);
+  ReturnKeyFilter::install(this);
+  runOpenings();
+  Event_Opening();
+}
 
+wStart::~wStart() = default;
+
+void wStart::CreateControls() {
+  QWidget* central = centralWidget();
+  tpMain = new TabPanel(central);
+  place(tpMain, QStringLiteral("tpMain"), QRect(20, 82, 838, 873), L | T | B);
+  tpMain->addPages({QStringLiteral("Story Data"), QStringLiteral("Main Character"),
+                    QStringLiteral("Overall Story"), QStringLiteral("Throughlines"),
+                    QStringLiteral("Narrative"), QStringLiteral("Premise"),
+                    QStringLiteral("Characters"), QStringLiteral("Encoding"),
+                    QStringLiteral("Weaving"), QStringLiteral("Narvex")});
+
+  storyDataPage = new StoryDataPage(tpMain->widget(0));
+  mainCharacterPage = new MainCharacterPage(tpMain->widget(1));
+  overallStoryPage = new OverallStoryPage(tpMain->widget(2));
+  throughlinesPage = new ThroughlinesPage(tpMain->widget(3));
+  reportPage = new ReportPage(tpMain->widget(9));
+  charactersPage = new CharactersPage(tpMain->widget(6));
+  encodingPage = new EncodingPage(tpMain->widget(7));
+  premisePage = new PremisePage(tpMain->widget(5));
+  weavingPage = new WeavingPage(tpMain->widget(8));
+  narrativePage = new NarrativePage(tpMain->widget(4));
+  tpMain->setCurrentIndex(0);
+  collectPageControls();
+
+  createFrame(central);
+}
+
+void wStart::createFrame(QWidget* central) {
   ctHTML = new ctHelp(central);
-  ctHTML->setGeometry(990, 20, 390, 590);
-  ctHTML->setObjectName(QStringLiteral("ctHTML"));
+  place(ctHTML, QStringLiteral("ctHTML"), QRect(870, 20, 390, 967), L | T | R | B);
+  ctHTML->setHtml(QString());
+
+  lblStoryCaption =
+      addLabel(central, QStringLiteral("lblStoryCaption"),
+               QStringLiteral("No current project selected - please insert or select one!"),
+               QRect(82, 48, 776, 22));
+  setFontSize(lblStoryCaption, 18, true);
+  setTextColor(lblStoryCaption, QColor(0xFF, 0x26, 0x00));
+
+  btnAddUpdate = addButton(central, QStringLiteral("btnAddUpdate"), QStringLiteral("Insert!"),
+                           QRect(708, 967, 150, 20), L | B);
+  btnAddUpdate->setDefault(true);
+  btnDelete = addButton(central, QStringLiteral("btnDelete"), QStringLiteral("Delete ..."),
+                        QRect(586, 967, 100, 20), L | B);
+  btnDelete->setEnabled(false);
+
+  cnvLogo = new QLabel(central);
+  cnvLogo->setPixmap(QPixmap::fromImage(NarvexLogoNeu050x050()));
+  place(cnvLogo, QStringLiteral("cnvLogo"), QRect(20, 20, 50, 50), L | T);
+  cnvLogo->setFocusPolicy(Qt::NoFocus);
+
+  lblVersion = addLabel(central, QStringLiteral("lblVersion"), QStringLiteral("Version"),
+                        QRect(20, 967, 350, 20), L | B);
+  setFontSize(lblVersion, 10);
+  setTextColor(lblVersion, QColor(0x91, 0x91, 0x91));
+
+  timerHint = new QTimer(this);
+  timerHint->setObjectName(QStringLiteral("timerHint"));
+  timerHint->setSingleShot(true);
+  timerHint->setInterval(10000);
+
+  btnExport = addButton(central, QStringLiteral("btnExport"), QStringLiteral("Import ..."),
+                        QRect(474, 967, 100, 20), L | B);
+  Label1 = addLabel(central, QStringLiteral("Label1"),
+                    QStringLiteral("Explore characters, plot, theme, and conflict from four "
+                                   "perspectives and build a Grand Argument Story"),
+                    QRect(82, 20, 776, 20));
+
+  timerUpdate = new QTimer(this);
+  timerUpdate->setObjectName(QStringLiteral("timerUpdate"));
+  timerUpdate->setSingleShot(true);
+  timerUpdate->setInterval(1000);
 
   ctEncDecDB1 = new ctEncDecDB(central);
   ctEncDecDB1->setGeometry(20, 967, 272, 26);
   ctEncDecDB1->setObjectName(QStringLiteral("ctEncDecDB1"));
   ctEncDecDB1->setVisible(false);
+
+  tabOrder({tpMain, ctHTML, btnAddUpdate, btnDelete, btnExport});
+
+  connect(tpMain, &QTabWidget::currentChanged, this, &wStart::tpMain_PanelChanged);
+  tpMain->tabBar()->installEventFilter(this);
+  connect(btnAddUpdate, &QPushButton::clicked, this, &wStart::btnAddUpdate_Pressed);
+  connect(btnDelete, &QPushButton::clicked, this, &wStart::btnDelete_Pressed);
+  connect(timerHint, &QTimer::timeout, this, &wStart::timerHint_Action);
+  connect(btnExport, &QPushButton::clicked, this, &wStart::btnExport_Pressed);
+  connect(timerUpdate, &QTimer::timeout, this, &wStart::timerUpdate_Action);
+  for (BigScreenLabel* label : lblBigScreen) {
+    connect(label, &BigScreenLabel::MouseEnter, this, &wStart::lblBigScreen_MouseEnter);
+    connect(label, &BigScreenLabel::MouseExit, this, &wStart::lblBigScreen_MouseExit);
+    connect(label, &BigScreenLabel::MouseDown, this, &wStart::lblBigScreen_MouseDown);
+  }
   connect(ctEncDecDB1, &ctEncDecDB::Opening, this, &wStart::ctEncDecDB1_Opening);
+  // The hint timer runs from the moment the window is built.
+  timerHint->start();
+}
+
+void wStart::collectPageControls() {
+  const StoryDataPage& sd = *storyDataPage;
+  lblBigScreen = {sd.lblBigScreen[0],
+                  sd.lblBigScreen[1],
+                  sd.lblBigScreen[2],
+                  mainCharacterPage->lblBigScreen3,
+                  overallStoryPage->lblBigScreen4,
+                  throughlinesPage->lblBigScreen5};
+  StoryTitle = sd.StoryTitle;
+  StoryIdea = sd.StoryIdea;
+  MainCharacter = sd.MainCharacter;
+  ImpactCharacter = sd.ImpactCharacter;
+  lblAIURL = sd.lblAIURL;
+  AIURL = sd.AIURL;
+  lbProject = sd.lbProject;
+
+  sbtnMainCharacter = mainCharacterPage->sbtnMainCharacter;
+  QMCNotes = mainCharacterPage->QMCNotes;
+  btnPromptDynamicsMC = mainCharacterPage->btnPromptDynamicsMC;
+  btnExamplesMCDynamics = mainCharacterPage->btnExamplesMCDynamics;
+  sbtnPlot = overallStoryPage->sbtnPlot;
+  QStoryNotes = overallStoryPage->QStoryNotes;
+  btnPromptDynamicsOS = overallStoryPage->btnPromptDynamicsOS;
+  btnExamplesOSDynamics = overallStoryPage->btnExamplesOSDynamics;
+
+  const ThroughlinesPage& tl = *throughlinesPage;
+  lblOverall = tl.lblOverall;
+  sbtnOverall = tl.sbtnOverall;
+  QProblemNotes = tl.QProblemNotes;
+  popThroughline = tl.popThroughline;
+  taHint = tl.taHint;
+  btnExplain = tl.btnExplain;
+  btnConstructTL = tl.btnConstructTL;
+  btnPromptTL = tl.btnPromptTL;
+  btnExamplesTL = tl.btnExamplesTL;
+
+  tpNarrative = narrativePage->tpNarrative;
+  ctGenre1 = narrativePage->ctGenre1;
+  ctNarrativeDevice1 = narrativePage->ctNarrativeDevice1;
+  ctPOP1 = narrativePage->ctPOP1;
+  ctPOV1 = narrativePage->ctPOV1;
+
+  taPremise = premisePage->taPremise;
+  taPremisePrompt = premisePage->taPremisePrompt;
+  ctCallAIPremise = premisePage->ctCallAIPremise;
+
+  tpArchetypes = charactersPage->tpArchetypes;
+  ctCharacters = charactersPage->ctCharacters;
+  btnATDefaultSaved = charactersPage->btnATDefaultSaved;
+
+  ctCardboard1 = encodingPage->ctCardboard1;
+  ctWeaving1 = weavingPage->ctWeaving1;
+  gbWeavingInfo = weavingPage->gbWeavingInfo;
+  whatHeadline = weavingPage->whatHeadline;
+  whatNotes = weavingPage->whatNotes;
+  btnAction = weavingPage->btnAction;
+
+  nxHTML = reportPage->nxHTML;
+  Button2 = reportPage->Button2;
+  rgNX = reportPage->rgNX;
+}
+
+void wStart::runOpenings() {
+  // Every control exists: now the controls' own opening code runs.
+  storyDataPage->runOpening();
+  throughlinesPage->runOpening();
+  premisePage->runOpening();
+  tpMain_Opening();
+  lblVersion_Opening();
   ctEncDecDB1->RunOpening();
 }
 
@@ -59,4 +256,37 @@ void wStart::Show() {
   showMaximized();
   raise();
   activateWindow();
+}
+
+void wStart::tpMain_Opening() {
+  ctHTML->setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
+                                {QStringLiteral("Table"), QString()},
+                                {QStringLiteral("FieldVal"), QStringLiteral("StoryData")}}));
+}
+
+void wStart::lblVersion_Opening() {
+  lblVersion->setText(App::Version() + QStringLiteral(", DB version ") + Globals::dbversion);
+}
+
+void wStart::timerHint_Action() { taHint->setVisible(false); }
+
+void wStart::timerUpdate_Action() {
+  btnAddUpdate->setText(QStringLiteral("Update!"));
+  btnAddUpdate->setEnabled(true);
+}
+
+void wStart::setHtml(const QString& page) {
+  mhtml = page;
+  nxHTML->showPage(page);
+}
+
+void wStart::closeEvent(QCloseEvent* event) {
+  Event_Closing();
+  QMainWindow::closeEvent(event);
+}
+
+bool wStart::eventFilter(QObject* watched, QEvent* event) {
+  // A press on the tabs shows the help of the page selected at that moment and goes on.
+  if (watched == tpMain->tabBar() && event->type() == QEvent::MouseButtonPress) tpMain_MouseDown();
+  return QMainWindow::eventFilter(watched, event);
 }

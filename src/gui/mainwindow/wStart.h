@@ -1,12 +1,59 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 
+#include <array>
+#include <memory>
+#include <vector>
+
+class BigScreenLabel;
+class CharactersPage;
+class EncodingPage;
+class HtmlView;
+class LinkLabel;
+class MainWindowView;
+class NarrativePage;
+class OverallStoryPage;
+class PremisePage;
+class QComboBox;
 class QLabel;
-class ctHelp;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+class QTreeWidget;
+class RadioGroup;
+class ReportPage;
+class StoryDataPage;
+class TabPanel;
+class ThroughlinesPage;
+class MainCharacterPage;
+class WeavingPage;
+class ctCallAI;
+class ctCardboard;
+class ctCharacter;
 class ctEncDecDB;
+class ctGenre;
+class ctHelp;
+class ctNarrativeDevice;
+class ctPOP;
+class ctPOV;
+class ctWeaving;
+class nxBtnStoryExamples;
+class nxGroupBox;
+class nxSBTNAnswerMC;
+class nxSBTNAnswerPlot;
+class nxSBTNAnswerProblem;
+class nxTextArea;
+class nxTextField;
 
-// The main window. Created once, on first use, through instance().
+// The main window: the page tabs tpMain with the ten pages, the help panel at the right,
+// the caption line, the project buttons along the bottom and the two timers. It is built
+// once, on first use, through instance(). Each page is its own class; the window keeps
+// the named controls of the pages as pointers into them, so other code reads
+// wStart::instance()->sbtnOverall[3] as the window's own control.
 class wStart final : public QMainWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(wStart)
@@ -14,18 +61,137 @@ public:
   static wStart* instance();
   // True when the window has been created (without creating it).
   static bool exists();
+  ~wStart() override;
 
   // Makes the window visible and brings it to the front.
   void Show();
 
+  // While false, the pages' help routing passes no help request to the help panel.
+  bool DisplayHelp = true;
+  // The weaving page writes its headline and notes only while true.
+  bool UpdateFld = false;
+  // The eight character panels in archetype order, once the window is open.
+  std::vector<ctCharacter*> ctAT;
+
+  // The frame.
+  TabPanel* tpMain = nullptr;
+  ctHelp* ctHTML = nullptr;
+  QLabel* lblStoryCaption = nullptr;
+  QPushButton* btnAddUpdate = nullptr;
+  QPushButton* btnDelete = nullptr;
   QLabel* cnvLogo = nullptr;
   QLabel* lblVersion = nullptr;
-  // The help panel at the right edge of the window.
-  ctHelp* ctHTML = nullptr;
+  QTimer* timerHint = nullptr;
+  QPushButton* btnExport = nullptr;
+  QLabel* Label1 = nullptr;
+  QTimer* timerUpdate = nullptr;
   // The hidden database maintenance panel; never made visible.
   ctEncDecDB* ctEncDecDB1 = nullptr;
 
+  // The pages, in the order of their tabs.
+  StoryDataPage* storyDataPage = nullptr;
+  MainCharacterPage* mainCharacterPage = nullptr;
+  OverallStoryPage* overallStoryPage = nullptr;
+  ThroughlinesPage* throughlinesPage = nullptr;
+  NarrativePage* narrativePage = nullptr;
+  PremisePage* premisePage = nullptr;
+  CharactersPage* charactersPage = nullptr;
+  EncodingPage* encodingPage = nullptr;
+  WeavingPage* weavingPage = nullptr;
+  ReportPage* reportPage = nullptr;
+
+  // The large-text labels of pages 0 to 3.
+  std::array<BigScreenLabel*, 6> lblBigScreen{};
+  // Story Data.
+  nxTextField* StoryTitle = nullptr;
+  nxTextArea* StoryIdea = nullptr;
+  nxTextArea* MainCharacter = nullptr;
+  nxTextArea* ImpactCharacter = nullptr;
+  LinkLabel* lblAIURL = nullptr;
+  nxTextField* AIURL = nullptr;
+  QTreeWidget* lbProject = nullptr;
+  // Main Character and Overall Story.
+  std::array<nxSBTNAnswerMC*, 4> sbtnMainCharacter{};
+  QPlainTextEdit* QMCNotes = nullptr;
+  QPushButton* btnPromptDynamicsMC = nullptr;
+  nxBtnStoryExamples* btnExamplesMCDynamics = nullptr;
+  std::array<nxSBTNAnswerPlot*, 4> sbtnPlot{};
+  QPlainTextEdit* QStoryNotes = nullptr;
+  QPushButton* btnPromptDynamicsOS = nullptr;
+  nxBtnStoryExamples* btnExamplesOSDynamics = nullptr;
+  // Throughlines.
+  std::array<QLabel*, 4> lblOverall{};
+  std::array<nxSBTNAnswerProblem*, 4> sbtnOverall{};
+  QPlainTextEdit* QProblemNotes = nullptr;
+  QComboBox* popThroughline = nullptr;
+  QPlainTextEdit* taHint = nullptr;
+  std::array<QPushButton*, 4> btnExplain{};
+  QPushButton* btnConstructTL = nullptr;
+  QPushButton* btnPromptTL = nullptr;
+  nxBtnStoryExamples* btnExamplesTL = nullptr;
+  // Narrative.
+  TabPanel* tpNarrative = nullptr;
+  ctGenre* ctGenre1 = nullptr;
+  ctNarrativeDevice* ctNarrativeDevice1 = nullptr;
+  ctPOP* ctPOP1 = nullptr;
+  ctPOV* ctPOV1 = nullptr;
+  // Premise.
+  QPlainTextEdit* taPremise = nullptr;
+  QPlainTextEdit* taPremisePrompt = nullptr;
+  ctCallAI* ctCallAIPremise = nullptr;
+  // Characters.
+  TabPanel* tpArchetypes = nullptr;
+  std::array<ctCharacter*, 8> ctCharacters{};
+  QPushButton* btnATDefaultSaved = nullptr;
+  // Encoding and Weaving.
+  ctCardboard* ctCardboard1 = nullptr;
+  ctWeaving* ctWeaving1 = nullptr;
+  nxGroupBox* gbWeavingInfo = nullptr;
+  QLineEdit* whatHeadline = nullptr;
+  QTextEdit* whatNotes = nullptr;
+  QPushButton* btnAction = nullptr;
+  // The report.
+  HtmlView* nxHTML = nullptr;
+  QPushButton* Button2 = nullptr;
+  RadioGroup* rgNX = nullptr;
+
+  // Handlers of the window and of the frame's controls.
+  void Event_Opening() {}
+  void Event_Closing() {}
+  void tpMain_PanelChanged(int /*index*/) {}
+  // The help panel starts with the Story Data help.
+  void tpMain_Opening();
+  void tpMain_MouseDown() {}
+  void btnAddUpdate_Pressed() {}
+  void btnDelete_Pressed() {}
+  void lblVersion_Opening();
+  // Hides the hint area of the Throughlines page.
+  void timerHint_Action();
+  void btnExport_Pressed() {}
+  // The save button reads "Update!" and takes presses again.
+  void timerUpdate_Action();
+  void lblBigScreen_MouseEnter(int /*index*/) {}
+  void lblBigScreen_MouseExit(int /*index*/) {}
+  void lblBigScreen_MouseDown(int /*index*/) {}
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   wStart();
+  void CreateControls();
+  void createFrame(QWidget* central);
+  void collectPageControls();
+  void runOpenings();
   void ctEncDecDB1_Opening() {}
+
+  // The detailed report page; setting it shows the page in the report viewer.
+  QString html() const { return mhtml; }
+  void setHtml(const QString& page);
+
+  // The character panels are (re)loaded only while true.
+  bool ShowCharacterArchetypes = true;
+  QString mhtml;
+  std::unique_ptr<MainWindowView> m_view;
 };

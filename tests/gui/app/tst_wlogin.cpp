@@ -119,8 +119,10 @@ void TestWLogin::initTestCase() {
   TestServers::setSetting(K::StatSalt, QUuid::createUuid().toString());
   Globals::mf = std::make_unique<MyFunctions>();
   const QString dir = TestEnv::isolateDataDir().path();
-  Globals::db = std::make_unique<Db>();
-  QVERIFY(Globals::db->open(dir + QStringLiteral("/wlogin.db")));
+  // The main window that the start window opens reads its answer texts and help from
+  // the catalogue.
+  Globals::db = TestEnv::createFixtureDb(dir + QStringLiteral("/wlogin.db"));
+  QVERIFY(Globals::db);
 }
 
 void TestWLogin::init() {

@@ -1,0 +1,52 @@
+#include "gui/mainwindow/TabPanel.h"
+
+#include "gui/mainwindow/WindowPlace.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+
+namespace {
+// The application's style with tabs as compact as the platform's normal-size tabs, so
+// that ten captions fit the main panel.
+class CompactTabStyle final : public QProxyStyle {
+public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_TabBarTabHSpace ? value / 2 : value;
+  }
+};
+}  // namespace
+
+TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent) {
+  auto* compact = new CompactTabStyle(QApplication::style()->name());
+  // Owned by the panel, so it outlives the tab bar that uses it.
+  compact->setParent(this);
+  tabBar()->setStyle(compact);
+}
+
+void TabPanel::addPages(const QStringList& captions) {
+  for (const QString& caption : captions) {
+    auto* page = new QWidget();
+    page->setObjectName(QStringLiteral("page%1").arg(count()));
+    addTab(page, caption);
+  }
+  // The tab widget lays its pages out only once it is shown; give them their place now.
+  const QRect area = pageRect();
+  const QPoint panelOrigin = WindowPlace::origin(this);
+  for (int i = 0; i < count(); ++i) {
+    QWidget* page = widget(i);
+    page->resize(area.size());
+    WindowPlace::setOrigin(page, panelOrigin + area.topLeft());
+  }
+}
+
+QRect TabPanel::pageRect() const {
+  QStyleOptionTabWidgetFrame option;
+  initStyleOption(&option);
+  return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+#include <QTabWidget>
+
+// A tab panel whose pages are placed in window coordinates like every other control:
+// each page knows its window origin and has its design size as soon as it exists, so
+// controls can be placed on it and locked to its edges before the window is shown.
+class TabPanel final : public QTabWidget {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(TabPanel)
+public:
+  explicit TabPanel(QWidget* parent);
+
+  // Adds one empty page per caption. Place the panel first.
+  void addPages(const QStringList& captions);
+  // The area of the pages, in the panel's own coordinates, at its present size.
+  QRect pageRect() const;
+};

@@ -1,0 +1,78 @@
+#include "gui/questions/MainCharacterPage.h"
+
+#include "gui/controls/nxSBTNAnswerMC.h"
+#include "gui/mainwindow/BigScreenLabel.h"
+#include "gui/mainwindow/RectangleFrame.h"
+#include "gui/mainwindow/WindowPlace.h"
+#include "gui/questions/nxBtnStoryExamples.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace WindowPlace;
+
+MainCharacterPage::MainCharacterPage(QWidget* page) : QWidget(page) {
+  fillParent(this, QStringLiteral("MainCharacterPage"));
+
+  GroupBox1 = addGroupBox(this, QStringLiteral("GroupBox1"),
+                          QStringLiteral("Questions 1-4: Main Character Dynamics"),
+                          QRect(40, 126, 798, 816), L | T | B);
+  Rectangle2 = new RectangleFrame(QColor(0xDF, 0xDF, 0xE0), kWhite, GroupBox1);
+  place(Rectangle2, QStringLiteral("Rectangle2"), QRect(60, 162, 758, 768), L | T | B);
+
+  const QString questions[] = {
+      QStringLiteral("1. Resolve: Will your main character ultimately change or remain steadfast?"),
+      QStringLiteral("2. Growth: Is the audience waiting for something to start or stop?"),
+      QStringLiteral("3. Approach: Does your Main Character prefer to solve problems externally "
+                     "(Do'er) or does he prefer to solve problems internally (Be'er)?"),
+      QStringLiteral("4. Problem solving style: What kind of thinking pattern does your main "
+                     "character use - logical or Intuitive?")};
+  const int questionTops[] = {182, 250, 318, 406};
+  for (int i = 0; i < 4; ++i) {
+    lblQuestion[i] = addLabel(Rectangle2, QStringLiteral("lblQuestion(%1)").arg(i), questions[i],
+                              QRect(80, questionTops[i], 718, i == 2 ? 40 : 20));
+  }
+  lblQuestion[2]->setWordWrap(true);
+
+  Label8 = addLabel(Rectangle2, QStringLiteral("Label8"),
+                    QStringLiteral("Your notes and explanations"), QRect(73, 482, 235, 20));
+  QMCNotes =
+      addTextArea(Rectangle2, QStringLiteral("QMCNotes"), QRect(73, 514, 725, 371), L | T | B);
+
+  const QStringList answers[] = {
+      {QStringLiteral("Change"), QStringLiteral("Steadfast")},
+      {QStringLiteral("Start"), QStringLiteral("Stop")},
+      {QStringLiteral("Externally (Do'er)"), QStringLiteral("Internally (Be'er)")},
+      {QStringLiteral("Logical"), QStringLiteral("Intuitive")}};
+  const int answerTops[] = {214, 282, 370, 438};
+  for (int i = 0; i < 4; ++i) {
+    sbtnMainCharacter[i] = new nxSBTNAnswerMC(i, Rectangle2);
+    place(sbtnMainCharacter[i], QStringLiteral("sbtnMainCharacter(%1)").arg(i),
+          QRect(80, answerTops[i], 300, 24), L | T);
+    addSegments(sbtnMainCharacter[i], answers[i], 150);
+  }
+
+  lblBigScreen3 = new BigScreenLabel(3, Rectangle2);
+  place(lblBigScreen3, QStringLiteral("lblBigScreen(3)"), QRect(768, 482, 30, 20), L | T);
+  btnPromptDynamicsMC = addButton(Rectangle2, QStringLiteral("btnPromptDynamicsMC"),
+                                  QStringLiteral("AI-Prompt to describe the Main Character"),
+                                  QRect(518, 897, 280, 20), R | B);
+  btnExamplesMCDynamics = new nxBtnStoryExamples(Rectangle2);
+  place(btnExamplesMCDynamics, QStringLiteral("btnExamplesMCDynamics"), QRect(73, 897, 180, 20),
+        L | B);
+  btnExamplesMCDynamics->setText(QStringLiteral("Story examples ..."));
+  btnExamplesMCDynamics->setDbField(QStringLiteral("Q1MC"));
+  btnExamplesMCDynamics->setVisible(false);
+
+  tabOrder({QMCNotes, btnPromptDynamicsMC, btnExamplesMCDynamics});
+
+  connect(QMCNotes, &QPlainTextEdit::textChanged, this, &MainCharacterPage::QMCNotes_TextChanged);
+  for (nxSBTNAnswerMC* button : sbtnMainCharacter) {
+    connect(button, &SegmentedButton::Pressed, this,
+            [this, button](int segment) { sbtnMainCharacter_Pressed(button->Index(), segment); });
+  }
+  connect(btnPromptDynamicsMC, &QPushButton::clicked, this,
+          &MainCharacterPage::btnPromptDynamicsMC_Pressed);
+}

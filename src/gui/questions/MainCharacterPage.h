@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class BigScreenLabel;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class RectangleFrame;
+class nxBtnStoryExamples;
+class nxSBTNAnswerMC;
+
+// The "Main Character" page: questions 1 to 4 with their answer buttons, the notes, the
+// prompt button and the story-examples button.
+class MainCharacterPage final : public QWidget {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(MainCharacterPage)
+public:
+  explicit MainCharacterPage(QWidget* page);
+
+  QGroupBox* GroupBox1 = nullptr;
+  RectangleFrame* Rectangle2 = nullptr;
+  std::array<QLabel*, 4> lblQuestion{};
+  QLabel* Label8 = nullptr;
+  QPlainTextEdit* QMCNotes = nullptr;
+  std::array<nxSBTNAnswerMC*, 4> sbtnMainCharacter{};
+  // Element 3 of the window's lblBigScreen array.
+  BigScreenLabel* lblBigScreen3 = nullptr;
+  QPushButton* btnPromptDynamicsMC = nullptr;
+  nxBtnStoryExamples* btnExamplesMCDynamics = nullptr;
+
+  void QMCNotes_TextChanged() {}
+  void sbtnMainCharacter_Pressed(int /*index*/, int /*segment*/) {}
+  void btnPromptDynamicsMC_Pressed() {}
+};

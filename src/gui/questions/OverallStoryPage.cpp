@@ -1,0 +1,80 @@
+#include "gui/questions/OverallStoryPage.h"
+
+#include "gui/controls/nxSBTNAnswerPlot.h"
+#include "gui/mainwindow/BigScreenLabel.h"
+#include "gui/mainwindow/RectangleFrame.h"
+#include "gui/mainwindow/WindowPlace.h"
+#include "gui/questions/nxBtnStoryExamples.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace WindowPlace;
+
+OverallStoryPage::OverallStoryPage(QWidget* page) : QWidget(page) {
+  fillParent(this, QStringLiteral("OverallStoryPage"));
+
+  GroupBox2 = addGroupBox(this, QStringLiteral("GroupBox2"),
+                          QStringLiteral("Questions 5-8: Overall Story Dynamics"),
+                          QRect(40, 126, 798, 816), L | T | B);
+  Rectangle3 = new RectangleFrame(QColor(0xDF, 0xDF, 0xDF), kWhite, GroupBox2);
+  place(Rectangle3, QStringLiteral("Rectangle3"), QRect(60, 162, 758, 768), L | T | B);
+
+  Label9 =
+      addLabel(Rectangle3, QStringLiteral("Label9"),
+               QStringLiteral("5. Story Driver: What drives your story: Actions or Decisions?"),
+               QRect(80, 182, 718, 20));
+  Label10 = addLabel(Rectangle3, QStringLiteral("Label10"),
+                     QStringLiteral("6. Story Limit: What will raise tension and bring your story "
+                                    "to an end? Running out of Time, or running out of Options?"),
+                     QRect(80, 250, 718, 20));
+  Label11 = addLabel(Rectangle3, QStringLiteral("Label11"),
+                     QStringLiteral("7. Story Outcome: Do the characters achieve the common goal "
+                                    "they set out for (Success), or not (Failure)?"),
+                     QRect(80, 318, 718, 20));
+  Label12 = addLabel(Rectangle3, QStringLiteral("Label12"),
+                     QStringLiteral("8. Story Judgment: Does your Main Character resolve his "
+                                    "personal problems (Good) or not (Bad)?"),
+                     QRect(80, 386, 718, 20));
+  Label13 = addLabel(Rectangle3, QStringLiteral("Label13"),
+                     QStringLiteral("Your notes and explanations"), QRect(80, 459, 300, 20));
+  QStoryNotes =
+      addTextArea(Rectangle3, QStringLiteral("QStoryNotes"), QRect(80, 491, 718, 387), L | T | B);
+
+  const QStringList answers[] = {{QStringLiteral("Actions"), QStringLiteral("Decisions")},
+                                 {QStringLiteral("Timelock"), QStringLiteral("Optionlock")},
+                                 {QStringLiteral("Success"), QStringLiteral("Failure")},
+                                 {QStringLiteral("Good"), QStringLiteral("Bad")}};
+  const int answerTops[] = {214, 282, 350, 418};
+  for (int i = 0; i < 4; ++i) {
+    sbtnPlot[i] = new nxSBTNAnswerPlot(i, Rectangle3);
+    place(sbtnPlot[i], QStringLiteral("sbtnPlot(%1)").arg(i), QRect(80, answerTops[i], 300, 24),
+          L | T);
+    addSegments(sbtnPlot[i], answers[i], 150);
+  }
+
+  lblBigScreen4 = new BigScreenLabel(4, Rectangle3);
+  place(lblBigScreen4, QStringLiteral("lblBigScreen(4)"), QRect(778, 459, 20, 20), L | T);
+  btnPromptDynamicsOS = addButton(Rectangle3, QStringLiteral("btnPromptDynamicsOS"),
+                                  QStringLiteral("AI Prompt to describe the Overall Story"),
+                                  QRect(518, 890, 280, 20), R | B);
+  btnExamplesOSDynamics = new nxBtnStoryExamples(Rectangle3);
+  place(btnExamplesOSDynamics, QStringLiteral("btnExamplesOSDynamics"), QRect(80, 890, 180, 20),
+        L | B);
+  btnExamplesOSDynamics->setText(QStringLiteral("Story examples ..."));
+  btnExamplesOSDynamics->setDbField(QStringLiteral("Q2Story"));
+  btnExamplesOSDynamics->setVisible(false);
+
+  tabOrder({QStoryNotes, btnPromptDynamicsOS, btnExamplesOSDynamics});
+
+  connect(QStoryNotes, &QPlainTextEdit::textChanged, this,
+          &OverallStoryPage::QStoryNotes_TextChanged);
+  for (nxSBTNAnswerPlot* button : sbtnPlot) {
+    connect(button, &SegmentedButton::Pressed, this,
+            [this, button](int segment) { sbtnPlot_Pressed(button->Index(), segment); });
+  }
+  connect(btnPromptDynamicsOS, &QPushButton::clicked, this,
+          &OverallStoryPage::btnPromptDynamicsOS_Pressed);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class BigScreenLabel;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class RectangleFrame;
+class nxBtnStoryExamples;
+class nxSBTNAnswerPlot;
+
+// The "Overall Story" page: questions 5 to 8 with their answer buttons, the notes, the
+// prompt button and the story-examples button.
+class OverallStoryPage final : public QWidget {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(OverallStoryPage)
+public:
+  explicit OverallStoryPage(QWidget* page);
+
+  QGroupBox* GroupBox2 = nullptr;
+  RectangleFrame* Rectangle3 = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* Label10 = nullptr;
+  QLabel* Label11 = nullptr;
+  QLabel* Label12 = nullptr;
+  QLabel* Label13 = nullptr;
+  QPlainTextEdit* QStoryNotes = nullptr;
+  std::array<nxSBTNAnswerPlot*, 4> sbtnPlot{};
+  // Element 4 of the window's lblBigScreen array.
+  BigScreenLabel* lblBigScreen4 = nullptr;
+  QPushButton* btnPromptDynamicsOS = nullptr;
+  nxBtnStoryExamples* btnExamplesOSDynamics = nullptr;
+
+  void QStoryNotes_TextChanged() {}
+  void sbtnPlot_Pressed(int /*index*/, int /*segment*/) {}
+  void btnPromptDynamicsOS_Pressed() {}
+};

@@ -1,0 +1,160 @@
+#include "gui/questions/ThroughlinesPage.h"
+
+#include "gui/controls/nxSBTNAnswerProblem.h"
+#include "gui/mainwindow/BigScreenLabel.h"
+#include "gui/mainwindow/RectangleFrame.h"
+#include "gui/mainwindow/WindowPlace.h"
+#include "gui/questions/nxBtnStoryExamples.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace WindowPlace;
+
+namespace {
+const QString kThroughlines[] = {QStringLiteral("Main Character Throughline"),
+                                 QStringLiteral("Overall Story Throughline"),
+                                 QStringLiteral("Impact Character Throughline"),
+                                 QStringLiteral("Relationship Story Throughline")};
+}
+
+QString ThroughlinesPage::notesTemplate() {
+  QStringList lines;
+  for (const char* heading :
+       {"MAIN CHARACTER:", "OVERALL STORY:", "IMPACT CHARACTER:", "SUBJECTIVE STORY:"}) {
+    if (!lines.isEmpty()) lines << QString();
+    lines << QLatin1String(heading) << QStringLiteral("Domain:") << QStringLiteral("Concern:")
+          << QStringLiteral("Issue:") << QStringLiteral("Problem:");
+  }
+  return lines.join(QLatin1Char('\r'));
+}
+
+ThroughlinesPage::ThroughlinesPage(QWidget* page) : QWidget(page) {
+  fillParent(this, QStringLiteral("ThroughlinesPage"));
+
+  GroupBox3 =
+      addGroupBox(this, QStringLiteral("GroupBox3"),
+                  QStringLiteral("Questions 9-12: Thematic Argument for MC, OS, IC, and RS"),
+                  QRect(40, 126, 798, 816), L | T | B);
+  Rectangle4 = new RectangleFrame(QColor(0xDF, 0xDF, 0xDF), kWhite, GroupBox3);
+  place(Rectangle4, QStringLiteral("Rectangle4"), QRect(60, 155, 758, 775), L | T | B);
+
+  const QString questions[] = {
+      QStringLiteral(
+          "9. Domain (Class): What kind of problem does the Main Character face personally?"),
+      QStringLiteral("10. Concern (Type): What is the Main Character most concerned with?"),
+      QStringLiteral("11. Issue (Variation): What is the Main Character's internal conflict?"),
+      QStringLiteral("12. Problem (Element): What drives your Main Character?")};
+  const int questionTops[] = {207, 270, 333, 396};
+  for (int i = 0; i < 4; ++i) {
+    lblOverall[i] = addLabel(Rectangle4, QStringLiteral("lblOverall(%1)").arg(i), questions[i],
+                             QRect(80, questionTops[i], i == 1 ? 718 : 729, 20));
+  }
+
+  const QStringList levels[] = {{QStringLiteral("Values"), QStringLiteral("come"),
+                                 QStringLiteral("from"), QStringLiteral("database")},
+                                {QStringLiteral("Please"), QStringLiteral("select"),
+                                 QStringLiteral("problem class"), QStringLiteral("above")},
+                                {QStringLiteral("Please"), QStringLiteral("select"),
+                                 QStringLiteral("concern"), QStringLiteral("above")},
+                                {QStringLiteral("Please"), QStringLiteral("select"),
+                                 QStringLiteral("issue"), QStringLiteral("above")}};
+  const int levelTops[] = {234, 297, 360, 423};
+  for (int i = 0; i < 4; ++i) {
+    sbtnOverall[i] = new nxSBTNAnswerProblem(i, Rectangle4);
+    place(sbtnOverall[i], QStringLiteral("sbtnOverall(%1)").arg(i),
+          QRect(80, levelTops[i], 600, 24), L | T);
+    addSegments(sbtnOverall[i], levels[i], 150);
+    sbtnOverall[i]->setEnabled(i == 0);
+  }
+
+  Label18 = addLabel(Rectangle4, QStringLiteral("Label18"),
+                     QStringLiteral("Your notes and explanations"), QRect(80, 455, 181, 22));
+  QProblemNotes =
+      addTextArea(Rectangle4, QStringLiteral("QProblemNotes"), QRect(80, 484, 718, 394), L | T | B);
+  QProblemNotes->setPlainText(notesTemplate());
+
+  popThroughline = new QComboBox(Rectangle4);
+  place(popThroughline, QStringLiteral("popThroughline"), QRect(80, 166, 225, 20), L | T);
+  for (const QString& row : kThroughlines) popThroughline->addItem(row);
+  popThroughline->setCurrentIndex(0);
+
+  taHint = new QPlainTextEdit(Rectangle4);
+  place(taHint, QStringLiteral("taHint"), QRect(317, 161, 492, 41), L | T);
+  textAreaDefaults(taHint);
+  taHint->setFrameShape(QFrame::NoFrame);
+  taHint->setAttribute(Qt::WA_MacShowFocusRect, false);
+  setFontSize(taHint, 10);
+  {
+    QPalette p = taHint->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      p.setColor(group, QPalette::Base, QColor(0xFF, 0xF8, 0xCE));
+      p.setColor(group, QPalette::Text, QColor(0x5E, 0x5E, 0x5E));
+    }
+    taHint->setPalette(p);
+  }
+  taHint->setEnabled(false);
+  taHint->setVisible(false);
+
+  lblBigScreen5 = new BigScreenLabel(5, Rectangle4);
+  place(lblBigScreen5, QStringLiteral("lblBigScreen(5)"), QRect(778, 459, 20, 20), L | T);
+
+  for (int i = 0; i < 4; ++i) {
+    btnExplain[i] = addButton(Rectangle4, QStringLiteral("btnExplain(%1)").arg(i),
+                              QStringLiteral("?"), QRect(699, levelTops[i], 35, 24), L | T);
+    btnExplain[i]->setVisible(false);
+  }
+  btnExplain[0]->setToolTip(QStringLiteral("Show explanations"));
+
+  // A common symbol stands for the magic of the construction.
+  btnConstructTL = addButton(Rectangle4, QStringLiteral("btnConstructTL"), QString(QChar(0x2605)),
+                             QRect(746, 423, 35, 24), L | T);
+  btnConstructTL->setToolTip(QStringLiteral("Construct the Throughlines - it's like magic :)"));
+  btnConstructTL->setVisible(false);
+
+  btnPromptTL = addButton(Rectangle4, QStringLiteral("btnPromptTL"),
+                          QStringLiteral("AI-prompt to explore the Throughline"),
+                          QRect(518, 890, 280, 20), R | B);
+  btnExamplesTL = new nxBtnStoryExamples(Rectangle4);
+  place(btnExamplesTL, QStringLiteral("btnExamplesTL"), QRect(80, 890, 180, 20), L | B);
+  btnExamplesTL->setText(QStringLiteral("Story examples ..."));
+  btnExamplesTL->setDbField(QStringLiteral("Q3TLMC"));
+
+  tabOrder({QProblemNotes, popThroughline, btnExplain[0], btnExplain[1], btnExplain[2],
+            btnExplain[3], btnConstructTL, btnPromptTL, btnExamplesTL});
+
+  for (nxSBTNAnswerProblem* button : sbtnOverall) {
+    connect(button, &SegmentedButton::Pressed, this,
+            [this, button](int segment) { sbtnOverall_Pressed(button->Index(), segment); });
+  }
+  connect(QProblemNotes, &QPlainTextEdit::textChanged, this,
+          &ThroughlinesPage::QProblemNotes_TextChanged);
+  QProblemNotes->installEventFilter(this);
+  connect(popThroughline, &QComboBox::currentIndexChanged, this,
+          &ThroughlinesPage::popThroughline_SelectionChanged);
+  for (int i = 0; i < 4; ++i) {
+    connect(btnExplain[i], &QPushButton::clicked, this, [this, i] { btnExplain_Pressed(i); });
+  }
+  connect(btnConstructTL, &QPushButton::clicked, this, &ThroughlinesPage::btnConstructTL_Pressed);
+  connect(btnPromptTL, &QPushButton::clicked, this, &ThroughlinesPage::btnPromptTL_Pressed);
+}
+
+void ThroughlinesPage::runOpening() {
+  for (nxSBTNAnswerProblem* button : sbtnOverall) sbtnOverall_Opening(button->Index());
+  popThroughline_Opening();
+}
+
+void ThroughlinesPage::popThroughline_Opening() {
+  const int partner[] = {2, 3, 0, 1};
+  for (int row = 0; row < 4; ++row)
+    popThroughline->setItemData(row, kThroughlines[partner[row]], Qt::UserRole);
+}
+
+bool ThroughlinesPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == QProblemNotes && event->type() == QEvent::FocusIn) QProblemNotes_FocusReceived();
+  return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,382 @@
+// The main window frame: every named control at its place, the anchoring when the window
+// is resized, the two timers, the Return key and the window view used by a save.
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
+
+#include "gui/characters/ctCharacter.h"
+#include "gui/controls/RadioGroup.h"
+#include "gui/controls/ctCallAI.h"
+#include "gui/controls/ctHelp.h"
+#include "gui/controls/nxGroupBox.h"
+#include "gui/controls/nxSBTNAnswerMC.h"
+#include "gui/controls/nxSBTNAnswerPlot.h"
+#include "gui/controls/nxSBTNAnswerProblem.h"
+#include "gui/controls/nxTextArea.h"
+#include "gui/controls/nxTextField.h"
+#include "gui/genre/ctNarrativeDevice.h"
+#include "gui/mainwindow/TabPanel.h"
+#include "gui/mainwindow/wStart.h"
+#include "gui/narrativespace/ctPOP.h"
+#include "gui/narrativespace/ctPOV.h"
+#include "gui/projects/StoryDataPage.h"
+
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/model/NarvexView.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+class TestWStart : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void init();
+  void everyNamedControlAtItsPlace_data();
+  void everyNamedControlAtItsPlace();
+  void onlyTheSelectedPageIsShown();
+  void panelsAsBuilt();
+  void minimumSizeAndAnchors();
+  void timers();
+  void returnPressesTheDefaultButton();
+  void typedPremiseSurvivesASave();
+  void viewReadsTheWindow();
+  void grabPages();
+
+private:
+  QWidget* content() const { return m_window->centralWidget(); }
+  QRect windowRect(const QWidget* w) const {
+    return QRect(w->mapTo(content(), QPoint(0, 0)), w->size());
+  }
+  QTemporaryDir m_dir;
+  std::unique_ptr<RecordingMessages> m_messages;
+  wStart* m_window = nullptr;
+};
+
+void TestWStart::initTestCase() {
+  m_messages = std::make_unique<RecordingMessages>();
+  Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("window.db")));
+  QVERIFY(Globals::db);
+  Globals::dbversion = QStringLiteral("035");
+  Globals::nx = std::make_unique<Narvex>();
+  m_window = wStart::instance();
+  QCOMPARE(wStart::instance(), m_window);
+  m_window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(m_window));
+  QVERIFY(m_messages->entries().isEmpty());
+}
+
+void TestWStart::cleanupTestCase() {
+  delete m_window;
+  m_messages.reset();
+  Globals::reset();
+}
+
+void TestWStart::init() {
+  m_window->resize(1280, 1000 + m_window->height() - content()->height());
+  QTRY_COMPARE(content()->size(), QSize(1280, 1000));
+  m_window->tpMain->setCurrentIndex(0);
+}
+
+void TestWStart::everyNamedControlAtItsPlace_data() {
+  QTest::addColumn<int>("page");  // -1: outside the pages
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("place");
+  const auto row = [](int page, const char* name, int l, int t, int w, int h) {
+    QTest::newRow(name) << page << QString::fromLatin1(name) << QRect(l, t, w, h);
+  };
+  row(-1, "tpMain", 20, 82, 838, 873);
+  row(-1, "ctHTML", 870, 20, 390, 967);
+  row(-1, "lblStoryCaption", 82, 48, 776, 22);
+  row(-1, "btnAddUpdate", 708, 967, 150, 20);
+  row(-1, "btnDelete", 586, 967, 100, 20);
+  row(-1, "cnvLogo", 20, 20, 50, 50);
+  row(-1, "lblVersion", 20, 967, 350, 20);
+  row(-1, "btnExport", 474, 967, 100, 20);
+  row(-1, "Label1", 82, 20, 776, 20);
+  row(0, "gbStoryData", 40, 508, 798, 435);
+  row(0, "Rectangle1", 60, 538, 758, 395);
+  row(0, "Label4", 80, 592, 100, 20);
+  row(0, "StoryIdea", 80, 619, 718, 61);
+  row(0, "Label5", 80, 692, 113, 20);
+  row(0, "MainCharacter", 80, 719, 718, 61);
+  row(0, "Label6", 80, 792, 126, 20);
+  row(0, "ImpactCharacter", 80, 823, 718, 61);
+  row(0, "Label7", 80, 558, 71, 20);
+  row(0, "StoryTitle", 163, 558, 635, 22);
+  row(0, "lblBigScreen(0)", 768, 590, 30, 20);
+  row(0, "lblBigScreen(1)", 768, 692, 30, 20);
+  row(0, "lblBigScreen(2)", 768, 792, 30, 20);
+  row(0, "lblAIURL", 80, 896, 71, 20);
+  row(0, "AIURL", 163, 896, 635, 22);
+  row(0, "lbProject", 40, 120, 798, 376);
+  row(1, "GroupBox1", 40, 126, 798, 816);
+  row(1, "Rectangle2", 60, 162, 758, 768);
+  row(1, "lblQuestion(0)", 80, 182, 718, 20);
+  row(1, "lblQuestion(2)", 80, 318, 718, 40);
+  row(1, "lblQuestion(3)", 80, 406, 718, 20);
+  row(1, "Label8", 73, 482, 235, 20);
+  row(1, "QMCNotes", 73, 514, 725, 371);
+  row(1, "sbtnMainCharacter(0)", 80, 214, 300, 24);
+  row(1, "sbtnMainCharacter(3)", 80, 438, 300, 24);
+  row(1, "lblBigScreen(3)", 768, 482, 30, 20);
+  row(1, "btnPromptDynamicsMC", 518, 897, 280, 20);
+  row(1, "btnExamplesMCDynamics", 73, 897, 180, 20);
+  row(2, "GroupBox2", 40, 126, 798, 816);
+  row(2, "Rectangle3", 60, 162, 758, 768);
+  row(2, "Label9", 80, 182, 718, 20);
+  row(2, "Label12", 80, 386, 718, 20);
+  row(2, "Label13", 80, 459, 300, 20);
+  row(2, "QStoryNotes", 80, 491, 718, 387);
+  row(2, "sbtnPlot(2)", 80, 350, 300, 24);
+  row(2, "lblBigScreen(4)", 778, 459, 20, 20);
+  row(2, "btnPromptDynamicsOS", 518, 890, 280, 20);
+  row(2, "btnExamplesOSDynamics", 80, 890, 180, 20);
+  row(3, "GroupBox3", 40, 126, 798, 816);
+  row(3, "Rectangle4", 60, 155, 758, 775);
+  row(3, "lblOverall(1)", 80, 270, 718, 20);
+  row(3, "lblOverall(3)", 80, 396, 729, 20);
+  row(3, "sbtnOverall(0)", 80, 234, 600, 24);
+  row(3, "sbtnOverall(3)", 80, 423, 600, 24);
+  row(3, "Label18", 80, 455, 181, 22);
+  row(3, "QProblemNotes", 80, 484, 718, 394);
+  row(3, "popThroughline", 80, 166, 225, 20);
+  row(3, "taHint", 317, 161, 492, 41);
+  row(3, "lblBigScreen(5)", 778, 459, 20, 20);
+  row(3, "btnExplain(2)", 699, 360, 35, 24);
+  row(3, "btnConstructTL", 746, 423, 35, 24);
+  row(3, "btnPromptTL", 518, 890, 280, 20);
+  row(3, "btnExamplesTL", 80, 890, 180, 20);
+  row(4, "tpNarrative", 40, 120, 798, 823);
+  row(4, "ctGenre1", 60, 165, 758, 768);
+  row(4, "ctNarrativeDevice1", 60, 158, 758, 775);
+  row(4, "ctPOP1", 60, 166, 758, 757);
+  row(4, "ctPOV1", 60, 166, 758, 766);
+  row(5, "GroupBox5", 40, 126, 798, 817);
+  row(5, "Rectangle5", 60, 155, 758, 768);
+  row(5, "taPremise", 80, 511, 718, 392);
+  row(5, "Label23", 80, 479, 291, 20);
+  row(5, "Label20", 80, 175, 138, 20);
+  row(5, "ctCallAIPremise", 590, 175, 208, 20);
+  row(5, "Rectangle6", 80, 207, 718, 260);
+  row(5, "taPremisePrompt", 88, 214, 702, 245);
+  row(6, "tpArchetypes", 40, 120, 798, 790);
+  row(6, "ctCharacter0", 60, 158, 758, 732);
+  row(6, "ctCharacter7", 60, 158, 758, 732);
+  row(6, "btnATDefaultSaved", 40, 922, 180, 20);
+  row(7, "ctCardboard1", 60, 125, 758, 815);
+  row(8, "ctWeaving1", 38, 120, 800, 320);
+  row(8, "gbWeavingInfo", 40, 452, 796, 483);
+  row(8, "Label21", 60, 490, 67, 20);
+  row(8, "whatHeadline", 139, 488, 677, 22);
+  row(8, "Label24", 60, 522, 67, 20);
+  row(8, "btnAction", 626, 895, 190, 20);
+  row(8, "whatNotes", 139, 522, 677, 361);
+  row(9, "GroupBox4", 40, 126, 798, 816);
+  row(9, "nxHTML", 60, 162, 758, 733);
+  row(9, "Button2", 718, 907, 100, 20);
+  row(9, "rgNX", 60, 907, 178, 20);
+}
+
+void TestWStart::everyNamedControlAtItsPlace() {
+  QFETCH(int, page);
+  QFETCH(QString, name);
+  QFETCH(QRect, place);
+  if (page >= 0) m_window->tpMain->setCurrentIndex(page);
+  const auto found = m_window->findChildren<QWidget*>(name);
+  QCOMPARE(found.size(), 1);
+  QCOMPARE(windowRect(found.first()), place);
+}
+
+void TestWStart::onlyTheSelectedPageIsShown() {
+  // Nested controls (in group boxes and rectangles) follow their page.
+  m_window->tpMain->setCurrentIndex(3);
+  QVERIFY(m_window->QProblemNotes->isVisible());
+  QVERIFY(!m_window->StoryTitle->isVisible());
+  QVERIFY(!m_window->taHint->isVisible());  // hidden until a hint is shown
+  m_window->tpMain->setCurrentIndex(0);
+  QVERIFY(m_window->StoryTitle->isVisible());
+  QVERIFY(!m_window->QProblemNotes->isVisible());
+  QVERIFY(m_window->ctHTML->isVisible());
+}
+
+void TestWStart::panelsAsBuilt() {
+  // Every character panel got its first index, which only ends its start state; the
+  // window collects them when it opens.
+  for (ctCharacter* panel : m_window->ctCharacters) {
+    QCOMPARE(panel->idx(), 0);
+    QVERIFY(!panel->ResetAT);
+    QVERIFY(!panel->isStartup);
+    QCOMPARE(panel->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFF));
+  }
+  QVERIFY(m_window->ctAT.empty());
+  QCOMPARE(m_window->tpArchetypes->currentIndex(), 0);
+  QCOMPARE(m_window->tpNarrative->currentIndex(), 0);
+  QVERIFY(!m_window->ctNarrativeDevice1->isStartup() && !m_window->ctNarrativeDevice1->Reset());
+  QVERIFY(!m_window->ctPOV1->isStartup() && !m_window->ctPOP1->Reset());
+  QCOMPARE(m_window->gbWeavingInfo->title(), QStringLiteral("Information"));
+  QVERIFY(m_window->gbWeavingInfo->arrID.isEmpty());
+  QVERIFY(m_window->btnAction->isDefault() && !m_window->btnAction->isEnabled());
+  QVERIFY(!m_window->UpdateFld);
+  QVERIFY(m_window->DisplayHelp);
+  QCOMPARE(m_window->rgNX->selectedIndex(), 0);
+  QCOMPARE(m_window->ctCallAIPremise->ta.data(), m_window->taPremisePrompt);
+}
+
+void TestWStart::minimumSizeAndAnchors() {
+  const int frame = m_window->height() - content()->height();
+  // 200 taller.
+  m_window->resize(1280, 1200 + frame);
+  QTRY_COMPARE(content()->size(), QSize(1280, 1200));
+  QCOMPARE(m_window->tpMain->height(), 1073);
+  QCOMPARE(m_window->ctHTML->height(), 1167);
+  for (QWidget* w :
+       {static_cast<QWidget*>(m_window->lblVersion), static_cast<QWidget*>(m_window->btnExport),
+        static_cast<QWidget*>(m_window->btnDelete), static_cast<QWidget*>(m_window->btnAddUpdate)})
+    QCOMPARE(windowRect(w).top(), 1167);
+  QCOMPARE(m_window->lbProject->height(), 576);
+  QCOMPARE(windowRect(m_window->storyDataPage->gbStoryData).top(), 708);
+  m_window->tpMain->setCurrentIndex(1);
+  QCOMPARE(windowRect(m_window->QMCNotes), QRect(73, 514, 725, 571));
+  QCOMPARE(windowRect(m_window->btnPromptDynamicsMC), QRect(518, 1097, 280, 20));
+  QCOMPARE(windowRect(m_window->sbtnMainCharacter[3]), QRect(80, 438, 300, 24));
+  m_window->tpMain->setCurrentIndex(5);
+  QCOMPARE(windowRect(m_window->taPremise), QRect(80, 511, 718, 592));
+  QCOMPARE(windowRect(m_window->taPremisePrompt), QRect(88, 214, 702, 245));
+
+  // 200 wider: only the help panel changes.
+  m_window->tpMain->setCurrentIndex(0);
+  m_window->resize(1480, 1000 + frame);
+  QTRY_COMPARE(content()->size(), QSize(1480, 1000));
+  QCOMPARE(windowRect(m_window->ctHTML), QRect(870, 20, 590, 967));
+  QCOMPARE(windowRect(m_window->tpMain), QRect(20, 82, 838, 873));
+  QCOMPARE(windowRect(m_window->lbProject), QRect(40, 120, 798, 376));
+  QCOMPARE(windowRect(m_window->btnAddUpdate), QRect(708, 967, 150, 20));
+
+  // Never smaller than 1280 x 800.
+  m_window->resize(600, 400);
+  QTRY_COMPARE(content()->size(), QSize(1280, 800));
+  QCOMPARE(m_window->maximumWidth(), 32000);
+}
+
+void TestWStart::timers() {
+  QTimer* hint = m_window->timerHint;
+  QVERIFY(hint->isSingleShot());
+  QCOMPARE(hint->interval(), 10000);
+  QVERIFY(hint->isActive());  // running since the window was built
+  QTimer* update = m_window->timerUpdate;
+  QVERIFY(update->isSingleShot());
+  QCOMPARE(update->interval(), 1000);
+  QVERIFY(!update->isActive());
+
+  // Each run fires once: the hint area hides, the save button comes back.
+  m_window->tpMain->setCurrentIndex(3);
+  m_window->taHint->setVisible(true);
+  QSignalSpy hintFired(hint, &QTimer::timeout);
+  hint->start(30);
+  QTRY_COMPARE(hintFired.count(), 1);
+  QVERIFY(!m_window->taHint->isVisible());
+
+  m_window->btnAddUpdate->setText(QStringLiteral("Saving project ..."));
+  m_window->btnAddUpdate->setEnabled(false);
+  QSignalSpy updateFired(update, &QTimer::timeout);
+  update->start();
+  QTRY_COMPARE(updateFired.count(), 1);
+  QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Update!"));
+  QVERIFY(m_window->btnAddUpdate->isEnabled());
+  QTest::qWait(1300);
+  QCOMPARE(updateFired.count(), 1);
+  QCOMPARE(hintFired.count(), 1);
+}
+
+void TestWStart::returnPressesTheDefaultButton() {
+  m_window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(m_window));
+  QSignalSpy saved(m_window->btnAddUpdate, &QPushButton::clicked);
+
+  m_window->StoryTitle->setFocus();
+  QTest::keyClick(m_window->StoryTitle, Qt::Key_Return);
+  QCOMPARE(saved.count(), 1);
+
+  // A text area takes Return as a line break.
+  m_window->StoryIdea->setFocus();
+  QTest::keyClicks(m_window->StoryIdea, QStringLiteral("a"));
+  QTest::keyClick(m_window->StoryIdea, Qt::Key_Return);
+  QCOMPARE(saved.count(), 1);
+  QCOMPARE(m_window->StoryIdea->toPlainText(), QStringLiteral("a\n"));
+
+  // On the weaving page the card's button is the default while it takes presses.
+  m_window->tpMain->setCurrentIndex(8);
+  QSignalSpy action(m_window->btnAction, &QPushButton::clicked);
+  m_window->whatHeadline->setFocus();
+  QTest::keyClick(m_window->whatHeadline, Qt::Key_Return);
+  QCOMPARE(action.count(), 0);  // disabled: the save button
+  QCOMPARE(saved.count(), 2);
+  m_window->btnAction->setEnabled(true);
+  QTest::keyClick(m_window->whatHeadline, Qt::Key_Enter);
+  QCOMPARE(action.count(), 1);
+  QCOMPARE(saved.count(), 2);
+  m_window->btnAction->setEnabled(false);
+  m_window->StoryIdea->clear();
+}
+
+void TestWStart::typedPremiseSurvivesASave() {
+  m_window->tpMain->setCurrentIndex(5);
+  Globals::nx = std::make_unique<Narvex>();
+  Globals::nx->StoryData[0] = QStringLiteral("Premise test");
+  QVERIFY(Globals::nx->InsertData());
+  m_window->taPremise->setFocus();
+  QTest::keyClicks(m_window->taPremise, QStringLiteral("Two rivals <share> a boat"));
+  QVERIFY(Globals::nx->UpdateData());
+  auto q = Globals::db->query(QStringLiteral("SELECT Premise FROM Narvex WHERE id=?"),
+                              {Globals::nx->id});
+  QVERIFY(q.next());
+  QCOMPARE(q.value(QStringLiteral("Premise")).toString(),
+           QStringLiteral("Two rivals <share> a boat"));
+  m_window->taPremise->clear();
+}
+
+void TestWStart::viewReadsTheWindow() {
+  NarvexView* view = NarvexView::current();
+  QVERIFY(view);
+  m_window->StoryTitle->setText(QStringLiteral("A <title>"));
+  QCOMPARE(view->storyDataText(0), QStringLiteral("A <title>"));
+  QCOMPARE(view->storyDataText(7), QString());
+  m_window->sbtnMainCharacter[2]->setSelectedIndex(1);
+  QCOMPARE(view->mainCharacterAnswer(2).chosen(), QStringLiteral("Internally (Be'er)"));
+  QCOMPARE(view->plotAnswer(3).captions, (QStringList{"Good", "Bad"}));
+  QCOMPARE(view->plotAnswer(3).selected, -1);
+  QCOMPARE(view->throughlineLevel(1).caption(2), QStringLiteral("problem class"));
+  QCOMPARE(view->throughlineRow(), 0);
+  view->selectThroughlineRow(3);
+  QCOMPARE(m_window->popThroughline->currentIndex(), 3);
+  QCOMPARE(view->throughlineRow(), 3);
+  view->selectThroughlineRow(0);
+  m_window->sbtnMainCharacter[2]->setSelectedIndex(-1);
+  m_window->StoryTitle->setText(QString());
+}
+
+void TestWStart::grabPages() {
+  // Pictures of every page for a look by eye: NARVEX_SHOTS=<folder>.
+  const QString folder = qEnvironmentVariable("NARVEX_SHOTS");
+  if (folder.isEmpty()) QSKIP("NARVEX_SHOTS not set");
+  for (int page = 0; page < m_window->tpMain->count(); ++page) {
+    m_window->tpMain->setCurrentIndex(page);
+    QVERIFY(m_window->grab().save(QDir(folder).filePath(QStringLiteral("page%1.png").arg(page))));
+  }
+}
+
+QTEST_MAIN(TestWStart)
+#include "tst_wstart.moc"
