@@ -352,15 +352,12 @@ bool ctCharacter::lblSwitch_MouseDown(int index) {
   std::array<ctCharacter*, 8> panels{};
   int slot = midx >= 0 && midx < 8 ? static_cast<int>(midx) : 0;
   QTabWidget* tabs = nullptr;
+  for (QWidget* w = parentWidget(); w && !tabs; w = w->parentWidget())
+    tabs = qobject_cast<QTabWidget*>(w);
+  // The page of the tab panel that holds this panel (the panel itself or an ancestor).
   QWidget* page = this;
-  for (QWidget* w = parentWidget(); w; page = w, w = w->parentWidget())
-    if ((tabs = qobject_cast<QTabWidget*>(w))) break;
-  if (tabs && tabs->indexOf(page) < 0) {
-    // The page sits in the tab panel's stack: find the page that holds this panel.
-    page = this;
-    while (page && tabs->indexOf(page) < 0) page = page->parentWidget();
-  }
-  if (tabs && page && tabs->indexOf(page) >= 0) {
+  while (tabs && page && tabs->indexOf(page) < 0) page = page->parentWidget();
+  if (tabs && page) {
     slot = tabs->indexOf(page);
     for (int j = 0; j < std::min(8, static_cast<int>(tabs->count())); ++j) {
       QWidget* w = tabs->widget(j);
