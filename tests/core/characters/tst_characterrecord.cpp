@@ -33,7 +33,12 @@ private:
   int m_n = 0;
 };
 
+// Only the functions that read or write the catalogue open a file.
 void TestCharacterRecord::init() {
+  const QString name = QString::fromLatin1(QTest::currentTestFunction());
+  if (name.startsWith(QLatin1String("decode")) || name.startsWith(QLatin1String("encode")) ||
+      name.startsWith(QLatin1String("prompt")))
+    return;
   m_db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("c%1.db").arg(++m_n)), "k");
   QVERIFY(m_db);
 }

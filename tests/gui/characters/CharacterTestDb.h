@@ -11,13 +11,14 @@
 
 #include <sqlite3.h>
 
-// The fixture catalogue as Globals::db and a fresh model, for one test function. Trait
-// 8(a-1)+k+1 ("Element n") is the default on button k of archetype a.
+// A plain copy of the fixture catalogue as Globals::db and a fresh model, for one test
+// function (the panels do not depend on the encryption). Trait 8(a-1)+k+1 ("Element n")
+// is the default on button k of archetype a.
 struct CharacterTestDb {
   QTemporaryDir dir;
 
   CharacterTestDb() {
-    Globals::db = TestEnv::createFixtureDb(dir.filePath(QStringLiteral("chars.db")), "chars-key");
+    Globals::db = TestEnv::createFixtureDb(dir.filePath(QStringLiteral("chars.db")));
     Globals::nx = std::make_unique<Narvex>();
   }
   ~CharacterTestDb() {
