@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -7,6 +8,8 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using Ids = QList<std::optional<qint64>>;
 Q_DECLARE_METATYPE(Ids)
@@ -28,6 +31,7 @@ private slots:
   void promptClauses();
 
 private:
+  std::optional<ProcessState> m_state;
   QTemporaryDir m_dir;
   std::unique_ptr<Db> m_db;
   int m_n = 0;
@@ -35,6 +39,7 @@ private:
 
 // Only the functions that read or write the catalogue open a file.
 void TestCharacterRecord::init() {
+  m_state.emplace();
   const QString name = QString::fromLatin1(QTest::currentTestFunction());
   if (name.startsWith(QLatin1String("decode")) || name.startsWith(QLatin1String("encode")) ||
       name.startsWith(QLatin1String("prompt")))
@@ -44,8 +49,8 @@ void TestCharacterRecord::init() {
 }
 
 void TestCharacterRecord::cleanup() {
-  Db::failNthStatement(0);
   m_db.reset();
+  m_state.reset();
 }
 
 void TestCharacterRecord::encodeTraitIds() {

@@ -1,6 +1,10 @@
+#include "support/ProcessState.h"
+
 #include "core/characters/TraitSwitch.h"
 
 #include <QTest>
+
+#include <optional>
 
 namespace {
 // The panels as the fixture catalogue fills them: trait k of archetype s+1 on button k of
@@ -36,9 +40,14 @@ QString describe(const QList<TraitSwitch::Candidate>& list) {
 class TestTraitSwitch : public QObject {
   Q_OBJECT
 private slots:
+  void init() { m_state.emplace(); }
+  void cleanup() { m_state.reset(); }
   void candidates_data();
   void candidates();
   void partnerAndRows();
+
+private:
+  std::optional<ProcessState> m_state;
 };
 
 void TestTraitSwitch::candidates_data() {

@@ -1,5 +1,6 @@
 #include "CharacterTestDb.h"
 
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 
 #include "gui/characters/ctCharacter.h"
@@ -16,6 +17,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 QString captions(const ctCharacter& p) {
@@ -54,6 +57,7 @@ void bind(ctCharacter& p, int slot, qint64 project, bool reset = false) {
 class TestCtCharacter : public QObject {
   Q_OBJECT
 private slots:
+  void init() { m_state.emplace(); }
   void cleanup();
   void builtAndPrimed();
   void noWritesWhileLoadingEmptyingResetting();
@@ -65,10 +69,14 @@ private slots:
   void loadFailureStopsSaving();
   void traitHighlight();
   void prompt();
+
+private:
+  std::optional<ProcessState> m_state;
 };
 
 void TestCtCharacter::cleanup() {
   for (wSPJInfo* p : popovers()) p->close();
+  m_state.reset();
 }
 
 void TestCtCharacter::builtAndPrimed() {
@@ -306,7 +314,7 @@ void TestCtCharacter::prompt() {
   QVERIFY(html.contains(QStringLiteral("<h1>Character Development</h1>")));
   p.Button1->click();
   QCOMPARE(popovers().size(), 2);
-  cleanup();
+  for (wSPJInfo* w : popovers()) w->close();
   // Without a character there is nothing to ask about.
   p.setIdx(-1);
   p.Button1->click();

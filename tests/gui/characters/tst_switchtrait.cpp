@@ -1,6 +1,7 @@
 #include "CharacterTestDb.h"
 
 #include "support/ModalHelper.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 
 #include "core/app/OsVersion.h"
@@ -21,6 +22,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
+
+#include <optional>
 
 namespace {
 // The eight panels on the pages of an archetype tab panel, as the main window holds them.
@@ -74,13 +77,19 @@ private slots:
     qRegisterMetaType<dlgSwitchCharacterTrait*>();
     qRegisterMetaType<dlgEdit*>();
   }
-  void init() { OsVersion::setTextForTesting(QStringLiteral("Debian GNU/Linux 12 (bookworm)")); }
-  void cleanup() { OsVersion::setTextForTesting(QString()); }
+  void init() {
+    m_state.emplace();
+    OsVersion::setTextForTesting(QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
+  }
+  void cleanup() { m_state.reset(); }
   void listFiltersAndExchange();
   void closeWithoutSwitch();
   void staleDialogExchangesNothing();
   void editThenCloseOrUpdate_data();
   void editThenCloseOrUpdate();
+
+private:
+  std::optional<ProcessState> m_state;
 };
 
 void TestSwitchTrait::listFiltersAndExchange() {
