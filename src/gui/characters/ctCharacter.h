@@ -1,27 +1,98 @@
 #pragma once
 
+#include "core/characters/CharacterTrait.h"
+
 #include <QWidget>
 
-// The panel of one character archetype. Its traits come with the characters; until then
-// it is an empty panel that keeps its index and flags: its first index only ends the
-// start state.
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class RadioGroup;
+class dlgSwitchCharacterTrait;
+class nxCharacterButton;
+
+// The panel of one archetypal character: name, pronoun, team, the eight trait buttons in
+// four dimension rows, the explanation of the highlighted trait, notes per dimension and
+// the character prompt. idx binds it to its archetype slot (0 Protagonist ... 7 Sceptic;
+// -1 no character); while a saved project is open every change is stored at once.
 class ctCharacter final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ctCharacter)
 public:
-  explicit ctCharacter(QWidget* parent = nullptr) : QWidget(parent) {
-    setObjectName(QStringLiteral("ctCharacter"));
-  }
+  explicit ctCharacter(QWidget* parent = nullptr);
 
-  int idx() const { return m_idx; }
-  void setIdx(int value) {
-    m_idx = value;
-    if (isStartup) isStartup = false;
-  }
-
+  // The slot; assigning empties the panel for -1 and (after the first assignment) loads the
+  // character of the slot, also when the value is the current one.
+  qint64 idx() const { return midx; }
+  void setIdx(qint64 value);
+  // Asks the next load of a saved project for the archetype's default traits.
   bool ResetAT = false;
-  bool isStartup = true;
+
+  QLabel* lblCharacter = nullptr;
+  QPushButton* Button1 = nullptr;
+  QLineEdit* txtCharacterName = nullptr;
+  QComboBox* cbSex = nullptr;
+  RadioGroup* rgTeam = nullptr;
+  std::array<nxCharacterButton*, kCharacterTraitCount> btnCharacterTrait{};
+  std::array<QLabel*, kCharacterTraitCount> lblSwitch{};
+  QPlainTextEdit* taDescription = nullptr;
+  QTabWidget* tpDimension = nullptr;
+  std::array<QLabel*, 4> lblSelection{};
+  std::array<QPlainTextEdit*, 4> taCharacterNotes{};
+
+  void rgTeam_SelectionChanged(int index);
+  void txtCharacterName_TextChanged();
+  void btnCharacterTrait_Pressed(nxCharacterButton* button);
+  // Opens the trait switch for the trait beside the label; returns false.
+  bool lblSwitch_MouseDown(int index);
+  void cbSex_SelectionChanged(int index);
+  void taCharacterNotes_TextChanged();
+  void Button1_Pressed();
+
+  // Rewrites the four "You selected: " lines from the trait captions.
+  void YouSelected();
+  // Stores the character in the open project's row of the slot, inserting it when there is
+  // none; writes nothing without a saved project, while reset or loading, at -1, or after a
+  // load that failed (until a load succeeds).
+  void SaveArchetype();
+
+  // The trait a button carries, and putting a trait (caption and values) on a button.
+  static CharacterTrait TraitOf(const nxCharacterButton* button);
+  static void SetTrait(nxCharacterButton* button, const CharacterTrait& trait);
+  // The index of a button of this panel; -1 for another button.
+  int traitIndex(const QObject* button) const;
+
+signals:
+  // A trait switch dialog was opened from this panel.
+  void SwitchDialogOpened(dlgSwitchCharacterTrait* dialog);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  int m_idx = -1;
+  void GetCharacter();
+  void ClearButtons();
+  // True when the load did not fail.
+  bool GetArchetypeStandards();
+  // False when the project has no row for the slot; failed tells of a database failure.
+  bool LoadArchetype(bool& failed);
+  void CloseSwitchTrait(dlgSwitchCharacterTrait* dialog);
+
+  QLabel* Label19 = nullptr;
+  QLabel* lblTeam = nullptr;
+  QGroupBox* gbCharacterTraits = nullptr;
+  std::array<QLabel*, 4> rowLabels{};  // Label1..Label4
+  QLabel* Label20 = nullptr;
+
+  qint64 midx = -1;
+  bool isStartup = true;
+  // Set when a load met a database failure: the buttons may still hold another project's
+  // traits, so nothing is saved until a load succeeds.
+  bool m_loadFailed = false;
 };

@@ -1,0 +1,416 @@
+#include "gui/characters/ctCharacter.h"
+
+#include "gui/characters/dlgSwitchCharacterTrait.h"
+#include "gui/controls/Anchors.h"
+#include "gui/controls/RadioGroup.h"
+#include "gui/controls/nxCharacterButton.h"
+#include "gui/controls/wSPJInfo.h"
+
+#include "core/app/Globals.h"
+#include "core/characters/CharacterPrompt.h"
+#include "core/characters/CharacterRecord.h"
+#include "core/model/Narvex.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+qint64 projectId() { return Globals::nx ? Globals::nx->id : 0; }
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
+                  bool bold) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(geometry);
+  label->setObjectName(name);
+  if (bold) {
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+  }
+  return label;
+}
+
+QColor teamColour(int team) {
+  switch (team) {
+    case 0:
+      return QColor(0, 144, 81);
+    case 1:
+      return QColor(0xFF, 0, 0);
+    case 2:
+      return QColor(0, 0, 0xFF);
+    default:
+      return QColor(0, 0, 0);
+  }
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::Text, colour);
+  widget->setPalette(palette);
+}
+}  // namespace
+
+ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("ctCharacter"));
+  resize(758, 450);
+  setAutoFillBackground(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  white.setColor(QPalette::WindowText, Qt::black);
+  white.setColor(QPalette::Base, Qt::white);
+  white.setColor(QPalette::Text, Qt::black);
+  white.setColor(QPalette::ButtonText, Qt::black);
+  setPalette(white);
+
+  lblCharacter = makeLabel(this, QStringLiteral("lblCharacter"),
+                           QStringLiteral("Character (Dynamic Pair: DP)"), {20, 15, 605, 20}, true);
+  QFont header = lblCharacter->font();
+  header.setPointSize(16);
+  lblCharacter->setFont(header);
+  setTextColour(lblCharacter, teamColour(-1));
+
+  Button1 = new QPushButton(QStringLiteral("Create prompt!"), this);
+  Button1->setGeometry(628, 15, 110, 20);
+  Button1->setObjectName(QStringLiteral("Button1"));
+
+  Label19 =
+      makeLabel(this, QStringLiteral("Label19"), QStringLiteral("Name:"), {20, 52, 56, 20}, true);
+  txtCharacterName = new QLineEdit(this);
+  txtCharacterName->setGeometry(77, 52, 199, 22);
+  txtCharacterName->setObjectName(QStringLiteral("txtCharacterName"));
+
+  cbSex = new QComboBox(this);
+  cbSex->setGeometry(288, 52, 103, 20);
+  cbSex->setObjectName(QStringLiteral("cbSex"));
+  cbSex->addItems({QStringLiteral("He / Him"), QStringLiteral("She / Her"), QStringLiteral("It"),
+                   QStringLiteral("They")});
+  cbSex->setCurrentIndex(0);
+
+  lblTeam =
+      makeLabel(this, QStringLiteral("lblTeam"), QStringLiteral("Team:"), {403, 52, 46, 20}, true);
+  rgTeam = new RadioGroup(this);
+  rgTeam->setGeometry(455, 52, 283, 22);
+  rgTeam->setObjectName(QStringLiteral("rgTeam"));
+  if (auto* box = qobject_cast<QBoxLayout*>(rgTeam->layout()))
+    box->setDirection(QBoxLayout::LeftToRight);
+  rgTeam->setItems(
+      {QStringLiteral("Protagonist"), QStringLiteral("Antagonist"), QStringLiteral("Other")});
+
+  gbCharacterTraits = new QGroupBox(QStringLiteral("Character Traits"), this);
+  gbCharacterTraits->setGeometry(20, 89, 718, 159);
+  gbCharacterTraits->setObjectName(QStringLiteral("gbCharacterTraits"));
+  gbCharacterTraits->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
+  // The rows are laid out in panel coordinates; the group box starts at (20, 89).
+  const QPoint box(20, 89);
+  const QStringList rows{QStringLiteral("Motivation"), QStringLiteral("Purpose"),
+                         QStringLiteral("Evaluation"), QStringLiteral("Methodology")};
+  for (int k = 0; k < 4; ++k)
+    rowLabels[k] = makeLabel(gbCharacterTraits, QStringLiteral("Label%1").arg(k + 1), rows.at(k),
+                             QRect(QPoint(31, 118 + 32 * k) - box, QSize(95, 20)), false);
+  for (int i = 0; i < kCharacterTraitCount; ++i) {
+    const int top = 118 + 32 * (i / 2);
+    auto* button = new nxCharacterButton(gbCharacterTraits);
+    button->setGeometry(QRect(QPoint(i % 2 == 0 ? 129 : 291, top) - box, QSize(150, 20)));
+    button->setObjectName(QStringLiteral("btnCharacterTrait%1").arg(i));
+    btnCharacterTrait[i] = button;
+    auto* label = new QLabel(QStringLiteral("..."), gbCharacterTraits);
+    label->setGeometry(QRect(QPoint(i % 2 == 0 ? 259 : 421, top) - box, QSize(20, 20)));
+    label->setObjectName(QStringLiteral("lblSwitch%1").arg(i));
+    label->setAlignment(Qt::AlignCenter);
+    label->setToolTip(QStringLiteral("Switch selected character trait"));
+    setTextColour(label, QColor(0x42, 0x42, 0x42));
+    label->setCursor(Qt::PointingHandCursor);
+    label->setVisible(false);
+    label->installEventFilter(this);
+    lblSwitch[i] = label;
+  }
+  taDescription = new QPlainTextEdit(gbCharacterTraits);
+  taDescription->setGeometry(QRect(QPoint(453, 118) - box, QSize(273, 116)));
+  taDescription->setObjectName(QStringLiteral("taDescription"));
+  taDescription->setFrameShape(QFrame::NoFrame);
+  taDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  Anchors::lock(taDescription, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+  Anchors::lock(gbCharacterTraits, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+
+  Label20 = makeLabel(this, QStringLiteral("Label20"), QStringLiteral("Notes:"), {20, 260, 100, 20},
+                      true);
+  tpDimension = new QTabWidget(this);
+  tpDimension->setGeometry(20, 281, 718, 149);
+  tpDimension->setObjectName(QStringLiteral("tpDimension"));
+  const QStringList tabs{QStringLiteral("Motivation (Need)"), QStringLiteral("Purpose (Want)"),
+                         QStringLiteral("Evaluation (Think)"), QStringLiteral("Methodology (How)")};
+  for (int k = 0; k < 4; ++k) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(18, 10, 18, 10);
+    layout->setSpacing(10);
+    lblSelection[k] = new QLabel(QStringLiteral("Your selection: "), page);
+    lblSelection[k]->setObjectName(QStringLiteral("lblSelection%1").arg(k));
+    lblSelection[k]->setFixedHeight(20);
+    taCharacterNotes[k] = new QPlainTextEdit(page);
+    taCharacterNotes[k]->setObjectName(QStringLiteral("taCharacterNotes%1").arg(k));
+    taCharacterNotes[k]->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    taCharacterNotes[k]->setMinimumHeight(40);
+    layout->addWidget(lblSelection[k]);
+    layout->addWidget(taCharacterNotes[k], 1);
+    tpDimension->addTab(page, tabs.at(k));
+  }
+  taCharacterNotes[0]->setToolTip(QStringLiteral("Your notes"));
+  tpDimension->setCurrentIndex(0);
+  Anchors::lock(tpDimension, Anchors::All);
+
+  connect(rgTeam, &RadioGroup::SelectionChanged, this, &ctCharacter::rgTeam_SelectionChanged);
+  connect(txtCharacterName, &QLineEdit::textChanged, this,
+          &ctCharacter::txtCharacterName_TextChanged);
+  connect(cbSex, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &ctCharacter::cbSex_SelectionChanged);
+  for (QPlainTextEdit* area : taCharacterNotes)
+    connect(area, &QPlainTextEdit::textChanged, this, &ctCharacter::taCharacterNotes_TextChanged);
+  for (nxCharacterButton* button : btnCharacterTrait)
+    connect(button, &QPushButton::clicked, this,
+            [this, button] { btnCharacterTrait_Pressed(button); });
+  connect(Button1, &QPushButton::clicked, this, &ctCharacter::Button1_Pressed);
+}
+
+void ctCharacter::setIdx(qint64 value) {
+  midx = value;
+  if (value == -1) {
+    // midx is -1 already, so the saves these changes set off write nothing.
+    txtCharacterName->setText(QString());
+    cbSex->setCurrentIndex(0);
+    rgTeam->setSelectedIndex(-1);
+    for (QPlainTextEdit* area : taCharacterNotes) area->setPlainText(QString());
+    tpDimension->setCurrentIndex(0);
+    taDescription->setPlainText(QString());
+    ClearButtons();
+  }
+  if (isStartup) {
+    isStartup = false;
+    return;
+  }
+  GetCharacter();
+}
+
+void ctCharacter::GetCharacter() {
+  bool failed = false;
+  if (projectId() < 1) {
+    failed = !GetArchetypeStandards();
+  } else if (ResetAT) {
+    failed = !GetArchetypeStandards();
+    ResetAT = false;
+  } else {
+    const bool found = LoadArchetype(failed);
+    if (!found) failed = !GetArchetypeStandards();
+  }
+  // At -1 the buttons keep whatever they held; nothing can be saved there anyway.
+  m_loadFailed = failed;
+  YouSelected();
+  isStartup = true;
+  if (midx < 2) {
+    rgTeam->setSelectedIndex(static_cast<int>(midx));
+    rgTeam->setEnabled(false);
+  } else {
+    rgTeam->setEnabled(true);
+  }
+  isStartup = false;
+}
+
+bool ctCharacter::GetArchetypeStandards() {
+  if (midx == -1) return true;
+  const CharacterRecord::Defaults defaults =
+      CharacterRecord::LoadDefaults(Globals::db.get(), static_cast<int>(midx));
+  for (int i = 0; i < defaults.traits.size(); ++i)
+    SetTrait(btnCharacterTrait[i], defaults.traits[i]);
+  lblCharacter->setText(defaults.header);
+  if (ResetAT) ClearButtons();
+  return !defaults.failed;
+}
+
+bool ctCharacter::LoadArchetype(bool& failed) {
+  failed = false;
+  CharacterRow row;
+  const CharacterRecord::LoadResult result =
+      CharacterRecord::LoadRow(Globals::db.get(), static_cast<int>(midx), projectId(), row);
+  if (result == CharacterRecord::LoadResult::NoRow) return false;
+  if (result == CharacterRecord::LoadResult::Failed) {
+    failed = true;
+    return true;
+  }
+  isStartup = true;
+  txtCharacterName->setText(row.name);
+  for (int k = 0; k < 4; ++k) taCharacterNotes[k]->setPlainText(row.notes[k]);
+  cbSex->setCurrentIndex(row.sex >= 0 && row.sex < cbSex->count() ? row.sex : -1);
+  rgTeam->setSelectedIndex(row.team);
+  isStartup = false;
+  const QList<std::optional<qint64>> ids = CharacterRecord::DecodeTraitIds(row.traitIds);
+  for (int i = 0; i < ids.size(); ++i) {
+    if (!ids[i]) continue;
+    bool traitFailed = false;
+    const std::optional<CharacterTrait> trait =
+        CharacterRecord::LoadTrait(Globals::db.get(), *ids[i], traitFailed);
+    failed = failed || traitFailed;
+    if (trait) SetTrait(btnCharacterTrait[i], *trait);
+  }
+  return true;
+}
+
+void ctCharacter::SaveArchetype() {
+  if (projectId() < 1 || ResetAT || midx == -1 || isStartup || m_loadFailed) return;
+  if (midx < 0 || midx >= kCharacterTraitCount) return;
+  std::array<qint64, kCharacterTraitCount> ids{};
+  for (int i = 0; i < kCharacterTraitCount; ++i) ids[i] = btnCharacterTrait[i]->CharacterTreatID;
+  CharacterRow row;
+  row.name = txtCharacterName->text();
+  for (int k = 0; k < 4; ++k) row.notes[k] = taCharacterNotes[k]->toPlainText();
+  row.sex = cbSex->currentIndex();
+  row.traitIds = CharacterRecord::EncodeTraitIds(ids);
+  row.team = rgTeam->selectedIndex();
+  CharacterRecord::Save(Globals::db.get(), static_cast<int>(midx), projectId(), row);
+}
+
+void ctCharacter::rgTeam_SelectionChanged(int index) {
+  setTextColour(lblCharacter, teamColour(index));
+  SaveArchetype();
+}
+
+void ctCharacter::txtCharacterName_TextChanged() {
+  if (projectId() > 0) SaveArchetype();
+}
+
+void ctCharacter::cbSex_SelectionChanged(int) { SaveArchetype(); }
+
+void ctCharacter::taCharacterNotes_TextChanged() {
+  if (projectId() > 0) SaveArchetype();
+}
+
+void ctCharacter::ClearButtons() {
+  for (int i = 0; i < kCharacterTraitCount; ++i) {
+    QFont font = btnCharacterTrait[i]->font();
+    font.setBold(false);
+    btnCharacterTrait[i]->setFont(font);
+    lblSwitch[i]->setVisible(false);
+    btnCharacterTrait[i]->resize(150, btnCharacterTrait[i]->height());
+    taDescription->setPlainText(QString());
+  }
+}
+
+void ctCharacter::YouSelected() {
+  for (int k = 0; k < 4; ++k)
+    lblSelection[k]->setText(QStringLiteral("You selected: ") + btnCharacterTrait[2 * k]->text() +
+                             QStringLiteral(", ") + btnCharacterTrait[2 * k + 1]->text());
+}
+
+void ctCharacter::btnCharacterTrait_Pressed(nxCharacterButton* button) {
+  const int i = traitIndex(button);
+  if (i < 0) return;
+  ClearButtons();
+  button->resize(125, button->height());
+  QFont font = button->font();
+  font.setBold(true);
+  button->setFont(font);
+  lblSwitch[i]->setVisible(true);
+  taDescription->setPlainText(button->CharacterTreatDictionary);
+}
+
+void ctCharacter::Button1_Pressed() {
+  // A panel without a character has no archetype to write a prompt for.
+  if (midx < 0 || midx >= kCharacterTraitCount) return;
+  CharacterPrompt::Input input;
+  input.slot = static_cast<int>(midx);
+  input.name = txtCharacterName->text();
+  input.team = rgTeam->selectedIndex();
+  if (QRadioButton* radio = rgTeam->button(input.team)) input.teamCaption = radio->text();
+  for (int i = 0; i < kCharacterTraitCount; ++i) input.traits[i] = btnCharacterTrait[i]->text();
+  openPagePopover<wSPJInfo>(Button1, PopoverPlacements::Character, CharacterPrompt::Page(input));
+}
+
+bool ctCharacter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    for (int i = 0; i < kCharacterTraitCount; ++i)
+      if (watched == lblSwitch[i]) {
+        lblSwitch_MouseDown(i);
+        return true;
+      }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool ctCharacter::lblSwitch_MouseDown(int index) {
+  if (index < 0 || index >= kCharacterTraitCount) return false;
+  // The slot and the eight panels come from the archetype tab panel that holds this one.
+  std::array<ctCharacter*, 8> panels{};
+  int slot = midx >= 0 && midx < 8 ? static_cast<int>(midx) : 0;
+  QTabWidget* tabs = nullptr;
+  for (QWidget* w = parentWidget(); w && !tabs; w = w->parentWidget())
+    tabs = qobject_cast<QTabWidget*>(w);
+  // The page of the tab panel that holds this panel (the panel itself or an ancestor).
+  QWidget* page = this;
+  while (tabs && page && tabs->indexOf(page) < 0) page = page->parentWidget();
+  if (tabs && page) {
+    slot = tabs->indexOf(page);
+    for (int j = 0; j < std::min(8, static_cast<int>(tabs->count())); ++j) {
+      QWidget* w = tabs->widget(j);
+      panels[j] = qobject_cast<ctCharacter*>(w);
+      if (!panels[j] && w) panels[j] = w->findChild<ctCharacter*>();
+    }
+  }
+  if (slot < 0 || slot >= 8) return false;
+  panels[slot] = this;
+
+  auto* dialog = new dlgSwitchCharacterTrait(window());
+  dialog->setPanels(panels);
+  dialog->setPairButton(slot, btnCharacterTrait[index]);
+  connect(dialog, &dlgSwitchCharacterTrait::Closing, this,
+          [this, dialog] { CloseSwitchTrait(dialog); });
+  dialog->show();
+  emit SwitchDialogOpened(dialog);
+  return false;
+}
+
+void ctCharacter::CloseSwitchTrait(dlgSwitchCharacterTrait* dialog) {
+  SaveArchetype();
+  disconnect(dialog, &dlgSwitchCharacterTrait::Closing, this, nullptr);
+}
+
+int ctCharacter::traitIndex(const QObject* button) const {
+  for (int i = 0; i < kCharacterTraitCount; ++i)
+    if (btnCharacterTrait[i] == button) return i;
+  return -1;
+}
+
+CharacterTrait ctCharacter::TraitOf(const nxCharacterButton* button) {
+  CharacterTrait t;
+  t.caption = button->text();
+  t.treatId = button->CharacterTreatID;
+  t.dictionary = button->CharacterTreatDictionary;
+  t.characterId = button->CharacterID;
+  t.characterIdDP = button->CharacterIDDP;
+  t.archetypeName = button->CharacterArchetypeName;
+  t.archetypeDPName = button->CharacterArchetypeDPName;
+  t.quad = button->CharacterQuad;
+  t.dimension = button->CharacterTraitDimension;
+  return t;
+}
+
+void ctCharacter::SetTrait(nxCharacterButton* button, const CharacterTrait& trait) {
+  button->setText(trait.caption);
+  button->CharacterTreatID = trait.treatId;
+  button->CharacterTreatDictionary = trait.dictionary;
+  button->CharacterID = trait.characterId;
+  button->CharacterIDDP = trait.characterIdDP;
+  button->CharacterArchetypeName = trait.archetypeName;
+  button->CharacterArchetypeDPName = trait.archetypeDPName;
+  button->CharacterQuad = trait.quad;
+  button->CharacterTraitDimension = trait.dimension;
+}
