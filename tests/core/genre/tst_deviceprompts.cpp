@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -19,6 +20,8 @@ class TestDevicePrompts : public QObject {
 private slots:
   void initTestCase();
   void cleanupTestCase();
+  void init();
+  void cleanup();
   void panelHelpRequest();
   void protocolGuards();
   void samPrompt_data();
@@ -30,6 +33,7 @@ private slots:
 
 private:
   QTemporaryDir m_dir;
+  std::optional<ProcessState> m_state;
 };
 
 void TestDevicePrompts::initTestCase() {
@@ -37,7 +41,11 @@ void TestDevicePrompts::initTestCase() {
   QVERIFY(Globals::db);
 }
 
+void TestDevicePrompts::init() { m_state.emplace(); }
+
 void TestDevicePrompts::cleanupTestCase() { Globals::reset(); }
+
+void TestDevicePrompts::cleanup() { m_state.reset(); }
 
 void TestDevicePrompts::panelHelpRequest() {
   const HelpRequestPtr request = NarrativeProtocol::PanelHelpRequest(QStringLiteral("SGGenre"));

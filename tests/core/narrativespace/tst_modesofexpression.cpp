@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -28,6 +29,8 @@ class TestModesOfExpression : public QObject {
 private slots:
   void initTestCase();
   void cleanupTestCase();
+  void init();
+  void cleanup();
   void fixedPages();
   void povPrompt();
   void insertUpdateInUse();
@@ -38,6 +41,7 @@ private slots:
 
 private:
   QTemporaryDir m_dir;
+  std::optional<ProcessState> m_state;
 };
 
 void TestModesOfExpression::initTestCase() {
@@ -52,7 +56,11 @@ void TestModesOfExpression::initTestCase() {
       "(3, 'Information Mode'), (4, 'Entertainment Mode')")));
 }
 
+void TestModesOfExpression::init() { m_state.emplace(); }
+
 void TestModesOfExpression::cleanupTestCase() { Globals::reset(); }
+
+void TestModesOfExpression::cleanup() { m_state.reset(); }
 
 void TestModesOfExpression::fixedPages() {
   QCOMPARE(SpacePrompts::AlternateWorld().size(), 699);

@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -41,8 +42,9 @@ class TestCtNarrativeDevice : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
-  void init();
   void cleanupTestCase();
+  void init();
+  void cleanup();
   void guardedWithoutProject();
   void liveSavesInsertThenUpdate();
   void loadReadsNullsAsFirstItem();
@@ -54,6 +56,7 @@ private slots:
 
 private:
   QTemporaryDir m_dir;
+  std::optional<ProcessState> m_state;
   QStringList m_help;
 };
 
@@ -63,6 +66,7 @@ void TestCtNarrativeDevice::initTestCase() {
 }
 
 void TestCtNarrativeDevice::init() {
+  m_state.emplace();
   QVERIFY(
       Globals::db->exec(QStringLiteral("DELETE FROM StorySGNarrative; DELETE FROM StorySGGenres")));
   Globals::nx = std::make_unique<Narvex>();
@@ -70,6 +74,8 @@ void TestCtNarrativeDevice::init() {
 }
 
 void TestCtNarrativeDevice::cleanupTestCase() { Globals::reset(); }
+
+void TestCtNarrativeDevice::cleanup() { m_state.reset(); }
 
 void TestCtNarrativeDevice::guardedWithoutProject() {
   ctNarrativeDevice panel;

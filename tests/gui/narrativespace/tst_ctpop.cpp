@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -56,8 +57,9 @@ class TestCtPOP : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
-  void init();
   void cleanupTestCase();
+  void init();
+  void cleanup();
   void templatesAndGuard();
   void loadSaveAndReset();
   void refillOnFocusLost();
@@ -69,6 +71,7 @@ private slots:
 
 private:
   QTemporaryDir m_dir;
+  std::optional<ProcessState> m_state;
   QStringList m_help;
 };
 
@@ -85,6 +88,7 @@ void TestCtPOP::initTestCase() {
 }
 
 void TestCtPOP::init() {
+  m_state.emplace();
   QVERIFY(
       Globals::db->exec(QStringLiteral("DELETE FROM StorySGNarrative; DELETE FROM StorySGTLMOE")));
   Globals::nx = std::make_unique<Narvex>();
@@ -92,6 +96,8 @@ void TestCtPOP::init() {
 }
 
 void TestCtPOP::cleanupTestCase() { Globals::reset(); }
+
+void TestCtPOP::cleanup() { m_state.reset(); }
 
 void TestCtPOP::templatesAndGuard() {
   ctPOP panel;

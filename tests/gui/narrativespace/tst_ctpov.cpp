@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -33,8 +34,9 @@ class TestCtPOV : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
-  void init();
   void cleanupTestCase();
+  void init();
+  void cleanup();
   void guardedWithoutProject();
   void loadSaveAndWarn();
   void resetWritesNothing();
@@ -43,6 +45,7 @@ private slots:
 
 private:
   QTemporaryDir m_dir;
+  std::optional<ProcessState> m_state;
 };
 
 void TestCtPOV::initTestCase() {
@@ -51,11 +54,14 @@ void TestCtPOV::initTestCase() {
 }
 
 void TestCtPOV::init() {
+  m_state.emplace();
   QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StorySGNarrative")));
   Globals::nx = std::make_unique<Narvex>();
 }
 
 void TestCtPOV::cleanupTestCase() { Globals::reset(); }
+
+void TestCtPOV::cleanup() { m_state.reset(); }
 
 void TestCtPOV::guardedWithoutProject() {
   RecordingMessages messages;
