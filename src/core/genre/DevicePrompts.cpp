@@ -45,11 +45,11 @@ QString dfpTemplate() {
              "<p>Analyze the <strong>decisions</strong> and <strong>effects</strong> of the two "
              "genres on basis of the StoryOutcome '@StoryOutcome' and Story Judgement "
              "'@StoryJudgement': </p>\n\n"
-             "<p><strong>Decision and Effect regarding the Main Genre</strong></p>\n") +
+             "<p><strong>Decision and Effect regarding the Main Genre</strong></p>\n\n") +
          decisionList(main, sup) +
          QStringLiteral(
              "\n<p><strong>Decision and Effect regarding the Supporting "
-             "Genre</strong></p>\n") +
+             "Genre</strong></p>\n\n") +
          decisionList(sup, main) +
          QStringLiteral(
              "\n<p>Construct the <strong>Double Factor Problem</strong> using the "

@@ -207,10 +207,10 @@ void TestDevicePrompts::dfpPrompt() {
           "Core Value: From  (negative) to  (positive)<br>\nSubgenre: No data!</p>\n\n"
           "<p>Analyze the <strong>decisions</strong> and <strong>effects</strong> of the two "
           "genres on basis of the StoryOutcome 'Success' and Story Judgement 'No data!': </p>\n\n"
-          "<p><strong>Decision and Effect regarding the Main Genre</strong></p>\n") +
+          "<p><strong>Decision and Effect regarding the Main Genre</strong></p>\n\n") +
       list.arg(m, s) +
       QStringLiteral(
-          "\n<p><strong>Decision and Effect regarding the Supporting Genre</strong></p>\n") +
+          "\n<p><strong>Decision and Effect regarding the Supporting Genre</strong></p>\n\n") +
       list.arg(s, m) +
       QStringLiteral(
           "\n<p>Construct the <strong>Double Factor Problem</strong> using the verbs "
