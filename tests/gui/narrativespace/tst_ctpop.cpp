@@ -15,6 +15,7 @@
 #include "gui/narrativespace/ctPOP.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -285,15 +286,19 @@ void TestCtPOP::fixedPrompts() {
 }
 
 void TestCtPOP::screenshot() {
-  ctPOP panel;
-  panel.resize(758, 757);
-  panel.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&panel));
-  const QString path = qEnvironmentVariable("NARVEX_SHOTS");
-  if (!path.isEmpty()) panel.grab().save(path + QStringLiteral("/ctPOP.png"));
-  for (QWidget* child : panel.findChildren<QWidget*>()) {
-    if (child->isVisible() && child->parentWidget() == &panel)
-      QVERIFY2(panel.rect().contains(child->geometry()), qPrintable(child->objectName()));
+  // The designed height and the height the window gives it.
+  for (const int height : {612, 757}) {
+    ctPOP panel;
+    panel.resize(758, height);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const QString path = qEnvironmentVariable("NARVEX_SHOTS");
+    if (!path.isEmpty()) panel.grab().save(path + QStringLiteral("/ctPOP-%1.png").arg(height));
+    for (QWidget* child : panel.findChildren<QWidget*>()) {
+      if (child->isVisible() && child->parentWidget() == &panel)
+        QVERIFY2(panel.rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
+    QVERIFY(panel.GroupBox2->geometry().bottom() < panel.GroupBox3->geometry().top());
   }
 }
 
