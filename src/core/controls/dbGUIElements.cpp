@@ -41,10 +41,12 @@ void dbGUIElements::ExecuteDB() {
     reportChangeError(QStringLiteral("database is not open"));
     return;
   }
-  // A failed existence test has been reported; the insert runs all the same.
-  if (CheckInsertUpdate(table->name, table->keyColumn) == QLatin1String("UPDATE"))
+  // A failed existence test has been reported and writes nothing: an insert after it
+  // could add a second row for the key.
+  const QString action = CheckInsertUpdate(table->name, table->keyColumn);
+  if (action == QLatin1String("UPDATE"))
     dbUpdate(table->name, column, table->keyColumn);
-  else
+  else if (action == QLatin1String("INSERT"))
     dbInsert(table->name, column, table->keyColumn);
 }
 

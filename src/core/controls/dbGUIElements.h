@@ -23,7 +23,8 @@ public:
 
   // Writes dbFieldValue into the row whose key column equals the key value: an update
   // when such a row exists, else an insert of a row with the column and the key only.
-  // Failures report "DB Error: " (the existence test "Error: ", then the insert runs).
+  // Failures report "DB Error: "; a failed existence test reports "Error: " and writes
+  // nothing.
   virtual void ExecuteDB();
   // Every row with the key value, all columns, ready for next(); nothing (after
   // "Error: ") when the query failed.

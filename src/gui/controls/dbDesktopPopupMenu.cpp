@@ -7,8 +7,9 @@ void dbDesktopPopupMenu::dbExecute(const QVariant& value) {
 void dbDesktopPopupMenu::dbSelect(const QVariant& value) {
   loadValues(value, [this](const QVariant& column) {
     if (isIDX) {
-      // An index outside the rows selects none.
-      setCurrentIndex(storedIndex(column));
+      // An index outside the rows is ignored: the menu keeps what it shows.
+      const int index = storedIndex(column);
+      if (index >= 0 && index < count()) setCurrentIndex(index);
       return;
     }
     for (int row = 0; row < count(); ++row) {

@@ -6,8 +6,8 @@ void dbDesktopRadioGroup::dbExecute(const QVariant& value) {
 
 void dbDesktopRadioGroup::dbSelect(const QVariant& value) {
   loadValues(value, [this](const QVariant& column) {
-    const int stored = storedIndex(column);
-    // An index outside the buttons chooses none.
-    setSelectedIndex(isIDX ? stored : stored - 1);
+    const int index = isIDX ? storedIndex(column) : storedIndex(column) - 1;
+    // An index outside the buttons is ignored: the group keeps its choice.
+    if (index >= 0 && index < count()) setSelectedIndex(index);
   });
 }

@@ -5,7 +5,7 @@
 
 // A radio group bound to one column of one row. A save writes the chosen button's
 // 0-based index. A load chooses the stored index, or with isIDX false the stored
-// 1-based position; a NULL reads as 0.
+// 1-based position; a NULL reads as 0 and an index outside the buttons is ignored.
 class dbDesktopRadioGroup final : public RadioGroup, public DbBinding {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(dbDesktopRadioGroup)

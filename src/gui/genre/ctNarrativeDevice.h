@@ -1,23 +1,73 @@
 #pragma once
 
+#include "core/genre/NarrativeProtocol.h"
+
 #include <QWidget>
 
-// The narrative-device panel of the Narrative page. Its fields and prompts come with the
-// narrative panels; until then it is an empty panel that keeps its two flags.
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class dbDesktopPopupMenu;
+class dbDesktopRadioGroup;
+class dbDesktopTextArea;
+class dbDesktopTextField;
+
+// The Narrative Device sub-page: the double factor problem, the single audience member
+// (SAM) with SAM's question, and the author's role, each control bound to one column of
+// the story's narrative row and saved on every change; three buttons open AI prompts.
 class ctNarrativeDevice final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ctNarrativeDevice)
 public:
-  explicit ctNarrativeDevice(QWidget* parent = nullptr) : QWidget(parent) {
-    setObjectName(QStringLiteral("ctNarrativeDevice"));
-  }
+  explicit ctNarrativeDevice(QWidget* parent = nullptr);
 
-  bool isStartup() const { return m_isStartup; }
-  void setIsStartup(bool value) { m_isStartup = value; }
-  bool Reset() const { return m_reset; }
-  void setReset(bool value) { m_reset = value; }
+  bool isStartup() const { return m_protocol.isStartup(); }
+  // True: shows the panel's help and, with a saved project open, loads the fields.
+  void setIsStartup(bool value) { m_protocol.setStartup(value); }
+  bool Reset() const { return m_protocol.Reset(); }
+  // True: empties the panel without saving.
+  void setReset(bool value) { m_protocol.setReset(value); }
+  // Where the help requests go; the main window's help panel unless replaced.
+  void setHelpSink(NarrativeProtocol::HelpSink sink) { m_protocol.help = std::move(sink); }
+
+  void ConstructPromptDFP();
+  void btnPrompt_Pressed() { ConstructPromptDFP(); }
+  void btnPromptSAM_Pressed();
+  void btnPromptAuthor_Pressed();
+
+  QGroupBox* GroupBox6 = nullptr;
+  QGroupBox* GroupBox7 = nullptr;
+  QGroupBox* GroupBox8 = nullptr;
+  dbDesktopTextArea* taDFP = nullptr;
+  QPushButton* btnPrompt = nullptr;
+  QLabel* Label26 = nullptr;
+  dbDesktopPopupMenu* cbSex = nullptr;
+  dbDesktopPopupMenu* cbWhat = nullptr;
+  QLabel* Label1 = nullptr;
+  dbDesktopTextField* txtAge = nullptr;
+  dbDesktopPopupMenu* cbAge = nullptr;
+  dbDesktopRadioGroup* rgWater = nullptr;
+  QLabel* Label2 = nullptr;
+  dbDesktopRadioGroup* rgSAMLikeID = nullptr;
+  dbDesktopTextField* txtSAMLike = nullptr;
+  QLabel* Label25 = nullptr;
+  QPushButton* btnPromptSAM = nullptr;
+  dbDesktopTextArea* SAMQuestion = nullptr;
+  QLabel* Label28 = nullptr;
+  dbDesktopRadioGroup* rgAuthor = nullptr;
+  QLabel* Label29 = nullptr;
+  QPushButton* btnPromptAuthor = nullptr;
+  dbDesktopTextArea* taAuthor = nullptr;
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
-  bool m_isStartup = false;
-  bool m_reset = false;
+  void buildLayout();
+  void connectSaves();
+  void LoadFields();
+  void ClearControls();
+  void placePromptButton();
+
+  NarrativeProtocol m_protocol{QStringLiteral("SGNarrativeDevice")};
 };

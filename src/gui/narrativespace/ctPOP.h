@@ -1,23 +1,78 @@
 #pragma once
 
+#include "core/genre/NarrativeProtocol.h"
+
 #include <QWidget>
 
-// The narrative-space panel of the Narrative page. Its fields come with the narrative
-// space; until then it is an empty panel that keeps its two flags.
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class dbDesktopPopupMenu;
+class dbDesktopRadioGroup;
+class dbDesktopTextArea;
+class dbDesktopTextField;
+
+// The Narrative Space sub-page: reader experience, alternate world and inciting incident
+// bound to the story's narrative row, a mode of expression per throughline (rows of their
+// own) and three fixed AI prompt pages.
 class ctPOP final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ctPOP)
 public:
-  explicit ctPOP(QWidget* parent = nullptr) : QWidget(parent) {
-    setObjectName(QStringLiteral("ctPOP"));
-  }
+  explicit ctPOP(QWidget* parent = nullptr);
 
-  bool isStartup() const { return m_isStartup; }
-  void setIsStartup(bool value) { m_isStartup = value; }
-  bool Reset() const { return m_reset; }
-  void setReset(bool value) { m_reset = value; }
+  bool isStartup() const { return m_protocol.isStartup(); }
+  void setIsStartup(bool value) { m_protocol.setStartup(value); }
+  bool Reset() const { return m_protocol.Reset(); }
+  void setReset(bool value) { m_protocol.setReset(value); }
+  void setHelpSink(NarrativeProtocol::HelpSink sink) { m_protocol.help = std::move(sink); }
+
+  // Modes of expression per throughline.
+  void ShowTLMOE();
+  void DisplayHelp();
+  void btnMOEAdd_Pressed();
+  void lbTLMOE_SelectionChanged();
+
+  void btnPromptAlternateWorld_Pressed();
+  void btnPromptIncitingIncident_Pressed();
+  void btnPromptMOE_Pressed();
+  void taAlternateWorld_FocusLost();
+
+  QGroupBox* GroupBox1 = nullptr;
+  dbDesktopPopupMenu* cbReaderExperience = nullptr;
+  QGroupBox* GroupBox4 = nullptr;
+  QPushButton* btnPromptMOE = nullptr;
+  QComboBox* cbMOE = nullptr;
+  QComboBox* cbTLMOE = nullptr;
+  QPushButton* btnMOEAdd = nullptr;
+  QPushButton* btnMOEDelete = nullptr;
+  QListWidget* lbTLMOE = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QPushButton* btnPromptAlternateWorld = nullptr;
+  dbDesktopTextArea* taAlternateWorld = nullptr;
+  QGroupBox* GroupBox3 = nullptr;
+  QPushButton* btnPromptIncitingIncident = nullptr;
+  QLabel* Label4 = nullptr;
+  dbDesktopTextField* txtIncitingIncident = nullptr;
+  QLabel* Label2 = nullptr;
+  dbDesktopRadioGroup* rgIICategory = nullptr;
+  QLabel* Label3 = nullptr;
+  dbDesktopRadioGroup* rgIIAppearance = nullptr;
+  QLabel* Label1 = nullptr;
+  dbDesktopTextArea* taAntagonism = nullptr;
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  bool m_isStartup = false;
-  bool m_reset = false;
+  void buildLayout();
+  void connectHandlers();
+  void LoadFields();
+  void ClearControls();
+  void placePromptButtons();
+
+  NarrativeProtocol m_protocol{QStringLiteral("SGNarrativeSpace")};
 };

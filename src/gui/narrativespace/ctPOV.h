@@ -1,23 +1,58 @@
 #pragma once
 
+#include "core/genre/NarrativeProtocol.h"
+
 #include <QWidget>
 
-// The point-of-view panel of the Narrative page. Its fields come with the point of view;
-// until then it is an empty panel that keeps its two flags.
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+class dbDesktopRadioGroup;
+class dbDesktopTextArea;
+
+// The Point of View sub-page: the author character (computed by the model, never
+// stored), person, tense, storytelling mode and POV experience and the notes, each bound
+// to a column of the story's narrative row; a button opens the point-of-view prompt.
 class ctPOV final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ctPOV)
 public:
-  explicit ctPOV(QWidget* parent = nullptr) : QWidget(parent) {
-    setObjectName(QStringLiteral("ctPOV"));
-  }
+  explicit ctPOV(QWidget* parent = nullptr);
 
-  bool isStartup() const { return m_isStartup; }
-  void setIsStartup(bool value) { m_isStartup = value; }
-  bool Reset() const { return m_reset; }
-  void setReset(bool value) { m_reset = value; }
+  bool isStartup() const { return m_protocol.isStartup(); }
+  void setIsStartup(bool value) { m_protocol.setStartup(value); }
+  bool Reset() const { return m_protocol.Reset(); }
+  void setReset(bool value) { m_protocol.setReset(value); }
+  void setHelpSink(NarrativeProtocol::HelpSink sink) { m_protocol.help = std::move(sink); }
+
+  void Button1_Pressed();
+
+  // The hint shown while no author character is known.
+  static QString AuthorHint();
+
+  QPushButton* Button1 = nullptr;
+  QGroupBox* gbAuthor = nullptr;
+  QLabel* Label1 = nullptr;
+  QTextEdit* taAuthor = nullptr;
+  QGroupBox* gbPOV = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QGroupBox* GroupBox3 = nullptr;
+  QGroupBox* GroupBox4 = nullptr;
+  QGroupBox* GroupBox5 = nullptr;
+  dbDesktopRadioGroup* rgPOVPerson = nullptr;
+  dbDesktopRadioGroup* rgPOVTense = nullptr;
+  dbDesktopRadioGroup* rgPOVMode = nullptr;
+  dbDesktopRadioGroup* rgPOVExperience = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  dbDesktopTextArea* taPOVNotes = nullptr;
 
 private:
-  bool m_isStartup = false;
-  bool m_reset = false;
+  void buildLayout();
+  void LoadFields();
+  void ClearControls();
+  void setAuthorText(const QString& text, bool italic);
+  void taAuthor_TextChanged();
+
+  NarrativeProtocol m_protocol{QStringLiteral("SGNarrativePOV")};
 };

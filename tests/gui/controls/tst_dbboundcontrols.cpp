@@ -148,7 +148,7 @@ void TestDbBoundControls::firstSaveInsertsLaterSavesUpdate() {
            (QStringList{QStringLiteral("7:2"), QStringLiteral("8:-1")}));
   ageId.setCurrentIndex(1);
   ageId.dbSelect(qint64(8));
-  QCOMPARE(ageId.currentIndex(), -1);  // and loads as no row
+  QCOMPARE(ageId.currentIndex(), 1);  // and loads as nothing: -1 is no row
   QVERIFY(messages.entries().isEmpty());
 }
 
@@ -179,14 +179,14 @@ void TestDbBoundControls::loadAppliesStoredValues() {
   QCOMPARE(water.selectedIndex(), 2);
   QVERIFY(water.button(2)->isChecked());
 
-  // A stored index outside the rows or buttons selects none and does not stop the load.
+  // A stored index outside the rows or buttons is ignored and does not stop the load.
   QVERIFY(
       Globals::db->exec(QStringLiteral("UPDATE StorySGNarrative SET SAMAgeID = 9, SAMWaterID = -1 "
                                        "WHERE Narvex_id = 3")));
   ageId.dbSelect(qint64(3));
   water.dbSelect(qint64(3));
-  QCOMPARE(ageId.currentIndex(), -1);
-  QCOMPARE(water.selectedIndex(), -1);
+  QCOMPARE(ageId.currentIndex(), 1);
+  QCOMPARE(water.selectedIndex(), 2);
   QVERIFY(messages.entries().isEmpty());
 }
 
@@ -295,12 +295,18 @@ void TestDbBoundControls::failuresAreReported() {
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: injected failure")});
   QCOMPARE(rowCount(), 0);
 
-  // A failed existence test is reported and the insert runs all the same.
+  // A failed existence test is reported and writes nothing: no insert that could add
+  // a second row for the key.
   messages.clear();
   Db::failNthStatement(1);
   age.dbExecute(qint64(1));
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
+  QCOMPARE(rowCount(), 0);
+  age.dbExecute(qint64(1));  // the next change tries again
   QCOMPARE(rows(QStringLiteral("SAMAge")), QStringList{QStringLiteral("1:unchanged")});
+  Db::failNthStatement(1);
+  age.dbExecute(qint64(1));
+  QCOMPARE(rowCount(), 1);
 
   messages.clear();
   Db::failNthStatement(2);  // the update

@@ -1,0 +1,34 @@
+#include "core/genre/NarrativeProtocol.h"
+
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+
+HelpRequestPtr NarrativeProtocol::PanelHelpRequest(const QString& key) {
+  return makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
+                          {QStringLiteral("Table"), QString()},
+                          {QStringLiteral("FieldVal"), key}});
+}
+
+qint64 NarrativeProtocol::StoryId() { return Globals::nx ? Globals::nx->id : 0; }
+
+void NarrativeProtocol::SendHelp() const {
+  if (help) help(PanelHelpRequest(m_helpKey));
+}
+
+void NarrativeProtocol::setStartup(bool value) {
+  misStartup = value;
+  if (!value) return;
+  SendHelp();
+  if (!load || StoryId() < 1) return;  // no saved project: the guard stays raised
+  load();
+  misStartup = false;
+}
+
+void NarrativeProtocol::setReset(bool value) {
+  mReset = value;
+  if (!value) return;
+  setStartup(true);
+  misStartup = true;  // a load above would have lowered it; the clear must not save
+  if (clear) clear();
+  misStartup = false;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/pages/HelpRequest.h"
+
+#include <QString>
+
+#include <functional>
+
+// What the four narrative panels share: the help request of the panel, the startup guard
+// and the reset. While the guard (isStartup) is raised the panel's change handlers save
+// nothing; code that fills or empties controls runs under it, since the toolkit raises the
+// same change events for code as for the user.
+class NarrativeProtocol final {
+public:
+  using HelpSink = std::function<void(const HelpRequestPtr&)>;
+
+  explicit NarrativeProtocol(QString helpKey) : m_helpKey(std::move(helpKey)) {}
+
+  // "What" = "Knowledge", "Table" = the empty text, "FieldVal" = key.
+  static HelpRequestPtr PanelHelpRequest(const QString& key);
+  // The open project's id; 0 when no model exists.
+  static qint64 StoryId();
+
+  const QString& helpKey() const { return m_helpKey; }
+
+  // Where help requests go (the main window's help panel); none sends nothing.
+  HelpSink help;
+  // Loads the panel's fields from the open project; none for a panel whose fields are
+  // loaded elsewhere (the startup then only sends the help request).
+  std::function<void()> load;
+  // Puts every control back to its reset value.
+  std::function<void()> clear;
+
+  bool isStartup() const { return misStartup; }
+  // True: raises the guard and sends the help request; with a loader and a saved project
+  // open, loads the fields and lowers the guard again. False only stores.
+  void setStartup(bool value);
+  bool Reset() const { return mReset; }
+  // True: raises the guard (help, and a load if a saved project were open), clears every
+  // control under the guard, then lowers it. False only stores. Run it after the model
+  // has been replaced, or the clear overwrites the loaded values on screen.
+  void setReset(bool value);
+  // Sends the panel's help request.
+  void SendHelp() const;
+  // Runs save unless the guard is raised: the body of every save-on-change handler.
+  void saveIfLive(const std::function<void()>& save) const {
+    if (!misStartup) save();
+  }
+
+private:
+  QString m_helpKey;
+  bool misStartup = false;
+  bool mReset = false;
+};

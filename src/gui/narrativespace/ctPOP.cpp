@@ -1,0 +1,337 @@
+#include "gui/narrativespace/ctPOP.h"
+
+#include "core/app/Dialogs.h"
+#include "core/app/Globals.h"
+#include "core/app/MyFunctions.h"
+#include "core/controls/StandardTexts.h"
+#include "core/narrativespace/ModesOfExpression.h"
+#include "core/narrativespace/SpacePrompts.h"
+#include "core/pages/PageTemplate.h"
+#include "gui/controls/Popover.h"
+#include "gui/controls/dbDesktopPopupMenu.h"
+#include "gui/controls/dbDesktopRadioGroup.h"
+#include "gui/controls/dbDesktopTextArea.h"
+#include "gui/controls/dbDesktopTextField.h"
+#include "gui/controls/wSPJInfo.h"
+#include "gui/mainwindow/MainHelp.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace MOE = ModesOfExpression;
+
+namespace {
+template <class Control>
+Control* bound(QWidget* parent, const char* name, const char* column) {
+  auto* control = new Control(parent);
+  control->setObjectName(QString::fromLatin1(name));
+  control->dbTable = QStringLiteral("StorySGNarrative");
+  control->dbFieldName = QString::fromLatin1(column);
+  control->dbWhereFieldName = QStringLiteral("Narvex_id");
+  return control;
+}
+
+template <class W>
+W* named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+void sideBySide(RadioGroup* group) {
+  if (auto* box = qobject_cast<QBoxLayout*>(group->layout()))
+    box->setDirection(QBoxLayout::LeftToRight);
+}
+
+void showFixedPage(QWidget* anchor, const QString& caption, const QString& content) {
+  openPagePopover<wSPJInfo>(anchor, PopoverPlacements::NarrativeSpace,
+                            PageTemplate::FillPage(caption, content));
+}
+}  // namespace
+
+ctPOP::ctPOP(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("ctPOP"));
+  m_protocol.help = SendToMainHelp;
+  m_protocol.load = [this] { LoadFields(); };
+  m_protocol.clear = [this] { ClearControls(); };
+  buildLayout();
+  connectHandlers();
+}
+
+void ctPOP::buildLayout() {
+  resize(758, 612);
+  setMinimumSize(758, 612);
+  setStyleSheet(
+      QStringLiteral("QGroupBox { font-weight: bold; }"
+                     "QLineEdit, QPlainTextEdit { background: white; color: black; }"
+                     "QLabel { color: black; }"));
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+
+  GroupBox1 = named(new QGroupBox(QStringLiteral("Reader experience"), this), "GroupBox1");
+  cbReaderExperience =
+      bound<dbDesktopPopupMenu>(GroupBox1, "cbReaderExperience", "ReaderExperienceID");
+  cbReaderExperience->addItems({QStringLiteral("-- Please select --"),
+                                QStringLiteral("Flash Fiction (less than 1.000 words)"),
+                                QStringLiteral("Short Story (up to 7.500 words)"),
+                                QStringLiteral("Novelette (7.500 - 17.500 words)"),
+                                QStringLiteral("Novella (17.500 - 40.000 words)"),
+                                QStringLiteral("Novel (50.000 - 100.000 words)"),
+                                QStringLiteral("Epic Novel (more tha 100.000 words)")});
+  auto* readerLayout = new QHBoxLayout(GroupBox1);
+  readerLayout->addWidget(cbReaderExperience);
+  readerLayout->addStretch();
+
+  GroupBox4 =
+      named(new QGroupBox(QStringLiteral("Mode of Expression and Throughline"), this), "GroupBox4");
+  cbMOE = named(new QComboBox(GroupBox4), "cbMOE");
+  cbMOE->addItems({QStringLiteral("-- Mode of Expression --"), QStringLiteral("Drama Mode"),
+                   QStringLiteral("Comedy Mode"), QStringLiteral("Information Mode"),
+                   QStringLiteral("Entertainment Mode")});
+  cbTLMOE = named(new QComboBox(GroupBox4), "cbTLMOE");
+  cbTLMOE->addItems(
+      {QStringLiteral("-- Throughline --"), QStringLiteral("Main Character Throughline"),
+       QStringLiteral("Overall Story Throughline"), QStringLiteral("Impact Character Throughline"),
+       QStringLiteral("Relationship Story Throughline")});
+  btnMOEAdd = named(new QPushButton(QStringLiteral("Add!"), GroupBox4), "btnMOEAdd");
+  btnMOEDelete = named(new QPushButton(QStringLiteral("Delete!"), GroupBox4), "btnMOEDelete");
+  btnMOEDelete->setEnabled(false);  // stored pairs are changed, not removed
+  lbTLMOE = named(new QListWidget(GroupBox4), "lbTLMOE");
+  lbTLMOE->setFrameShape(QFrame::NoFrame);
+  lbTLMOE->setSelectionMode(QAbstractItemView::SingleSelection);
+  lbTLMOE->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  lbTLMOE->setFixedHeight(4 * 22 + 4);
+  auto* moeLayout = new QVBoxLayout(GroupBox4);
+  auto* pickers = new QHBoxLayout;
+  pickers->addWidget(cbMOE);
+  pickers->addWidget(cbTLMOE);
+  pickers->addWidget(btnMOEAdd);
+  pickers->addWidget(btnMOEDelete);
+  pickers->addStretch();
+  moeLayout->addLayout(pickers);
+  moeLayout->addWidget(lbTLMOE);
+  btnPromptMOE = named(new QPushButton(QStringLiteral("AI prompt for Modes of Expression"), this),
+                       "btnPromptMOE");
+
+  GroupBox2 = named(new QGroupBox(QStringLiteral("Alternate World"), this), "GroupBox2");
+  taAlternateWorld = bound<dbDesktopTextArea>(GroupBox2, "taAlternateWorld", "AlternateWorld");
+  taAlternateWorld->Standard = StandardTexts::AlternateWorld();
+  taAlternateWorld->setPlainText(taAlternateWorld->Standard);
+  taAlternateWorld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  auto* worldLayout = new QVBoxLayout(GroupBox2);
+  worldLayout->addWidget(taAlternateWorld);
+  btnPromptAlternateWorld =
+      named(new QPushButton(QStringLiteral("AI Prompt for Alternate World"), this),
+            "btnPromptAlternateWorld");
+
+  GroupBox3 = named(new QGroupBox(QStringLiteral("Inciting Incident"), this), "GroupBox3");
+  Label4 = named(new QLabel(QStringLiteral("Inciting Incident:"), GroupBox3), "Label4");
+  txtIncitingIncident =
+      bound<dbDesktopTextField>(GroupBox3, "txtIncitingIncident", "IncitingIncident");
+  Label2 = named(new QLabel(QStringLiteral("Category:"), GroupBox3), "Label2");
+  rgIICategory = bound<dbDesktopRadioGroup>(GroupBox3, "rgIICategory", "IICategoryID");
+  rgIICategory->setItems({QStringLiteral("Causal"), QStringLiteral("Coincidental")});
+  rgIICategory->setSelectedIndex(0);
+  sideBySide(rgIICategory);
+  Label3 = named(new QLabel(QStringLiteral("Appearance:"), GroupBox3), "Label3");
+  rgIIAppearance = bound<dbDesktopRadioGroup>(GroupBox3, "rgIIAppearance", "IIAppearanceID");
+  rgIIAppearance->setItems(
+      {QStringLiteral("Immediate"), QStringLiteral("Delayed"), QStringLiteral("Off-page")});
+  rgIIAppearance->setSelectedIndex(0);
+  sideBySide(rgIIAppearance);
+  Label1 = named(new QLabel(QStringLiteral("Force of Antagonism"), GroupBox3), "Label1");
+  taAntagonism = bound<dbDesktopTextArea>(GroupBox3, "taAntagonism", "IIAntagonism");
+  taAntagonism->Standard = StandardTexts::Antagonism();
+  taAntagonism->setPlainText(taAntagonism->Standard);
+  taAntagonism->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  taAntagonism->setFixedHeight(61);
+  auto* incidentLayout = new QGridLayout(GroupBox3);
+  incidentLayout->addWidget(Label4, 0, 0);
+  incidentLayout->addWidget(txtIncitingIncident, 0, 1);
+  incidentLayout->addWidget(Label2, 1, 0);
+  incidentLayout->addWidget(rgIICategory, 1, 1, Qt::AlignLeft);
+  incidentLayout->addWidget(Label3, 2, 0);
+  incidentLayout->addWidget(rgIIAppearance, 2, 1, Qt::AlignLeft);
+  incidentLayout->addWidget(Label1, 3, 0, Qt::AlignTop);
+  incidentLayout->addWidget(taAntagonism, 3, 1);
+  incidentLayout->setColumnStretch(1, 1);
+  btnPromptIncitingIncident =
+      named(new QPushButton(QStringLiteral("AI Prompt for Inciting Incident"), this),
+            "btnPromptIncitingIncident");
+
+  for (QPushButton* button : {btnPromptMOE, btnPromptAlternateWorld, btnPromptIncitingIncident})
+    button->setFixedWidth(250);
+  outer->addWidget(GroupBox1);
+  outer->addWidget(GroupBox4);
+  outer->addWidget(GroupBox2, 1);  // the alternate world takes the panel's growth
+  outer->addWidget(GroupBox3);
+  placePromptButtons();
+}
+
+void ctPOP::connectHandlers() {
+  const auto save = [this](auto* control) {
+    return [this, control] {
+      m_protocol.saveIfLive([control] { control->dbExecute(NarrativeProtocol::StoryId()); });
+    };
+  };
+  connect(cbReaderExperience, &QComboBox::currentIndexChanged, this, save(cbReaderExperience));
+  connect(rgIICategory, &RadioGroup::SelectionChanged, this, save(rgIICategory));
+  connect(rgIIAppearance, &RadioGroup::SelectionChanged, this, save(rgIIAppearance));
+  connect(taAlternateWorld, &QPlainTextEdit::textChanged, this, save(taAlternateWorld));
+  connect(txtIncitingIncident, &QLineEdit::textChanged, this, save(txtIncitingIncident));
+  connect(taAntagonism, &QPlainTextEdit::textChanged, this, save(taAntagonism));
+  taAlternateWorld->installEventFilter(this);
+
+  connect(cbMOE, &QComboBox::currentIndexChanged, this, &ctPOP::DisplayHelp);
+  connect(cbTLMOE, &QComboBox::currentIndexChanged, this, &ctPOP::DisplayHelp);
+  connect(lbTLMOE, &QListWidget::itemSelectionChanged, this, &ctPOP::lbTLMOE_SelectionChanged);
+  connect(btnMOEAdd, &QPushButton::clicked, this, &ctPOP::btnMOEAdd_Pressed);
+  connect(btnPromptAlternateWorld, &QPushButton::clicked, this,
+          &ctPOP::btnPromptAlternateWorld_Pressed);
+  connect(btnPromptIncitingIncident, &QPushButton::clicked, this,
+          &ctPOP::btnPromptIncitingIncident_Pressed);
+  connect(btnPromptMOE, &QPushButton::clicked, this, &ctPOP::btnPromptMOE_Pressed);
+}
+
+void ctPOP::LoadFields() {
+  const qint64 id = NarrativeProtocol::StoryId();
+  cbReaderExperience->dbSelect(id);
+  taAlternateWorld->dbSelect(id);
+  ShowTLMOE();
+  txtIncitingIncident->dbSelect(id);
+  rgIICategory->dbSelect(id);
+  rgIIAppearance->dbSelect(id);
+  taAntagonism->dbSelect(id);
+}
+
+void ctPOP::ClearControls() {
+  cbReaderExperience->setCurrentIndex(0);
+  cbMOE->setCurrentIndex(0);
+  cbTLMOE->setCurrentIndex(0);
+  lbTLMOE->clear();
+  taAlternateWorld->setPlainText(taAlternateWorld->Standard);
+  txtIncitingIncident->setText(QString());
+  rgIICategory->setSelectedIndex(0);
+  rgIIAppearance->setSelectedIndex(0);
+  taAntagonism->setPlainText(taAntagonism->Standard);
+}
+
+bool ctPOP::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == taAlternateWorld && event->type() == QEvent::FocusOut)
+    taAlternateWorld_FocusLost();
+  return QWidget::eventFilter(watched, event);
+}
+
+void ctPOP::taAlternateWorld_FocusLost() {
+  if (!taAlternateWorld->toPlainText().isEmpty()) return;
+  setIsStartup(true);
+  taAlternateWorld->setPlainText(taAlternateWorld->Standard);
+  setIsStartup(false);
+}
+
+void ctPOP::ShowTLMOE() {
+  lbTLMOE->clear();
+  for (const MOE::ListRow& row : MOE::ListTLMOE(NarrativeProtocol::StoryId())) {
+    auto* item = new QListWidgetItem(row.text, lbTLMOE);
+    item->setData(Qt::UserRole, row.id);
+    item->setSizeHint(QSize(item->sizeHint().width(), 22));
+  }
+}
+
+void ctPOP::lbTLMOE_SelectionChanged() {
+  const QList<QListWidgetItem*> selected = lbTLMOE->selectedItems();
+  if (selected.isEmpty()) {
+    cbMOE->setCurrentIndex(0);
+    cbTLMOE->setCurrentIndex(0);
+    return;
+  }
+  const auto pair = MOE::ReadTLMOE(selected.first()->data(Qt::UserRole).toLongLong());
+  if (!pair) return;
+  // A stored id outside the pickers' rows is ignored.
+  if (pair->first >= 0 && pair->first < cbMOE->count())
+    cbMOE->setCurrentIndex(static_cast<int>(pair->first));
+  if (pair->second >= 0 && pair->second < cbTLMOE->count())
+    cbTLMOE->setCurrentIndex(static_cast<int>(pair->second));
+}
+
+void ctPOP::DisplayHelp() {
+  if (m_protocol.help)
+    m_protocol.help(MOE::HelpFor(cbMOE->currentIndex(), cbMOE->currentText(),
+                                 cbTLMOE->currentIndex(), cbTLMOE->currentText()));
+}
+
+void ctPOP::btnMOEAdd_Pressed() {
+  const qint64 story = NarrativeProtocol::StoryId();
+  if (story == 0) {
+    Globals::MsgBox(QStringLiteral("Please select a story!"),
+                    QStringLiteral("A story is needed if you want to insert Throughlines and "
+                                   "Modes Of Expressions."));
+    return;
+  }
+  if (cbMOE->currentIndex() < 1 || cbTLMOE->currentIndex() < 1) {
+    Dialogs::plain(QStringLiteral("Please select Throughline and Mode Of Expression!"));
+    return;
+  }
+  const qint64 t = cbTLMOE->currentIndex();
+  const qint64 m = cbMOE->currentIndex();
+  // A failed in-use test adds nothing: an insert could give the throughline a second mode.
+  const std::optional<qint64> inUse = MOE::InUseTLMOE(story, t, m);
+  if (!inUse) return;
+  if (*inUse == MOE::kFree) {
+    MOE::InsertTLMOE(story, t, m);
+  } else if (*inUse == MOE::kOtherMode) {
+    MessageDialog dialog;
+    const DialogButton* pressed =
+        Globals::mf->MsgDlg(dialog, QStringLiteral("Update Throughline"), QString(),
+                            QStringLiteral("Do you want to update the Throughline?"),
+                            QStringLiteral("The Thoughline is already in use with a different "
+                                           "Mode of Expression."));
+    if (pressed == &dialog.CancelButton) return;
+    MOE::UpdateTLMOE(story, t, m);
+  } else {
+    Globals::MsgBox(QStringLiteral("The Troughline is already in use with the same Mode Of "
+                                   "Expression!"),
+                    QStringLiteral("The Throughline was NOT updated!"));
+  }
+  ShowTLMOE();
+  cbMOE->setCurrentIndex(0);
+  cbTLMOE->setCurrentIndex(0);
+}
+
+void ctPOP::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placePromptButtons();
+}
+
+void ctPOP::placePromptButtons() {
+  // Each prompt button stands at the right end of the top edge of the group it serves.
+  if (layout()) layout()->activate();
+  const std::pair<QPushButton*, QGroupBox*> pairs[] = {{btnPromptMOE, GroupBox4},
+                                                       {btnPromptAlternateWorld, GroupBox2},
+                                                       {btnPromptIncitingIncident, GroupBox3}};
+  for (const auto& [button, group] : pairs) {
+    button->adjustSize();
+    const QRect box = group->geometry();
+    button->move(box.right() - button->width() - 8, box.top());
+    button->raise();
+  }
+}
+
+void ctPOP::btnPromptAlternateWorld_Pressed() {
+  showFixedPage(btnPromptAlternateWorld, SpacePrompts::kCaptionAlternateWorld,
+                SpacePrompts::AlternateWorld());
+}
+
+void ctPOP::btnPromptIncitingIncident_Pressed() {
+  showFixedPage(btnPromptIncitingIncident, SpacePrompts::kCaptionIncitingIncident,
+                SpacePrompts::IncitingIncident());
+}
+
+void ctPOP::btnPromptMOE_Pressed() {
+  showFixedPage(btnPromptMOE, SpacePrompts::kCaptionModes, SpacePrompts::ModesOfExpression());
+}
