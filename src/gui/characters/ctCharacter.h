@@ -33,6 +33,8 @@ public:
   void setIdx(qint64 value);
   // Asks the next load of a saved project for the archetype's default traits.
   bool ResetAT = false;
+  // True until the first assignment of idx, which only ends this start state.
+  bool isStartup = true;
 
   QLabel* lblCharacter = nullptr;
   QPushButton* Button1 = nullptr;
@@ -91,7 +93,6 @@ private:
   QLabel* Label20 = nullptr;
 
   qint64 midx = -1;
-  bool isStartup = true;
   // Set when a load met a database failure: the buttons may still hold another project's
   // traits, so nothing is saved until a load succeeds.
   bool m_loadFailed = false;

@@ -195,7 +195,15 @@ void TestWStart::everyNamedControlAtItsPlace() {
   QFETCH(QString, name);
   QFETCH(QRect, place);
   if (page >= 0) m_window->tpMain->setCurrentIndex(page);
-  const auto found = m_window->findChildren<QWidget*>(name);
+  // The embedded panels (ct...) bring controls of their own with the same default names
+  // (Label1, GroupBox1, ...); only the window's own controls count here.
+  QList<QWidget*> found;
+  for (QWidget* w : m_window->findChildren<QWidget*>(name)) {
+    bool inPanel = false;
+    for (QWidget* p = w->parentWidget(); p && p != m_window; p = p->parentWidget())
+      inPanel = inPanel || p->objectName().startsWith(QLatin1String("ct"));
+    if (!inPanel) found << w;
+  }
   QCOMPARE(found.size(), 1);
   QCOMPARE(windowRect(found.first()), place);
 }
