@@ -27,8 +27,8 @@ public:
   QTextEdit* whatNotes = nullptr;
 
   void ctWeaving1_ParentInfo(const QString& /*label*/, const QString& /*headlineColumn*/,
-                             const QString& /*notesColumn*/, qint64 /*rowId*/, int /*throughline*/,
-                             int /*card*/, int /*cell*/) {}
+                             const QString& /*notesColumn*/, qint64 /*rowId*/,
+                             qint64 /*throughline*/, qint64 /*card*/, qint64 /*cell*/) {}
   void whatHeadline_TextChanged() {}
   void whatNotes_TextChanged() {}
   void btnAction_Pressed() {}

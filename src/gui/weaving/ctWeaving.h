@@ -1,20 +1,64 @@
 #pragma once
 
+#include "core/weaving/WeavingBoard.h"
+
+#include <QVariantList>
 #include <QWidget>
 
-// The scene board with its four card decks on the Weaving page. The board and the decks
-// come with the weaving; until then it is an empty panel with the event the window
-// listens to.
-class ctWeaving final : public QWidget {
+#include <array>
+#include <optional>
+
+class QTableWidget;
+class ctCardDeck;
+
+// The scene board: four decks of cards at the left, a board of 4 x 7 cells on which the
+// story's cards lie in story order, and the stored order of the placed cards.
+class ctWeaving : public QWidget {
   Q_OBJECT
-  Q_DISABLE_COPY_MOVE(ctWeaving)
 public:
-  explicit ctWeaving(QWidget* parent = nullptr) : QWidget(parent) {
-    setObjectName(QStringLiteral("ctWeaving"));
-  }
+  explicit ctWeaving(QWidget* parent = nullptr);
+
+  // Empties the board and forgets the stored row (the decks and last position stay).
+  void ClearTable();
+  // Sets every deck back to its first card and hides the selection frames.
+  void ClearCardDecks();
+  // True when the current card of throughline t's deck may be placed now.
+  bool CheckCardAllowed(qint64 throughline) const;
+  // The free position after the last one; none (with a message) when the board is full.
+  std::optional<Weaving::Position> SetPosTable();
+  // Rebuilds the board and the decks from the open story's stored pattern.
+  void DBShowCards();
+  // Removes the card in the cell with every card after it, in storage and on the board.
+  void DBRemoveCard(qint64 cell);
+
+  // The card to place next: row id, label, throughline id, card index, headline column,
+  // notes column. Setting lbXY places it.
+  QVariantList arrID;
+  std::optional<Weaving::Position> lbXY() const { return mlbXY; }
+  void setLbXY(const std::optional<Weaving::Position>& position);
+
+  // Places a card of the open story through the rule and the next free cell; false when
+  // the rule refuses it, the board is full, no saved story is open or the card has no row.
+  bool addCard(const Weaving::Card& card);
+
+  const Weaving::Board& board() const { return m_board; }
+  ctCardDeck* deck(int throughline) const;
+  QTableWidget* lbSceneBoard() const { return m_table; }
 
 signals:
-  // The user chose a card: from a deck (cell -1) or on the board (cell = row * 7 + column).
   void ParentInfo(const QString& label, const QString& headlineColumn, const QString& notesColumn,
-                  qint64 rowId, int throughline, int card, int cell);
+                  qint64 rowId, qint64 throughline, qint64 card, qint64 cell);
+
+private:
+  void cellPressed(int row, int column);
+  void deckChosen(int throughline, const QString& label, const QString& headlineColumn,
+                  const QString& notesColumn, qint64 rowId, qint64 card);
+  void DBPattern();
+
+  QTableWidget* m_table = nullptr;
+  std::array<ctCardDeck*, Weaving::throughlineCount> m_decks{};
+  Weaving::Board m_board;
+  std::optional<Weaving::Position> mlbXY;
+  qint64 idStoryWeaving = 0;
+  bool startup = true;
 };

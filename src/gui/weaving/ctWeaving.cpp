@@ -1,0 +1,234 @@
+#include "gui/weaving/ctWeaving.h"
+
+#include "core/app/Dialogs.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/weaving/WeavingStore.h"
+#include "gui/weaving/ctCardDeck.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+namespace {
+constexpr int kCardRole = Qt::UserRole + 1;
+
+QColor cardColour(int throughline) {
+  switch (throughline) {
+    case 1:
+      return QColor(0x00, 0x00, 0xFF);
+    case 2:
+      return QColor(0x55, 0x55, 0x55);
+    case 3:
+      return QColor(0xFF, 0x00, 0x00);
+    case 4:
+      return QColor(0x80, 0x00, 0x80);
+    default:
+      return Qt::white;
+  }
+}
+
+qint64 openStory() { return Globals::nx ? Globals::nx->id : 0; }
+
+// Draws a cell in its card's colour with the label centred and the cell number at the top
+// right (white, so it shows only on a card).
+class CellPainter final : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const QRect r = option.rect;
+    if (r.width() < 1 || r.height() < 1) return;
+    const QVariantList tag = index.data(kCardRole).toList();
+    const int throughline = tag.size() > 2 ? tag.at(2).toInt() : 0;
+    painter->save();
+    painter->fillRect(r, tag.isEmpty() ? QColor(Qt::white) : cardColour(throughline));
+    painter->setPen(Qt::white);
+    QFont font = option.font;
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setPointSize(12);
+    painter->setFont(font);
+    const QFontMetrics fm(font);
+    int baseline = r.top() + fm.ascent() + 22;
+    for (const QString& line : index.data(Qt::DisplayRole).toString().split(Weaving::labelBreak)) {
+      const int x = r.left() + (r.width() - fm.horizontalAdvance(line)) / 2;
+      painter->drawText(x, baseline, line);
+      baseline += 16;
+    }
+    font.setPointSize(10);
+    painter->setFont(font);
+    const QString number =
+        QString::number(index.row() * Weaving::boardColumns + index.column() + 1);
+    const QFontMetrics small(font);
+    painter->drawText(r.right() - 10 - small.horizontalAdvance(number), r.top() + 15, number);
+    painter->restore();
+  }
+};
+}  // namespace
+
+ctWeaving::ctWeaving(QWidget* parent) : QWidget(parent) {
+  setMinimumSize(800, 320);
+  setAttribute(Qt::WA_StyledBackground, true);
+  setObjectName(QStringLiteral("ctWeaving"));
+  setStyleSheet(QStringLiteral("#ctWeaving { background: #E6E6E7; }"));
+
+  m_table = new QTableWidget(Weaving::boardRows, Weaving::boardColumns, this);
+  m_table->setObjectName(QStringLiteral("lbSceneBoard"));
+  m_table->setGeometry(92, 2, 706, 316);
+  m_table->horizontalHeader()->hide();
+  m_table->verticalHeader()->hide();
+  m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  m_table->verticalHeader()->setDefaultSectionSize(79);
+  m_table->setFrameShape(QFrame::NoFrame);
+  m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_table->setShowGrid(true);
+  m_table->setSelectionMode(QAbstractItemView::NoSelection);
+  m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_table->setFocusPolicy(Qt::NoFocus);
+  m_table->setItemDelegate(new CellPainter(m_table));
+  connect(m_table, &QTableWidget::cellPressed, this, &ctWeaving::cellPressed);
+
+  for (int t = 1; t <= Weaving::throughlineCount; ++t) {
+    auto* d = new ctCardDeck(this);
+    d->setObjectName(QStringLiteral("ctCardDeck%1").arg(t));
+    d->move(4, 5 + (t - 1) * 80);
+    d->setThroughline(Weaving::throughlineLabel(t));
+    connect(
+        d, &ctCardDeck::ShowInfo, this,
+        [this, t](const QString& label, const QString& headline, const QString& notes, qint64 rowId,
+                  qint64, qint64 card) { deckChosen(t, label, headline, notes, rowId, card); });
+    m_decks[static_cast<std::size_t>(t - 1)] = d;
+  }
+  ClearTable();
+}
+
+ctCardDeck* ctWeaving::deck(int throughline) const {
+  if (throughline < 1 || throughline > Weaving::throughlineCount) return nullptr;
+  return m_decks[static_cast<std::size_t>(throughline - 1)];
+}
+
+void ctWeaving::ClearTable() {
+  m_table->clearContents();
+  for (int row = 0; row < Weaving::boardRows; ++row)
+    for (int column = 0; column < Weaving::boardColumns; ++column)
+      m_table->setItem(row, column, new QTableWidgetItem());
+  m_board = Weaving::Board{};
+  idStoryWeaving = 0;
+}
+
+void ctWeaving::ClearCardDecks() {
+  for (ctCardDeck* d : m_decks) d->setIdx(0);
+  for (ctCardDeck* d : m_decks) d->setFrameVisible(false);
+}
+
+bool ctWeaving::CheckCardAllowed(qint64 throughline) const {
+  std::array<int, Weaving::throughlineCount> positions{};
+  for (int t = 1; t <= Weaving::throughlineCount; ++t)
+    positions[static_cast<std::size_t>(t - 1)] = static_cast<int>(deck(t)->idx());
+  return Weaving::CheckCardAllowed(positions, static_cast<int>(throughline));
+}
+
+std::optional<Weaving::Position> ctWeaving::SetPosTable() {
+  const auto next = Weaving::nextFreeCell(mlbXY);
+  if (!next) Dialogs::plain(QStringLiteral("Ooops - too many rows :("));
+  return next;
+}
+
+void ctWeaving::setLbXY(const std::optional<Weaving::Position>& position) {
+  mlbXY = position;
+  if (!position || arrID.size() < 6) return;
+  const Weaving::Card card{arrID.at(0).toLongLong(), arrID.at(2).toInt(), arrID.at(3).toInt()};
+  if (card.throughline < 1 || card.throughline > Weaving::throughlineCount) return;
+  QVariantList tag = arrID.mid(0, 6);
+  tag.append(Weaving::token(card));
+  arrID = tag;
+  QTableWidgetItem* item = m_table->item(position->row, position->column - 1);
+  if (!item) return;
+  item->setText(tag.at(1).toString());
+  item->setData(kCardRole, tag);
+  m_board.place(card);
+  if (!startup) {
+    // No row is made for a story that is not saved.
+    if (openStory() > 0) {
+      if (idStoryWeaving < 1)
+        idStoryWeaving = WeavingStore::findOrInsertRow(*Globals::db, openStory());
+      DBPattern();
+    }
+  }
+  ctCardDeck* d = deck(card.throughline);
+  d->setIdx(d->idx() + 1);
+}
+
+void ctWeaving::DBPattern() {
+  if (idStoryWeaving < 1 || !Globals::db) return;
+  qint64 row = idStoryWeaving;
+  (void)WeavingStore::storePattern(*Globals::db, openStory(), row, m_board);
+}
+
+bool ctWeaving::addCard(const Weaving::Card& card) {
+  // A card belongs to a saved story's row: with none there is nothing to place or store.
+  if (openStory() < 1 || card.rowId < 1) return false;
+  if (!CheckCardAllowed(card.throughline)) return false;
+  const auto position = SetPosTable();
+  if (!position) return false;
+  arrID = {card.rowId,
+           Weaving::cardLabel(card.throughline, card.index),
+           card.throughline,
+           card.index,
+           Weaving::headlineColumn(card.index),
+           Weaving::notesColumn(card.index)};
+  setLbXY(position);
+  for (ctCardDeck* d : m_decks) d->setFrameVisible(false);
+  return true;
+}
+
+void ctWeaving::DBShowCards() {
+  ClearTable();
+  ClearCardDecks();
+  setLbXY(std::nullopt);
+  startup = true;
+  std::optional<Weaving::Board> stored;
+  if (Globals::db) stored = WeavingStore::loadBoard(*Globals::db, openStory());
+  if (stored) {
+    for (const Weaving::Card& card : stored->cards()) {
+      arrID = {card.rowId,
+               Weaving::cardLabel(card.throughline, card.index),
+               card.throughline,
+               card.index,
+               Weaving::headlineColumn(card.index),
+               Weaving::notesColumn(card.index)};
+      const auto position = SetPosTable();
+      if (!position) break;
+      setLbXY(position);
+    }
+  }
+  startup = false;
+}
+
+void ctWeaving::DBRemoveCard(qint64 cell) {
+  if (!Globals::db) return;
+  if (!WeavingStore::removeCard(*Globals::db, openStory(), static_cast<int>(cell))) return;
+  ClearCardDecks();
+  DBShowCards();
+}
+
+void ctWeaving::cellPressed(int row, int column) {
+  const QTableWidgetItem* item = m_table->item(row, column);
+  const QVariantList tag = item ? item->data(kCardRole).toList() : QVariantList();
+  if (tag.size() < 7) return;
+  for (ctCardDeck* d : m_decks) d->setFrameVisible(false);
+  emit ParentInfo(Weaving::oneLine(tag.at(1).toString()), tag.at(4).toString(),
+                  tag.at(5).toString(), tag.at(0).toLongLong(), tag.at(2).toLongLong(),
+                  tag.at(3).toLongLong(), row * Weaving::boardColumns + column);
+}
+
+void ctWeaving::deckChosen(int throughline, const QString& label, const QString& headlineColumn,
+                           const QString& notesColumn, qint64 rowId, qint64 card) {
+  for (int t = 1; t <= Weaving::throughlineCount; ++t) deck(t)->setFrameVisible(t == throughline);
+  emit ParentInfo(label, headlineColumn, notesColumn, rowId, throughline, card, -1);
+}
