@@ -1,0 +1,443 @@
+#include "gui/encoding/ctCardboardDetails.h"
+
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/encoding/ActCard.h"
+#include "core/encoding/EncodingTexts.h"
+#include "core/encoding/StoryDevelopment.h"
+#include "core/model/Narvex.h"
+#include "gui/controls/Anchors.h"
+#include "gui/controls/PagePopover.h"
+#include "gui/controls/nxButton.h"
+#include "gui/controls/nxPopupMenu.h"
+#include "gui/controls/wSPJInfo.h"
+#include "gui/encoding/BSPattern.h"
+#include "gui/encoding/nxBtnSPPSR.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace SD = StoryDevelopment;
+
+std::array<qint64, 4> ctCardboardDetails::spTLPattern{};
+qint64 ctCardboardDetails::joDomainIdxInit = 0;
+
+namespace {
+constexpr int kDesignWidth = 680;
+constexpr int kDesignHeight = 488;
+
+template <class W>
+W* place(QWidget* card, const char* name, int left, int top, int width, int height) {
+  auto* w = new W(card);
+  w->setObjectName(QLatin1String(name));
+  w->setGeometry(left, top, width, height);
+  return w;
+}
+
+QLabel* label(QWidget* card, const char* name, const QString& text, QRect r, bool bold = false) {
+  auto* l = place<QLabel>(card, name, r.x(), r.y(), r.width(), r.height());
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, Qt::black);
+  l->setPalette(p);
+  l->setText(text);
+  if (bold) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+  return l;
+}
+
+template <class W>
+W* textControl(QWidget* card, const char* name, QRect r) {
+  auto* w = place<W>(card, name, r.x(), r.y(), r.width(), r.height());
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::Text, Qt::black);
+  w->setPalette(p);
+  return w;
+}
+
+QPlainTextEdit* notesArea(QWidget* card, const char* name, QRect r) {
+  auto* w = textControl<QPlainTextEdit>(card, name, r);
+  w->setTabChangesFocus(true);
+  w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return w;
+}
+
+QLineEdit* headlineField(QWidget* card, const char* name, QRect r, const QString& placeholder) {
+  auto* w = textControl<QLineEdit>(card, name, r);
+  w->setPlaceholderText(placeholder);
+  return w;
+}
+
+nxBtnSPPSR* segments(QWidget* card, const char* name, QRect r, const QStringList& captions,
+                     int width) {
+  auto* b = place<nxBtnSPPSR>(card, name, r.x(), r.y(), r.width(), r.height());
+  b->setFocusPolicy(Qt::NoFocus);
+  for (const QString& caption : captions) b->addSegment(caption, width);
+  // Fitted to the control: the segments share its width.
+  for (int i = 0; i < b->segmentCount(); ++i) b->setSegmentWidth(i, 0);
+  for (int i = 0; i < b->segmentCount(); ++i) b->segmentButton(i)->setFocusPolicy(Qt::NoFocus);
+  b->setEnabled(false);
+  return b;
+}
+
+template <class B>
+B* button(QWidget* card, const char* name, const QString& caption, QRect r) {
+  auto* b = place<B>(card, name, r.x(), r.y(), r.width(), r.height());
+  b->setText(caption);
+  b->setAutoDefault(false);
+  b->setEnabled(false);
+  return b;
+}
+
+nxPopupMenu* menu(QWidget* card, const char* name, const QString& row0, QRect r) {
+  auto* m = place<nxPopupMenu>(card, name, r.x(), r.y(), r.width(), r.height());
+  m->addItem(row0);
+  m->setCurrentIndex(0);
+  m->setEnabled(false);
+  return m;
+}
+
+void selectRow(nxPopupMenu* menu, int row) {
+  if (row >= 0 && row < menu->count()) menu->setCurrentIndex(row);
+}
+}  // namespace
+
+ctCardboardDetails::ctCardboardDetails(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("ctCardboardDetails"));
+  setGeometry(0, 0, kDesignWidth, kDesignHeight);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAutoFillBackground(false);
+  setFocusPolicy(Qt::NoFocus);
+  buildControls();
+  attachHandlers();
+  // The card's opening: the four act descriptions.
+  SGAct = ActCard::actDescriptions();
+}
+
+void ctCardboardDetails::buildControls() {
+  mLabel1 = label(this, "Label1", QStringLiteral("Select Signpost"), {0, 5, 110, 20}, true);
+  mlblSignpost = label(this, "lblSignpost", QStringLiteral("Caption"), {0, 37, 100, 20});
+  mlblJourney = label(this, "lblJourney", QStringLiteral("Caption"), {0, 276, 110, 20});
+  msbtnSignposts =
+      segments(this, "sbtnSignposts", {112, 5, 521, 24}, ActCard::placeholderSignposts(), 130);
+  mjo_Notes = notesArea(this, "jo_Notes", {114, 310, 566, 143});
+  mjo_Headline = headlineField(this, "jo_Headline", {112, 277, 568, 22},
+                               QStringLiteral("Describe the development in a short headline"));
+  msp_Headline = headlineField(this, "sp_Headline", {112, 37, 568, 22},
+                               QStringLiteral("Describe the signpost in a short headline"));
+  mlblPS = label(this, "lblPS", QStringLiteral("Plot Sequence"), {0, 245, 100, 20});
+  msbtnPSR =
+      segments(this, "sbtnPSR", {112, 245, 552, 24}, ActCard::placeholderPlotSequence(), 138);
+  msbtnPSR->setToolTip(QStringLiteral(
+      "If you select the signpost of the next act, you will get the four issues leading up to "
+      "it, which you can use as a plot sequence."));
+  mbtnPromptAISPPS = button<QPushButton>(this, "btnPromptAISPPS",
+                                         QStringLiteral("AI-Prompt for Signpost and Plot Sequence"),
+                                         {390, 465, 290, 20});
+  mlblActDescription =
+      label(this, "lblActDescription", QStringLiteral("Develop the selected signpost"),
+            {0, 181, 680, 20}, true);
+  mlblInnerPerspective =
+      label(this, "lblInnerPerspective", QStringLiteral("Inner perspective"), {0, 213, 110, 20});
+  mpopPSRDomain = menu(this, "popPSRDomain", QStringLiteral("--- Please select domain ---"),
+                       {112, 213, 216, 20});
+  mbtnPSRHelp = button<QPushButton>(this, "btnPSRHelp", QStringLiteral("?"), {568, 213, 30, 20});
+  mpopPSRConcern = menu(this, "popPSRConcern", QStringLiteral("--- Please select concern ---"),
+                        {340, 213, 216, 20});
+  mbtnSetPSR = button<nxButton>(this, "btnSetPSR", QStringLiteral("Set!"), {610, 213, 70, 20});
+  mbtnSetPSR->setDefault(true);
+  mlblJourneyNotes =
+      label(this, "lblJourneyNotes", QStringLiteral("Your notes"), {0, 308, 100, 20});
+  mbtnReset = button<QPushButton>(
+      this, "btnReset", QStringLiteral("Reset Signpost and Inner Perspective!"), {0, 465, 250, 20});
+  msp_Notes = notesArea(this, "sp_Notes", {112, 69, 566, 100});
+  mlblSignpostNotes =
+      label(this, "lblSignpostNotes", QStringLiteral("Your notes"), {0, 69, 100, 20});
+  mbtnPromptSPOrder =
+      button<QPushButton>(this, "btnPromptSPOrder", QStringLiteral("?"), {645, 5, 35, 20});
+  mcnvPattern = place<BSPattern>(this, "cnvPattern", 10, 101, 50, 50);
+  mcnvPattern->setFocusPolicy(Qt::StrongFocus);
+  mcnvPattern->setToolTip(QStringLiteral("Click for explanation"));
+
+  Anchors::lock(mjo_Notes, Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
+  Anchors::lock(mbtnPromptAISPPS, Qt::RightEdge | Qt::BottomEdge);
+  Anchors::lock(mbtnReset, Qt::LeftEdge | Qt::BottomEdge);
+
+  QWidget* order[] = {msp_Headline,     msp_Notes,  mpopPSRDomain,     mpopPSRConcern,
+                      mbtnPSRHelp,      mbtnSetPSR, mjo_Headline,      mjo_Notes,
+                      mbtnPromptAISPPS, mbtnReset,  mbtnPromptSPOrder, mcnvPattern};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void ctCardboardDetails::attachHandlers() {
+  connect(msbtnSignposts, &SegmentedButton::Pressed, this,
+          &ctCardboardDetails::sbtnSignposts_Pressed);
+  connect(mjo_Notes, &QPlainTextEdit::textChanged, this,
+          [this] { textChanged(QStringLiteral("jo_Notes"), mjo_Notes->toPlainText()); });
+  connect(mjo_Headline, &QLineEdit::textChanged, this,
+          [this](const QString& text) { textChanged(QStringLiteral("jo_Headline"), text); });
+  connect(msp_Headline, &QLineEdit::textChanged, this,
+          [this](const QString& text) { textChanged(QStringLiteral("sp_Headline"), text); });
+  connect(msp_Notes, &QPlainTextEdit::textChanged, this,
+          [this] { textChanged(QStringLiteral("sp_Notes"), msp_Notes->toPlainText()); });
+}
+
+void ctCardboardDetails::setIdx(qint64 value) {
+  midx = value;
+  if (StartupPattern != 111) {
+    StartupPattern += 10;
+    return;
+  }
+  if (value != 3) {
+    SetJourneyHeadline();
+    return;
+  }
+  // The last act has no journey: the signpost's notes take its room.
+  for (QWidget* w : {static_cast<QWidget*>(mlblJourney), static_cast<QWidget*>(mlblJourneyNotes),
+                     static_cast<QWidget*>(mjo_Headline), static_cast<QWidget*>(mjo_Notes)})
+    w->hide();
+  msp_Notes->resize(msp_Notes->width(), height() - 219);
+  mlblActDescription->setText(ActCard::lastActNotice);
+  const int b = msp_Notes->y() + msp_Notes->height();
+  mlblActDescription->move(mlblActDescription->x(), b + 15);
+  for (QWidget* w : {static_cast<QWidget*>(mlblInnerPerspective),
+                     static_cast<QWidget*>(mpopPSRDomain), static_cast<QWidget*>(mpopPSRConcern),
+                     static_cast<QWidget*>(mbtnPSRHelp), static_cast<QWidget*>(mbtnSetPSR)})
+    w->move(w->x(), b + 45);
+  mlblPS->move(mlblPS->x(), b + 75);
+  msbtnPSR->move(msbtnPSR->x(), b + 75);
+}
+
+void ctCardboardDetails::setTblID(qint64 value) {
+  mtblID = value;
+  if (StartupPattern != 111) {
+    StartupPattern += 1;
+    return;
+  }
+  if (value == 0) emptyCard();
+}
+
+void ctCardboardDetails::emptyCard() {
+  PerformInsertUpdate = false;
+  mbound = false;
+  for (int i = 0; i < msbtnSignposts->segmentCount(); ++i)
+    msbtnSignposts->setSegmentCaption(i, ActCard::placeholderSignposts().value(i));
+  for (int i = 0; i < msbtnPSR->segmentCount(); ++i)
+    msbtnPSR->setSegmentCaption(i, ActCard::placeholderPlotSequence().value(i));
+  msbtnSignposts->setSelectedIndex(-1);
+  msbtnSignposts->setEnabled(false);
+  mbtnPromptSPOrder->setEnabled(false);
+  msbtnPSR->setSelectedIndex(-1);
+  msbtnPSR->setEnabled(false);
+  mbtnSetPSR->setEnabled(false);
+  mlblActDescription->setText(ActCard::emptyJourneyLine);
+  mbtnReset->setEnabled(false);
+  mpopPSRDomain->setCurrentIndex(0);
+  mpopPSRConcern->setCurrentIndex(0);
+  for (QWidget* w : {static_cast<QWidget*>(mpopPSRDomain), static_cast<QWidget*>(mpopPSRConcern),
+                     static_cast<QWidget*>(mbtnPSRHelp), static_cast<QWidget*>(mbtnPromptAISPPS)})
+    w->setEnabled(false);
+  msp_Headline->setText(QString());
+  msp_Notes->setPlainText(QString());
+  mjo_Headline->setText(QString());
+  mjo_Notes->setPlainText(QString());
+  mcnvPattern->setPattern(QString());
+  // Until a list press binds the card again, its texts cannot be typed into.
+  setTextsEnabled(false);
+  PerformInsertUpdate = true;
+}
+
+void ctCardboardDetails::setTextsEnabled(bool enabled) {
+  for (QWidget* w : {static_cast<QWidget*>(msp_Headline), static_cast<QWidget*>(msp_Notes),
+                     static_cast<QWidget*>(mjo_Headline), static_cast<QWidget*>(mjo_Notes)})
+    w->setEnabled(enabled);
+}
+
+void ctCardboardDetails::setIdTL(qint64 value) {
+  midTL = value;
+  if (StartupPattern != 111) {
+    StartupPattern += 100;
+    return;
+  }
+  mbtnPromptAISPPS->setEnabled(false);
+  joDomainIdxInit = 0;
+  spTLPattern.fill(0);
+  if (value >= 1 && value <= 4) {
+    const QString column = EncodingTexts::questionColumn(static_cast<int>(value));
+    msbtnSignposts->fldThroughline = column;
+    msbtnPSR->fldThroughline = column;
+  } else {
+    setTblID(0);
+    PerformInsertUpdate = false;
+  }
+  GetSQLFldNames();
+  DisplayDataSPJ();
+  mbtnSetPSR->setEnabled(false);
+  mpopPSRDomain->IdxSelected = mpopPSRDomain->currentIndex();
+  mpopPSRConcern->IdxSelected = mpopPSRConcern->currentIndex();
+}
+
+void ctCardboardDetails::GetSQLFldNames() {
+  dFldNames = SD::GetSQLFldNames(static_cast<int>(midx));
+}
+
+QStringList ctCardboardDetails::signpostCaptions() const {
+  QStringList captions;
+  for (int i = 0; i < msbtnSignposts->segmentCount(); ++i)
+    captions << msbtnSignposts->segmentCaption(i);
+  return captions;
+}
+
+void ctCardboardDetails::DisplayDataSPJ() {
+  PerformInsertUpdate = false;
+  QStringList captions = ActCard::placeholderSignposts();
+  bool shown = false;
+  msbtnSignposts->setSelectedIndex(-1);
+  mcnvPattern->setPattern(QString());
+  const bool throughline = midTL >= 1 && midTL <= 4 && Globals::nx;
+  if (throughline) {
+    dFldNames.append({QStringLiteral("spPattern"), QStringLiteral("spPattern")});
+    dFldNames.append({QStringLiteral("joDomainIDX"), QStringLiteral("joDomainIDX")});
+    const auto tl = static_cast<size_t>(midTL - 1);
+    const qint64 concern = Globals::nx->Q3TL.at(tl).Concern;
+    QStringList list = Globals::nx->Signposts.at(tl).toStringList();
+    if (concern >= 1 && concern <= list.size()) {
+      QString& own = list[static_cast<int>(concern) - 1];
+      if (!own.contains(QLatin1Char('*'))) own += QLatin1Char('*');
+      Globals::nx->Signposts.at(tl) = list;
+      captions = list;
+      shown = true;
+    }
+  }
+  for (int i = 0; i < captions.size() && i < msbtnSignposts->segmentCount(); ++i)
+    msbtnSignposts->setSegmentCaption(i, captions.at(i));
+  msbtnSignposts->setEnabled(shown);
+  mbtnPromptSPOrder->setEnabled(shown);
+  msbtnPSR->ClearCaption();
+  if (mtblID >= 1 && Globals::db) {
+    QStringList columns;
+    for (const auto& entry : std::as_const(dFldNames)) columns << entry.second;
+    const std::optional<QVariantMap> row = SD::selectById(*Globals::db, mtblID, columns);
+    if (row && !row->isEmpty()) {
+      msp_Headline->setText(row->value(columns.value(0)).toString());
+      msp_Notes->setPlainText(row->value(columns.value(1)).toString());
+      if (midx < 3) {
+        mjo_Headline->setText(row->value(columns.value(2)).toString());
+        mjo_Notes->setPlainText(row->value(columns.value(3)).toString());
+      }
+      joDomainIdxInit = row->value(QStringLiteral("joDomainIDX")).toLongLong();
+      if (shown) {
+        QString p = row->value(QStringLiteral("spPattern")).toString();
+        const std::array<int, 4> acts = SD::parseSignposts(p);
+        if (!p.isEmpty()) {
+          mcnvPattern->setPattern(p);
+          if (midx >= 0 && midx < 4) msbtnSignposts->setSelectedIndex(acts.at(midx) - 1);
+        } else {
+          p = QStringLiteral("0-0-0-0");
+        }
+        Globals::nx->spPattern.at(static_cast<size_t>(midTL - 1)).setPattern(p);
+        for (size_t i = 0; i < acts.size(); ++i) spTLPattern.at(i) = acts.at(i);
+        if (msbtnSignposts->selectedIndex() < 0)
+          SetJourneyHeadline();
+        else
+          spPressed();
+      }
+    }
+  }
+  // A load for a throughline binds the card: from now on its changes are saved.
+  if (throughline) {
+    mbound = true;
+    setTextsEnabled(true);
+  }
+  PerformInsertUpdate = true;
+}
+
+void ctCardboardDetails::SetJourneyHeadline() {
+  mlblActDescription->setText(ActCard::journeyHeadline(
+      signpostCaptions(), msbtnSignposts->selectedIndex(), static_cast<int>(midx), spTLPattern));
+}
+
+void ctCardboardDetails::spPressed() {
+  msbtnPSR->setSelectedIndex(-1);
+  mbtnReset->setEnabled(true);
+  if (midx >= 0 && midx < 4)
+    spTLPattern.at(static_cast<size_t>(midx)) = msbtnSignposts->selectedIndex() + 1;
+  if (midx < 3) SetJourneyHeadline();
+  mpopPSRDomain->setEnabled(true);
+  mbtnPSRHelp->setEnabled(true);
+  SD::InnerPerspective ip;
+  if (Globals::db) {
+    if (const auto read = SD::selectInnerPerspective(*Globals::db, mtblID)) ip = *read;
+  }
+  if (ip.domainIdx < 1) {
+    selectRow(mpopPSRDomain, 0);
+    selectRow(mpopPSRConcern, 0);
+  } else {
+    selectRow(mpopPSRDomain, ip.domainIdx);
+    if (midx >= 0 && midx < 4) selectRow(mpopPSRConcern, ip.concern.at(static_cast<size_t>(midx)));
+  }
+}
+
+void ctCardboardDetails::sbtnSignposts_Pressed(int index) {
+  Q_UNUSED(index)
+  if (midTL == 0 || !mbound) {
+    Globals::MsgBox(QStringLiteral("Please select a throughline from the listbox above."),
+                    QStringLiteral("You will then see the signposts."));
+    msbtnSignposts->setSelectedIndex(-1);
+    return;
+  }
+  emit CheckSignpost();
+  saveSignpost();
+  const int selected = msbtnSignposts->selectedIndex();
+  if (selected < 0) return;
+  const QString name = EncodingTexts::signpostName(msbtnSignposts->segmentCaption(selected));
+  emit SignpostPressed(name);
+  spPressed();
+  const QString page = msbtnSignposts->ShowPopupInfo(name, QStringLiteral("StoryConcern"),
+                                                     ActCard::actCaption(static_cast<int>(midx)),
+                                                     SGAct.value(static_cast<int>(midx)));
+  openPagePopover<wSPJInfo>(msbtnSignposts, PopoverPlacements::ActSignpost, page,
+                            [this] { ClosePrompt(); });
+}
+
+void ctCardboardDetails::ClosePrompt() { msbtnPSR->setSelectedIndex(-1); }
+
+void ctCardboardDetails::textChanged(const QString& controlName, const QString& text) {
+  if (Globals::nx && Globals::nx->id > 0) InsertUpdateData(controlName, text);
+}
+
+void ctCardboardDetails::saveSignpost() { InsertUpdateData(QString(), QString()); }
+
+void ctCardboardDetails::InsertUpdateData(const QString& controlName, const QString& text) {
+  if (!savesEnabled() || !Globals::nx || !Globals::db) return;
+  if (midTL < 1 || midTL > 4 || midx < 0 || midx > 3) return;
+  const int act = static_cast<int>(midx);
+  QString column;
+  QVariant value;
+  if (controlName.isEmpty()) {
+    column = QStringLiteral("spPattern");
+    value = SD::applySignpostChoice(Globals::nx->spPattern.at(static_cast<size_t>(midTL - 1)), act,
+                                    msbtnSignposts->selectedIndex());
+  } else {
+    column = SD::columnFor(controlName, act);
+    if (column.isEmpty()) return;
+    value = text;
+    const int listColumn = SD::listColumnFor(controlName, act);
+    if (listColumn > 0) emit UpdateData(text, midTL, listColumn);
+  }
+  if (mtblID == 0) {
+    const qint64 id = SD::findOrInsert(*Globals::db, Globals::nx->id, static_cast<int>(midTL));
+    if (id == 0) return;
+    mtblID = id;
+    emit InsertData(id);
+  }
+  // A failed update is reported where it happens; the field keeps the text typed.
+  static_cast<void>(SD::updateColumn(*Globals::db, mtblID, column, value));
+}

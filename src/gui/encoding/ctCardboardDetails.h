@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+
+class BSPattern;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class nxBtnSPPSR;
+class nxButton;
+class nxPopupMenu;
+
+// The editor of one act of one throughline: the act's signpost with its headline and notes,
+// the inner perspective and plot sequence, and the journey to the next act with its headline
+// and notes. Every change is written at once into the throughline's StoryDevelopment row.
+// The board drives a card through idx, tblID and idTL and handles its signals.
+class ctCardboardDetails final : public QWidget {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(ctCardboardDetails)
+public:
+  explicit ctCardboardDetails(QWidget* parent = nullptr);
+
+  // The act, 0 to 3. Setting 3 gives the card the layout of the last act (no journey).
+  qint64 idx() const { return midx; }
+  void setIdx(qint64 value);
+  // The throughline shown, 1 to 4, 0 for none. Setting it loads the card and binds it.
+  qint64 idTL() const { return midTL; }
+  void setIdTL(qint64 value);
+  // The throughline's row id; 0 empties the card and unbinds it until the next idTL.
+  qint64 tblID() const { return mtblID; }
+  void setTblID(qint64 value);
+
+  // True while the card writes: loaded for a throughline and not being filled or emptied.
+  bool savesEnabled() const { return PerformInsertUpdate && mbound; }
+
+  // The signposts of the throughline on show per act (1 to 4, 0 for none) and its stored
+  // inner-perspective domain row; shared by the four cards.
+  static const std::array<qint64, 4>& sharedPattern() { return spTLPattern; }
+  static qint64 sharedDomainIdx() { return joDomainIdxInit; }
+
+  QLabel* Label1() const { return mLabel1; }
+  QLabel* lblSignpost() const { return mlblSignpost; }
+  QLabel* lblJourney() const { return mlblJourney; }
+  nxBtnSPPSR* sbtnSignposts() const { return msbtnSignposts; }
+  QPlainTextEdit* jo_Notes() const { return mjo_Notes; }
+  QLineEdit* jo_Headline() const { return mjo_Headline; }
+  QLineEdit* sp_Headline() const { return msp_Headline; }
+  QLabel* lblPS() const { return mlblPS; }
+  nxBtnSPPSR* sbtnPSR() const { return msbtnPSR; }
+  QPushButton* btnPromptAISPPS() const { return mbtnPromptAISPPS; }
+  QLabel* lblActDescription() const { return mlblActDescription; }
+  QLabel* lblInnerPerspective() const { return mlblInnerPerspective; }
+  nxPopupMenu* popPSRDomain() const { return mpopPSRDomain; }
+  QPushButton* btnPSRHelp() const { return mbtnPSRHelp; }
+  nxPopupMenu* popPSRConcern() const { return mpopPSRConcern; }
+  nxButton* btnSetPSR() const { return mbtnSetPSR; }
+  QLabel* lblJourneyNotes() const { return mlblJourneyNotes; }
+  QPushButton* btnReset() const { return mbtnReset; }
+  QPlainTextEdit* sp_Notes() const { return msp_Notes; }
+  QLabel* lblSignpostNotes() const { return mlblSignpostNotes; }
+  QPushButton* btnPromptSPOrder() const { return mbtnPromptSPOrder; }
+  BSPattern* cnvPattern() const { return mcnvPattern; }
+
+  // Applies the signpost selected on the signpost button to the card.
+  void spPressed();
+  // Rewrites the journey line from the selected signpost and the next act's.
+  void SetJourneyHeadline();
+
+signals:
+  void PSRPressed(const QString& caption);
+  void SignpostPressed(const QString& caption);
+  void InsertData(qint64 id);
+  void UpdateData(const QString& text, qint64 throughline, qint64 listColumn);
+  void CheckSignpost();
+  void SetPSR(qint64 throughline, bool store);
+  void DomainPressed(const QString& caption);
+
+private:
+  void buildControls();
+  void attachHandlers();
+  void GetSQLFldNames();
+  void DisplayDataSPJ();
+  void emptyCard();
+  void setTextsEnabled(bool enabled);
+  QStringList signpostCaptions() const;
+  // Saves one text control (by its name) or, with an empty name, the signpost choice.
+  void InsertUpdateData(const QString& controlName, const QString& text);
+  void saveSignpost();
+  void sbtnSignposts_Pressed(int index);
+  void textChanged(const QString& controlName, const QString& text);
+  void ClosePrompt();
+
+  qint64 midx = 0;
+  qint64 midTL = 0;
+  qint64 mtblID = 0;
+  QList<QPair<QString, QString>> dFldNames;
+  bool PerformInsertUpdate = false;
+  // Set by a load for a throughline, cleared when the card is emptied: an emptied card that
+  // no list press has bound again writes nothing.
+  bool mbound = false;
+  QStringList SGAct;
+  int StartupPattern = 0;
+
+  static std::array<qint64, 4> spTLPattern;
+  static qint64 joDomainIdxInit;
+
+  QLabel* mLabel1 = nullptr;
+  QLabel* mlblSignpost = nullptr;
+  QLabel* mlblJourney = nullptr;
+  nxBtnSPPSR* msbtnSignposts = nullptr;
+  QPlainTextEdit* mjo_Notes = nullptr;
+  QLineEdit* mjo_Headline = nullptr;
+  QLineEdit* msp_Headline = nullptr;
+  QLabel* mlblPS = nullptr;
+  nxBtnSPPSR* msbtnPSR = nullptr;
+  QPushButton* mbtnPromptAISPPS = nullptr;
+  QLabel* mlblActDescription = nullptr;
+  QLabel* mlblInnerPerspective = nullptr;
+  nxPopupMenu* mpopPSRDomain = nullptr;
+  QPushButton* mbtnPSRHelp = nullptr;
+  nxPopupMenu* mpopPSRConcern = nullptr;
+  nxButton* mbtnSetPSR = nullptr;
+  QLabel* mlblJourneyNotes = nullptr;
+  QPushButton* mbtnReset = nullptr;
+  QPlainTextEdit* msp_Notes = nullptr;
+  QLabel* mlblSignpostNotes = nullptr;
+  QPushButton* mbtnPromptSPOrder = nullptr;
+  BSPattern* mcnvPattern = nullptr;
+};
