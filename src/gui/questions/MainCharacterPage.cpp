@@ -6,6 +6,14 @@
 #include "gui/mainwindow/WindowPlace.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/questions/DynamicsPrompt.h"
+#include "core/questions/ThroughlineChecks.h"
+#include "gui/controls/PagePopover.h"
+#include "gui/controls/wSPJInfo.h"
+#include "gui/questions/DynamicsAnswers.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -75,4 +83,31 @@ MainCharacterPage::MainCharacterPage(QWidget* page) : QWidget(page) {
   }
   connect(btnPromptDynamicsMC, &QPushButton::clicked, this,
           &MainCharacterPage::btnPromptDynamicsMC_Pressed);
+}
+
+void MainCharacterPage::QMCNotes_TextChanged() {
+  if (Globals::nx) Globals::nx->QNotes[0] = QMCNotes->toPlainText();
+}
+
+void MainCharacterPage::sbtnMainCharacter_Pressed(int index, int segment) {
+  if (index < 0 || index > 3 || !Globals::nx) return;
+  const QString caption = sbtnMainCharacter[std::size_t(index)]->segmentCaption(segment);
+  static const char* const keys[] = {"MCResolve", "MCGroth", "MCProblemSolvingApproach",
+                                     "MCProblemSolvingStyle"};
+  StoryPremise& premise = Globals::nx->Premise;
+  QString* const fields[] = {&premise.Resolve, &premise.Growth, &premise.Approach,
+                             &premise.ProblemSolvingStyle};
+  *fields[index] = caption;
+  if (index == 2) {
+    const qint64 domain = Globals::nx->Q3TL[0].Domain;
+    if (domain > 0) ThroughlineChecks::CheckMCDomain(int(domain - 1));
+  }
+  DynamicsAnswers::showQuestionHelp(QLatin1String(keys[index]));
+  // The answers may have been replaced by a fresh model during the warning.
+  if (Globals::nx) btnExamplesMCDynamics->CheckPattern(Globals::nx->QMainCharacter, -1);
+}
+
+void MainCharacterPage::btnPromptDynamicsMC_Pressed() {
+  openPagePopover<wSPJInfo>(btnPromptDynamicsMC, PopoverPlacements::MainCharacterDynamics,
+                            DynamicsPrompt::mainCharacterPage(DynamicsPrompt::currentInputs(0)));
 }

@@ -32,7 +32,10 @@ public:
   QPushButton* btnPromptDynamicsMC = nullptr;
   nxBtnStoryExamples* btnExamplesMCDynamics = nullptr;
 
-  void QMCNotes_TextChanged() {}
-  void sbtnMainCharacter_Pressed(int /*index*/, int /*segment*/) {}
-  void btnPromptDynamicsMC_Pressed() {}
+  // The notes go to the model on every change.
+  void QMCNotes_TextChanged();
+  // After the button stored the answer: the premise story point, the approach check
+  // against the Main Character's Domain, the question's help and the examples check.
+  void sbtnMainCharacter_Pressed(int index, int segment);
+  void btnPromptDynamicsMC_Pressed();
 };

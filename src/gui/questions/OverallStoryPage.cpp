@@ -6,6 +6,14 @@
 #include "gui/mainwindow/WindowPlace.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/questions/DynamicsPrompt.h"
+#include "core/questions/ThroughlineChecks.h"
+#include "gui/controls/PagePopover.h"
+#include "gui/controls/wSPJInfo.h"
+#include "gui/questions/DynamicsAnswers.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -77,4 +85,24 @@ OverallStoryPage::OverallStoryPage(QWidget* page) : QWidget(page) {
   }
   connect(btnPromptDynamicsOS, &QPushButton::clicked, this,
           &OverallStoryPage::btnPromptDynamicsOS_Pressed);
+}
+
+void OverallStoryPage::QStoryNotes_TextChanged() {
+  if (Globals::nx) Globals::nx->QNotes[1] = QStoryNotes->toPlainText();
+}
+
+void OverallStoryPage::sbtnPlot_Pressed(int index, int segment) {
+  if (index < 0 || index > 3 || !Globals::nx) return;
+  const QString caption = sbtnPlot[std::size_t(index)]->segmentCaption(segment);
+  static const char* const keys[] = {"StoryDriver", "StoryLimit", "StoryOutcome", "StoryJudgement"};
+  StoryPremise& premise = Globals::nx->Premise;
+  QString* const fields[] = {&premise.Driver, &premise.Limit, &premise.Outcome, &premise.Judgement};
+  *fields[index] = caption;
+  DynamicsAnswers::showQuestionHelp(QLatin1String(keys[index]));
+  btnExamplesOSDynamics->CheckPattern(Globals::nx->QStory, -1);
+}
+
+void OverallStoryPage::btnPromptDynamicsOS_Pressed() {
+  openPagePopover<wSPJInfo>(btnPromptDynamicsOS, PopoverPlacements::OverallStoryDynamics,
+                            DynamicsPrompt::overallStoryPage(DynamicsPrompt::currentInputs(1)));
 }

@@ -35,7 +35,10 @@ public:
   QPushButton* btnPromptDynamicsOS = nullptr;
   nxBtnStoryExamples* btnExamplesOSDynamics = nullptr;
 
-  void QStoryNotes_TextChanged() {}
-  void sbtnPlot_Pressed(int /*index*/, int /*segment*/) {}
-  void btnPromptDynamicsOS_Pressed() {}
+  // The notes go to the model on every change.
+  void QStoryNotes_TextChanged();
+  // After the button stored the answer: the premise story point, the question's help
+  // and the examples check.
+  void sbtnPlot_Pressed(int index, int segment);
+  void btnPromptDynamicsOS_Pressed();
 };

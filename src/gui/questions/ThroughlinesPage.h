@@ -44,16 +44,35 @@ public:
   QPushButton* btnPromptTL = nullptr;
   nxBtnStoryExamples* btnExamplesTL = nullptr;
 
-  void sbtnOverall_Pressed(int /*index*/, int /*segment*/) {}
-  void sbtnOverall_Opening(int /*index*/) {}
-  void QProblemNotes_TextChanged() {}
-  void QProblemNotes_FocusReceived() {}
-  void popThroughline_SelectionChanged() {}
+  // A press on a level: resets the levels below, checks the Main Character's Domain
+  // against the approach answer and carries out the choice.
+  void sbtnOverall_Pressed(int index, int segment);
+  void sbtnOverall_Opening(int index);
+  void QProblemNotes_TextChanged();
+  void QProblemNotes_FocusReceived();
+  // Shows the selected throughline: resets the levels and replays its stored choices.
+  // Also the entry point for code that needs the current throughline's buttons rebuilt
+  // from the model (opening a project): TLReplay() does the same.
+  void popThroughline_SelectionChanged();
+  void TLReplay() { popThroughline_SelectionChanged(); }
   // Each row's tag names the throughline that forms its pair.
   void popThroughline_Opening();
-  void btnExplain_Pressed(int /*index*/) {}
-  void btnConstructTL_Pressed() {}
-  void btnPromptTL_Pressed() {}
+  void btnExplain_Pressed(int index);
+  void btnConstructTL_Pressed();
+  void btnPromptTL_Pressed();
+
+  // Fills the level's segments and formulations from the statement's rows ("caption",
+  // "dictionary"); values are bound to the statement's markers. The formulations are
+  // emptied first.
+  void OSGetItem(const QString& statement, int level, const QVariantList& values = {});
+  // Resets the levels from first (1 to 4) down to their waiting state.
+  void ClearSBTNOverall(int first);
+  // Everything a choice on the level does, for the segment the button shows.
+  void TLAction(int level);
+  // Puts the stored choices of a throughline on the level buttons, up to the first level
+  // without a choice, and sets the four question labels.
+  void TLShowElements(int row);
+  void DBShowHelpThroughline();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The fixed texts of the Throughlines page's four level buttons (0 Domain, 1 Concern,
+// 2 Issue, 3 Problem): catalogue tables, the waiting captions, the question labels of
+// each throughline and the hints a choice shows.
+namespace ThroughlineLevels {
+
+// The catalogue table of a level ("StoryProblemClass" ... "StoryProblem"); empty outside.
+QString table(int level);
+// The four captions of a level that waits for its parent ("Please", "select", word,
+// "above"); empty for level 0 and outside 1 to 3.
+QStringList waitingCaptions(int level);
+// The question label of a level for the chooser's row; empty outside 0 to 3.
+QString questionLabel(int row, int level);
+// The hint of a Domain choice: the dynamic-pair domain for the paired throughline.
+QString domainHint(const QString& pairCaption, const QString& pairThroughline);
+// The four values of an examples check: selected segment + 1, 0 where none.
+std::array<int, 4> positions(const std::array<int, 4>& selected);
+// The parts of a stored pattern as positions (0 where a part is not a number 1 to 4).
+QList<int> patternPositions(const QString& pattern);
+
+}  // namespace ThroughlineLevels

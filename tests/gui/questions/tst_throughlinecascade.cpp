@@ -1,0 +1,230 @@
+// The Throughlines page in the open main window: the Domain to Problem cascade by clicks,
+// the replay of a stored throughline when the chooser changes, the construct button and
+// the answer presses of the dynamics pages.
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
+
+#include "gui/controls/nxSBTNAnswerMC.h"
+#include "gui/controls/nxSBTNAnswerPlot.h"
+#include "gui/controls/nxSBTNAnswerProblem.h"
+#include "gui/mainwindow/TabPanel.h"
+#include "gui/mainwindow/wStart.h"
+#include "gui/questions/ThroughlinesPage.h"
+
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/model/ThroughlineConstruction.h"
+#include "core/questions/ThroughlineLevels.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace TC = ThroughlineConstruction;
+
+class TestThroughlineCascade : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void init();
+  void cascadeByClicks();
+  void replayOfStoredChoices_data();
+  void replayOfStoredChoices();
+  void constructFromThePage();
+  void answerPressesAndNotes();
+
+private:
+  void click(SegmentedButton* button, int segment) {
+    QTest::mouseClick(button->segmentButton(segment), Qt::LeftButton);
+  }
+  QStringList captions(int level) const {
+    QStringList out;
+    for (int i = 0; i < 4; ++i) out << m_window->sbtnOverall[std::size_t(level)]->segmentCaption(i);
+    return out;
+  }
+  QTemporaryDir m_dir;
+  std::unique_ptr<RecordingMessages> m_messages;
+  wStart* m_window = nullptr;
+};
+
+void TestThroughlineCascade::initTestCase() {
+  m_messages = std::make_unique<RecordingMessages>();
+  Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("cascade.db")));
+  QVERIFY(Globals::db);
+  Globals::dbversion = QStringLiteral("035");
+  Globals::nx = std::make_unique<Narvex>();
+  m_window = wStart::instance();
+  m_window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(m_window));
+  m_window->tpMain->setCurrentIndex(3);
+}
+
+void TestThroughlineCascade::cleanupTestCase() {
+  delete m_window;
+  m_messages.reset();
+  Globals::reset();
+}
+
+void TestThroughlineCascade::init() {
+  Globals::nx = std::make_unique<Narvex>();
+  m_messages->clear();
+  m_window->popThroughline->setCurrentIndex(0);
+  m_window->throughlinesPage->TLReplay();
+}
+
+void TestThroughlineCascade::cascadeByClicks() {
+  auto& levels = m_window->sbtnOverall;
+  QCOMPARE(captions(0), TC::levelCaptions(*Globals::db, 0, {}));
+  QVERIFY(!levels[1]->isEnabled());
+
+  // Domain 2, Concern 3, Issue 1, Problem 4 on the Main Character throughline.
+  const int picks[] = {1, 2, 0, 3};
+  QString parent;
+  for (int k = 0; k < 4; ++k) {
+    QVERIFY(levels[std::size_t(k)]->isEnabled());
+    QCOMPARE(captions(k), TC::levelCaptions(*Globals::db, k, parent));
+    QCOMPARE(levels[std::size_t(k)]->arrFormulation.size(), 4);
+    parent = levels[std::size_t(k)]->segmentCaption(picks[k]);
+    click(levels[std::size_t(k)], picks[k]);
+    QVERIFY(m_window->btnExplain[std::size_t(k)]->isVisible());
+    if (k == 0)
+      QCOMPARE(m_window->taHint->toPlainText(),
+               ThroughlineLevels::domainHint(levels[0]->segmentCaption(2),
+                                             QStringLiteral("Impact Character Throughline")));
+    if (k == 1) {
+      QCOMPARE(m_window->taHint->toPlainText(), Globals::nx->nf[2]);
+      QCOMPARE(Globals::nx->Signposts[0].toStringList(), captions(1));
+    }
+  }
+  QCOMPARE(Globals::nx->Q3TL[0].Pattern(), QStringLiteral("2-3-1-4"));
+  QVERIFY(m_window->taHint->isVisible());
+  QVERIFY(m_window->btnConstructTL->isVisible());
+  QVERIFY(m_messages->entries().isEmpty());
+  QDir().mkpath(QStringLiteral("/tmp/shots"));
+  m_window->grab().save(QStringLiteral("/tmp/shots/throughlines-cascade.png"));
+
+  // A new Concern voids Issue and Problem in the model and on the page.
+  click(levels[1], 0);
+  QCOMPARE(Globals::nx->Q3TL[0].Pattern(), QStringLiteral("2-1-0-0"));
+  QCOMPARE(levels[2]->selectedIndex(), -1);
+  QVERIFY(levels[2]->isEnabled());
+  QCOMPARE(captions(3), ThroughlineLevels::waitingCaptions(3));
+  QVERIFY(!levels[3]->isEnabled());
+  QVERIFY(!m_window->btnExplain[2]->isVisible());
+  QVERIFY(!m_window->btnConstructTL->isVisible());
+
+  // The same Domain again resets everything below it.
+  click(levels[0], 1);
+  QCOMPARE(Globals::nx->Q3TL[0].Pattern(), QStringLiteral("2-0-0-0"));
+  QCOMPARE(levels[1]->selectedIndex(), -1);
+  QCOMPARE(captions(2), ThroughlineLevels::waitingCaptions(2));
+}
+
+void TestThroughlineCascade::replayOfStoredChoices_data() {
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("pattern");
+  QTest::addColumn<int>("chosen");  // levels replayed
+  QTest::addColumn<bool>("construct");
+  QTest::newRow("IC complete") << 2 << "2-3-1-4" << 4 << false;
+  QTest::newRow("OS complete") << 1 << "2-3-1-4" << 4 << true;
+  QTest::newRow("RS gap stops") << 3 << "2-0-3-1" << 1 << false;
+  QTest::newRow("MC nothing") << 0 << "0-0-0-0" << 0 << false;
+}
+
+void TestThroughlineCascade::replayOfStoredChoices() {
+  QFETCH(int, row);
+  QFETCH(QString, pattern);
+  QFETCH(int, chosen);
+  QFETCH(bool, construct);
+  // The page shows another throughline with choices first.
+  Globals::nx->Q3TL[0].setPattern(QStringLiteral("4-4-4-4"));
+  m_window->throughlinesPage->TLReplay();
+  Globals::nx->Q3TL[std::size_t(row)].setPattern(pattern);
+  m_window->popThroughline->setCurrentIndex(row);
+  if (row == 0) m_window->throughlinesPage->TLReplay();
+
+  const QList<int> positions = ThroughlineLevels::patternPositions(pattern);
+  QString parent;
+  for (int k = 0; k < 4; ++k) {
+    auto* level = m_window->sbtnOverall[std::size_t(k)];
+    QCOMPARE(m_window->lblOverall[std::size_t(k)]->text(),
+             ThroughlineLevels::questionLabel(row, k));
+    QCOMPARE(level->selectedIndex(), k < chosen ? positions[k] - 1 : -1);
+    QCOMPARE(m_window->btnExplain[std::size_t(k)]->isVisible(), k < chosen);
+    QCOMPARE(level->isEnabled(), k <= chosen);
+    if (k <= chosen)
+      QCOMPARE(captions(k), TC::levelCaptions(*Globals::db, k, parent));
+    else
+      QCOMPARE(captions(k), ThroughlineLevels::waitingCaptions(k));
+    if (k < chosen) parent = level->segmentCaption(level->selectedIndex());
+  }
+  QCOMPARE(m_window->btnConstructTL->isVisible(), construct);
+  QCOMPARE(m_window->taHint->isVisible(), chosen > 0);
+  // A replay stores nothing new: the model keeps the pattern as it was.
+  QCOMPARE(Globals::nx->Q3TL[std::size_t(row)].Pattern(), pattern);
+}
+
+void TestThroughlineCascade::constructFromThePage() {
+  // Without Resolve and Growth nothing is constructed.
+  Globals::nx->Q3TL[0].setPattern(QStringLiteral("1-1-1-2"));
+  m_window->throughlinesPage->TLReplay();
+  QTest::mouseClick(m_window->btnConstructTL, Qt::LeftButton);
+  QCOMPARE(m_messages->messages(),
+           QStringList{QStringLiteral("Please answer the questions in 'Main Character' regarding "
+                                      "'Start/Stop' and 'Change/Steadfast'")});
+  QCOMPARE(Globals::nx->Q3TL[1].Pattern(), QStringLiteral("0-0-0-0"));
+
+  m_messages->clear();
+  click(m_window->sbtnMainCharacter[0], 0);
+  click(m_window->sbtnMainCharacter[1], 0);
+  TC::Inputs inputs{QStringLiteral("Change"),
+                    QStringLiteral("Start"),
+                    {captions(0), m_window->sbtnOverall[0]->selectedIndex()},
+                    {captions(3), m_window->sbtnOverall[3]->selectedIndex()}};
+  const TC::Plan plan = TC::plan(TC::Source::MainCharacter, inputs, Globals::nx->dp);
+  QCOMPARE(plan.targets.size(), 3);
+  QTest::mouseClick(m_window->btnConstructTL, Qt::LeftButton);
+  for (const TC::Target& target : plan.targets) {
+    Throughline& tl = Globals::nx->Q3TL[std::size_t(target.throughline)];
+    QVERIFY(tl.CheckTL());
+    const QString domain = TC::levelCaptions(*Globals::db, 0, {}).value(tl.Domain - 1);
+    const QString concern = TC::levelCaptions(*Globals::db, 1, domain).value(tl.Concern - 1);
+    const QString issue = TC::levelCaptions(*Globals::db, 2, concern).value(tl.Issue - 1);
+    QCOMPARE(domain, target.domain);
+    QCOMPARE(TC::levelCaptions(*Globals::db, 3, issue).value(tl.Problem - 1), target.problem);
+  }
+  // The page keeps showing the Main Character throughline.
+  QCOMPARE(m_window->sbtnOverall[3]->selectedIndex(), 1);
+}
+
+void TestThroughlineCascade::answerPressesAndNotes() {
+  m_window->DisplayHelp = false;
+  Globals::nx->Q3TL[0].Domain = 3;  // Manipulation: an internal domain
+  click(m_window->sbtnMainCharacter[2], 0);
+  QCOMPARE(Globals::nx->Premise.Approach, QStringLiteral("Externally (Do'er)"));
+  QCOMPARE(m_messages->messages(), QStringList{QStringLiteral("Are you sure?")});
+  m_messages->clear();
+  click(m_window->sbtnMainCharacter[3], 1);  // no check on other questions
+  QVERIFY(m_messages->entries().isEmpty());
+  QCOMPARE(Globals::nx->Premise.ProblemSolvingStyle, QStringLiteral("Intuitive"));
+  click(m_window->sbtnPlot[0], 1);
+  QCOMPARE(Globals::nx->Premise.Driver, QStringLiteral("Decisions"));
+  m_window->DisplayHelp = true;
+
+  m_window->QMCNotes->setPlainText(QStringLiteral("mc"));
+  m_window->QStoryNotes->setPlainText(QString());
+  m_window->QProblemNotes->setPlainText(QStringLiteral("tl"));
+  QCOMPARE(Globals::nx->QNotes[0].toString(), QStringLiteral("mc"));
+  QCOMPARE(Globals::nx->QNotes[1].toString(), QString());
+  QCOMPARE(Globals::nx->QNotes[2].toString(), QStringLiteral("tl"));
+}
+
+QTEST_MAIN(TestThroughlineCascade)
+#include "tst_throughlinecascade.moc"
