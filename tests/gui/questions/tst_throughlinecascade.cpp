@@ -4,6 +4,7 @@
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
+#include "gui/controls/ctHelp.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
@@ -216,6 +217,17 @@ void TestThroughlineCascade::answerPressesAndNotes() {
   QCOMPARE(Globals::nx->Premise.ProblemSolvingStyle, QStringLiteral("Intuitive"));
   click(m_window->sbtnPlot[0], 1);
   QCOMPARE(Globals::nx->Premise.Driver, QStringLiteral("Decisions"));
+  // Answers and explain buttons show their help whatever DisplayHelp says.
+  QCOMPARE(m_window->ctHTML->d()->text(QStringLiteral("FieldVal")), QStringLiteral("StoryDriver"));
+  QCOMPARE(m_window->ctHTML->d()->What(), QStringLiteral("Question"));
+  click(m_window->sbtnOverall[0], 0);
+  QCOMPARE(m_window->ctHTML->d()->text(QStringLiteral("FieldVal")), QStringLiteral("StoryDriver"));
+  m_messages->clear();
+  QTest::mouseClick(m_window->btnExplain[0], Qt::LeftButton);
+  QCOMPARE(m_window->ctHTML->d()->text(QStringLiteral("FieldVal")),
+           m_window->sbtnOverall[0]->segmentCaption(0));
+  QCOMPARE(m_window->ctHTML->d()->text(QStringLiteral("Table")),
+           QStringLiteral("StoryProblemClass"));
   m_window->DisplayHelp = true;
 
   m_window->QMCNotes->setPlainText(QStringLiteral("mc"));
