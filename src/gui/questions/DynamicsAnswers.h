@@ -2,9 +2,8 @@
 
 #include <QString>
 
-
-// What both dynamics pages do after an answer press: show the question's help page
-// (whatever the window's DisplayHelp says) and check the page's examples button.
+// The help of a dynamics question after an answer press: shown whatever the window's
+// DisplayHelp says.
 namespace DynamicsAnswers {
 void showQuestionHelp(const QString& questionKey);
 }  // namespace DynamicsAnswers

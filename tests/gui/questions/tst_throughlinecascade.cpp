@@ -8,6 +8,7 @@
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
+#include "gui/controls/wSPJInfo.h"
 #include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/questions/ThroughlinesPage.h"
@@ -229,6 +230,16 @@ void TestThroughlineCascade::answerPressesAndNotes() {
   QCOMPARE(m_window->ctHTML->d()->text(QStringLiteral("Table")),
            QStringLiteral("StoryProblemClass"));
   m_window->DisplayHelp = true;
+
+  // The Overall Story prompt reads the answers on the page.
+  QTest::mouseClick(m_window->btnPromptDynamicsOS, Qt::LeftButton);
+  const auto popovers = m_window->findChildren<wSPJInfo*>();
+  QCOMPARE(popovers.size(), 1);
+  QVERIFY(popovers.first()->html().contains(QStringLiteral("Story Driver 'Decisions'")));
+  QVERIFY(popovers.first()->html().contains(QStringLiteral("Overall Story Dynamics")));
+  popovers.first()->grab().save(QStringLiteral("/tmp/shots/dynamics-prompt.png"));
+  m_window->grab().save(QStringLiteral("/tmp/shots/dynamics-prompt-window.png"));
+  delete popovers.first();
 
   m_window->QMCNotes->setPlainText(QStringLiteral("mc"));
   m_window->QStoryNotes->setPlainText(QString());
