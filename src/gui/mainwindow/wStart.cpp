@@ -161,6 +161,13 @@ void wStart::createFrame(QWidget* central) {
   ctEncDecDB1->setObjectName(QStringLiteral("ctEncDecDB1"));
   ctEncDecDB1->setVisible(false);
 
+  btnCreateVersionInfo = addButton(central, QStringLiteral("btnCreateVersionInfo"),
+                                   QStringLiteral("Version!"), QRect(382, 967, 80, 20), L | B);
+  btnCreateVersionInfo->setToolTip(QStringLiteral("Create Version Info"));
+  btnCreateVersionInfo->setVisible(false);
+  btnCreateVersionInfo->setEnabled(false);
+  btnCreateVersionInfo->setFocusPolicy(Qt::NoFocus);
+
   tabOrder({tpMain, ctHTML, btnAddUpdate, btnDelete, btnExport});
 
   connect(tpMain, &QTabWidget::currentChanged, this, &wStart::tpMain_PanelChanged);
@@ -176,6 +183,7 @@ void wStart::createFrame(QWidget* central) {
     connect(label, &BigScreenLabel::MouseDown, this, &wStart::lblBigScreen_MouseDown);
   }
   connect(ctEncDecDB1, &ctEncDecDB::Opening, this, &wStart::ctEncDecDB1_Opening);
+  connectNavigation();
   // The hint timer runs from the moment the window is built.
   timerHint->start();
 }

@@ -156,12 +156,16 @@ public:
   RadioGroup* rgNX = nullptr;
 
   // Handlers of the window and of the frame's controls.
-  void Event_Opening() {}
-  void Event_Closing() {}
-  void tpMain_PanelChanged(int /*index*/) {}
+  // Maximises the window and gives the eight character panels their slots.
+  void Event_Opening();
+  // Closing the window ends the application; nothing is saved or asked.
+  void Event_Closing();
+  // The save button's caption, the loading of the page shown, then its help.
+  void tpMain_PanelChanged(int index);
   // The help panel starts with the Story Data help.
   void tpMain_Opening();
-  void tpMain_MouseDown() {}
+  // A press on the tabs shows the help of the page shown again.
+  void tpMain_MouseDown();
   void btnAddUpdate_Pressed() {}
   void btnDelete_Pressed() {}
   void lblVersion_Opening();
@@ -170,9 +174,27 @@ public:
   void btnExport_Pressed() {}
   // The save button reads "Update!" and takes presses again.
   void timerUpdate_Action();
-  void lblBigScreen_MouseEnter(int /*index*/) {}
-  void lblBigScreen_MouseExit(int /*index*/) {}
-  void lblBigScreen_MouseDown(int /*index*/) {}
+  // The "..." links: a pointing finger over them, a press opens the text area beside
+  // the link in the large text editor.
+  void lblBigScreen_MouseEnter(int index);
+  void lblBigScreen_MouseExit(int index);
+  void lblBigScreen_MouseDown(int index);
+  // Starts the panel of the Narrative sub-page shown.
+  void tpNarrative_PanelChanged(int index);
+  // The help of a page (0 to 9); on the Throughlines and Narvex pages the page is
+  // refreshed first. Reaches the help panel only while DisplayHelp is true.
+  void GetPanelHelpText(int page);
+  // The encoding board's help events; they reach the help panel whatever DisplayHelp says.
+  void ctCardboard1_PSRHelptext(const QString& text);
+  void ctCardboard1_SignpostHelptext(const QString& text);
+  void ctCardboard1_DomainHelptext(const QString& text);
+  // Every character panel shows its archetype's default traits.
+  void btnATDefaultSaved_Pressed();
+  void tpArchetypes_PanelChanged(int /*index*/) {}
+
+  // Developer control, never shown: writes the version document.
+  QPushButton* btnCreateVersionInfo = nullptr;
+  void btnCreateVersionInfo_Pressed();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -185,6 +207,13 @@ private:
   void collectPageControls();
   void runOpenings();
   void ctEncDecDB1_Opening() {}
+  // Wires the handlers of navigation, help, the large-text links and the characters.
+  void connectNavigation();
+  void CollectCT();
+  void ShowCharacters();
+  // The Narvex page's report: the overview or the full report, by rgNX.
+  void CreateNarvexCompact();
+  void CreateNarvex();
 
   // The detailed report page; setting it shows the page in the report viewer.
   QString html() const { return mhtml; }

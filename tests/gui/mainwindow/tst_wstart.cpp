@@ -73,6 +73,10 @@ void TestWStart::initTestCase() {
   Globals::nx = std::make_unique<Narvex>();
   m_window = wStart::instance();
   QCOMPARE(wStart::instance(), m_window);
+  QVERIFY(m_window->timerHint->isActive());  // running since the window was built
+  QVERIFY(m_window->windowState() & Qt::WindowMaximized);
+  // The places below are checked at the design size.
+  m_window->setWindowState(Qt::WindowNoState);
   m_window->show();
   QVERIFY(QTest::qWaitForWindowExposed(m_window));
   QVERIFY(m_messages->entries().isEmpty());
@@ -221,15 +225,17 @@ void TestWStart::onlyTheSelectedPageIsShown() {
 }
 
 void TestWStart::panelsAsBuilt() {
-  // Every character panel got its first index, which only ends its start state; the
-  // window collects them when it opens.
-  for (ctCharacter* panel : m_window->ctCharacters) {
-    QCOMPARE(panel->idx(), 0);
-    QVERIFY(!panel->ResetAT);
+  // The window's opening collects the eight character panels in slot order and gives
+  // each its slot; with no project open they show their archetype's defaults.
+  QCOMPARE(m_window->ctAT.size(), size_t(8));
+  for (size_t i = 0; i < m_window->ctAT.size(); ++i) {
+    ctCharacter* panel = m_window->ctAT[i];
+    QCOMPARE(panel, m_window->ctCharacters[i]);
+    QCOMPARE(panel->idx(), qint64(i));
+    QVERIFY(panel->ResetAT);
     QVERIFY(!panel->isStartup);
     QCOMPARE(panel->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFF));
   }
-  QVERIFY(m_window->ctAT.empty());
   QCOMPARE(m_window->tpArchetypes->currentIndex(), 0);
   QCOMPARE(m_window->tpNarrative->currentIndex(), 0);
   QVERIFY(!m_window->ctNarrativeDevice1->isStartup() && !m_window->ctNarrativeDevice1->Reset());
@@ -283,7 +289,6 @@ void TestWStart::timers() {
   QTimer* hint = m_window->timerHint;
   QVERIFY(hint->isSingleShot());
   QCOMPARE(hint->interval(), 10000);
-  QVERIFY(hint->isActive());  // running since the window was built
   QTimer* update = m_window->timerUpdate;
   QVERIFY(update->isSingleShot());
   QCOMPARE(update->interval(), 1000);

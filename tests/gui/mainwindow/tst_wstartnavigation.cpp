@@ -1,0 +1,299 @@
+// The main window in use: the help of every page, the save button's caption, the hint
+// timer, the large-text links, the character reset and the hidden version writer.
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
+
+#include "gui/characters/ctCharacter.h"
+#include "gui/controls/RadioGroup.h"
+#include "gui/controls/ctHelp.h"
+#include "gui/controls/dlgEditBig.h"
+#include "gui/controls/nxTextArea.h"
+#include "gui/encoding/ctCardboard.h"
+#include "gui/mainwindow/BigScreenLabel.h"
+#include "gui/mainwindow/TabPanel.h"
+#include "gui/mainwindow/wStart.h"
+
+#include "core/app/Db.h"
+#include "core/app/FileDialogs.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/pages/PageNavigation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+class FixedSaveDialog final : public FileDialogService {
+public:
+  QString path;
+  QString proposed;
+  QString saveFileName(const QString& proposedName, const QString&) override {
+    proposed = proposedName;
+    return path;
+  }
+  QString openFileName(const QString&) override { return {}; }
+};
+}  // namespace
+
+class TestWStartNavigation : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void init();
+  void helpOfEveryPage_data();
+  void helpOfEveryPage();
+  void displayHelpGatesOnlyPageHelp();
+  void boardHelpEvents();
+  void saveCaptionFollowsThePage();
+  void hintHidesAfterItsPeriod();
+  void largeTextLinkRoundTrip();
+  void resetShowsDefaultsOnAllPanels();
+  void versionDocumentReplacesTheFile();
+  void grabTwoPagesWithHelp();
+
+private:
+  QString shownKey() const {
+    const HelpRequestPtr d = m_window->ctHTML->d();
+    return d ? d->text(QStringLiteral("FieldVal")) : QString();
+  }
+  QTemporaryDir m_dir;
+  std::unique_ptr<RecordingMessages> m_messages;
+  wStart* m_window = nullptr;
+};
+
+void TestWStartNavigation::initTestCase() {
+  m_messages = std::make_unique<RecordingMessages>();
+  Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("nav.db")));
+  QVERIFY(Globals::db);
+  Globals::dbversion = QStringLiteral("035");
+  Globals::nx = std::make_unique<Narvex>();
+  m_window = wStart::instance();
+  m_window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(m_window));
+  QCOMPARE(shownKey(), QStringLiteral("StoryData"));
+}
+
+void TestWStartNavigation::cleanupTestCase() {
+  delete m_window;
+  m_messages.reset();
+  Globals::reset();
+}
+
+void TestWStartNavigation::init() {
+  Globals::nx->id = 0;
+  m_window->DisplayHelp = true;
+  m_window->tpMain->setCurrentIndex(0);
+}
+
+void TestWStartNavigation::helpOfEveryPage_data() {
+  QTest::addColumn<int>("page");
+  QTest::addColumn<int>("subPage");
+  QTest::addColumn<QString>("key");
+  const auto row = [](const char* name, int page, int sub, const char* key) {
+    QTest::newRow(name) << page << sub << QString::fromLatin1(key);
+  };
+  row("Main Character", 1, 0, "QMainCharacter");
+  row("Overall Story", 2, 0, "QPlot");
+  row("Throughlines", 3, 0, "QOverallStory");
+  row("Narrative, Genre", 4, 0, "SGGenre");
+  row("Narrative, Narrative Space", 4, 2, "SGNarrativeSpace");
+  row("Narrative, Point of View", 4, 3, "SGNarrativePOV");
+  row("Premise", 5, 0, "StoryPremise");
+  row("Characters", 6, 0, "Archetypes");
+  row("Encoding", 7, 0, "StoryEncoding");
+  row("Weaving", 8, 0, "StoryWeaving");
+  row("Narvex", 9, 0, "Narvex");
+}
+
+void TestWStartNavigation::helpOfEveryPage() {
+  QFETCH(int, page);
+  QFETCH(int, subPage);
+  QFETCH(QString, key);
+  {
+    // Choose the sub-page while the Narrative page is hidden; its own help is not asked.
+    const QSignalBlocker block(m_window->tpNarrative);
+    m_window->tpNarrative->setCurrentIndex(subPage);
+  }
+  m_window->tpMain->setCurrentIndex(page);
+  QCOMPARE(shownKey(), key);
+  QCOMPARE(m_window->ctHTML->d()->text(QStringLiteral("What")), QStringLiteral("Knowledge"));
+  QVERIFY(m_window->ctHTML->d()->contains(QStringLiteral("Table")));
+  // Page 0 again, as a mouse press on the tabs asks for the page shown.
+  m_window->tpMain->setCurrentIndex(0);
+  QCOMPARE(shownKey(), QStringLiteral("StoryData"));
+  m_window->tpNarrative->setCurrentIndex(0);
+}
+
+void TestWStartNavigation::displayHelpGatesOnlyPageHelp() {
+  m_window->DisplayHelp = false;
+  m_window->tpMain->setCurrentIndex(2);
+  QCOMPARE(shownKey(), QStringLiteral("StoryData"));
+  m_window->tpMain_MouseDown();
+  QCOMPARE(shownKey(), QStringLiteral("StoryData"));
+  // The Narvex page still builds its report.
+  m_window->tpMain->setCurrentIndex(9);
+  QCOMPARE(shownKey(), QStringLiteral("StoryData"));
+  m_window->DisplayHelp = true;
+  m_window->tpMain_MouseDown();
+  QCOMPARE(shownKey(), QStringLiteral("Narvex"));
+  // The Encoding page turns DisplayHelp off only while it gathers the signposts.
+  m_window->tpMain->setCurrentIndex(7);
+  QVERIFY(m_window->DisplayHelp);
+  QCOMPARE(shownKey(), QStringLiteral("StoryEncoding"));
+}
+
+void TestWStartNavigation::boardHelpEvents() {
+  m_window->DisplayHelp = false;  // the board's help shows whatever it says
+  struct Case {
+    void (ctCardboard::*signal)(const QString&);
+    QString text, what, table;
+  };
+  const QList<Case> cases = {
+      {&ctCardboard::DomainHelptext, QStringLiteral("Situation"), QStringLiteral("Item"),
+       QStringLiteral("StoryProblemClass")},
+      {&ctCardboard::SignpostHelptext, QStringLiteral("The Past"), QStringLiteral("Item"),
+       QStringLiteral("StoryConcern")},
+      {&ctCardboard::SignpostHelptext, QStringLiteral("storyencoding"), QStringLiteral("Knowledge"),
+       QString()},
+      {&ctCardboard::PSRHelptext, QStringLiteral("Fact"), QStringLiteral("Item"),
+       QStringLiteral("StoryIssue")},
+  };
+  for (const Case& c : cases) {
+    emit(m_window->ctCardboard1->*c.signal)(c.text);
+    const HelpRequestPtr d = m_window->ctHTML->d();
+    QCOMPARE(d->text(QStringLiteral("What")), c.what);
+    QCOMPARE(d->text(QStringLiteral("Table")), c.table);
+    QCOMPARE(d->text(QStringLiteral("FieldVal")), c.text);
+    QVERIFY(!d->contains(QStringLiteral("Fld")));
+  }
+}
+
+void TestWStartNavigation::saveCaptionFollowsThePage() {
+  QPushButton* save = m_window->btnAddUpdate;
+  save->setText(QStringLiteral("Insert!"));
+  for (int page : {1, 9, 0}) {
+    m_window->tpMain->setCurrentIndex(page);
+    QCOMPARE(save->text(), QStringLiteral("Insert!"));
+  }
+  Globals::nx->id = 5;
+  const QList<std::pair<int, QString>> expected = {{1, QStringLiteral("Update!")},
+                                                   {0, QStringLiteral("Update and close!")},
+                                                   {9, QStringLiteral("Update!")},
+                                                   {0, QStringLiteral("Update and close!")}};
+  for (const auto& [page, caption] : expected) {
+    m_window->tpMain->setCurrentIndex(page);
+    QCOMPARE(save->text(), caption);
+  }
+  Globals::nx->id = 0;
+  save->setText(QStringLiteral("Insert!"));
+  QVERIFY(!PageNavigation::saveCaption(3, 0));
+  QCOMPARE(PageNavigation::helpKey(4, 7), QString());
+  QCOMPARE(PageNavigation::helpKey(10, 0), QString());
+}
+
+void TestWStartNavigation::hintHidesAfterItsPeriod() {
+  QTimer* timer = m_window->timerHint;
+  QCOMPARE(timer->interval(), 10000);
+  timer->setInterval(200);
+  m_window->tpMain->setCurrentIndex(3);
+  m_window->taHint->setVisible(true);
+  timer->start();
+  QTest::qWait(120);
+  // A second hint restarts the period.
+  timer->stop();
+  timer->start();
+  QTest::qWait(120);
+  QVERIFY(m_window->taHint->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!m_window->taHint->isVisible(), 2000);
+  timer->setInterval(10000);
+}
+
+void TestWStartNavigation::largeTextLinkRoundTrip() {
+  BigScreenLabel* link = m_window->lblBigScreen[0];
+  m_window->lblBigScreen_MouseEnter(0);
+  QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+  m_window->lblBigScreen_MouseExit(0);
+  QCOMPARE(link->cursor().shape(), Qt::ArrowCursor);
+
+  m_window->StoryIdea->setPlainText(QStringLiteral("A lighthouse keeper"));
+  m_window->lblBigScreen_MouseDown(0);
+  dlgEditBig* editor = dlgEditBig::instance();
+  QCOMPARE(editor->lblHeadline->text(), QStringLiteral("Story Idea"));
+  QCOMPARE(editor->taContent->toPlainText(), QStringLiteral("A lighthouse keeper"));
+  editor->taContent->setPlainText(QStringLiteral("A lighthouse keeper\nand the storm"));
+  editor->Button1_Pressed();
+  QCOMPARE(m_window->StoryIdea->toPlainText(),
+           QStringLiteral("A lighthouse keeper\nand the storm"));
+  QCOMPARE(Globals::nx->StoryData[1].toString(),
+           QStringLiteral("A lighthouse keeper\nand the storm"));
+
+  // "X" leaves the notes of the Throughlines page as they were.
+  m_window->QProblemNotes->setPlainText(QStringLiteral("theme notes"));
+  m_window->lblBigScreen_MouseDown(5);
+  QTRY_VERIFY(dlgEditBig::instance()->lblHeadline);
+  editor = dlgEditBig::instance();
+  QCOMPARE(editor->lblHeadline->text(), QStringLiteral("Your notes and explanations: Theme"));
+  editor->taContent->setPlainText(QStringLiteral("changed"));
+  editor->lblClose_MouseDown();
+  QCOMPARE(m_window->QProblemNotes->toPlainText(), QStringLiteral("theme notes"));
+  m_window->lblBigScreen_MouseDown(6);  // no such link: nothing opens
+}
+
+void TestWStartNavigation::resetShowsDefaultsOnAllPanels() {
+  for (ctCharacter* panel : m_window->ctAT) panel->ResetAT = false;
+  m_window->tpArchetypes->setCurrentIndex(3);
+  m_window->btnATDefaultSaved->click();
+  QCOMPARE(m_window->ctAT.size(), size_t(8));
+  for (size_t i = 0; i < m_window->ctAT.size(); ++i) {
+    QCOMPARE(m_window->ctAT[i]->idx(), qint64(i));
+    QVERIFY(m_window->ctAT[i]->ResetAT);  // no saved project: stays set
+  }
+  m_window->tpArchetypes->setCurrentIndex(0);
+}
+
+void TestWStartNavigation::versionDocumentReplacesTheFile() {
+  QPushButton* button = m_window->btnCreateVersionInfo;
+  QVERIFY(!button->isVisible());
+  button->click();  // unreachable: a click does nothing
+
+  const QString path = m_dir.filePath(QStringLiteral("nxVersion.js"));
+  {
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("{\"Version\":\"0.0.1 and a much longer text than the new one\"}");
+  }
+  FixedSaveDialog dialog;
+  FileDialogs::install(&dialog);
+  dialog.path = path;
+  m_window->btnCreateVersionInfo_Pressed();
+  m_window->btnCreateVersionInfo_Pressed();
+  FileDialogs::install(nullptr);
+  QCOMPARE(dialog.proposed, QStringLiteral("nxVersion.js"));
+  QFile written(path);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  const QByteArray text = written.readAll();
+  QVERIFY(text.startsWith("{\"Version\":\""));
+  QVERIFY(text.endsWith("\"}"));
+  QCOMPARE(text.count('{'), 1);
+}
+
+void TestWStartNavigation::grabTwoPagesWithHelp() {
+  for (int page : {3, 9}) {
+    m_window->tpMain->setCurrentIndex(page);
+    QTest::qWait(50);
+    QVERIFY(m_window->grab().save(
+        QDir::temp().filePath(QStringLiteral("narvex-help-page%1.png").arg(page))));
+  }
+}
+
+QTEST_MAIN(TestWStartNavigation)
+#include "tst_wstartnavigation.moc"
