@@ -287,6 +287,9 @@ void TestWStartNavigation::versionDocumentReplacesTheFile() {
 }
 
 void TestWStartNavigation::grabTwoPagesWithHelp() {
+  // At the design size, whatever the offscreen screen gives a maximised window.
+  m_window->setWindowState(Qt::WindowNoState);
+  m_window->resize(1280, 1000 + m_window->height() - m_window->centralWidget()->height());
   for (int page : {3, 9}) {
     m_window->tpMain->setCurrentIndex(page);
     QTest::qWait(50);
