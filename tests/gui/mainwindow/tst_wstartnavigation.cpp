@@ -9,9 +9,11 @@
 #include "gui/controls/dlgEditBig.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/encoding/ctCardboard.h"
+#include "gui/genre/ctNarrativeDevice.h"
 #include "gui/mainwindow/BigScreenLabel.h"
 #include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/narrativespace/ctPOP.h"
 
 #include "core/app/Db.h"
 #include "core/app/FileDialogs.h"
@@ -54,6 +56,7 @@ private slots:
   void displayHelpGatesOnlyPageHelp();
   void boardHelpEvents();
   void saveCaptionFollowsThePage();
+  void pagesLoadWhenShown();
   void hintHidesAfterItsPeriod();
   void largeTextLinkRoundTrip();
   void resetShowsDefaultsOnAllPanels();
@@ -198,6 +201,24 @@ void TestWStartNavigation::saveCaptionFollowsThePage() {
   QVERIFY(!PageNavigation::saveCaption(3, 0));
   QCOMPARE(PageNavigation::helpKey(4, 7), QString());
   QCOMPARE(PageNavigation::helpKey(10, 0), QString());
+}
+
+void TestWStartNavigation::pagesLoadWhenShown() {
+  // The Premise page builds its prompt anew on every visit, over the user's edits.
+  m_window->taPremisePrompt->setPlainText(QStringLiteral("my own edit"));
+  m_window->tpMain->setCurrentIndex(5);
+  QVERIFY(!m_window->taPremisePrompt->toPlainText().isEmpty());
+  QCOMPARE(m_window->taPremisePrompt->toPlainText(), Globals::nx->Premise.PremisePrompt);
+
+  // A Narrative sub-page starts only its own panel; with no project open the flag stays.
+  m_window->tpMain->setCurrentIndex(4);
+  m_window->ctPOP1->setIsStartup(false);
+  m_window->tpNarrative->setCurrentIndex(1);
+  QVERIFY(m_window->ctNarrativeDevice1->isStartup());
+  QVERIFY(!m_window->ctPOP1->isStartup());
+  QCOMPARE(shownKey(), QStringLiteral("SGNarrativeDevice"));
+  m_window->ctNarrativeDevice1->setIsStartup(false);
+  m_window->tpNarrative->setCurrentIndex(0);
 }
 
 void TestWStartNavigation::hintHidesAfterItsPeriod() {
