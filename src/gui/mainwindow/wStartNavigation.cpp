@@ -16,6 +16,7 @@
 #include "gui/mainwindow/TabPanel.h"
 #include "gui/narrativespace/ctPOP.h"
 #include "gui/narrativespace/ctPOV.h"
+#include "gui/questions/ThroughlinesPage.h"
 #include "gui/weaving/ctWeaving.h"
 
 #include "core/app/FileDialogs.h"
@@ -26,6 +27,7 @@
 #include "core/questions/ThroughlineChecks.h"
 #include "core/report/NarvexReport.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -143,6 +145,8 @@ void wStart::tpNarrative_PanelChanged(int index) {
 }
 
 void wStart::GetPanelHelpText(int page) {
+  if (page == PageNavigation::Throughlines)
+    throughlinesPage->TLShowElements(popThroughline->currentIndex());
   if (page == PageNavigation::Report) {
     if (rgNX->selectedIndex() == 0)
       CreateNarvexCompact();

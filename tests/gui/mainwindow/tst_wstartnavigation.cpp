@@ -7,6 +7,7 @@
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/dlgEditBig.h"
+#include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/genre/ctNarrativeDevice.h"
@@ -148,6 +149,13 @@ void TestWStartNavigation::displayHelpGatesOnlyPageHelp() {
   m_window->DisplayHelp = true;
   m_window->tpMain_MouseDown();
   QCOMPARE(shownKey(), QStringLiteral("Narvex"));
+  // The Throughlines page re-applies the shown throughline's choices even without help.
+  Globals::nx->Q3TL[0].setPattern(QStringLiteral("2-0-0-0"));
+  m_window->DisplayHelp = false;
+  m_window->tpMain->setCurrentIndex(3);
+  QCOMPARE(m_window->sbtnOverall[0]->selectedIndex(), 1);
+  Globals::nx->Q3TL[0].setPattern(QString());
+  m_window->DisplayHelp = true;
   // The Encoding page turns DisplayHelp off only while it gathers the signposts.
   m_window->tpMain->setCurrentIndex(7);
   QVERIFY(m_window->DisplayHelp);
