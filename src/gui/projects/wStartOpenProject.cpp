@@ -124,6 +124,10 @@ void wStart::DBDisplayProject() {
       if (i == 3 && r <= 1) btnConstructTL->setVisible(true);
       shown[i] = levels[i];
     }
+    // The premise items read the answers and walk the selector's rows; no help meanwhile.
+    DisplayHelp = false;
+    nx.Premise.CollectItems();
+    DisplayHelp = true;
     btnExamplesTL->CheckPattern(shown, r);
 
     QProblemNotes->setPlainText(text("Q3Note"));

@@ -34,6 +34,8 @@ private slots:
   void deleteRemovesEveryRow();
   void headerClickOrders();
   void exportImportRoundTrip();
+  void exportRefusesWhatCannotBeReadBack();
+  void failedListQueryEmptiesTheList();
   void clearingWritesNothing();
   void openingFillsThePages_data();
   void openingFillsThePages();
@@ -240,6 +242,47 @@ void TestProjectCommands::exportImportRoundTrip() {
                      "AND Q1MC='1-2-2-1'"));
   QVERIFY(q.next());
   QCOMPARE(q.value(0).toLongLong(), 2);
+}
+
+void TestProjectCommands::exportRefusesWhatCannotBeReadBack() {
+  save(QStringLiteral("Big"));
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  RecordingFileDialogs files;
+  const QString path = m_dir.filePath(QStringLiteral("refused.js"));
+
+  // A child table that cannot be read: no partial file and no success.
+  exec(QStringLiteral("ALTER TABLE StorySGGenres RENAME TO StorySGGenresAway"));
+  files.choose(path);
+  m_window->btnExport->click();
+  exec(QStringLiteral("ALTER TABLE StorySGGenresAway RENAME TO StorySGGenres"));
+  QVERIFY(files.requests().isEmpty());
+  QVERIFY(!QFile::exists(path));
+  QVERIFY(!m_messages->messages().contains(QStringLiteral("Narvex was exported")));
+  QCOMPARE(m_messages->entries().last().message, QStringLiteral("Narvex was not exported"));
+
+  // Larger than an import reads: refused before a file is asked for.
+  exec(QStringLiteral("UPDATE Narvex SET SDIdea=printf('%.*c', 33554432, 'x')"));
+  m_messages->clear();
+  m_window->btnExport->click();
+  exec(QStringLiteral("UPDATE Narvex SET SDIdea=NULL"));
+  QVERIFY(files.requests().isEmpty());
+  QVERIFY(!QFile::exists(path));
+  QCOMPARE(m_messages->entries().last().message, QStringLiteral("Narvex was not exported"));
+  QVERIFY(m_messages->entries().last().explanation.contains(QStringLiteral("import")));
+}
+
+void TestProjectCommands::failedListQueryEmptiesTheList() {
+  save(QStringLiteral("Listed"));
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  QVERIFY(Globals::nx->id > 0);
+  exec(QStringLiteral("ALTER TABLE Narvex RENAME TO NarvexAway"));
+  m_window->DBShowProjects(QStringLiteral("tsUpdated DESC"));
+  exec(QStringLiteral("ALTER TABLE NarvexAway RENAME TO Narvex"));
+  QVERIFY(m_messages->entries().last().message.startsWith(QStringLiteral("Error: ")));
+  QCOMPARE(m_window->lbProject->topLevelItemCount(), 0);
+  QCOMPARE(Globals::nx->id, 0);
+  QVERIFY(m_window->StoryTitle->text().isEmpty());
+  QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Insert!"));
 }
 
 void TestProjectCommands::clearingWritesNothing() {
