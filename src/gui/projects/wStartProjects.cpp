@@ -2,25 +2,10 @@
 // import, clearing the window and opening a project into the pages.
 #include "gui/mainwindow/wStart.h"
 
-#include "gui/characters/ctCharacter.h"
-#include "gui/controls/LinkLabel.h"
-#include "gui/controls/ctHelp.h"
-#include "gui/controls/nxGroupBox.h"
-#include "gui/controls/nxSBTNAnswerMC.h"
-#include "gui/controls/nxSBTNAnswerPlot.h"
-#include "gui/controls/nxSBTNAnswerProblem.h"
-#include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
-#include "gui/encoding/ctCardboard.h"
-#include "gui/genre/ctGenre.h"
-#include "gui/genre/ctNarrativeDevice.h"
 #include "gui/mainwindow/TabPanel.h"
-#include "gui/narrativespace/ctPOP.h"
-#include "gui/narrativespace/ctPOV.h"
 #include "gui/projects/StoryDataPage.h"
 #include "gui/questions/ThroughlinesPage.h"
-#include "gui/questions/nxBtnStoryExamples.h"
-#include "gui/weaving/ctWeaving.h"
 
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
@@ -29,7 +14,6 @@
 #include "core/app/MyFunctions.h"
 #include "core/model/Narvex.h"
 #include "core/model/NarvexImport.h"
-#include "core/pages/HelpRequest.h"
 #include "core/projects/ProjectStore.h"
 
 #include <QComboBox>
