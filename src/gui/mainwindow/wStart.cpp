@@ -23,6 +23,7 @@
 
 #include "core/app/Globals.h"
 #include "core/app/Logos.h"
+#include "core/model/Narvex.h"
 #include "core/pages/HelpRequest.h"
 
 #include <QCloseEvent>
@@ -106,6 +107,7 @@ void wStart::CreateControls() {
   narrativePage = new NarrativePage(tpMain->widget(4));
   tpMain->setCurrentIndex(0);
   collectPageControls();
+  connectProjectList();
 
   createFrame(central);
 }
@@ -279,7 +281,10 @@ void wStart::lblVersion_Opening() {
 void wStart::timerHint_Action() { taHint->setVisible(false); }
 
 void wStart::timerUpdate_Action() {
-  btnAddUpdate->setText(QStringLiteral("Update!"));
+  // The caption of the state the window is in now: things may have changed within the second.
+  btnAddUpdate->setText(!Globals::nx || Globals::nx->id < 1 ? QStringLiteral("Insert!")
+                        : tpMain->currentIndex() == 0       ? QStringLiteral("Update and close!")
+                                                            : QStringLiteral("Update!"));
   btnAddUpdate->setEnabled(true);
 }
 

@@ -66,6 +66,17 @@ public:
   // Makes the window visible and brings it to the front.
   void Show();
 
+  // Loads the stored project whose key Globals::nx->id holds into the model and the pages.
+  void DBDisplayProject();
+  // Back to no open project: a fresh model and every page and panel empty; writes nothing.
+  void ClearFields();
+  // Fills the project list in the order (a listed column, a blank, ASC or DESC).
+  void DBShowProjects(const QString& order);
+  // The project list's events.
+  void lbProject_Opening();
+  void lbProject_HeaderPressed(int column);
+  void lbProject_SelectionChanged();
+
   // While false, the pages' help routing passes no help request to the help panel.
   bool DisplayHelp = true;
   // The weaving page writes its headline and notes only while true.
@@ -166,12 +177,12 @@ public:
   void tpMain_Opening();
   // A press on the tabs shows the help of the page shown again.
   void tpMain_MouseDown();
-  void btnAddUpdate_Pressed() {}
-  void btnDelete_Pressed() {}
+  void btnAddUpdate_Pressed();
+  void btnDelete_Pressed();
   void lblVersion_Opening();
   // Hides the hint area of the Throughlines page.
   void timerHint_Action();
-  void btnExport_Pressed() {}
+  void btnExport_Pressed();
   // The save button reads "Update!" and takes presses again.
   void timerUpdate_Action();
   // The "..." links: a pointing finger over them, a press opens the text area beside
@@ -218,6 +229,13 @@ private:
   // The detailed report page; setting it shows the page in the report viewer.
   QString html() const { return mhtml; }
   void setHtml(const QString& page);
+
+  // The project commands.
+  void ExportNarvex();
+  void connectProjectList();
+  // The column and direction of the last click on a heading of the project list.
+  int m_sortColumn = -1;
+  bool m_sortDescending = false;
 
   // The character panels are (re)loaded only while true.
   bool ShowCharacterArchetypes = true;

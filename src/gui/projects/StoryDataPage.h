@@ -40,7 +40,13 @@ public:
   nxTextField* AIURL = nullptr;
   QTreeWidget* lbProject = nullptr;
 
-  void lbProject_Opening() {}
-  void lbProject_HeaderPressed(int /*column*/) {}
-  void lbProject_SelectionChanged() {}
+  // The list's events, passed on to the window, which owns the project commands.
+  void lbProject_Opening() { emit ProjectListOpening(); }
+  void lbProject_HeaderPressed(int column) { emit ProjectHeaderPressed(column); }
+  void lbProject_SelectionChanged() { emit ProjectSelectionChanged(); }
+
+signals:
+  void ProjectListOpening();
+  void ProjectHeaderPressed(int column);
+  void ProjectSelectionChanged();
 };

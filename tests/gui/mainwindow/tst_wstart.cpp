@@ -302,11 +302,14 @@ void TestWStart::timers() {
   QTRY_COMPARE(hintFired.count(), 1);
   QVERIFY(!m_window->taHint->isVisible());
 
+  // With a project open away from the first page the rest ends in "Update!".
+  Globals::nx->id = 1;
   m_window->btnAddUpdate->setText(QStringLiteral("Saving project ..."));
   m_window->btnAddUpdate->setEnabled(false);
   QSignalSpy updateFired(update, &QTimer::timeout);
   update->start();
   QTRY_COMPARE(updateFired.count(), 1);
+  Globals::nx->id = 0;
   QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Update!"));
   QVERIFY(m_window->btnAddUpdate->isEnabled());
   QTest::qWait(1300);

@@ -1,0 +1,120 @@
+#include "core/projects/ProjectStore.h"
+
+#include "core/app/Db.h"
+#include "core/app/StoryTables.h"
+#include "core/model/Transaction.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace ProjectStore {
+
+namespace {
+const char* const kSortColumns[] = {"SDTitle", "tsCreated", "tsUpdated"};
+}
+
+QString orderFor(int column, bool descending) {
+  if (column < 0 || column > 2) return QString::fromLatin1(DefaultOrder);
+  return QString::fromLatin1(kSortColumns[column]) +
+         (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+}
+
+bool isListedOrder(const QString& order) {
+  for (int c = 0; c < 3; ++c)
+    if (order == orderFor(c, false) || order == orderFor(c, true)) return true;
+  return false;
+}
+
+bool listProjects(Db& db, const QString& order, QList<ProjectRow>& rows, QString& error) {
+  rows.clear();
+  const QString by = isListedOrder(order) ? order : QString::fromLatin1(DefaultOrder);
+  Query q = db.prepare(
+      QStringLiteral("SELECT *, STRFTIME('%d.%m.%Y, %H:%M', tsCreated) AS Created, "
+                     "STRFTIME('%d.%m.%Y, %H:%M', tsUpdated) AS Updated FROM Narvex ORDER BY ") +
+      by);
+  if (!q.isValid()) {
+    error = q.error();
+    return false;
+  }
+  while (q.next()) {
+    ProjectRow row;
+    row.id = q.value(QStringLiteral("id")).toLongLong();
+    row.title = q.value(QStringLiteral("SDTitle")).toString();
+    row.created = q.value(QStringLiteral("Created")).toString();
+    row.updated = q.value(QStringLiteral("Updated")).toString();
+    rows.append(row);
+  }
+  if (q.hasError()) {
+    error = q.error();
+    rows.clear();
+    return false;
+  }
+  return true;
+}
+
+bool deleteProject(Db& db, qint64 id, QString& error) {
+  Transaction tx(db);
+  if (!tx.begin()) {
+    error = QStringLiteral("could not begin the transaction");
+    return false;
+  }
+  for (const StoryTables::ProjectTable& t : StoryTables::projectTables()) {
+    const QString table = QString::fromLatin1(t.table);
+    const QString sql = table == QLatin1String("Narvex")
+                            ? QStringLiteral("DELETE FROM Narvex WHERE id=?")
+                            : QStringLiteral("DELETE FROM %1 WHERE Narvex_id=?").arg(table);
+    if (!runChange(db, sql, {id}, error)) return false;  // rolled back by tx
+  }
+  if (!tx.commit()) {
+    error = QStringLiteral("could not commit the transaction");
+    return false;
+  }
+  return true;
+}
+
+QString exportFileName(const QString& title, const QDateTime& now) {
+  QString safe = title;
+  for (QChar& c : safe) {
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+        c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('"') ||
+        c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('|') ||
+        c.unicode() < 0x20)
+      c = QLatin1Char('_');
+  }
+  QString date = QLocale::system().toString(now.date(), QLocale::ShortFormat);
+  date.replace(QLatin1Char('/'), QLatin1Char('.')).replace(QLatin1Char('\\'), QLatin1Char('.'));
+  const QTime t = now.time();
+  return QStringLiteral("Narvex '%1' %2 %3-%4-%5.js")
+      .arg(safe, date)
+      .arg(t.hour())
+      .arg(t.minute())
+      .arg(t.second());
+}
+
+bool writeExportFile(const QString& path, const QByteArray& text, QString& error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = file.errorString();
+    return false;
+  }
+  if (file.write(text) != text.size() || !file.commit()) {
+    error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+QList<int> answerPositions(const QString& pattern, int segments) {
+  const QStringList parts = pattern.split(QLatin1Char('-'));
+  if (parts.size() > 4) return {0, 0, 0, 0};
+  QList<int> positions;
+  for (const QString& part : parts) {
+    bool ok = false;
+    const int v = part.toInt(&ok);
+    positions.append(ok && v >= 0 && v <= segments ? v : 0);
+  }
+  return positions;
+}
+
+}  // namespace ProjectStore

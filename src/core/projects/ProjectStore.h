@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class Db;
+
+// The widget-free work behind the project list and the project commands of the main
+// window: reading the list in a chosen order, deleting a project with its rows, the
+// export file and reading stored answer patterns.
+namespace ProjectStore {
+
+// The list's order when nothing else was chosen: last updated first.
+inline constexpr const char* DefaultOrder = "tsUpdated DESC";
+
+// The order text for a click on list column 0 (title), 1 (created) or 2 (updated). Only
+// these columns and the two directions can come out; any other column gives the default.
+QString orderFor(int column, bool descending);
+// True for an order text orderFor can give.
+bool isListedOrder(const QString& order);
+
+struct ProjectRow {
+  qint64 id = 0;
+  QString title;
+  QString created;  // "dd.MM.yyyy, hh:mm", empty when the stored time is missing or no date
+  QString updated;
+};
+
+// Every stored project in the order (an unlisted order falls back to the default). False
+// with the database's message in error when the query fails; rows then stay empty.
+bool listProjects(Db& db, const QString& order, QList<ProjectRow>& rows, QString& error);
+
+// Removes the project's row and its rows in every child project table, all or nothing.
+bool deleteProject(Db& db, qint64 id, QString& error);
+
+// The proposed export file name: "Narvex '<title>' <date> <h>-<m>-<s>.js", with path
+// separators and characters that file names may not hold replaced by "_".
+QString exportFileName(const QString& title, const QDateTime& now);
+
+// Writes the export text to the file, replacing it. False with the reason in error.
+bool writeExportFile(const QString& path, const QByteArray& text, QString& error);
+
+// The positions of an answer pattern "a-b-c-d" (1-based, 0 = no choice), one per part. A
+// part that is not a number or lies outside 0..segments reads as 0; a pattern with more
+// than four parts was not written by us and reads as four times no choice.
+QList<int> answerPositions(const QString& pattern, int segments);
+
+}  // namespace ProjectStore

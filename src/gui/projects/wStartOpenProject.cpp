@@ -1,0 +1,142 @@
+// The main window back to no project, and a stored project opened into its pages.
+#include "gui/mainwindow/wStart.h"
+
+#include "gui/characters/ctCharacter.h"
+#include "gui/controls/LinkLabel.h"
+#include "gui/controls/ctHelp.h"
+#include "gui/controls/nxGroupBox.h"
+#include "gui/controls/nxSBTNAnswerMC.h"
+#include "gui/controls/nxSBTNAnswerPlot.h"
+#include "gui/controls/nxSBTNAnswerProblem.h"
+#include "gui/controls/nxTextArea.h"
+#include "gui/controls/nxTextField.h"
+#include "gui/genre/ctNarrativeDevice.h"
+#include "gui/mainwindow/TabPanel.h"
+#include "gui/narrativespace/ctPOP.h"
+#include "gui/narrativespace/ctPOV.h"
+#include "gui/questions/ThroughlinesPage.h"
+#include "gui/questions/nxBtnStoryExamples.h"
+#include "gui/weaving/ctWeaving.h"
+
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/pages/HelpRequest.h"
+#include "core/projects/ProjectStore.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+// Sets a group of answer buttons and the model's answers from a stored pattern; parts the
+// pattern lacks leave their button and answer as they are.
+template <class Button>
+void loadAnswers(const std::array<Button*, 4>& buttons, std::array<QVariant, 4>& model,
+                 const QString& pattern) {
+  const QList<int> positions = ProjectStore::answerPositions(pattern, 2);
+  for (int i = 0; i < positions.size() && i < 4; ++i) {
+    buttons[i]->setSelectedIndex(positions[i] - 1);
+    model[i] = positions[i];
+  }
+}
+}  // namespace
+
+void wStart::ClearFields() {
+  Globals::nx = std::make_shared<Narvex>();
+  UpdateFld = false;
+
+  for (nxTextField* f : {StoryTitle, AIURL}) f->setText(QString());
+  for (nxTextArea* a : {StoryIdea, MainCharacter, ImpactCharacter}) a->setPlainText(QString());
+  for (QPlainTextEdit* t :
+       {QMCNotes, QStoryNotes, QProblemNotes, taHint, taPremise, taPremisePrompt})
+    t->setPlainText(QString());
+  whatNotes->setPlainText(QString());
+  for (nxSBTNAnswerMC* b : sbtnMainCharacter) b->setSelectedIndex(-1);
+  for (nxSBTNAnswerPlot* b : sbtnPlot) b->setSelectedIndex(-1);
+  for (nxSBTNAnswerProblem* b : sbtnOverall) b->setSelectedIndex(-1);
+  for (QPushButton* b : btnExplain) b->setVisible(false);
+  btnConstructTL->setVisible(false);
+  for (nxBtnStoryExamples* b : {btnExamplesMCDynamics, btnExamplesOSDynamics, btnExamplesTL})
+    b->setVisible(false);
+  for (ctCharacter* c : ctCharacters) c->setIdx(-1);
+
+  lblAIURL->setURL(QString());
+  popThroughline->setCurrentIndex(0);
+  QProblemNotes->setPlainText(ThroughlinesPage::notesTemplate());
+  Globals::nx->QNotes[2] = ThroughlinesPage::notesTemplate();
+
+  ctNarrativeDevice1->setReset(true);
+  ctPOP1->setReset(true);
+  ctPOV1->setReset(true);
+  tpNarrative->setCurrentIndex(0);
+  for (ctCharacter* c : ctAT) {
+    c->ResetAT = true;
+    c->setIdx(-1);
+  }
+  tpArchetypes->setCurrentIndex(0);
+  gbWeavingInfo->setTitle(QStringLiteral("Information"));
+  ctWeaving1->ClearTable();
+  ctWeaving1->ClearCardDecks();
+
+  ctHTML->setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
+                                {QStringLiteral("Table"), QString()},
+                                {QStringLiteral("FieldVal"), QStringLiteral("StoryData")}}));
+}
+
+void wStart::DBDisplayProject() {
+  Narvex& nx = *Globals::nx;
+  Query q = Globals::db->prepare(QStringLiteral("SELECT * FROM Narvex WHERE id=?"));
+  if (q.isValid()) q.bind({nx.id});
+  const auto text = [&q](const char* column) {
+    return q.value(QString::fromLatin1(column)).toString();
+  };
+  if (q.isValid() && q.next()) {
+    StoryTitle->setText(text("SDTitle"));
+    StoryIdea->setPlainText(text("SDIdea"));
+    MainCharacter->setPlainText(text("SDMainCharacter"));
+    ImpactCharacter->setPlainText(text("SDImpactCharacter"));
+    AIURL->setText(text("SDAIUrl"));
+    lblAIURL->setURL(AIURL->text());
+
+    loadAnswers(sbtnMainCharacter, nx.QMainCharacter, text("Q1MC"));
+    btnExamplesMCDynamics->CheckPattern(nx.QMainCharacter, -1);
+    QMCNotes->setPlainText(text("Q1Note"));
+    nx.QNotes[0] = QMCNotes->toPlainText();
+    loadAnswers(sbtnPlot, nx.QStory, text("Q2Story"));
+    btnExamplesOSDynamics->CheckPattern(nx.QStory, -1);
+    QStoryNotes->setPlainText(text("Q2Note"));
+    nx.QNotes[1] = QStoryNotes->toPlainText();
+
+    const char* const patterns[] = {"Q3TLMC", "Q3TLOS", "Q3TLIC", "Q3TLRS"};
+    for (int t = 0; t < 4; ++t) nx.Q3TL[t].setPattern(text(patterns[t]));
+
+    // The levels of the throughline the selector shows.
+    const int r = qBound(0, popThroughline->currentIndex(), 3);
+    const QList<int> levels = ProjectStore::answerPositions(nx.Q3TL[r].Pattern(), 4);
+    std::array<QVariant, 4> shown{0, 0, 0, 0};
+    for (int i = 0; i < levels.size() && i < 4; ++i) {
+      if (levels[i] < 1) continue;
+      sbtnOverall[i]->setSelectedIndex(levels[i] - 1);
+      sbtnOverall[i]->setEnabled(true);
+      btnExplain[i]->setVisible(true);
+      if (i == 3 && r <= 1) btnConstructTL->setVisible(true);
+      shown[i] = levels[i];
+    }
+    // The premise items read the answers and walk the selector's rows; no help meanwhile.
+    DisplayHelp = false;
+    nx.Premise.CollectItems();
+    DisplayHelp = true;
+    btnExamplesTL->CheckPattern(shown, r);
+
+    QProblemNotes->setPlainText(text("Q3Note"));
+    nx.QNotes[2] = QProblemNotes->toPlainText();
+    taPremise->setPlainText(text("Premise"));
+  }
+  if (q.hasError() || !q.isValid())
+    Globals::MsgBox(QStringLiteral("Error: ") + q.error(), QString());
+
+  tpArchetypes->setCurrentIndex(0);
+  for (std::size_t i = 0; i < ctAT.size(); ++i) ctAT[i]->setIdx(static_cast<qint64>(i));
+}

@@ -1,0 +1,185 @@
+// The main window's project commands: the project list, saving, deleting, export and
+// import, clearing the window and opening a project into the pages.
+#include "gui/mainwindow/wStart.h"
+
+#include "gui/controls/nxTextField.h"
+#include "gui/mainwindow/TabPanel.h"
+#include "gui/projects/StoryDataPage.h"
+#include "gui/questions/ThroughlinesPage.h"
+
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/app/FileDialogs.h"
+#include "core/app/Globals.h"
+#include "core/app/MyFunctions.h"
+#include "core/model/Narvex.h"
+#include "core/model/NarvexImport.h"
+#include "core/projects/ProjectStore.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+const QString kDefaultOrder = QString::fromLatin1(ProjectStore::DefaultOrder);
+
+void setCaptionColor(QLabel* label, const QColor& color) {
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, color);
+  label->setPalette(p);
+}
+
+}  // namespace
+
+void wStart::connectProjectList() {
+  connect(storyDataPage, &StoryDataPage::ProjectListOpening, this, &wStart::lbProject_Opening);
+  connect(storyDataPage, &StoryDataPage::ProjectHeaderPressed, this,
+          &wStart::lbProject_HeaderPressed);
+  connect(storyDataPage, &StoryDataPage::ProjectSelectionChanged, this,
+          &wStart::lbProject_SelectionChanged);
+  lbProject->header()->setSortIndicatorShown(false);
+}
+
+void wStart::lbProject_Opening() { DBShowProjects(kDefaultOrder); }
+
+void wStart::lbProject_HeaderPressed(int column) {
+  // The first click on a column orders ascending, each further click turns the order.
+  m_sortDescending = column == m_sortColumn && !m_sortDescending;
+  m_sortColumn = column;
+  lbProject->header()->setSortIndicatorShown(true);
+  lbProject->header()->setSortIndicator(
+      column, m_sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  DBShowProjects(ProjectStore::orderFor(column, m_sortDescending));
+}
+
+void wStart::DBShowProjects(const QString& order) {
+  Globals::nx = std::make_shared<Narvex>();
+  QList<ProjectStore::ProjectRow> rows;
+  QString error;
+  const bool ok = Globals::db && ProjectStore::listProjects(*Globals::db, order, rows, error);
+  // A failed query leaves no stale rows behind: the list empties and no project is open.
+  lbProject->clear();
+  if (!ok) {
+    if (Globals::db) Globals::MsgBox(QStringLiteral("Error: ") + error, QString());
+    return;
+  }
+  for (const ProjectStore::ProjectRow& row : rows) {
+    auto* item = new QTreeWidgetItem({row.title, row.created, row.updated});
+    item->setData(0, Qt::UserRole, row.id);
+    lbProject->addTopLevelItem(item);
+  }
+}
+
+void wStart::lbProject_SelectionChanged() {
+  ClearFields();
+  const QList<QTreeWidgetItem*> selected = lbProject->selectedItems();
+  if (selected.isEmpty()) {
+    btnAddUpdate->setText(QStringLiteral("Insert!"));
+    btnExport->setText(QStringLiteral("Import ..."));
+    btnDelete->setEnabled(false);
+    lblStoryCaption->setText(
+        QStringLiteral("No current project selected - please insert or select one!"));
+    setCaptionColor(lblStoryCaption, QColor(0xFF, 0x00, 0x00));
+    QProblemNotes->setPlainText(ThroughlinesPage::notesTemplate());
+    Globals::nx->QNotes[2] = ThroughlinesPage::notesTemplate();
+    return;
+  }
+  QTreeWidgetItem* item = selected.first();
+  btnAddUpdate->setText(QStringLiteral("Update and close!"));
+  btnDelete->setEnabled(true);
+  btnExport->setText(QStringLiteral("Export ..."));
+  lblStoryCaption->setText(item->text(0));
+  setCaptionColor(lblStoryCaption, QColor(0x00, 0x00, 0x00));
+  popThroughline->setCurrentIndex(0);
+  Globals::nx->id = item->data(0, Qt::UserRole).toLongLong();
+  DBDisplayProject();
+}
+
+void wStart::btnAddUpdate_Pressed() {
+  if (StoryTitle->text().isEmpty()) {
+    Globals::MsgBox(QStringLiteral("Please enter at least the title of the story!"), QString());
+    return;
+  }
+  // The model's key decides: a project that was never saved is inserted.
+  if (Globals::nx->id < 1) {
+    // A failed save keeps the window, the page and the model as they are.
+    if (!Globals::nx->InsertData()) return;
+    tpMain->setCurrentIndex(0);
+    DBShowProjects(kDefaultOrder);
+    lbProject->clearSelection();
+    lbProject_SelectionChanged();
+    return;
+  }
+  if (!Globals::nx->UpdateData()) return;
+  const int page = tpMain->currentIndex();
+  if (page == 0 || page == 9) {
+    tpMain->setCurrentIndex(0);
+    DBShowProjects(kDefaultOrder);
+    return;
+  }
+  btnAddUpdate->setEnabled(false);
+  btnAddUpdate->setText(QStringLiteral("Saving project ..."));
+  timerUpdate->start();
+}
+
+void wStart::btnDelete_Pressed() {
+  MessageDialog dialog;
+  const DialogButton* pressed = Globals::mf->MsgDlg(
+      dialog, QStringLiteral("Delete Story Project"), QString(),
+      QStringLiteral("Do you really want to delete the selected story project?"),
+      QStringLiteral("This can't be undone!"));
+  if (!pressed || pressed->Cancel) return;
+  QString error;
+  if (!ProjectStore::deleteProject(*Globals::db, Globals::nx->id, error)) {
+    Globals::MsgBox(QStringLiteral("DB Error: ") + error, QString());
+    return;
+  }
+  tpMain->setCurrentIndex(0);
+  DBShowProjects(kDefaultOrder);
+}
+
+void wStart::btnExport_Pressed() {
+  if (btnExport->text() == QLatin1String("Export ...")) {
+    ExportNarvex();
+    return;
+  }
+  Globals::nx->ImportNarvex();
+  tpMain->setCurrentIndex(0);
+  DBShowProjects(kDefaultOrder);
+}
+
+void wStart::ExportNarvex() {
+  const ExportContent content = Globals::nx->CreateExport();
+  const QString title = StoryTitle->text();
+  if (!content.complete) {
+    // The failing query has been reported; a partial file would look like a whole project.
+    Globals::MsgBox(QStringLiteral("Narvex was not exported"),
+                    QStringLiteral("The project could not be read completely, so no file "
+                                   "was written."));
+    return;
+  }
+  const QByteArray text = content.toJson();
+  if (text.size() > NarvexImport::maxFileBytes) {
+    Globals::MsgBox(QStringLiteral("Narvex was not exported"),
+                    QStringLiteral("The export would be %1 MB, more than the %2 MB an import "
+                                   "can read back.")
+                        .arg((text.size() + (1 << 20) - 1) >> 20)
+                        .arg(NarvexImport::maxFileBytes >> 20));
+    return;
+  }
+  const QString path = FileDialogs::getSaveFileName(
+      ProjectStore::exportFileName(title, QDateTime::currentDateTime()));
+  if (path.isEmpty()) return;
+  QString error;
+  if (!ProjectStore::writeExportFile(path, text, error)) {
+    Globals::MsgBox(QStringLiteral("Error: ") + error, QString());
+    return;
+  }
+  Globals::MsgBox(QStringLiteral("Narvex was exported"),
+                  QStringLiteral("Your Narvex '") + title + QStringLiteral("' has been exported."));
+}

@@ -1,0 +1,375 @@
+// The project commands of the main window on a real database: the list, saving,
+// deleting, export and import through the commands, clearing and opening a project.
+#include "support/RecordingFileDialogs.h"
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
+
+#include "gui/controls/nxSBTNAnswerMC.h"
+#include "gui/controls/nxSBTNAnswerPlot.h"
+#include "gui/controls/nxTextArea.h"
+#include "gui/controls/nxTextField.h"
+#include "gui/mainwindow/TabPanel.h"
+#include "gui/mainwindow/wStart.h"
+
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/app/StoryTables.h"
+#include "core/model/Narvex.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+class TestProjectCommands : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void init();
+  void insertListsAndUpdateStamps();
+  void failedSaveKeepsTheTypedProject();
+  void deleteRemovesEveryRow();
+  void headerClickOrders();
+  void exportImportRoundTrip();
+  void exportRefusesWhatCannotBeReadBack();
+  void failedListQueryEmptiesTheList();
+  void clearingWritesNothing();
+  void openingFillsThePages_data();
+  void openingFillsThePages();
+  void storedAnswers_data();
+  void storedAnswers();
+  void grabStoryData();
+
+private:
+  qint64 count(const QString& table) const;
+  qint64 projectRows() const;
+  qint64 save(const QString& title);
+  void exec(const QString& sql) const { QVERIFY2(Globals::db->exec(sql), qPrintable(sql)); }
+  QTemporaryDir m_dir;
+  std::unique_ptr<RecordingMessages> m_messages;
+  wStart* m_window = nullptr;
+};
+
+qint64 TestProjectCommands::count(const QString& table) const {
+  Query q = Globals::db->prepare(QStringLiteral("SELECT COUNT(*) FROM ") + table);
+  return q.next() ? q.value(0).toLongLong() : -1;
+}
+
+qint64 TestProjectCommands::projectRows() const {
+  qint64 n = 0;
+  for (const QString& t : StoryTables::projectTableNames()) n += count(t);
+  return n;
+}
+
+// Saves a new project with the title and returns its key.
+qint64 TestProjectCommands::save(const QString& title) {
+  m_window->lbProject->clearSelection();
+  m_window->StoryTitle->setText(title);
+  m_window->btnAddUpdate->click();
+  Query q = Globals::db->prepare(QStringLiteral("SELECT MAX(id) FROM Narvex"));
+  return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+void TestProjectCommands::initTestCase() {
+  m_messages = std::make_unique<RecordingMessages>();
+  Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("projects.db")));
+  QVERIFY(Globals::db);
+  Globals::dbversion = QStringLiteral("035");
+  Globals::nx = std::make_unique<Narvex>();
+  m_window = wStart::instance();
+  m_window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestProjectCommands::cleanupTestCase() {
+  delete m_window;
+  m_messages.reset();
+  Globals::reset();
+}
+
+void TestProjectCommands::init() {
+  exec(QStringLiteral("DELETE FROM Narvex"));
+  m_window->tpMain->setCurrentIndex(0);
+  m_window->lbProject_Opening();
+  m_window->lbProject_SelectionChanged();
+  m_messages->clear();
+}
+
+void TestProjectCommands::insertListsAndUpdateStamps() {
+  const qint64 id = save(QStringLiteral("Moon"));
+  QVERIFY(id > 0);
+  QCOMPARE(m_window->lbProject->topLevelItemCount(), 1);
+  QTreeWidgetItem* row = m_window->lbProject->topLevelItem(0);
+  QCOMPARE(row->text(0), QStringLiteral("Moon"));
+  QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Insert!"));
+  QVERIFY(m_window->StoryTitle->text().isEmpty());
+
+  exec(QStringLiteral("UPDATE Narvex SET tsUpdated='2001-01-01 00:00:00'"));
+  row->setSelected(true);
+  QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Update and close!"));
+  QCOMPARE(m_window->StoryTitle->text(), QStringLiteral("Moon"));
+  m_window->StoryIdea->setPlainText(QStringLiteral("a new idea"));
+  m_window->btnAddUpdate->click();
+  Query q = Globals::db->prepare(QStringLiteral("SELECT tsUpdated, SDIdea FROM Narvex"));
+  QVERIFY(q.next());
+  QVERIFY(q.value(0).toString() != QStringLiteral("2001-01-01 00:00:00"));
+  QCOMPARE(q.value(1).toString(), QStringLiteral("a new idea"));
+  QVERIFY(m_window->lbProject->selectedItems().isEmpty());
+
+  // Away from the first page the project stays open and the button rests for a second;
+  // the rest ends in the caption of the state the window is in by then.
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  m_window->tpMain->setCurrentIndex(3);
+  m_window->btnAddUpdate->click();
+  QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Saving project ..."));
+  QVERIFY(!m_window->btnAddUpdate->isEnabled());
+  m_window->lbProject->clearSelection();
+  QTRY_VERIFY(m_window->btnAddUpdate->isEnabled());
+  QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Insert!"));
+  QVERIFY(m_messages->entries().isEmpty());
+}
+
+void TestProjectCommands::failedSaveKeepsTheTypedProject() {
+  exec(
+      QStringLiteral("CREATE TRIGGER failInsert BEFORE INSERT ON Narvex "
+                     "BEGIN SELECT RAISE(ABORT, 'disk says no'); END"));
+  m_window->tpMain->setCurrentIndex(5);
+  m_window->StoryTitle->setText(QStringLiteral("Kept"));
+  m_window->StoryIdea->setPlainText(QStringLiteral("typed idea"));
+  m_window->btnAddUpdate->click();
+  exec(QStringLiteral("DROP TRIGGER failInsert"));
+  QCOMPARE(count(QStringLiteral("Narvex")), 0);
+  QVERIFY(m_messages->messages().join(QLatin1Char('|')).contains(QStringLiteral("DB Error: ")));
+  QCOMPARE(m_window->StoryTitle->text(), QStringLiteral("Kept"));
+  QCOMPARE(Globals::nx->StoryData[1].toString(), QStringLiteral("typed idea"));
+  QCOMPARE(m_window->tpMain->currentIndex(), 5);
+  QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Insert!"));
+  // Saving again once the database works writes what was typed.
+  m_window->btnAddUpdate->click();
+  QCOMPARE(count(QStringLiteral("Narvex")), 1);
+}
+
+void TestProjectCommands::deleteRemovesEveryRow() {
+  const qint64 id = save(QStringLiteral("Doomed"));
+  const qint64 other = save(QStringLiteral("Kept"));
+  for (const QString& t : StoryTables::projectTableNames()) {
+    if (t == QLatin1String("Narvex")) continue;
+    for (qint64 key : {id, other})
+      exec(QStringLiteral("INSERT INTO %1 (Narvex_id) VALUES (%2)").arg(t).arg(key));
+  }
+  const qint64 before = projectRows();
+  for (int i = 0; i < m_window->lbProject->topLevelItemCount(); ++i)
+    if (m_window->lbProject->topLevelItem(i)->text(0) == QLatin1String("Doomed"))
+      m_window->lbProject->topLevelItem(i)->setSelected(true);
+  QCOMPARE(Globals::nx->id, id);
+
+  m_messages->queue(MessageService::Answer::Cancel);
+  m_window->btnDelete->click();
+  QCOMPARE(projectRows(), before);
+  m_window->btnDelete->click();
+  QCOMPARE(m_messages->entries().last().message,
+           QStringLiteral("Do you really want to delete the selected story project?"));
+  QCOMPARE(projectRows(), before - 7);
+  for (const QString& t : StoryTables::projectTableNames()) {
+    const QString column =
+        t == QLatin1String("Narvex") ? QStringLiteral("id") : QStringLiteral("Narvex_id");
+    Query q = Globals::db->prepare(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=%3").arg(t, column).arg(id));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toLongLong(), 0);
+  }
+  QCOMPARE(m_window->lbProject->topLevelItemCount(), 1);
+  QVERIFY(!m_window->btnDelete->isEnabled());
+}
+
+void TestProjectCommands::headerClickOrders() {
+  save(QStringLiteral("b"));
+  save(QStringLiteral("a"));
+  save(QStringLiteral("c"));
+  const auto titles = [this] {
+    QStringList t;
+    for (int i = 0; i < m_window->lbProject->topLevelItemCount(); ++i)
+      t << m_window->lbProject->topLevelItem(i)->text(0);
+    return t;
+  };
+  m_window->lbProject_HeaderPressed(0);
+  QCOMPARE(titles(), QStringList({"a", "b", "c"}));
+  m_window->lbProject_HeaderPressed(0);
+  QCOMPARE(titles(), QStringList({"c", "b", "a"}));
+  // An unlisted order never reaches the database.
+  m_window->DBShowProjects(QStringLiteral("SDTitle; DROP TABLE Narvex"));
+  QCOMPARE(titles().size(), 3);
+  QCOMPARE(count(QStringLiteral("Narvex")), 3);
+}
+
+void TestProjectCommands::exportImportRoundTrip() {
+  save(QStringLiteral("Sun/Moon"));
+  exec(QStringLiteral("UPDATE Narvex SET SDIdea='idea', Q1MC='1-2-2-1'"));
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  QCOMPARE(m_window->btnExport->text(), QStringLiteral("Export ..."));
+
+  RecordingFileDialogs files;
+  const QString path = m_dir.filePath(QStringLiteral("moon.js"));
+  files.choose(path);
+  m_window->btnExport->click();
+  QCOMPARE(files.requests().size(), 1);
+  QVERIFY(files.requests().first().proposedName.startsWith(QStringLiteral("Narvex 'Sun_Moon' ")));
+  QVERIFY(files.requests().first().proposedName.endsWith(QStringLiteral(".js")));
+  QCOMPARE(m_messages->entries().last().message, QStringLiteral("Narvex was exported"));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  QCOMPARE(text.count('\n'), 1);
+  QVERIFY(text.endsWith('\n'));
+
+  // An unwritable file is reported, not thrown.
+  files.choose(m_dir.filePath(QStringLiteral("missing/dir/x.js")));
+  m_window->btnExport->click();
+  QVERIFY(m_messages->entries().last().message.startsWith(QStringLiteral("Error: ")));
+
+  m_window->lbProject->clearSelection();
+  QCOMPARE(m_window->btnExport->text(), QStringLiteral("Import ..."));
+  m_window->tpMain->setCurrentIndex(4);
+  files.choose(path);
+  m_window->btnExport->click();
+  QCOMPARE(m_window->tpMain->currentIndex(), 0);
+  QCOMPARE(m_window->lbProject->topLevelItemCount(), 2);
+  Query q = Globals::db->prepare(
+      QStringLiteral("SELECT COUNT(*) FROM Narvex WHERE SDTitle='Sun/Moon' AND SDIdea='idea' "
+                     "AND Q1MC='1-2-2-1'"));
+  QVERIFY(q.next());
+  QCOMPARE(q.value(0).toLongLong(), 2);
+}
+
+void TestProjectCommands::exportRefusesWhatCannotBeReadBack() {
+  save(QStringLiteral("Big"));
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  RecordingFileDialogs files;
+  const QString path = m_dir.filePath(QStringLiteral("refused.js"));
+
+  // A child table that cannot be read: no partial file and no success.
+  exec(QStringLiteral("ALTER TABLE StorySGGenres RENAME TO StorySGGenresAway"));
+  files.choose(path);
+  m_window->btnExport->click();
+  exec(QStringLiteral("ALTER TABLE StorySGGenresAway RENAME TO StorySGGenres"));
+  QVERIFY(files.requests().isEmpty());
+  QVERIFY(!QFile::exists(path));
+  QVERIFY(!m_messages->messages().contains(QStringLiteral("Narvex was exported")));
+  QCOMPARE(m_messages->entries().last().message, QStringLiteral("Narvex was not exported"));
+
+  // Larger than an import reads: refused before a file is asked for.
+  exec(QStringLiteral("UPDATE Narvex SET SDIdea=printf('%.*c', 33554432, 'x')"));
+  m_messages->clear();
+  m_window->btnExport->click();
+  exec(QStringLiteral("UPDATE Narvex SET SDIdea=NULL"));
+  QVERIFY(files.requests().isEmpty());
+  QVERIFY(!QFile::exists(path));
+  QCOMPARE(m_messages->entries().last().message, QStringLiteral("Narvex was not exported"));
+  QVERIFY(m_messages->entries().last().explanation.contains(QStringLiteral("import")));
+}
+
+void TestProjectCommands::failedListQueryEmptiesTheList() {
+  save(QStringLiteral("Listed"));
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  QVERIFY(Globals::nx->id > 0);
+  exec(QStringLiteral("ALTER TABLE Narvex RENAME TO NarvexAway"));
+  m_window->DBShowProjects(QStringLiteral("tsUpdated DESC"));
+  exec(QStringLiteral("ALTER TABLE NarvexAway RENAME TO Narvex"));
+  QVERIFY(m_messages->entries().last().message.startsWith(QStringLiteral("Error: ")));
+  QCOMPARE(m_window->lbProject->topLevelItemCount(), 0);
+  QCOMPARE(Globals::nx->id, 0);
+  QVERIFY(m_window->StoryTitle->text().isEmpty());
+  QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Insert!"));
+}
+
+void TestProjectCommands::clearingWritesNothing() {
+  save(QStringLiteral("Open"));
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  m_window->QMCNotes->setPlainText(QStringLiteral("unsaved"));
+  const qint64 before = projectRows();
+  Query q = Globals::db->prepare(QStringLiteral("SELECT total_changes()"));
+  QVERIFY(q.next());
+  const qint64 changes = q.value(0).toLongLong();
+  m_window->ClearFields();
+  m_window->ClearFields();
+  QCOMPARE(projectRows(), before);
+  Query after = Globals::db->prepare(QStringLiteral("SELECT total_changes()"));
+  QVERIFY(after.next());
+  QCOMPARE(after.value(0).toLongLong(), changes);
+  QCOMPARE(Globals::nx->id, 0);
+  QVERIFY(m_window->StoryTitle->text().isEmpty());
+  QVERIFY(m_window->QMCNotes->toPlainText().isEmpty());
+  QCOMPARE(m_window->QProblemNotes->toPlainText().size(), 201);
+}
+
+void TestProjectCommands::openingFillsThePages_data() {
+  QTest::addColumn<QString>("column");
+  QTest::addColumn<QString>("field");
+  const auto row = [](const char* column, const char* field) {
+    QTest::newRow(column) << QString::fromLatin1(column) << QString::fromLatin1(field);
+  };
+  row("SDTitle", "StoryTitle");
+  row("SDIdea", "StoryIdea");
+  row("SDMainCharacter", "MainCharacter");
+  row("SDImpactCharacter", "ImpactCharacter");
+  row("SDAIUrl", "AIURL");
+  row("Q1Note", "QMCNotes");
+  row("Q2Note", "QStoryNotes");
+  row("Q3Note", "QProblemNotes");
+  row("Premise", "taPremise");
+}
+
+void TestProjectCommands::openingFillsThePages() {
+  QFETCH(QString, column);
+  QFETCH(QString, field);
+  const qint64 id = save(QStringLiteral("Open"));
+  Query q = Globals::db->prepare(QStringLiteral("UPDATE Narvex SET %1=? WHERE id=?").arg(column));
+  QVERIFY(q.bind({QStringLiteral("stored <text>"), id}) && q.exec());
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  auto* widget = m_window->findChild<QWidget*>(field);
+  QVERIFY(widget);
+  QString shown;
+  if (auto* line = qobject_cast<QLineEdit*>(widget))
+    shown = line->text();
+  else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+    shown = plain->toPlainText();
+  QCOMPARE(shown, QStringLiteral("stored <text>"));
+  QVERIFY(m_messages->entries().isEmpty());
+}
+
+void TestProjectCommands::storedAnswers_data() {
+  QTest::addColumn<QString>("pattern");
+  QTest::addColumn<QList<int>>("segments");
+  QTest::newRow("all") << "1-2-2-1" << QList<int>{0, 1, 1, 0};
+  QTest::newRow("one unset") << "2-0-1-1" << QList<int>{1, -1, 0, 0};
+  QTest::newRow("short") << "2-1" << QList<int>{1, 0, -1, -1};
+  QTest::newRow("out of range") << "3-x-1-1" << QList<int>{-1, -1, 0, 0};
+  QTest::newRow("surplus parts") << "1-1-1-1-1" << QList<int>{-1, -1, -1, -1};
+}
+
+void TestProjectCommands::storedAnswers() {
+  QFETCH(QString, pattern);
+  QFETCH(QList<int>, segments);
+  const qint64 id = save(QStringLiteral("Answers"));
+  Query q = Globals::db->prepare(QStringLiteral("UPDATE Narvex SET Q1MC=?, Q2Story=? WHERE id=?"));
+  QVERIFY(q.bind({pattern, pattern, id}) && q.exec());
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  for (int i = 0; i < 4; ++i) {
+    QCOMPARE(m_window->sbtnMainCharacter[i]->selectedIndex(), segments[i]);
+    QCOMPARE(m_window->sbtnPlot[i]->selectedIndex(), segments[i]);
+    QCOMPARE(Globals::nx->QMainCharacter[i].toInt(), segments[i] + 1);
+  }
+}
+
+void TestProjectCommands::grabStoryData() {
+  save(QStringLiteral("The Long Way Home"));
+  save(QStringLiteral("Moon over the Harbour"));
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  m_window->grab().save(QStringLiteral("/tmp/projects-storydata.png"));
+}
+
+QTEST_MAIN(TestProjectCommands)
+#include "tst_projectcommands.moc"
