@@ -138,5 +138,5 @@ void wStart::DBDisplayProject() {
     Globals::MsgBox(QStringLiteral("Error: ") + q.error(), QString());
 
   tpArchetypes->setCurrentIndex(0);
-  for (std::size_t i = 0; i < ctAT.size(); ++i) ctAT[i]->setIdx(static_cast<qint64>(i));
+  ShowCharacters();
 }
