@@ -19,6 +19,7 @@
 #include "gui/questions/OverallStoryPage.h"
 #include "gui/questions/PremisePage.h"
 #include "gui/questions/ThroughlinesPage.h"
+#include "gui/questions/nxBtnStoryExamples.h"
 #include "gui/weaving/WeavingPage.h"
 
 #include "core/app/Globals.h"
@@ -185,6 +186,9 @@ void wStart::createFrame(QWidget* central) {
     connect(label, &BigScreenLabel::MouseDown, this, &wStart::lblBigScreen_MouseDown);
   }
   connect(ctEncDecDB1, &ctEncDecDB::Opening, this, &wStart::ctEncDecDB1_Opening);
+  // An adopted example story is reloaded into the open project's pages.
+  for (nxBtnStoryExamples* b : {btnExamplesMCDynamics, btnExamplesOSDynamics, btnExamplesTL})
+    connect(b, &nxBtnStoryExamples::NarvexAdopted, this, &wStart::DBDisplayProject);
   connectNavigation();
   // The hint timer runs from the moment the window is built.
   timerHint->start();
