@@ -3,6 +3,7 @@
 // of these tables hold on the sources and catch broken rows.
 #include "core/app/Db.h"
 #include "core/app/EncDecDB.h"
+#include "core/encoding/ActProgression.h"
 #include "support/ProcessState.h"
 #include "support/TestEnv.h"
 
@@ -16,37 +17,7 @@
 
 namespace {
 
-// The readers' statements, verbatim.
-const QString kOrderLookup = QStringLiteral(
-    "SELECT   \"PatternsBSPattern\".\"BSPattern\",\n"
-    "         \"PatternsVariations\".\"VariationCaption\",\n"
-    "         \"Patterns\".\"PatternName\",\n"
-    "         \"PatternsBSPattern\".\"VariationIdx\",\n"
-    "         \"Patterns\".\"PatternExplanation\",\n"
-    "         \"Patterns\".\"id\"\n"
-    "FROM     \"Patterns\" \n"
-    "INNER JOIN \"PatternsBSPattern\"  ON \"Patterns\".\"id\" = "
-    "\"PatternsBSPattern\".\"Patterns_id\" \n"
-    "INNER JOIN \"PatternsVariations\"  ON \"PatternsVariations\".\"Patterns_id\" = "
-    "\"PatternsBSPattern\".\"Patterns_id\" AND\n"
-    "                                    \"PatternsVariations\".\"VariationIdx\" = "
-    "\"PatternsBSPattern\".\"VariationIdx\" \n"
-    "WHERE    ( \"PatternsBSPattern\".\"BSPattern\" =? )");
-const QString kExampleLookup = QStringLiteral(
-    "SELECT   \"PatternsExamplesTL\".\"BSPattern\",\n"
-    "         \"PatternsExamplesTL\".\"Throughline_id\",\n"
-    "         \"PatternsExamples\".\"StoryTitle\",\n"
-    "         \"PatternsExamples\".\"StoryContent\",\n"
-    "         \"Throughline\".\"caption\",\n"
-    "         \"Throughline\".\"tlshort\"\n"
-    "FROM     \"PatternsExamples\" \n"
-    "INNER JOIN \"PatternsExamplesTL\"  ON \"PatternsExamples\".\"id\" = "
-    "\"PatternsExamplesTL\".\"PatternsExamples_id\" \n"
-    "INNER JOIN \"Throughline\"  ON \"Throughline\".\"id\" = "
-    "\"PatternsExamplesTL\".\"Throughline_id\" \n"
-    "WHERE    ( \"PatternsExamplesTL\".\"BSPattern\" = ?) AND ( "
-    "\"PatternsExamplesTL\".\"Throughline_id\" = ? )\n"
-    "ORDER BY RANDOM() LIMIT 3;");
+// The readers' statements that have no function of their own, verbatim.
 const QString kDomainQuestions = QStringLiteral(
     "SELECT \"ThroughlineDomain\".*, \"StoryProblemClass\".\"caption\" AS \"Domain\" "
     "FROM \"StoryProblemClass\" INNER JOIN \"ThroughlineDomain\" ON \"StoryProblemClass\".\"id\" = "
@@ -152,28 +123,25 @@ void TestEncodingGenres::readersFindTheirRows() {
           if (a == b || a == c || a == d || b == c || b == d || c == d) continue;
           ++orders;
           const QString order = QStringLiteral("%1-%2-%3-%4").arg(a).arg(b).arg(c).arg(d);
-          Query q = db.query(kOrderLookup, {order});
-          int rows = 0;
-          while (q.next()) {
-            ++rows;
-            if (q.value(QStringLiteral("PatternName")).toString().isEmpty() ||
-                q.value(QStringLiteral("VariationCaption")).toString().isEmpty() ||
-                q.value(QStringLiteral("PatternExplanation")).toString().isEmpty())
+          const ActProgression::Lookup found = ActProgression::lookup(db, order, 0);
+          for (const ActProgression::Pattern& row : found.patterns)
+            if (row.name.isEmpty() || row.variation.isEmpty() || row.explanation.isEmpty())
               failures << order + QStringLiteral(": an empty text");
-          }
-          if (rows != 1) failures << QStringLiteral("%1: %2 pattern rows").arg(order).arg(rows);
+          if (found.patterns.size() != 1)
+            failures << QStringLiteral("%1: %2 pattern rows").arg(order).arg(found.patterns.size());
         }
   QCOMPARE(orders, 24);
-  QVERIFY(column(db, kOrderLookup, {QStringLiteral("0-0-0-0")}).isEmpty());
+  QVERIFY(ActProgression::lookup(db, QStringLiteral("0-0-0-0"), 0).patterns.isEmpty());
 
   Query examples =
       db.query(QStringLiteral("SELECT BSPattern, Throughline_id FROM PatternsExamplesTL"));
   int exampleRows = 0;
   while (examples.next()) {
     ++exampleRows;
-    const QVariantList key = {examples.value(0).toString(), examples.value(1).toLongLong()};
-    if (column(db, kExampleLookup, key).isEmpty())
-      failures << QStringLiteral("example order %1 finds no story").arg(key[0].toString());
+    const QString order = examples.value(0).toString();
+    const int throughline = examples.value(1).toInt();
+    if (ActProgression::lookup(db, order, throughline).examples.isEmpty())
+      failures << QStringLiteral("example order %1 finds no story").arg(order);
   }
   QVERIFY(exampleRows > 0);
 
