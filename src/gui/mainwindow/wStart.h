@@ -225,6 +225,10 @@ private:
   // The Narvex page's report: the overview or the full report, by rgNX.
   void CreateNarvexCompact();
   void CreateNarvex();
+  // Overview (0) shows the compact report, Details (1) the full one.
+  void rgNX_SelectionChanged(int index);
+  // Prints the report shown, after the print dialog.
+  void Button2_Pressed();
 
   // The detailed report page; setting it shows the page in the report viewer.
   QString html() const { return mhtml; }

@@ -63,6 +63,8 @@ void wStart::connectNavigation() {
           &wStart::ctCardboard1_SignpostHelptext);
   connect(ctCardboard1, &ctCardboard::DomainHelptext, this, &wStart::ctCardboard1_DomainHelptext);
   connect(btnCreateVersionInfo, &QPushButton::clicked, this, &wStart::btnCreateVersionInfo_Pressed);
+  connect(rgNX, &RadioGroup::SelectionChanged, this, &wStart::rgNX_SelectionChanged);
+  connect(Button2, &QPushButton::clicked, this, &wStart::Button2_Pressed);
 }
 
 void wStart::Event_Opening() {
@@ -164,6 +166,15 @@ void wStart::CreateNarvexCompact() {
 void wStart::CreateNarvex() {
   if (Globals::nx) setHtml(NarvexReport::full(*Globals::nx));
 }
+
+void wStart::rgNX_SelectionChanged(int index) {
+  if (index == 0)
+    CreateNarvexCompact();
+  else if (index == 1)
+    CreateNarvex();
+}
+
+void wStart::Button2_Pressed() { nxHTML->print(true); }
 
 void wStart::ctCardboard1_PSRHelptext(const QString& text) {
   ctHTML->setD(request(QStringLiteral("Item"), QStringLiteral("StoryIssue"), text));

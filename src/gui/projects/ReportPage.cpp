@@ -30,7 +30,4 @@ ReportPage::ReportPage(QWidget* page) : QWidget(page) {
   rgNX->setSelectedIndex(0);
 
   tabOrder({nxHTML, Button2, rgNX});
-
-  connect(Button2, &QPushButton::clicked, this, &ReportPage::Button2_Pressed);
-  connect(rgNX, &RadioGroup::SelectionChanged, this, &ReportPage::rgNX_SelectionChanged);
 }

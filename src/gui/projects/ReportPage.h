@@ -8,7 +8,7 @@ class QPushButton;
 class RadioGroup;
 
 // The "Narvex" page: the report of the open project, the choice between the overview and
-// the details, and printing.
+// the details, and printing; the main window wires its buttons.
 class ReportPage final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ReportPage)
@@ -19,7 +19,4 @@ public:
   HtmlView* nxHTML = nullptr;
   QPushButton* Button2 = nullptr;
   RadioGroup* rgNX = nullptr;
-
-  void Button2_Pressed() {}
-  void rgNX_SelectionChanged(int /*index*/) {}
 };

@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include "gui/characters/ctCharacter.h"
+#include "gui/controls/HtmlView.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/dlgEditBig.h"
@@ -21,11 +22,14 @@
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
+#include "core/report/NarvexReport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
@@ -58,6 +62,7 @@ private slots:
   void boardHelpEvents();
   void saveCaptionFollowsThePage();
   void pagesLoadWhenShown();
+  void reportChoiceAndPrint();
   void hintHidesAfterItsPeriod();
   void largeTextLinkRoundTrip();
   void resetShowsDefaultsOnAllPanels();
@@ -227,6 +232,42 @@ void TestWStartNavigation::pagesLoadWhenShown() {
   QCOMPARE(shownKey(), QStringLiteral("SGNarrativeDevice"));
   m_window->ctNarrativeDevice1->setIsStartup(false);
   m_window->tpNarrative->setCurrentIndex(0);
+}
+
+void TestWStartNavigation::reportChoiceAndPrint() {
+  // The choice rebuilds the report in place: Details the full page, Overview the table.
+  m_window->tpMain->setCurrentIndex(PageNavigation::Report);
+  const auto shown = [this] { return m_window->nxHTML->toPlainText(); };
+  QCOMPARE(m_window->rgNX->selectedIndex(), 0);
+  QVERIFY(shown().contains(QStringLiteral("Relationship Story")));
+  QVERIFY(!shown().contains(NarvexReport::caption()));
+  m_window->rgNX->setSelectedIndex(1);
+  QVERIFY(shown().contains(NarvexReport::caption()));
+  m_window->rgNX->setSelectedIndex(0);
+  QVERIFY(!shown().contains(NarvexReport::caption()));
+  QVERIFY(shown().contains(QStringLiteral("Relationship Story")));
+
+  // The print button asks through the print dialog, over the report view; cancelled,
+  // nothing is written.
+  const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
+  int asked = 0;
+  bool cancel = false;
+  HtmlView::setPrintDialog([&](QPrinter& printer, QWidget* parent) {
+    ++asked;
+    if (parent != m_window->nxHTML || cancel) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return true;
+  });
+  m_window->Button2->click();
+  QCOMPARE(asked, 1);
+  QVERIFY(QFileInfo(path).size() > 0);
+  QFile::remove(path);
+  cancel = true;
+  m_window->Button2->click();
+  HtmlView::setPrintDialog({});
+  QCOMPARE(asked, 2);
+  QVERIFY(!QFile::exists(path));
 }
 
 void TestWStartNavigation::hintHidesAfterItsPeriod() {
