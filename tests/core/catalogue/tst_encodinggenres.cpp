@@ -1,6 +1,7 @@
 // The encoding and genre catalogue: the statements that the act cards and the genre panel
 // run find exactly the rows they expect in the shipped database, and the build-time checks
 // of these tables hold on the sources and catch broken rows.
+#include "DbBuilder.h"
 #include "core/app/Db.h"
 #include "core/app/EncDecDB.h"
 #include "core/encoding/ActProgression.h"
@@ -34,34 +35,12 @@ const char* const kCheckFiles[3] = {"70_encoding.sql", "75_patterns.sql", "80_ge
 
 QString checksDir() { return TestEnv::sourceDir() + QStringLiteral("/resources/db/checks"); }
 
-// The statements of a check file; each ends with a semicolon at the end of a line.
-QStringList statements(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("SELECT 'cannot read ") + path + "'"};
-  QStringList out;
-  QString current;
-  for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-    if (line.trimmed().startsWith(QStringLiteral("--"))) continue;
-    current += line + QLatin1Char('\n');
-    if (line.trimmed().endsWith(QLatin1Char(';'))) {
-      out << current.trimmed();
-      current.clear();
-    }
-  }
-  if (!current.trimmed().isEmpty()) out << current.trimmed();
-  return out;
-}
-
+// Runs the encoding and genre check files as the build does.
 QStringList violations(Db& db) {
-  QStringList out;
-  for (const char* name : kCheckFiles) {
-    for (const QString& sql : statements(checksDir() + QLatin1Char('/') + QLatin1String(name))) {
-      Query q = db.query(sql);
-      while (q.next()) out << QLatin1String(name) + QStringLiteral(": ") + q.value(0).toString();
-      if (q.hasError()) out << QLatin1String(name) + QStringLiteral(" failed: ") + q.error();
-    }
-  }
-  return out;
+  QStringList paths;
+  for (const char* name : kCheckFiles)
+    paths << checksDir() + QLatin1Char('/') + QLatin1String(name);
+  return DbBuilder::runChecks(db, paths);
 }
 
 QStringList column(Db& db, const QString& sql, const QVariantList& values = {}) {

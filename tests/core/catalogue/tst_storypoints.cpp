@@ -1,5 +1,6 @@
 // The story points of the catalogue: the throughline construction finds what it needs
 // in them, and the build-time checks hold on them and catch broken rows.
+#include "DbBuilder.h"
 #include "core/app/Db.h"
 #include "core/app/EncDecDB.h"
 #include "core/model/Throughline.h"
@@ -48,41 +49,16 @@ int lookUp(Db& db, const QString& problem, const QString& domain, Throughline& o
 
 QString checksDir() { return TestEnv::sourceDir() + QStringLiteral("/resources/db/checks"); }
 
-// The statements of an SQL file: comment lines dropped, each statement ending with a
-// semicolon at the end of a line.
-QStringList statements(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("cannot read ") + path};
-  QStringList out;
-  QString current;
-  for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-    if (line.trimmed().startsWith(QStringLiteral("--"))) continue;
-    current += line + QLatin1Char('\n');
-    if (line.trimmed().endsWith(QLatin1Char(';'))) {
-      out << current.trimmed();
-      current.clear();
-    }
-  }
-  if (!current.trimmed().isEmpty()) out << current.trimmed();
-  return out;
-}
-
-// Runs the story-point check files; every row returned, and every failing statement,
-// is one violation.
+// Runs the story-point check files as the build does; every row returned, and every
+// failing statement, is one violation.
 QStringList storyPointViolations(Db& db) {
-  QStringList out;
+  QStringList paths;
   const QFileInfoList files =
       QDir(checksDir())
           .entryInfoList({QStringLiteral("*storypoint*.sql")}, QDir::Files, QDir::Name);
-  if (files.isEmpty()) out << QStringLiteral("no story-point check files");
-  for (const QFileInfo& file : files) {
-    for (const QString& sql : statements(file.filePath())) {
-      Query q = db.query(sql);
-      while (q.next()) out << file.fileName() + QStringLiteral(": ") + q.value(0).toString();
-      if (q.hasError()) out << file.fileName() + QStringLiteral(" failed: ") + q.error();
-    }
-  }
-  return out;
+  for (const QFileInfo& file : files) paths << file.filePath();
+  if (paths.isEmpty()) return {QStringLiteral("no story-point check files")};
+  return DbBuilder::runChecks(db, paths);
 }
 
 }  // namespace
