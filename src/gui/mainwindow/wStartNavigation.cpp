@@ -102,7 +102,10 @@ void wStart::tpMain_PanelChanged(int index) {
 
   switch (index) {
     case PageNavigation::Narrative:
-      if (openProjectId() >= 1 && Globals::nx) Globals::nx->Premise.dbMCCharacter();
+      if (openProjectId() >= 1 && Globals::nx) {
+        ctGenre1->DBLoadGenres();
+        Globals::nx->Premise.dbMCCharacter();
+      }
       break;
     case PageNavigation::Premise:
       if (Globals::nx) {

@@ -10,6 +10,7 @@
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
+#include "gui/genre/ctGenre.h"
 #include "gui/genre/ctNarrativeDevice.h"
 #include "gui/mainwindow/TabPanel.h"
 #include "gui/narrativespace/ctPOP.h"
@@ -67,6 +68,7 @@ void wStart::ClearFields() {
   QProblemNotes->setPlainText(ThroughlinesPage::notesTemplate());
   Globals::nx->QNotes[2] = ThroughlinesPage::notesTemplate();
 
+  ctGenre1->ClearFields();
   ctNarrativeDevice1->setReset(true);
   ctPOP1->setReset(true);
   ctPOV1->setReset(true);

@@ -1,0 +1,146 @@
+#include "core/genre/GenreStore.h"
+
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/app/Globals.h"
+#include "core/model/Transaction.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+QString GenreStore::ConstructIdxPattern(const Pattern& positions) {
+  QStringList parts;
+  for (const int p : positions) parts << QString::number(p);
+  return parts.join(QLatin1Char('-'));
+}
+
+std::optional<GenreStore::Pattern> GenreStore::ParsePattern(const QString& text) {
+  static const QRegularExpression form(QStringLiteral("^[0-9]{1,9}(-[0-9]{1,9}){5}$"));
+  if (!form.match(text).hasMatch()) return std::nullopt;
+  const QStringList parts = text.split(QLatin1Char('-'));
+  Pattern positions{};
+  for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = parts.at(qsizetype(i)).toInt();
+  return positions;
+}
+
+QList<GenreStore::ListedGenre> GenreStore::DBLoadGenres(qint64 storyId) {
+  QList<ListedGenre> rows;
+  if (!Globals::db) {
+    reportQueryError(QStringLiteral("database is not open"));
+    return rows;
+  }
+  // Every stored genre is listed, also one whose catalogue rows are gone, so that each
+  // can be selected, changed and removed.
+  Query q = Globals::db->query(
+      QStringLiteral(
+          "SELECT SGGenre.caption AS Genre, Throughline.tlshort, StoryProblemClass.caption AS "
+          "Domain, (SELECT SGGenreTLQuestion.tlquestion FROM SGGenreTLQuestion WHERE "
+          "SGGenreTLQuestion.SGGenre_id = StorySGGenres.SGGenre_id AND "
+          "SGGenreTLQuestion.Throughline_id = StorySGGenres.Throughline_id LIMIT 1) AS tlquestion, "
+          "StorySGGenres.id, StorySGGenres.maingenre, StorySGGenres.pattern, "
+          "StorySGGenres.SGGenre_id, StorySGGenres.SGGenreSub_id "
+          "FROM StorySGGenres "
+          "LEFT JOIN SGGenre ON SGGenre.id = StorySGGenres.SGGenre_id "
+          "LEFT JOIN Throughline ON Throughline.id = StorySGGenres.Throughline_id "
+          "LEFT JOIN StoryProblemClass ON StoryProblemClass.id = "
+          "StorySGGenres.StoryProblemClass_id "
+          "WHERE StorySGGenres.Narvex_id = ? ORDER BY StorySGGenres.id"),
+      {storyId});
+  while (q.isValid() && !q.hasError() && q.next()) {
+    ListedGenre row;
+    row.genre = q.value(0).toString();
+    row.tlshort = q.value(1).toString();
+    row.domain = q.value(2).toString();
+    row.question = q.value(3).toString();
+    row.id = q.value(4).toLongLong();
+    row.mainGenre = q.value(5).toLongLong() == 1;
+    row.pattern = q.value(6).toString();
+    row.genreId = q.value(7).toLongLong();
+    row.subGenreId = q.isNull(8) ? QVariant() : QVariant(q.value(8).toLongLong());
+    rows.append(row);
+  }
+  if (!q.isValid() || q.hasError()) reportQueryError(q.error());
+  return rows;
+}
+
+bool GenreStore::DBSaveGenre(const GenreChoice& choice, qint64 rowId) {
+  if (!Globals::db) {
+    reportChangeError(QStringLiteral("database is not open"));
+    return false;
+  }
+  Db& db = *Globals::db;
+  // The Domain is read from the genre in the same statement, so it always belongs to it.
+  const QString domain = QStringLiteral("(SELECT StoryProblemClass_id FROM SGGenre WHERE id=?)");
+  const QVariantList values = {
+      choice.mainGenre ? 1 : 0, choice.pattern,       choice.genreId, choice.subGenreId,
+      choice.storyId,           choice.throughlineId, choice.genreId};
+  QString error;
+  Transaction transaction(db);
+  if (!transaction.begin()) {
+    reportChangeError(db.errorText());
+    return false;
+  }
+  bool written = true;
+  if (choice.mainGenre)
+    written =
+        runChange(db, QStringLiteral("UPDATE StorySGGenres SET maingenre=0 WHERE Narvex_id=?"),
+                  {choice.storyId}, error);
+  if (written && rowId == 0) {
+    written = runChange(db,
+                        QStringLiteral("INSERT INTO StorySGGenres (maingenre, pattern, SGGenre_id, "
+                                       "SGGenreSub_id, Narvex_id, Throughline_id, "
+                                       "StoryProblemClass_id) VALUES (?, ?, ?, ?, ?, ?, ") +
+                            domain + QStringLiteral(")"),
+                        values, error);
+  } else if (written) {
+    written = runChange(db,
+                        QStringLiteral("UPDATE StorySGGenres SET maingenre=?, pattern=?, "
+                                       "SGGenre_id=?, SGGenreSub_id=?, Narvex_id=?, "
+                                       "Throughline_id=?, StoryProblemClass_id=") +
+                            domain + QStringLiteral(" WHERE id=?"),
+                        values + QVariantList{rowId}, error);
+  }
+  if (written && !transaction.commit()) {
+    error = db.errorText();
+    written = false;
+  }
+  if (written) return true;
+  transaction.rollback();
+  reportChangeError(error);
+  return false;
+}
+
+bool GenreStore::DBRemoveGenre(qint64 rowId) {
+  QString error = QStringLiteral("database is not open");
+  if (Globals::db && runChange(*Globals::db, QStringLiteral("DELETE FROM StorySGGenres WHERE id=?"),
+                               {rowId}, error))
+    return true;
+  reportChangeError(error);
+  return false;
+}
+
+std::optional<QString> GenreStore::DBLoadGenreNotes(qint64 storyId) {
+  if (!Globals::db) {
+    reportQueryError(QStringLiteral("database is not open"));
+    return std::nullopt;
+  }
+  Query q = Globals::db->query(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {storyId});
+  std::optional<QString> notes;
+  while (q.isValid() && !q.hasError() && q.next())
+    notes = q.value(QStringLiteral("GenreNotes")).toString();
+  if (!q.isValid() || q.hasError()) {
+    reportQueryError(q.error());
+    return std::nullopt;
+  }
+  return notes;
+}
+
+bool GenreStore::DBUpdateGenreNotes(qint64 storyId, const QString& notes) {
+  QString error = QStringLiteral("database is not open");
+  if (Globals::db &&
+      runChange(*Globals::db, QStringLiteral("UPDATE Narvex SET GenreNotes=? WHERE id=?"),
+                {notes, storyId}, error))
+    return true;
+  reportChangeError(error);
+  return false;
+}
