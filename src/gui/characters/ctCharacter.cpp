@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,6 +52,12 @@ QColor teamColour(int team) {
     default:
       return QColor(0, 0, 0);
   }
+}
+
+// Emptying a text area rebuilds its document even when it holds nothing; an empty one is
+// left as it is.
+void clearText(QPlainTextEdit* area) {
+  if (!area->document()->isEmpty()) area->setPlainText(QString());
 }
 
 void setTextColour(QWidget* widget, const QColor& colour) {
@@ -190,9 +197,8 @@ void ctCharacter::setIdx(qint64 value) {
     txtCharacterName->setText(QString());
     cbSex->setCurrentIndex(0);
     rgTeam->setSelectedIndex(-1);
-    for (QPlainTextEdit* area : taCharacterNotes) area->setPlainText(QString());
+    for (QPlainTextEdit* area : taCharacterNotes) clearText(area);
     tpDimension->setCurrentIndex(0);
-    taDescription->setPlainText(QString());
     ClearButtons();
   }
   if (isStartup) {
@@ -301,8 +307,8 @@ void ctCharacter::ClearButtons() {
     btnCharacterTrait[i]->setFont(font);
     lblSwitch[i]->setVisible(false);
     btnCharacterTrait[i]->resize(150, btnCharacterTrait[i]->height());
-    taDescription->setPlainText(QString());
   }
+  clearText(taDescription);
 }
 
 void ctCharacter::YouSelected() {

@@ -8,6 +8,10 @@
 #include "core/pages/HelpPage.h"
 
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include <utility>
 
 ctHelp::ctHelp(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ctHelp"));
@@ -39,12 +43,44 @@ void ctHelp::setD(HelpRequestPtr request) {
   md = std::move(request);
   if (!md) return;
   QString page;
-  if (HelpPage::Build(*md, page)) m_viewer->showPage(page);
+  if (!HelpPage::Build(*md, page)) return;
+  if (m_holds > 0) {
+    m_heldPage = page;
+    m_pageHeld = true;
+    return;
+  }
+  showPage(page);
 }
 
 void ctHelp::setHtml(const QString& page) {
   mhtml = page;
-  if (!page.isEmpty()) m_viewer->showPage(page);
+  if (page.isEmpty()) return;
+  // Newer than anything held back.
+  m_pageHeld = false;
+  m_heldPage.clear();
+  showPage(page);
+}
+
+void ctHelp::showPage(const QString& page) {
+  if (page == m_shownPage && !m_shownFile.isEmpty() && m_viewer->pageFile() == m_shownFile) {
+    // Loading the same page again would only bring the view back to its top.
+    m_viewer->setTextCursor(QTextCursor(m_viewer->document()));
+    m_viewer->horizontalScrollBar()->setValue(0);
+    m_viewer->verticalScrollBar()->setValue(0);
+    return;
+  }
+  m_shownFile = m_viewer->showPage(page);
+  m_shownPage = page;
+}
+
+ctHelp::Hold::Hold(ctHelp* help) : m_help(help) {
+  if (m_help) ++m_help->m_holds;
+}
+
+ctHelp::Hold::~Hold() {
+  if (!m_help || --m_help->m_holds > 0 || !m_help->m_pageHeld) return;
+  m_help->m_pageHeld = false;
+  m_help->showPage(std::exchange(m_help->m_heldPage, QString()));
 }
 
 void ctHelp::Button1_Opening() { m_button1->setVisible(true); }

@@ -18,7 +18,22 @@ public:
   // The current request, the very object last assigned.
   HelpRequestPtr d() const { return md; }
   // Stores the request and shows its page; nothing (a null request) leaves the page.
+  // A page equal to the one shown is not loaded again: the view goes back to its top.
   void setD(HelpRequestPtr request);
+
+  // While a Hold lives, setD builds each request's page (its messages appear as
+  // always) but only the last page built is shown, once, when the last Hold ends.
+  // For a series of requests of which only the last stays visible (clearing a window).
+  class Hold final {
+  public:
+    explicit Hold(ctHelp* help);
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+  private:
+    ctHelp* m_help;
+  };
 
   // A complete page, shown unchanged when not empty.
   QString html() const { return mhtml; }
@@ -31,6 +46,15 @@ public:
 
 private:
   QPushButton* Button1() const { return m_button1; }
+  void showPage(const QString& page);
+
+  int m_holds = 0;
+  // The page a Hold keeps back, and whether there is one.
+  QString m_heldPage;
+  bool m_pageHeld = false;
+  // The page last handed to the view and the file it was shown from.
+  QString m_shownPage;
+  QString m_shownFile;
 
   HelpRequestPtr md;
   QString mhtml;

@@ -45,6 +45,9 @@ void loadAnswers(const std::array<Button*, 4>& buttons, std::array<QVariant, 4>&
 }  // namespace
 
 void wStart::ClearFields() {
+  // The panels below send their help as they reset; only the last page stays, so only
+  // that one is loaded.
+  ctHelp::Hold help(ctHTML);
   Globals::nx = std::make_shared<Narvex>();
   UpdateFld = false;
 

@@ -52,6 +52,8 @@ private slots:
   void layoutAndResize();
   void showsRequestsAndKeepsPageOnRefusal();
   void htmlShowsPageUnchanged();
+  void holdShowsOnlyTheLastPage();
+  void samePageIsNotLoadedAgain();
   void lastLineClearsEditButton();
   void editRoundTrip_data();
   void editRoundTrip();
@@ -153,6 +155,80 @@ void TestCtHelp::htmlShowsPageUnchanged() {
   help.setHtml(QString());
   QCOMPARE(help.html(), QString());
   QCOMPARE(pageText(&help), QStringLiteral("Own page"));
+}
+
+// Under a hold every request is built (its messages appear) but only the last page
+// built is loaded, once, when the outermost hold ends; a page shown meanwhile by
+// setHtml is newer than the held one.
+void TestCtHelp::holdShowsOnlyTheLastPage() {
+  RecordingMessages messages;
+  const auto knowledge = [](const char* key) {
+    return makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
+                            {QStringLiteral("FieldVal"), QString::fromLatin1(key)}});
+  };
+  ctHelp help;
+  help.setHtml(QStringLiteral("<p>Before</p>"));
+  const QString before = help.viewer()->pageFile();
+  {
+    ctHelp::Hold outer(&help);
+    {
+      ctHelp::Hold inner(&help);
+      help.setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Nonsense")}}));
+      help.setD(knowledge("Intro"));
+    }
+    QCOMPARE(pageText(&help), QStringLiteral("Before"));
+    QCOMPARE(help.viewer()->pageFile(), before);
+    help.setD(nullptr);
+  }
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("Ooops - I can't find this!")});
+  QVERIFY(!help.d());
+  QCOMPARE(pageText(&help), QStringLiteral("Intro\nIntro text."));
+  const QString intro = help.viewer()->pageFile();
+  QVERIFY(intro != before);
+
+  {
+    ctHelp::Hold hold(&help);
+    help.setD(knowledge("Intro"));
+    help.setHtml(QStringLiteral("<p>Own page</p>"));
+  }
+  QCOMPARE(pageText(&help), QStringLiteral("Own page"));
+  { ctHelp::Hold hold(&help); }
+  QCOMPARE(pageText(&help), QStringLiteral("Own page"));
+}
+
+// The same page again keeps its file and goes back to the top; a changed entry or
+// another page is loaded anew.
+void TestCtHelp::samePageIsNotLoadedAgain() {
+  const auto intro = [] {
+    return makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
+                            {QStringLiteral("FieldVal"), QStringLiteral("Intro")}});
+  };
+  ctHelp help;
+  QString page;
+  for (int i = 1; i <= 60; ++i) page += QStringLiteral("<p>Line %1 of a long page.</p>").arg(i);
+  help.setHtml(page);
+  help.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&help));
+  const QString file = help.viewer()->pageFile();
+  QScrollBar* bar = help.viewer()->verticalScrollBar();
+  QVERIFY(bar->maximum() > 0);
+  bar->setValue(bar->maximum());
+  help.viewer()->selectAll();
+  help.setHtml(page);
+  QCOMPARE(help.viewer()->pageFile(), file);
+  QCOMPARE(bar->value(), 0);
+  QVERIFY(!help.viewer()->textCursor().hasSelection());
+
+  help.setD(intro());
+  const QString first = help.viewer()->pageFile();
+  help.setD(intro());
+  QCOMPARE(help.viewer()->pageFile(), first);
+  Query q = Globals::db->query(QStringLiteral("UPDATE Dictionary SET note=? WHERE id=7"),
+                               {QStringLiteral("<p>Changed text.</p>")});
+  QVERIFY(q.exec());
+  help.setD(intro());
+  QVERIFY(help.viewer()->pageFile() != first);
+  QCOMPARE(pageText(&help), QStringLiteral("Intro\nChanged text."));
 }
 
 // Scrolled to the end of a page taller than the panel, the last line stands above the
