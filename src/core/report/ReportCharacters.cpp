@@ -74,18 +74,22 @@ std::array<ReportCharacters::Character, 8> ReportCharacters::read(Db& db, qint64
   // The last stored row of a slot counts, as when the panel loads it.
   Query stored = db.query(
       QStringLiteral("SELECT * FROM NXCharacters WHERE Narvex_id=? ORDER BY id"), {projectId});
+  // The columns by name, looked up once for all rows.
+  const std::array<const char*, 9> names{
+      "Characters_id", "CharacterName",   "CharacterSex",     "CharacterTeamID",  "NotesMotivation",
+      "NotesPurpose",  "NotesEvaluation", "NotesMethodology", "CharacterTraidIDs"};
+  std::array<int, 9> column{};
+  for (size_t n = 0; n < names.size(); ++n)
+    column.at(n) = stored.columnIndex(QLatin1String(names.at(n)));
   while (stored.next()) {
-    const qint64 slot = stored.value(QStringLiteral("Characters_id")).toLongLong() - 1;
+    const qint64 slot = stored.value(column[0]).toLongLong() - 1;
     if (slot < 0 || slot > 7) continue;
     Character& c = characters.at(slot);
-    c.name = stored.value(QStringLiteral("CharacterName")).toString();
-    c.pronoun = indexIn(stored.value(QStringLiteral("CharacterSex")), 4);
-    c.team = indexIn(stored.value(QStringLiteral("CharacterTeamID")), 3);
-    const std::array<const char*, 4> notes{"NotesMotivation", "NotesPurpose", "NotesEvaluation",
-                                           "NotesMethodology"};
-    for (int j = 0; j < 4; ++j) c.notes.at(j) = stored.value(QLatin1String(notes.at(j))).toString();
-    const QStringList ids =
-        stored.value(QStringLiteral("CharacterTraidIDs")).toString().split(QLatin1Char('-'));
+    c.name = stored.value(column[1]).toString();
+    c.pronoun = indexIn(stored.value(column[2]), 4);
+    c.team = indexIn(stored.value(column[3]), 3);
+    for (int j = 0; j < 4; ++j) c.notes.at(j) = stored.value(column.at(4 + j)).toString();
+    const QStringList ids = stored.value(column[8]).toString().split(QLatin1Char('-'));
     for (int n = 0; n < ids.size() && n < 8; ++n) {
       bool ok = false;
       const qint64 id = ids.at(n).toLongLong(&ok);
