@@ -190,7 +190,7 @@ void appendProgressive(QString& html, Db& db, const std::array<SegmentChoice, 4>
 
 void appendCharacters(QString& html, Db& db, const Narvex& nx) {
   html += QLatin1String("<hr><h2>CHARACTERS</h2>");
-  for (const ReportCharacters::Character& c : ReportCharacters::read(db, nx.id)) {
+  ReportCharacters::read(db, nx.id, [&html](const ReportCharacters::Character& c) {
     html += QLatin1String("<hr><h3>") + c.header + QLatin1String("</h3><p>Character name: ");
     if (c.name.isEmpty()) {
       html += noData();
@@ -207,7 +207,7 @@ void appendCharacters(QString& html, Db& db, const Narvex& nx) {
       appendOrNoData(html, c.notes.at(j));
       html += QLatin1String("</p>");
     }
-  }
+  });
 }
 
 // The report's page around its content. The page template takes the content as it is and
