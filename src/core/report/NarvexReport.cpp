@@ -24,16 +24,25 @@ const QString kAssumeOverallStory = QStringLiteral(
     "<p>We assume that the current selections regard the <b>Overall Story Troughline</b> - if "
     "this is not the case, please change your selections.</p>");
 
-QString orNoData(const QString& text) { return text.isEmpty() ? noData() : projectText(text); }
+// The report is built into one string, piece by piece: its largest parts are the writer's
+// notes, and a copy of each (or of the whole page) would cost as much as building it.
+void appendOrNoData(QString& html, const QString& text) {
+  if (text.isEmpty())
+    html += noData();
+  else
+    appendProjectText(html, text);
+}
 
 void appendStoryData(QString& html, const Narvex& nx) {
   html += QLatin1String("<hr><h2>STORY DATA</h2>");
   const std::array<const char*, 4> labels{"Story Title", "Story Idea", "Main Character",
                                           "Impact Character"};
   for (int i = 0; i < 4; ++i) {
-    html += QLatin1String("<p><strong>") + QLatin1String(labels.at(i)) +
-            QLatin1String(": </strong>") + orNoData(ModelValue::textForm(nx.StoryData.at(i))) +
-            QLatin1String("</p>");
+    html += QLatin1String("<p><strong>");
+    html += QLatin1String(labels.at(i));
+    html += QLatin1String(": </strong>");
+    appendOrNoData(html, ModelValue::textForm(nx.StoryData.at(i)));
+    html += QLatin1String("</p>");
   }
 }
 
@@ -54,8 +63,9 @@ void appendNotes(QString& html, const QString& label, const QVariant& notes) {
     html += QLatin1String("<p><strong>") + label + QLatin1String("</strong>: ") + noData() +
             QLatin1String("</p>");
   } else {
-    html += QLatin1String("<p><strong>") + label + QLatin1String("</strong>: </p><p>") +
-            projectText(text) + QLatin1String("</p>");
+    html += QLatin1String("<p><strong>") + label + QLatin1String("</strong>: </p><p>");
+    appendProjectText(html, text);
+    html += QLatin1String("</p>");
   }
 }
 
@@ -180,23 +190,42 @@ void appendProgressive(QString& html, Db& db, const std::array<SegmentChoice, 4>
 
 void appendCharacters(QString& html, Db& db, const Narvex& nx) {
   html += QLatin1String("<hr><h2>CHARACTERS</h2>");
-  for (const ReportCharacters::Character& c : ReportCharacters::read(db, nx.id)) {
+  ReportCharacters::read(db, nx.id, [&html](const ReportCharacters::Character& c) {
     html += QLatin1String("<hr><h3>") + c.header + QLatin1String("</h3><p>Character name: ");
     if (c.name.isEmpty()) {
       html += noData();
     } else {
-      html += projectText(c.name) + QLatin1String(" (") +
-              ReportCharacters::pronounCaption(c.pronoun) + QLatin1Char(')');
+      appendProjectText(html, c.name);
+      html += QLatin1String(" (") + ReportCharacters::pronounCaption(c.pronoun) + QLatin1Char(')');
     }
     html += QLatin1String("<br>Team: ") +
             (c.team < 0 ? noTeam() : ReportCharacters::teamCaption(c.team)) + QLatin1String("</p>");
     for (int j = 0; j < 4; ++j) {
       html += QLatin1String("<p><strong>") + ReportCharacters::dimensionCaption(j) +
               QLatin1String("</strong></p><p>You selected: ") + c.traits.at(2 * j) +
-              QLatin1String(", ") + c.traits.at(2 * j + 1) + QLatin1String("<br>Notes: ") +
-              orNoData(c.notes.at(j)) + QLatin1String("</p>");
+              QLatin1String(", ") + c.traits.at(2 * j + 1) + QLatin1String("<br>Notes: ");
+      appendOrNoData(html, c.notes.at(j));
+      html += QLatin1String("</p>");
     }
-  }
+  });
+}
+
+// The report's page around its content. The page template takes the content as it is and
+// its caption's placeholder lies before the content's, so every full report is this head,
+// its content and this tail.
+struct PageFrame {
+  QString head;
+  QString tail;
+};
+
+const PageFrame& pageFrame() {
+  static const PageFrame frame = [] {
+    const QString marker(QChar(0xE000));
+    const QString page = PageTemplate::FillPage(NarvexReport::caption(), marker);
+    const qsizetype at = page.indexOf(marker);
+    return PageFrame{page.left(at), page.mid(at + marker.size())};
+  }();
+  return frame;
 }
 
 std::array<SegmentChoice, 4> levelsOf(Db& db, const Throughline& throughline) {
@@ -209,9 +238,8 @@ std::array<SegmentChoice, 4> levelsOf(Db& db, const Throughline& throughline) {
 
 QString NarvexReport::caption() { return QStringLiteral("Your Narvex"); }
 
-QString NarvexReport::fullContent(const Narvex& nx, Db& db) {
-  QString html;
-  html.reserve(64 * 1024);
+namespace {
+void appendFullContent(QString& html, const Narvex& nx, Db& db) {
   appendStoryData(html, nx);
 
   const QHash<qint64, QStringList> answerTexts = formulations(db);
@@ -230,11 +258,27 @@ QString NarvexReport::fullContent(const Narvex& nx, Db& db) {
   appendProgressive(html, db, levels);
   appendCharacters(html, db, nx);
   html += StaticStoryPoints::NXGetSceneInstructions(db);
+}
+
+// The size of a filled project's report, in characters.
+constexpr qsizetype kExpectedSize = 64 * 1024;
+}  // namespace
+
+QString NarvexReport::fullContent(const Narvex& nx, Db& db) {
+  QString html;
+  html.reserve(kExpectedSize);
+  appendFullContent(html, nx, db);
   return html;
 }
 
 QString NarvexReport::full(const Narvex& nx, Db& db) {
-  return PageTemplate::FillPage(caption(), fullContent(nx, db));
+  const PageFrame& frame = pageFrame();
+  QString page;
+  page.reserve(kExpectedSize);
+  page += frame.head;
+  appendFullContent(page, nx, db);
+  page += frame.tail;
+  return page;
 }
 
 QString NarvexReport::full(const Narvex& nx) {

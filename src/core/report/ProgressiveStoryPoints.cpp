@@ -7,6 +7,15 @@
 #include <algorithm>
 
 QString ProgressiveStoryPoints::ActGetContentIssues(Db& db, const SegmentChoice& concerns) {
+  const QString statement = QStringLiteral(
+      "SELECT   StoryConcern.caption,\n"
+      "         StoryIssue.caption AS Issue\n"
+      "FROM     StoryConcern \n"
+      "INNER JOIN StoryIssue  ON StoryConcern.id = StoryIssue.StoryConcern_id \n"
+      "WHERE    ( StoryConcern.caption = ? )\n"
+      "ORDER BY StoryIssue.id");
+  // One statement serves every concern; after a failure the next concern prepares it anew.
+  Query query;
   QString items;
   for (int i = 0; i < concerns.captions.size(); ++i) {
     const QString& concern = concerns.captions.at(i);
@@ -19,14 +28,9 @@ QString ProgressiveStoryPoints::ActGetContentIssues(Db& db, const SegmentChoice&
     PromptFiller sentence(QStringLiteral(
         "Examine how %ISSUE1%, %ISSUE2%, %ISSUE3%, and %ISSUE4% determine the outcome of "
         "%CONCERN%."));
-    Query query = db.query(QStringLiteral("SELECT   StoryConcern.caption,\n"
-                                          "         StoryIssue.caption AS Issue\n"
-                                          "FROM     StoryConcern \n"
-                                          "INNER JOIN StoryIssue  ON StoryConcern.id = "
-                                          "StoryIssue.StoryConcern_id \n"
-                                          "WHERE    ( StoryConcern.caption = ? )\n"
-                                          "ORDER BY StoryIssue.id"),
-                           {concern});
+    const bool reused =
+        query.isValid() && !query.hasError() && query.reset() && query.bind({concern});
+    if (!reused) query = db.query(statement, {concern});
     int n = 0;
     while (query.next()) {
       ++n;

@@ -40,8 +40,17 @@ QString ReportCharacters::dimensionCaption(int dimension) {
   return captions.value(dimension);
 }
 
-std::array<ReportCharacters::Character, 8> ReportCharacters::read(Db& db, qint64 projectId) {
+void ReportCharacters::read(Db& db, qint64 projectId,
+                            const std::function<void(const Character&)>& each) {
   std::array<Character, 8> characters;
+  // Hands on the slots before end; each one's texts are freed once it is described.
+  int done = 0;
+  const auto handOn = [&](int end) {
+    for (; done < end; ++done) {
+      each(characters.at(done));
+      characters.at(done) = Character();
+    }
+  };
 
   Query headers = db.query(
       QStringLiteral("SELECT Characters.id, Characters.Character, T.Character AS CharacterDP "
@@ -52,7 +61,7 @@ std::array<ReportCharacters::Character, 8> ReportCharacters::read(Db& db, qint64
         headers.value(1).toString() + QLatin1String(" (Dynamic Pair: ") +
         headers.value(2).toString() + QLatin1Char(')');
   }
-  if (failed(headers)) return characters;
+  if (failed(headers)) return handOn(8);
 
   // Every trait by its id, and each archetype's own traits in dimension order as its
   // defaults.
@@ -69,23 +78,30 @@ std::array<ReportCharacters::Character, 8> ReportCharacters::read(Db& db, qint64
     int& filled = defaults.at(owner - 1);
     if (filled < 8) characters.at(owner - 1).traits.at(filled++) = caption;
   }
-  if (failed(traits) || projectId < 1) return characters;
+  if (failed(traits) || projectId < 1) return handOn(8);
 
-  // The last stored row of a slot counts, as when the panel loads it.
-  Query stored = db.query(
-      QStringLiteral("SELECT * FROM NXCharacters WHERE Narvex_id=? ORDER BY id"), {projectId});
+  // The last stored row of a slot counts, as when the panel loads it. The rows come slot
+  // by slot, so a slot is complete once a row of a later one turns up.
+  Query stored = db.query(QStringLiteral("SELECT * FROM NXCharacters WHERE Narvex_id=? "
+                                         "ORDER BY Characters_id, id"),
+                          {projectId});
+  // The columns by name, looked up once for all rows.
+  const std::array<const char*, 9> names{
+      "Characters_id", "CharacterName",   "CharacterSex",     "CharacterTeamID",  "NotesMotivation",
+      "NotesPurpose",  "NotesEvaluation", "NotesMethodology", "CharacterTraidIDs"};
+  std::array<int, 9> column{};
+  for (size_t n = 0; n < names.size(); ++n)
+    column.at(n) = stored.columnIndex(QLatin1String(names.at(n)));
   while (stored.next()) {
-    const qint64 slot = stored.value(QStringLiteral("Characters_id")).toLongLong() - 1;
-    if (slot < 0 || slot > 7) continue;
+    const qint64 slot = stored.value(column[0]).toLongLong() - 1;
+    if (slot < done || slot > 7) continue;
+    handOn(int(slot));
     Character& c = characters.at(slot);
-    c.name = stored.value(QStringLiteral("CharacterName")).toString();
-    c.pronoun = indexIn(stored.value(QStringLiteral("CharacterSex")), 4);
-    c.team = indexIn(stored.value(QStringLiteral("CharacterTeamID")), 3);
-    const std::array<const char*, 4> notes{"NotesMotivation", "NotesPurpose", "NotesEvaluation",
-                                           "NotesMethodology"};
-    for (int j = 0; j < 4; ++j) c.notes.at(j) = stored.value(QLatin1String(notes.at(j))).toString();
-    const QStringList ids =
-        stored.value(QStringLiteral("CharacterTraidIDs")).toString().split(QLatin1Char('-'));
+    c.name = stored.value(column[1]).toString();
+    c.pronoun = indexIn(stored.value(column[2]), 4);
+    c.team = indexIn(stored.value(column[3]), 3);
+    for (int j = 0; j < 4; ++j) c.notes.at(j) = stored.value(column.at(4 + j)).toString();
+    const QStringList ids = stored.value(column[8]).toString().split(QLatin1Char('-'));
     for (int n = 0; n < ids.size() && n < 8; ++n) {
       bool ok = false;
       const qint64 id = ids.at(n).toLongLong(&ok);
@@ -93,5 +109,5 @@ std::array<ReportCharacters::Character, 8> ReportCharacters::read(Db& db, qint64
     }
   }
   failed(stored);
-  return characters;
+  handOn(8);
 }

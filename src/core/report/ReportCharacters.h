@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class Db;
 
@@ -20,11 +21,12 @@ struct Character {
   std::array<QString, 8> traits;
 };
 
-// The characters of the project in archetype order (slot 0 Protagonist to 7 Sceptic):
-// the stored character of a saved project (projectId 1 or more), the archetype's
-// default traits where none is stored or a stored trait is unknown. A failing statement
+// Calls each with every character of the project in archetype order (slot 0 Protagonist
+// to 7 Sceptic), one at a time as soon as it is read, so that a project's long notes are
+// never all held at once: the stored character of a saved project (projectId 1 or more), the
+// archetype's default traits where none is stored or a stored trait is unknown. A failing statement
 // shows "Error: " with the database's message; what was read before stays.
-std::array<Character, 8> read(Db& db, qint64 projectId);
+void read(Db& db, qint64 projectId, const std::function<void(const Character&)>& each);
 
 // The pronoun and team captions; empty outside their lists.
 QString pronounCaption(int pronoun);

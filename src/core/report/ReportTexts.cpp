@@ -13,35 +13,50 @@ QString ReportTexts::noDataShort() { return QStringLiteral("No data!"); }
 QString ReportTexts::projectText(const QString& text) {
   QString html;
   html.reserve(text.size() + text.size() / 8);
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    switch (c.unicode()) {
+  appendProjectText(html, text);
+  return html;
+}
+
+void ReportTexts::appendProjectText(QString& html, const QString& text) {
+  // Runs of plain characters go in as one piece; only the characters that need it are
+  // replaced.
+  const QChar* data = text.constData();
+  const qsizetype size = text.size();
+  qsizetype plain = 0;
+  for (qsizetype i = 0; i < size; ++i) {
+    QLatin1String replacement;
+    qsizetype skip = 0;
+    switch (data[i].unicode()) {
       case u'<':
-        html += QLatin1String("&lt;");
+        replacement = QLatin1String("&lt;");
         break;
       case u'>':
-        html += QLatin1String("&gt;");
+        replacement = QLatin1String("&gt;");
         break;
       case u'&':
-        html += QLatin1String("&amp;");
+        replacement = QLatin1String("&amp;");
         break;
       case u'"':
-        html += QLatin1String("&quot;");
+        replacement = QLatin1String("&quot;");
         break;
       case u'\r':
-        if (i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
-        html += QLatin1String("<br>");
+        if (i + 1 < size && data[i + 1] == u'\n') skip = 1;
+        replacement = QLatin1String("<br>");
         break;
       case u'\n':
       case 0x2028:
       case 0x2029:
-        html += QLatin1String("<br>");
+        replacement = QLatin1String("<br>");
         break;
       default:
-        html += c;
+        continue;
     }
+    html.append(data + plain, i - plain);
+    html += replacement;
+    i += skip;
+    plain = i + 1;
   }
-  return html;
+  html.append(data + plain, size - plain);
 }
 
 QString ReportTexts::closeOpenParagraph(const QString& html) {

@@ -21,6 +21,8 @@ QString noDataShort();
 // A writer's text as report HTML: escaped, every line end (CRLF, CR, LF, U+2028, U+2029)
 // a "<br>". Catalogue texts are HTML already and never pass through here.
 QString projectText(const QString& text);
+// The same, appended to html.
+void appendProjectText(QString& html, const QString& text);
 // The fragment with a closing "</p>" when it ends inside an open paragraph.
 QString closeOpenParagraph(const QString& html);
 

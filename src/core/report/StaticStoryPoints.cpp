@@ -26,27 +26,27 @@ QString StaticStoryPoints::answerPattern(const QString& idQuestion, Group group,
 
 QString StaticStoryPoints::NXGetCombination(Db& db, Group group,
                                             const std::array<SegmentChoice, 4>& answers) {
-  // The question lists of the group's combinations; a list that names a question of
-  // the other group gives no pattern and is passed over.
-  QStringList lists;
-  {
-    Query query =
-        db.query(QStringLiteral("SELECT DISTINCT idQuestion FROM NXAnswerCombination "
-                                "ORDER BY length(idQuestion), idQuestion"));
-    while (query.next()) lists << query.value(0).toString();
-    if (failed(query)) reportQueryError(query.error());
-  }
+  // One pass over the combinations, the shorter question lists first and each list's
+  // rows in stored order. A list that names a question of the other group gives no
+  // pattern and is passed over; the pattern of each list is worked out once.
+  Query query =
+      db.query(QStringLiteral("SELECT idQuestion, pattern, formulation FROM NXAnswerCombination "
+                              "ORDER BY length(idQuestion), idQuestion, rowid"));
   QString paragraphs;
-  for (const QString& list : lists) {
-    const QString pattern = answerPattern(list, group, answers);
-    if (pattern.isEmpty()) continue;
-    Query query = db.query(QStringLiteral("SELECT formulation FROM NXAnswerCombination "
-                                          "WHERE idQuestion = ? AND pattern = ? ORDER BY rowid"),
-                           {list, pattern});
-    while (query.next())
-      paragraphs += QLatin1String("<p>") + query.value(0).toString() + QLatin1String("</p>");
-    if (failed(query)) reportQueryError(query.error());
+  QString list;
+  QString pattern;
+  bool first = true;
+  while (query.next()) {
+    const QString rowList = query.value(0).toString();
+    if (first || rowList != list) {
+      list = rowList;
+      pattern = answerPattern(list, group, answers);
+      first = false;
+    }
+    if (pattern.isEmpty() || query.value(1).toString() != pattern) continue;
+    paragraphs += QLatin1String("<p>") + query.value(2).toString() + QLatin1String("</p>");
   }
+  if (failed(query)) reportQueryError(query.error());
   if (paragraphs.isEmpty()) return {};
   return QLatin1String("<h3>Information combined</h3>") + paragraphs;
 }

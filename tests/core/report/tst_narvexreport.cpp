@@ -53,6 +53,7 @@ private slots:
   void projectTextEscaped_data();
   void projectTextEscaped();
   void unsavedProjectDescribesOverallStory();
+  void laterRowOfASlotCounts();
   void failingStatementsLeaveTheRest();
 
 private:
@@ -288,6 +289,33 @@ void TestNarvexReport::unsavedProjectDescribesOverallStory() {
       report.contains(QStringLiteral("<p>Overall Story Problem: <strong>Element "
                                      "25</strong></p>")));
   QVERIFY(!report.contains(QStringLiteral("<strong>Situation</strong>")));
+}
+
+// A slot stored twice shows its row of the higher id, whichever was stored first; the
+// other slots keep their places and each is described once.
+void TestNarvexReport::laterRowOfASlotCounts() {
+  QVERIFY(db().exec(
+      QStringLiteral("INSERT INTO NXCharacters (id, CharacterName, NotesPurpose, CharacterSex, "
+                     "CharacterTraidIDs, CharacterTeamID, Characters_id, Narvex_id) VALUES "
+                     "(10, 'Tom later', 'Later note', 0, '', 1, 3, 1), "
+                     "(0, 'Older', 'Older note', 0, '', 1, 1, 1)")));
+  Narvex nx;
+  ReportFixture::fill(nx);
+  const QString report = NarvexReport::fullContent(nx, db());
+  QVERIFY(db().exec(QStringLiteral("DELETE FROM NXCharacters WHERE id IN (0, 10)")));
+  const QString characters = report.mid(report.indexOf(QStringLiteral("<h2>CHARACTERS</h2>")));
+  QCOMPARE(count(characters, QStringLiteral("<hr><h3>")), 8);
+  QVERIFY(characters.contains(QStringLiteral(
+      "<h3>Protagonist (Dynamic Pair: Antagonist)</h3><p>Character name: Mara &lt;Keeper&gt;")));
+  QVERIFY(!characters.contains(QStringLiteral("Older")));
+  // The later row's values, the earlier row's traits where the later names none.
+  QVERIFY(characters.contains(
+      QStringLiteral("<h3>Guardian (Dynamic Pair: Distraction)</h3><p>Character name: Tom "
+                     "later (He / Him)<br>Team: Antagonist</p>")));
+  QVERIFY(characters.contains(
+      QStringLiteral("<p>You selected: Element 19, Element 20<br>Notes: Later note</p>")));
+  QVERIFY(characters.contains(QStringLiteral(
+      "<p>You selected: Element 23, Element 24<br>Notes: No data yet - be creative :)</p>")));
 }
 
 void TestNarvexReport::failingStatementsLeaveTheRest() {
