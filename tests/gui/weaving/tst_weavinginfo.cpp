@@ -16,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,8 +151,10 @@ void TestWeavingInfo::deckWithoutRowWritesNothing() {
   QCOMPARE(m_page->gbWeavingInfo->title(), QStringLiteral("RS: Signpost 1"));
   QVERIFY(!m_page->btnAction->isEnabled());
   QCOMPARE(m_page->whatHeadline->text(), QStringLiteral("Leaves home"));
+  QSignalSpy changed(m_page, &WeavingPage::CardTextChanged);
   QTest::keyClicks(m_page->whatHeadline, QStringLiteral("x"));
   QTest::keyClicks(m_page->whatNotes, QStringLiteral("y"));
+  QCOMPARE(changed.size(), 2);  // said also when nothing is written
   QCOMPARE(cell(31, "sp1Headline"), QStringLiteral("Leaves home"));
   QCOMPARE(cell(31, "sp1Notes"), QStringLiteral("At night"));
 
