@@ -250,6 +250,7 @@ void wStart::collectPageControls() {
   whatHeadline = weavingPage->whatHeadline;
   whatNotes = weavingPage->whatNotes;
   btnAction = weavingPage->btnAction;
+  weavingPage->setWriteGuard(&UpdateFld);
 
   nxHTML = reportPage->nxHTML;
   Button2 = reportPage->Button2;

@@ -17,6 +17,7 @@
 #include "gui/narrativespace/ctPOV.h"
 #include "gui/questions/ThroughlinesPage.h"
 #include "gui/questions/nxBtnStoryExamples.h"
+#include "gui/weaving/WeavingPage.h"
 #include "gui/weaving/ctWeaving.h"
 
 #include "core/app/Db.h"
@@ -56,7 +57,6 @@ void wStart::ClearFields() {
   for (QPlainTextEdit* t :
        {QMCNotes, QStoryNotes, QProblemNotes, taHint, taPremise, taPremisePrompt})
     t->setPlainText(QString());
-  whatNotes->setPlainText(QString());
   for (nxSBTNAnswerMC* b : sbtnMainCharacter) b->setSelectedIndex(-1);
   for (nxSBTNAnswerPlot* b : sbtnPlot) b->setSelectedIndex(-1);
   for (nxSBTNAnswerProblem* b : sbtnOverall) b->setSelectedIndex(-1);
@@ -81,7 +81,8 @@ void wStart::ClearFields() {
     c->setIdx(-1);
   }
   tpArchetypes->setCurrentIndex(0);
-  gbWeavingInfo->setTitle(QStringLiteral("Information"));
+  // Lets go of the card shown, its fields emptied unwritten: typing now reaches no story's row.
+  weavingPage->ClearInfo();
   ctWeaving1->ClearTable();
   ctWeaving1->ClearCardDecks();
 

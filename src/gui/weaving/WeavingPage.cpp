@@ -2,14 +2,45 @@
 
 #include "gui/controls/nxGroupBox.h"
 #include "gui/mainwindow/WindowPlace.h"
+#include "gui/weaving/ctCardDeck.h"
 #include "gui/weaving/ctWeaving.h"
+
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/weaving/WeavingStore.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <optional>
+
 using namespace WindowPlace;
+
+namespace {
+const QString kAdd = QStringLiteral("Add to Sceneboard!");
+const QString kRemove = QStringLiteral("Remove from Sceneboard!");
+const QString kInformation = QStringLiteral("Information");
+const QString kOoops = QStringLiteral("Ooops - an error occurred!");
+
+// The held card's entries: row id, label, throughline id, card index, headline column,
+// notes column and, for a card chosen on the board, its cell.
+constexpr int kRowId = 0;
+constexpr int kThroughline = 2;
+constexpr int kCardIndex = 3;
+constexpr int kHeadlineColumn = 4;
+constexpr int kNotesColumn = 5;
+constexpr int kCell = 6;
+
+qint64 openStory() { return Globals::nx ? Globals::nx->id : 0; }
+
+Weaving::Card heldCard(const QVariantList& held) {
+  return Weaving::Card{held.at(kRowId).toLongLong(), held.at(kThroughline).toInt(),
+                       held.at(kCardIndex).toInt()};
+}
+}  // namespace
 
 WeavingPage::WeavingPage(QWidget* page) : QWidget(page) {
   fillParent(this, QStringLiteral("WeavingPage"));
@@ -49,4 +80,123 @@ WeavingPage::WeavingPage(QWidget* page) : QWidget(page) {
   connect(whatHeadline, &QLineEdit::textChanged, this, &WeavingPage::whatHeadline_TextChanged);
   connect(btnAction, &QPushButton::clicked, this, &WeavingPage::btnAction_Pressed);
   connect(whatNotes, &QTextEdit::textChanged, this, &WeavingPage::whatNotes_TextChanged);
+}
+
+void WeavingPage::setWriteGuard(bool* guard) {
+  if (!guard) guard = &m_ownUpdateFld;
+  *guard = *m_updateFld;
+  m_updateFld = guard;
+}
+
+void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& headlineColumn,
+                                        const QString& notesColumn, qint64 rowId,
+                                        qint64 throughline, qint64 card, qint64 cell) {
+  btnAction->setText(kAdd);
+  *m_updateFld = false;
+  QVariantList held;
+
+  // Only the card's own two columns of the fixed list, and only a row of the open story.
+  const int index = static_cast<int>(card);
+  const bool ownColumns = !headlineColumn.isEmpty() &&
+                          headlineColumn == Weaving::headlineColumn(index) &&
+                          notesColumn == Weaving::notesColumn(index);
+  const Weaving::Card chosen{rowId, static_cast<int>(throughline), index};
+  std::optional<WeavingStore::CardTexts> texts;
+  if (ownColumns && Globals::db && openStory() >= 1)
+    texts = WeavingStore::readCardTexts(*Globals::db, openStory(), chosen);
+
+  if (openStory() >= 1) {
+    QString twoLines = label;
+    const qsizetype at = twoLines.indexOf(QStringLiteral(": "));
+    if (at >= 0) twoLines.replace(at, 2, Weaving::labelBreak);
+    held << rowId << twoLines << throughline << card;
+  }
+  btnAction->setEnabled(texts.has_value());
+  if (texts) {
+    whatHeadline->setText(texts->headline);
+    whatNotes->setPlainText(texts->notes);
+    held << headlineColumn << notesColumn;
+  }
+
+  if (cell != -1) {
+    btnAction->setText(kRemove);
+    btnAction->setDefault(false);
+    // The cell keeps its place after the two columns; a card without them is never acted on.
+    if (held.size() == kCell) held << cell;
+  } else {
+    btnAction->setText(kAdd);
+    btnAction->setDefault(true);
+  }
+
+  gbWeavingInfo->setTitle(label);
+  gbWeavingInfo->arrID = held;
+  *m_updateFld = true;
+}
+
+void WeavingPage::whatHeadline_TextChanged() { WeavingUpdateFld(whatHeadline); }
+
+void WeavingPage::whatNotes_TextChanged() { WeavingUpdateFld(whatNotes); }
+
+void WeavingPage::WeavingUpdateFld(const QWidget* control) {
+  emit CardTextChanged();
+  const QVariantList& held = gbWeavingInfo->arrID;
+  if (!*m_updateFld || held.size() <= kNotesColumn || !Globals::db) return;
+  const bool headline = control == whatHeadline;
+  const QString column = held.at(headline ? kHeadlineColumn : kNotesColumn).toString();
+  const QString text = headline ? whatHeadline->text() : whatNotes->toPlainText();
+  // Written only into the card's own column of a row of the story open now; a failure is
+  // reported and the next change tries again.
+  (void)WeavingStore::writeCardText(*Globals::db, openStory(), heldCard(held), column, text);
+}
+
+void WeavingPage::btnAction_Pressed() {
+  *m_updateFld = false;
+  const QVariantList held = gbWeavingInfo->arrID;
+  if (held.isEmpty()) {
+    // Nothing held (the press came after the card was let go): nothing to act on.
+  } else if (btnAction->text() == kAdd) {
+    addHeldCard();
+  } else if (held.size() > kCell) {
+    ctWeaving1->DBRemoveCard(held.at(kCell).toLongLong());
+  } else {
+    Globals::MsgBox(kOoops, QStringLiteral("\u2192 wStart.btnAction.pressed (Remove)"));
+  }
+  // Whatever happened, the card is let go: a second press never acts on it again.
+  ClearInfo();
+}
+
+void WeavingPage::addHeldCard() {
+  const QVariantList held = gbWeavingInfo->arrID;
+  if (held.size() <= kNotesColumn) {
+    Globals::MsgBox(kOoops, QStringLiteral("\u2192 wStart.btnAction.pressed (Add)"));
+    return;
+  }
+  if (!ctWeaving1->CheckCardAllowed(held.at(kThroughline).toLongLong())) {
+    Globals::MsgBox(
+        QStringLiteral("Please use the other card decks to complete the act."),
+        QStringLiteral(
+            "The act must be fully completed with the other cards before using this card"));
+    return;
+  }
+  // A full board says so itself and places nothing.
+  if (const auto position = ctWeaving1->SetPosTable()) {
+    ctWeaving1->arrID = held.mid(0, kCell);
+    ctWeaving1->setLbXY(position);
+  }
+  for (int t = 1; t <= Weaving::throughlineCount; ++t) ctWeaving1->deck(t)->setFrameVisible(false);
+}
+
+void WeavingPage::ClearInfo() {
+  *m_updateFld = false;
+  gbWeavingInfo->setTitle(kInformation);
+  whatHeadline->clear();
+  whatNotes->clear();
+  releaseHeldCard();
+}
+
+void WeavingPage::releaseHeldCard() {
+  gbWeavingInfo->arrID.clear();
+  btnAction->setText(kAdd);
+  btnAction->setDefault(true);
+  btnAction->setEnabled(false);
 }

@@ -11,7 +11,9 @@ class ctWeaving;
 class nxGroupBox;
 
 // The "Weaving" page: the scene board with its card decks and, below it, the group in
-// which the card last chosen is shown and edited.
+// which the card last chosen is shown and edited. Every change of the card's headline or
+// notes is written at once into the card's row of the open story; the button adds a deck
+// card to the board or removes a board card with every card after it.
 class WeavingPage final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(WeavingPage)
@@ -26,10 +28,34 @@ public:
   QPushButton* btnAction = nullptr;
   QTextEdit* whatNotes = nullptr;
 
-  void ctWeaving1_ParentInfo(const QString& /*label*/, const QString& /*headlineColumn*/,
-                             const QString& /*notesColumn*/, qint64 /*rowId*/,
-                             qint64 /*throughline*/, qint64 /*card*/, qint64 /*cell*/) {}
-  void whatHeadline_TextChanged() {}
-  void whatNotes_TextChanged() {}
-  void btnAction_Pressed() {}
+  // The write guard: the two fields are written only while it is true. The main window
+  // hands in its own flag (which the encoding board turns off as well); until then the
+  // page keeps one of its own.
+  void setWriteGuard(bool* guard);
+  bool writeGuard() const { return *m_updateFld; }
+
+  // Shows the chosen card: cell -1 for a deck card, the board cell for a placed one.
+  void ctWeaving1_ParentInfo(const QString& label, const QString& headlineColumn,
+                             const QString& notesColumn, qint64 rowId, qint64 throughline,
+                             qint64 card, qint64 cell);
+  void whatHeadline_TextChanged();
+  void whatNotes_TextChanged();
+  void btnAction_Pressed();
+
+  // Back to the group without a card: caption "Information", empty fields (not written),
+  // no held card and the button reading "Add to Sceneboard!", disabled. The guard stays off.
+  void ClearInfo();
+
+signals:
+  // A text of the chosen card changed (also when nothing was written), so that the
+  // encoding board can show the new texts when it is opened next.
+  void CardTextChanged();
+
+private:
+  void WeavingUpdateFld(const QWidget* control);
+  void addHeldCard();
+  void releaseHeldCard();
+
+  bool m_ownUpdateFld = false;
+  bool* m_updateFld = &m_ownUpdateFld;
 };
