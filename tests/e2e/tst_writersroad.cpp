@@ -60,6 +60,11 @@ const QList<int> kOsLevels{3, 2, 1, 2};
 const QStringList kMcCaptions{"Activity", "Obtaining", "Self-Interest", "Control"};
 const QStringList kOsCaptions{"Fixed Attitude", "Subconscious", "Hope", "Uncontrolled"};
 const QStringList kPatterns{"2-3-2-2", "4-3-2-3", "3-3-4-3", "1-3-4-1"};
+// All four throughlines' captions once constructed.
+const QStringList kCaptions[] = {kMcCaptions,
+                                 kOsCaptions,
+                                 {"Manipulation", "Becoming", "Obligation", "Uncontrolled"},
+                                 {"Situation", "Future", "Preconception", "Control"}};
 const char* const kPatternColumns[] = {"Q3TLMC", "Q3TLOS", "Q3TLIC", "Q3TLRS"};
 
 enum Page {
@@ -111,7 +116,6 @@ private:
   void checkStoryData();
   void checkAnswersAndNotes();
   void checkThroughlines();
-  void checkCharacters(qint64 project);
 
   QTemporaryDir m_dir;
   std::optional<ProcessState> m_state;
@@ -220,10 +224,6 @@ void TestWritersRoad::checkAnswersAndNotes() {
 
 // Each throughline as the chooser shows it, the model and the stored row.
 void TestWritersRoad::checkThroughlines() {
-  const QStringList captions[] = {kMcCaptions,
-                                  kOsCaptions,
-                                  {"Manipulation", "Becoming", "Obligation", "Uncontrolled"},
-                                  {"Situation", "Future", "Preconception", "Control"}};
   const int shown = m_window->popThroughline->currentIndex();
   for (int t = 0; t < 4; ++t) {
     QCOMPARE(Globals::nx->Q3TL[t].Pattern(), kPatterns[t]);
@@ -231,7 +231,7 @@ void TestWritersRoad::checkThroughlines() {
     QVERIFY(Road::chooseRow(m_window->popThroughline, t));
     for (int k = 0; k < 4; ++k) {
       const nxSBTNAnswerProblem* level = m_window->sbtnOverall[k];
-      QCOMPARE(level->segmentCaption(level->selectedIndex()), captions[t].at(k));
+      QCOMPARE(level->segmentCaption(level->selectedIndex()), kCaptions[t].at(k));
     }
   }
   QVERIFY(Road::chooseRow(m_window->popThroughline, shown));
@@ -406,10 +406,13 @@ void TestWritersRoad::reportFullCompactAndPrint() {
   QVERIFY(Road::clickTab(m_window->tpMain, Report));
   QCOMPARE(m_window->rgNX->selectedIndex(), 0);
   m_compactReport = m_window->nxHTML->toPlainText();
-  for (const QString& caption :
-       {kMcCaptions.first(), kOsCaptions.first(), kMcCaptions.last(), kOsCaptions.last(),
-        QStringLiteral("Manipulation"), QStringLiteral("Situation")})
-    QVERIFY2(m_compactReport.contains(caption), qPrintable(caption));
+  // The four throughlines with every level, and the answers of both question pages.
+  for (const QStringList& captions : kCaptions)
+    for (const QString& caption : captions)
+      QVERIFY2(m_compactReport.contains(caption), qPrintable(caption));
+  for (const char* answer : {"Steadfast", "Start", "Externally (Do'er)", "Intuitive", "Actions",
+                             "Optionlock", "Success", "Good"})
+    QVERIFY2(m_compactReport.contains(QLatin1String(answer)), answer);
   Road::shot(m_window, QStringLiteral("road-overview.png"));
 
   QVERIFY(Road::clickIndicator(m_window->rgNX->button(1)));
