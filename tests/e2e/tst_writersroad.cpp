@@ -1,8 +1,8 @@
 // A writer's road through the real window, step by step: a new story typed on the Story Data
 // page, the eight dynamics questions, the Main Character and Overall Story throughlines with
 // the other two constructed, no example adopted, a premise, a character named and a trait
-// switched, the encoding page, the report in both forms and printed, then export, delete,
-// import and a reopening that must show everything as it was typed. Every step works by
+// switched, a genre picked, the encoding page, the report in both forms and printed, then export,
+// delete, import and a reopening that must show everything as it was typed. Every step works by
 // clicks and typing and checks what the page shows and what the database holds.
 #include "Road.h"
 
@@ -20,11 +20,13 @@
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
+#include "gui/genre/ctGenre.h"
 #include "gui/mainwindow/TabPanel.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 
 #include "core/app/StoryTables.h"
 
+#include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -50,6 +52,7 @@ const QString kOsNotes = QStringLiteral("The island changes hands.");
 const QString kTlNotes = QStringLiteral("MC: holding on\nOS: letting go");
 const QString kPremise = QStringLiteral("Holding on to what one has keeps the light burning.");
 const QString kCharacterName = QStringLiteral("Mara");
+const QString kGenreNotes = QStringLiteral("A quiet thriller of a place that is sold away.");
 // Steadfast, Start, Do'er, Intuitive; Actions, Optionlock, Success, Good.
 const QList<int> kMcAnswers{1, 0, 0, 1};
 const QList<int> kOsAnswers{0, 1, 0, 0};
@@ -100,6 +103,7 @@ private slots:
   void adoptNothing();
   void writePremise();
   void nameACharacterAndSwitchATrait();
+  void pickAGenre();
   void encodeWhatThePageOffers();
   void reportFullCompactAndPrint();
   void exportProject();
@@ -116,6 +120,7 @@ private:
   void checkStoryData();
   void checkAnswersAndNotes();
   void checkThroughlines();
+  void checkGenre();
 
   QTemporaryDir m_dir;
   std::optional<ProcessState> m_state;
@@ -131,6 +136,8 @@ private:
   QString m_switchedIn;
   QString m_switchedOut;
   int m_partnerSlot = -1;
+  // The genre picked for the Overall Story, as the story's list shows it.
+  QString m_genreRow;
   QString m_fullReport;
   QString m_compactReport;
   bool m_broken = false;
@@ -386,6 +393,47 @@ void TestWritersRoad::nameACharacterAndSwitchATrait() {
   QVERIFY(m_messages->entries().isEmpty());
 }
 
+// The story's genre list and notes on the Genre sub-page, and the stored rows.
+void TestWritersRoad::checkGenre() {
+  const ctGenre* genre = m_window->ctGenre1;
+  QCOMPARE(genre->lbGenre->topLevelItemCount(), 1);
+  QCOMPARE(genre->lbGenre->topLevelItem(0)->text(0), m_genreRow);
+  QCOMPARE(Road::textOf(genre->taGenreNotes), kGenreNotes);
+  QCOMPARE(projectValue("GenreNotes").toString(), kGenreNotes);
+  Query stored = Globals::db->query(
+      QStringLiteral("SELECT g.caption, s.maingenre, s.Throughline_id FROM StorySGGenres s "
+                     "JOIN SGGenre g ON g.id = s.SGGenre_id WHERE s.Narvex_id=?"),
+      {m_project});
+  QVERIFY(stored.next());
+  QCOMPARE(stored.value(0).toString() + QLatin1Char('*'), m_genreRow);
+  QCOMPARE(stored.value(1).toInt(), 1);
+  QCOMPARE(stored.value(2).toInt(), 2);  // the Overall Story
+  QVERIFY(!stored.next());
+}
+
+void TestWritersRoad::pickAGenre() {
+  QVERIFY(Road::clickTab(m_window->tpMain, Narrative));
+  QCOMPARE(m_window->tpNarrative->currentIndex(), 0);
+  ctGenre* genre = m_window->ctGenre1;
+  QCOMPARE(genre->lbGenre->topLevelItemCount(), 0);
+  QCOMPARE(genre->btnAction->text(), QStringLiteral("Add genre!"));
+  // The first genre of the first value of the category, for the Overall Story, as the main
+  // genre, with its first sub-genre when it has one.
+  QCOMPARE(genre->rgTL->selectedIndex(), 0);
+  QVERIFY(Road::chooseRow(genre->popCategory, 1));
+  QVERIFY(Road::chooseRow(genre->popGenre, 1));
+  const QString picked = genre->popGenre->currentText();
+  QVERIFY(!Road::textOf(genre->taExplanation).isEmpty());
+  if (genre->popGenreSub->count() > 1) QVERIFY(Road::chooseRow(genre->popGenreSub, 1));
+  QVERIFY(Road::clickIndicator(genre->cbMainGenre));
+  QVERIFY(genre->cbMainGenre->isChecked());
+  QVERIFY(Road::click(genre->btnAction));
+  m_genreRow = picked.left(picked.indexOf(QStringLiteral(" ("))) + QLatin1Char('*');
+  QVERIFY(Road::type(genre->taGenreNotes, kGenreNotes));
+  checkGenre();
+  QVERIFY(m_messages->entries().isEmpty());
+}
+
 void TestWritersRoad::encodeWhatThePageOffers() {
   // Showing the page gathers the signposts of all four throughlines: the concerns of each
   // throughline's domain. The act cards and the signpost board are not on the page yet.
@@ -493,6 +541,9 @@ void TestWritersRoad::importTheExport() {
   QCOMPARE(Road::count(QStringLiteral("SELECT COUNT(*) FROM NXCharacters WHERE Narvex_id=?"),
                        {imported}),
            2);
+  QCOMPARE(Road::count(QStringLiteral("SELECT COUNT(*) FROM StorySGGenres WHERE Narvex_id=?"),
+                       {imported}),
+           1);
 }
 
 void TestWritersRoad::reopenAndCompareEveryPage() {
@@ -503,6 +554,8 @@ void TestWritersRoad::reopenAndCompareEveryPage() {
   checkAnswersAndNotes();
   QVERIFY(Road::clickTab(m_window->tpMain, Throughlines));
   checkThroughlines();
+  QVERIFY(Road::clickTab(m_window->tpMain, Narrative));
+  checkGenre();
   QVERIFY(Road::clickTab(m_window->tpMain, Premise));
   QCOMPARE(Road::textOf(m_window->taPremise), kPremise);
   QCOMPARE(projectValue("Premise").toString(), kPremise);
