@@ -1,6 +1,8 @@
 // Import benchmark: builds a project whose export file is about 30 MB, then imports that
 // file into the same keyed database and prints the import's time and its peak memory
 // (the highest resident size during the import above the size before it).
+#include "BenchFigures.h"
+
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
@@ -128,6 +130,7 @@ int main(int argc, char** argv) {
   const double mb = fileBytes / (1024.0 * 1024.0);
   out << "import file size: " << QString::number(mb, 'f', 1) << " MB\n";
   out << "import time: " << ms << " ms\n";
+  BenchFigures::figure(out, QStringLiteral("import of a %1 MB export").arg(qRound(mb)), double(ms));
   if (peakKnown) {
     out << "import peak memory: " << QString::number(peak / 1024.0, 'f', 1) << " MB\n";
     out << "import peak memory / file size: " << QString::number(peak / 1024.0 / mb, 'f', 1) << " x"

@@ -3,6 +3,8 @@
 // application object and open the shipped database the same way; each is measured in a
 // fresh process (best of a few), started from this one run. Goal: the main window
 // within 1.5 times the bare window. Also prints the main window alone in a warm process.
+#include "BenchFigures.h"
+
 #include "gui/app/App.h"
 #include "gui/mainwindow/wStart.h"
 
@@ -118,6 +120,9 @@ int main(int argc, char** argv) {
   out << line("bare window from start, processor time", bare.cpu, 1.0);
   out << line("main window from start, processor time", main.cpu, main.cpu / bare.cpu);
   out << line("main window, warm process", warm, warm / bare.wall);
+  BenchFigures::figure(out, QStringLiteral("main window from start"), main.wall);
+  BenchFigures::figure(out, QStringLiteral("main window from start, processor time"), main.cpu);
+  BenchFigures::figure(out, QStringLiteral("main window, warm process"), warm);
   Globals::reset();
   return 0;
 }

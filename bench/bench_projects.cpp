@@ -2,6 +2,8 @@
 // and saves it, through the main window's own commands, on the application's database in
 // a private data folder. Each is compared with the cold start of a bare Qt window shown
 // first in the same run. Goal: opening within 0.3 times the window's time, saving too.
+#include "BenchFigures.h"
+
 #include "gui/app/App.h"
 #include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
@@ -186,8 +188,9 @@ int main(int argc, char** argv) {
   const auto line = [&](const char* name, qint64 ns) {
     out << name << ": " << QString::number(double(ns) / 1e6, 'f', 2) << " ms, ratio "
         << QString::number(double(ns) / double(bare), 'f', 3) << "\n";
+    BenchFigures::figure(out, QLatin1String(name), double(ns) / 1e6);
   };
-  line("bare window, cold start", bare);
+  out << "bare window, cold start: " << QString::number(double(bare) / 1e6, 'f', 2) << " ms\n";
   line("open project, first", open);
   line("save project, first", save);
   line("open project (median of 10)", median(openRuns));

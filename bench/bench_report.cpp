@@ -1,6 +1,8 @@
 // Report benchmark: builds the full and the compact narvex report of a filled project on
 // a copy of the shipped database and compares each with the cold start of a bare Qt
 // window measured in the same run. Goal: each report within half the window's time.
+#include "BenchFigures.h"
+
 #include "core/app/AppPaths.h"
 #include "core/app/Db.h"
 #include "core/app/EncDecDB.h"
@@ -104,6 +106,7 @@ int main(int argc, char** argv) {
   const auto line = [&](const char* name, qint64 ns) {
     out << name << ": " << QString::number(ms(ns), 'f', 2) << " ms, ratio "
         << QString::number(double(ns) / double(bare), 'f', 3) << "\n";
+    BenchFigures::figure(out, QLatin1String(name), ms(ns));
   };
   out << "bare window: " << QString::number(ms(bare), 'f', 2) << " ms\n";
   line("full report", full);

@@ -6,7 +6,9 @@
 // each as the median of several runs (the cases taking turns) and as a ratio to (a). Every run is a
 // fresh process (this program started again with --scenario) over one data folder of its own, so
 // the user's own files are never touched; every message box is answered at once and counted. Usage:
-// narvex_bench [--runs N]
+// narvex_bench_startup [--runs N]
+#include "BenchFigures.h"
+
 #include "support/TestServers.h"
 
 #include "gui/app/App.h"
@@ -200,6 +202,13 @@ int main(int argc, char** argv) {
         << ratio(median(row.f.main), mainA) << "\n";
     out << "end of run " << row.name << ": " << median(row.f.exit) << " ms, ratio "
         << ratio(median(row.f.exit), exitA) << "\n";
+    const QString name = QString::fromLatin1(row.name);
+    BenchFigures::figure(out, QStringLiteral("start-up, first window ") + name,
+                         double(median(row.f.first)));
+    BenchFigures::figure(out, QStringLiteral("start-up, main window ") + name,
+                         double(median(row.f.main)));
+    BenchFigures::figure(out, QStringLiteral("start-up, end of run ") + name,
+                         double(median(row.f.exit)));
   }
   bool met = true;
   for (const Figures* f : {&b, &c}) {

@@ -1,0 +1,146 @@
+// All benchmarks with one command: measures the cold start of a bare Qt window (a fresh
+// process of this program, from its start until its window is shown, the median of five;
+// measured from the entry of main, as the other benchmarks measure theirs), then runs every
+// benchmark beside it (start-up, main window, opening and saving, reports, import), each in
+// processes of its own, collects their figures and prints each one as
+//   <name>: <ms> ms, ratio <r>
+// with r the figure divided by the bare window's cold start of this run. Each benchmark can
+// still be run alone. Usage: narvex_bench
+#include "BenchFigures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextStream>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+constexpr int kBareRuns = 5;
+constexpr int kBenchmarkTimeoutMs = 15 * 60 * 1000;
+
+// The benchmarks, in the order they run.
+const char* const kBenchmarks[] = {"narvex_bench_startup", "narvex_bench_mainwindow",
+                                   "narvex_bench_projects", "narvex_bench_report",
+                                   "narvex_bench_import"};
+
+// The child: shows a bare window and prints the nanoseconds from the entry of its main
+// function until then, the way the other benchmarks measure their starts.
+int bareWindow(const QElapsedTimer& sinceStart, int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  window.resize(1280, 1000);
+  window.show();
+  QCoreApplication::processEvents();
+  QTextStream(stdout) << sinceStart.nsecsElapsed() << Qt::endl;
+  return 0;
+}
+
+// Milliseconds from the start of a fresh process of this program until its window is shown.
+double bareColdStart(const QString& self) {
+  QProcess child;
+  child.start(self, {QStringLiteral("--bare-window")});
+  if (!child.waitForFinished(30000)) {
+    child.kill();
+    child.waitForFinished(5000);
+  }
+  bool ok = false;
+  const qint64 ns = child.readAllStandardOutput().trimmed().toLongLong(&ok);
+  if (!ok || ns <= 0) {
+    QTextStream(stderr) << "bare window: " << child.readAllStandardError();
+    return -1;
+  }
+  return double(ns) / 1e6;
+}
+
+double median(std::vector<double> values) {
+  values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return v < 0; }),
+               values.end());
+  if (values.empty()) return -1;
+  std::sort(values.begin(), values.end());
+  return values.at(values.size() / 2);
+}
+
+struct Figure {
+  QString name;
+  double ms = 0;
+};
+
+// Runs one benchmark and collects its figures. Its own error output (progress and platform
+// notes) is shown only when it fails.
+QList<Figure> runBenchmark(const QString& program) {
+  QList<Figure> figures;
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QLatin1String(BenchFigures::kEnvironment), QStringLiteral("1"));
+  child.setProcessEnvironment(env);
+  child.start(program, {});
+  if (!child.waitForFinished(kBenchmarkTimeoutMs)) {
+    child.kill();
+    child.waitForFinished(5000);
+    QTextStream(stderr) << child.readAllStandardError() << QFileInfo(program).fileName()
+                        << ": did not finish\n";
+    return figures;
+  }
+  const QString prefix = QLatin1String(BenchFigures::kPrefix);
+  for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n')) {
+    if (!line.startsWith(prefix)) continue;
+    const QString rest = line.mid(prefix.size());
+    const qsizetype space = rest.indexOf(QLatin1Char(' '));
+    bool ok = false;
+    const double ms = rest.left(space).toDouble(&ok);
+    if (ok && space > 0) figures.append({rest.mid(space + 1).trimmed(), ms});
+  }
+  if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || figures.isEmpty())
+    QTextStream(stderr) << child.readAllStandardError() << QFileInfo(program).fileName()
+                        << ": failed (exit code " << child.exitCode() << ")\n";
+  return figures;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc == 2 && qstrcmp(argv[1], "--bare-window") == 0)
+    return bareWindow(sinceStart, argc, argv);
+
+  QCoreApplication app(argc, argv);
+  const QString self = QCoreApplication::applicationFilePath();
+  const QDir folder(QCoreApplication::applicationDirPath());
+  QTextStream out(stdout);
+
+  bareColdStart(self);  // loads the libraries into the caches: not counted
+  std::vector<double> bareRuns;
+  for (int i = 0; i < kBareRuns; ++i) bareRuns.push_back(bareColdStart(self));
+  const double bare = median(bareRuns);
+  if (bare <= 0) {
+    out << "bare window, cold start: failed\n";
+    return 1;
+  }
+  const auto line = [&out, bare](const QString& name, double ms) {
+    out << name << ": " << QString::number(ms, 'f', 2) << " ms, ratio "
+        << QString::number(ms / bare, 'f', 3) << Qt::endl;
+  };
+  line(QStringLiteral("bare Qt window, cold start (median of %1)").arg(kBareRuns), bare);
+
+  int failed = 0;
+  for (const char* name : kBenchmarks) {
+    const QString program = folder.filePath(QLatin1String(name));
+    if (!QFileInfo(program).isExecutable()) {
+      QTextStream(stderr) << name << ": not built\n";
+      ++failed;
+      continue;
+    }
+    const QList<Figure> figures = runBenchmark(program);
+    if (figures.isEmpty()) ++failed;
+    for (const Figure& f : figures) line(f.name, f.ms);
+  }
+  return failed == 0 ? 0 : 1;
+}
