@@ -35,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTableWidget>
 
 namespace {
 HelpRequestPtr request(const QString& what, const QString& table, const QString& value) {
@@ -117,6 +118,14 @@ void wStart::tpMain_PanelChanged(int index) {
       DisplayHelp = false;
       ThroughlineChecks::SDGetSignpostsJourneys();
       DisplayHelp = true;
+      if (ctCardboard1->selectedRow() < 0) {
+        // Rebuilt first: the emptied act cards hold no unset choice that the first act's
+        // tab would have to return to.
+        ctCardboard1->DisplayData(0);
+        ctCardboard1->tpSPJO()->setCurrentIndex(0);
+      } else {
+        ctCardboard1->lbSPJ()->setFocus();
+      }
       break;
     case PageNavigation::Weaving:
       ctWeaving1->ClearCardDecks();
