@@ -6,12 +6,14 @@
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
 #include "core/model/Narvex.h"
+#include "gui/controls/PagePopover.h"
 #include "gui/controls/Popover.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
 #include "gui/encoding/BSPattern.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
+#include "gui/encoding/dlgPSRHelp.h"
 #include "gui/encoding/nxBtnSPPSR.h"
 #include "gui/mainwindow/TabPanel.h"
 #include "support/ProcessState.h"
@@ -53,6 +55,7 @@ private slots:
   void setVerdicts();
   void enabledStatesAndReset();
   void helpRelays();
+  void promptAndHelpButtonsOpen();
   void renderBoard();
 
 private:
@@ -436,6 +439,45 @@ void TestSignpostBoardPanel::helpRelays() {
   QCOMPARE(signpost.count(), before);
   m_board->tpSPJO()->setCurrentIndex(1);
   QCOMPARE(signpost.last().at(0).toString(), QStringLiteral("Future"));
+  QVERIFY(messages.messages().isEmpty());
+}
+
+void TestSignpostBoardPanel::promptAndHelpButtonsOpen() {
+  RecordingMessages messages;
+  store(2, QStringLiteral("2-1-0-0"), 2, QStringLiteral("1-0-0-0"));
+  m_board->DisplayData(0);
+  press(1, 1);
+  ctCardboardDetails* card = m_board->card(0);
+  // Each button opens its own page; the newest window is the one just opened.
+  const auto opened = [] {
+    QList<PagePopover*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* p = qobject_cast<PagePopover*>(w); p && p->isVisible()) found << p;
+    return found;
+  };
+  QTest::mouseClick(card->btnPromptAISPPS(), Qt::LeftButton);
+  QCOMPARE(opened().size(), 1);
+  QVERIFY(opened().first()->html().contains(
+      QStringLiteral("Beginning Hook, Overall Story Throughline")));
+  card->sbtnPSR()->setSelectedIndex(1);
+  opened().first()->close();
+  QCOMPARE(card->sbtnPSR()->selectedIndex(), -1);
+
+  QTest::mouseClick(card->btnPromptSPOrder(), Qt::LeftButton);
+  QVERIFY(opened().first()->html().contains(QStringLiteral("Past, Progress, Present, and Future")));
+  opened().first()->close();
+  QTest::mouseClick(card->cnvPattern(), Qt::LeftButton);
+  QVERIFY(opened().first()->html().contains(QStringLiteral("Act progression for ")));
+  opened().first()->close();
+
+  QTest::mouseClick(card->btnPSRHelp(), Qt::LeftButton);
+  dlgPSRHelp* help = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<dlgPSRHelp*>(w)) help = d;
+  QVERIFY(help);
+  QVERIFY(help->html().contains(QStringLiteral("Progress")) &&
+          help->html().contains(QStringLiteral("Choose the inner perspective")));
+  help->close();
   QVERIFY(messages.messages().isEmpty());
 }
 
