@@ -45,10 +45,10 @@ public:
 protected:
   void mousePressEvent(QMouseEvent* event) override {
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (!index.isValid() ||
-        (event->button() == Qt::LeftButton && cellPressed &&
-         cellPressed(index.row(), index.column(), event->position().toPoint().x(),
-                     event->position().toPoint().y()))) {
+    const QPoint at = event->position().toPoint();
+    // Only a left press on a cell that the board accepts selects its row.
+    if (!index.isValid() || event->button() != Qt::LeftButton ||
+        (cellPressed && cellPressed(index.row(), index.column(), at.x(), at.y()))) {
       event->accept();
       return;
     }

@@ -201,6 +201,15 @@ void TestSignpostBoardPanel::pressBindsTheCards() {
   QCOMPARE(m_board->card(1)->tblID(), qint64(0));
   QVERIFY(m_board->card(1)->sp_Headline()->text().isEmpty());
   QCOMPARE(m_board->tpSPJO()->currentIndex(), 0);
+  // Keys, typing and other buttons never move the choice away from the bound throughline.
+  QTableWidget* list = m_board->lbSPJ();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClicks(list, QStringLiteral("RS"));
+  QTest::mouseClick(list->viewport(), Qt::RightButton, {},
+                    list->visualItemRect(list->item(3, 2)).center());
+  QCOMPARE(m_board->selectedRow(), 0);
+  QCOMPARE(m_board->card(0)->idTL(), qint64(1));
   QVERIFY(messages.messages().isEmpty());
 }
 
