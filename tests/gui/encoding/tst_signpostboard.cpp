@@ -161,6 +161,20 @@ void TestSignpostBoardPanel::listWithNoneSomeAllRows() {
   m_board->DisplayData(2);
   QCOMPARE(list->rowCount(), 2);
   QVERIFY(messages.messages().isEmpty());
+
+  // A failed query keeps its throughline's place; the row cannot be chosen.
+  Db::failNthStatement(2);
+  m_board->DisplayData(0);
+  Db::failNthStatement(0);
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
+  QCOMPARE(list->rowCount(), 4);
+  QCOMPARE(list->item(3, 0)->text(), QStringLiteral("RS"));
+  QVERIFY(!(list->item(1, 1)->flags() & Qt::ItemIsEnabled));
+  press(1, 1);
+  QCOMPARE(m_board->selectedRow(), -1);
+  QCOMPARE(m_board->card(0)->idTL(), qint64(0));
+  press(3, 1);
+  QCOMPARE(m_board->card(0)->idTL(), qint64(4));
 }
 
 void TestSignpostBoardPanel::pressWithoutProjectIsRefused() {
