@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -87,6 +88,16 @@ void TestEncodingPage::boardFollowsPageAndProject() {
   QCOMPARE(board->selectedRow(), 1);
   QCOMPARE(board->tpSPJO()->currentIndex(), 1);
   QVERIFY(board->card(0)->savesEnabled());
+
+  // The weaving page changed a card's texts: the next opening rebuilds the board.
+  m_window->tpMain->setCurrentIndex(8);
+  m_window->whatNotes->setPlainText(QStringLiteral("woven"));
+  QCOMPARE(board->selectedRow(), -1);
+  m_window->tpMain->setCurrentIndex(7);
+  QCOMPARE(board->tpSPJO()->currentIndex(), 0);
+  for (int act = 0; act < 4; ++act) QVERIFY(!board->card(act)->savesEnabled());
+  press(1, 4);
+  QCOMPARE(board->selectedRow(), 1);
 
   // An adopted example rewrote the signpost orders: the board starts afresh.
   m_window->tpMain->setCurrentIndex(3);
