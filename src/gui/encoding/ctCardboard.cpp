@@ -7,6 +7,7 @@
 #include "core/encoding/StoryDevelopment.h"
 #include "core/model/Narvex.h"
 #include "gui/controls/Anchors.h"
+#include "gui/controls/ctHelp.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
 #include "gui/encoding/BSPattern.h"
@@ -25,6 +26,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <optional>
 
 namespace SB = SignpostBoard;
 
@@ -69,6 +71,12 @@ protected:
       setColumnWidth(c, rest / SB::cardCount + (c == SB::cardCount ? rest % SB::cardCount : 0));
   }
 };
+
+// The act cards ask for help as they load, one request after another; while the hold lives
+// the window's help panel shows only the last of them.
+void holdHelp(std::optional<ctHelp::Hold>& hold) {
+  if (wStart::exists() && wStart::instance()->ctHTML) hold.emplace(wStart::instance()->ctHTML);
+}
 
 void setBold(QWidget* w, bool bold, int pointSize = 0) {
   QFont f = w->font();
@@ -209,6 +217,8 @@ void ctCardboard::DisplayData(int count) {
   mlblTL->setText(QStringLiteral("Throughline"));
   setBold(mlblTL, false);
   if (count <= 0 || count > SB::throughlineCount) count = SB::throughlineCount;
+  std::optional<ctHelp::Hold> help;
+  holdHelp(help);
   for (int act = 0; act < count; ++act) mcards[size_t(act)]->setTblID(0);
   const qint64 project = Globals::nx ? Globals::nx->id : 0;
   for (const SB::Row& row : SB::listRows(Globals::db.get(), project, count))
@@ -230,6 +240,8 @@ bool ctCardboard::lbSPJ_CellPressed(int row, int column, int /*x*/, int /*y*/) {
   // A row whose data could not be read is never bound to the act cards.
   if (!label || label->data(kFailedRole).toBool() || row >= SB::throughlineCount) return true;
 
+  std::optional<ctHelp::Hold> help;
+  holdHelp(help);
   if (wStart::exists()) {
     wStart* w = wStart::instance();
     w->UpdateFld = false;
@@ -359,6 +371,8 @@ void ctCardboard::SavePSR(qint64 domain) {
 void ctCardboard::ReloadPSR(int raisingAct) {
   const int throughline = boundThroughline();
   if (throughline == 0) return;
+  std::optional<ctHelp::Hold> help;
+  holdHelp(help);
   // The raising card shows the writer's choice already; the others load what is stored.
   for (int act = 0; act < SB::throughlineCount; ++act)
     if (act != raisingAct) mcards[size_t(act)]->setIdTL(throughline);
