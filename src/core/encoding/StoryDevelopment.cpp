@@ -110,9 +110,12 @@ std::optional<StoryDevelopment::Headlines> StoryDevelopment::selectByProjectAndT
                                     "\"StoryDevelopment\".\"Throughline_id\" = ? )"),
                      {narvexId, throughline});
   Headlines found;
-  // One row per project and throughline; should an old file hold more, the first counts.
-  if (q.next()) {
-    found.id = q.value(0).toLongLong();
+  // One row per project and throughline; should a file hold more (an imported copy, say),
+  // the oldest counts, the row that the act cards also find and write.
+  while (q.next()) {
+    const qint64 id = q.value(0).toLongLong();
+    if (found.id != 0 && id >= found.id) continue;
+    found.id = id;
     for (int card = 0; card < 7; ++card)
       found.headline[static_cast<std::size_t>(card)] = q.value(card + 1).toString();
   }

@@ -45,7 +45,8 @@ struct Headlines {
   qint64 id = 0;
   std::array<QString, 7> headline;
 };
-// The row of a project and throughline (the board's list). nullopt after a failed query.
+// The row of a project and throughline (the board's list): of several, the lowest id. nullopt
+// after a failed query.
 std::optional<Headlines> selectByProjectAndThroughline(Db& db, qint64 narvexId, int throughline);
 // The named columns of the row with this id, by column name; an empty map when no such row
 // exists, nullopt after a failed query. The columns must be on the allow-list; others are

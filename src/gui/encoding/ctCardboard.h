@@ -1,21 +1,86 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
-// The board of signposts and journeys on the Encoding page. Its lists, act tabs and
-// editors come with the encoding; until then it is an empty panel with the events the
-// window listens to.
+#include <array>
+
+class QFrame;
+class QLabel;
+class QTableWidget;
+class TabPanel;
+class ctCardboardDetails;
+
+// The signpost board of the Encoding page: the list of the four throughlines with the
+// headlines of their seven cards, the label of the throughline chosen, and the four act tabs,
+// each with the act card of its act. A press on a list cell binds the four act cards to that
+// throughline and opens the act of the pressed card; the board keeps the list in step with
+// what the cards store, stores the inner perspective of all four acts together and relays
+// the cards' help requests to the window.
 class ctCardboard final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ctCardboard)
 public:
-  explicit ctCardboard(QWidget* parent = nullptr) : QWidget(parent) {
-    setObjectName(QStringLiteral("ctCardboard"));
-  }
+  explicit ctCardboard(QWidget* parent = nullptr);
+
+  QTableWidget* lbSPJ() const { return mlbSPJ; }
+  QFrame* Rectangle1() const { return mRectangle1; }
+  TabPanel* tpSPJO() const { return mtpSPJO; }
+  ctCardboardDetails* ctCardboardDetails1() const { return mcards[0]; }
+  ctCardboardDetails* ctCardboardDetails2() const { return mcards[1]; }
+  ctCardboardDetails* ctCardboardDetails3() const { return mcards[2]; }
+  ctCardboardDetails* ctCardboardDetails4() const { return mcards[3]; }
+  // The act card of act 0 to 3.
+  ctCardboardDetails* card(int act) const;
+  QLabel* lblTL() const { return mlblTL; }
+
+  // Rebuilds the list from the open project's rows for the first count throughlines (0 for
+  // all four) and empties their act cards; no throughline is chosen afterwards.
+  void DisplayData(int count);
+  // The list row chosen (0 to 3), -1 for none.
+  int selectedRow() const;
+
+  // A press on a list cell, before the list selects the row: true when the press is
+  // consumed and the row must not be selected.
+  bool lbSPJ_CellPressed(int row, int column, int x, int y);
+  // A change of act tab, by the writer or by code.
+  void tpSPJO_PanelChanged(int page);
 
 signals:
-  // A plot-sequence item, a signpost or an inner-perspective domain was chosen.
+  // A plot-sequence item, a signpost (or "StoryEncoding") or an inner-perspective domain was
+  // chosen on an act card.
   void PSRHelptext(const QString& text);
   void SignpostHelptext(const QString& text);
   void DomainHelptext(const QString& text);
+
+private:
+  void buildControls();
+  void attachHandlers();
+  void lbSPJ_Opening();
+  void addListRow(int throughline, qint64 id, const std::array<QString, 7>& cells, bool failed);
+
+  // The act cards' events; act is the raising card's act.
+  void cards_UpdateData(const QString& text, qint64 throughline, qint64 column);
+  void cards_InsertData(int act, qint64 id);
+  void cards_SetPSR(int act, qint64 domain, bool reload);
+
+  void GetHelptextSignpostPanel();
+  void SavePSR(qint64 domain);
+  void ReloadPSR(int raisingAct);
+  void DrawPSR();
+
+  // The throughline that the act cards edit: the chosen row's, else the one the cards are
+  // bound to; 0 for none.
+  int boundThroughline() const;
+  // The StoryDevelopment row of that throughline, inserted when it has none yet and handed to
+  // the list and the four cards; 0 when there is none and none could be made.
+  qint64 boundRowId(int throughline);
+
+  QTableWidget* mlbSPJ = nullptr;
+  QFrame* mRectangle1 = nullptr;
+  TabPanel* mtpSPJO = nullptr;
+  std::array<ctCardboardDetails*, 4> mcards{};
+  QLabel* mlblTL = nullptr;
+  // True while a change of act tab returns the writer to an act with an unset choice.
+  bool m_returning = false;
 };

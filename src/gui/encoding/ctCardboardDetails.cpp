@@ -116,7 +116,9 @@ ctCardboardDetails::ctCardboardDetails(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(false);
   setFocusPolicy(Qt::NoFocus);
   buildControls();
+  popPSRDomain_Opening();
   attachHandlers();
+  attachInnerPerspectiveHandlers();
   // The card's opening: the four act descriptions.
   SGAct = ActCard::actDescriptions();
 }

@@ -76,7 +76,9 @@ signals:
   void InsertData(qint64 id);
   void UpdateData(const QString& text, qint64 throughline, qint64 listColumn);
   void CheckSignpost();
-  void SetPSR(qint64 throughline, bool store);
+  // The domain row to store with the four acts' concerns; reload asks the board to load the
+  // other acts again from the stored row.
+  void SetPSR(qint64 domain, bool reload);
   void DomainPressed(const QString& caption);
 
 private:
@@ -94,6 +96,24 @@ private:
   void textChanged(const QString& controlName, const QString& text);
   void ClosePrompt();
 
+  // The inner perspective and plot sequence (ctCardboardDetailsPSR.cpp).
+  void attachInnerPerspectiveHandlers();
+  void popPSRDomain_Opening();
+  void popPSRDomain_SelectionChanged(int row);
+  void PSRShowConcern(qint64 domainId, int row);
+  void popPSRConcern_SelectionChanged(int row);
+  void PSRShow(nxPopupMenu* menu);
+  void sbtnPSR_Pressed(int index);
+  void btnSetPSR_Pressed();
+  void btnReset_Pressed();
+  // The prompts, the signpost order's explanation and the inner-perspective help.
+  void btnPromptAISPPS_Pressed();
+  void btnPromptSPOrder_Pressed();
+  void cnvPattern_MouseDown(int x, int y);
+  void btnPSRHelp_Pressed();
+  // The throughline's domain in the story model (1 to 4, 0 for none).
+  int modelDomain() const;
+
   qint64 midx = 0;
   qint64 midTL = 0;
   qint64 mtblID = 0;
@@ -103,6 +123,8 @@ private:
   // no list press has bound again writes nothing.
   bool mbound = false;
   QStringList SGAct;
+  // The issues shown on the plot-sequence button, in segment order.
+  QStringList arrPSR;
   int StartupPattern = 0;
 
   static std::array<qint64, 4> spTLPattern;

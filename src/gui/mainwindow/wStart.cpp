@@ -7,6 +7,7 @@
 #include "gui/controls/HtmlView.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/encoding/EncodingPage.h"
+#include "gui/encoding/ctCardboard.h"
 #include "gui/mainwindow/BigScreenLabel.h"
 #include "gui/mainwindow/MainWindowView.h"
 #include "gui/mainwindow/ReturnKeyFilter.h"
@@ -189,6 +190,10 @@ void wStart::createFrame(QWidget* central) {
   // An adopted example story is reloaded into the open project's pages.
   for (nxBtnStoryExamples* b : {btnExamplesMCDynamics, btnExamplesOSDynamics, btnExamplesTL})
     connect(b, &nxBtnStoryExamples::NarvexAdopted, this, &wStart::DBDisplayProject);
+  // The adoption rewrote the signpost orders: the encoding board and its act cards start
+  // afresh, so that no act card writes an old order back.
+  for (nxBtnStoryExamples* b : {btnExamplesMCDynamics, btnExamplesOSDynamics, btnExamplesTL})
+    connect(b, &nxBtnStoryExamples::NarvexAdopted, this, [this] { ctCardboard1->DisplayData(0); });
   connectNavigation();
   // The hint timer runs from the moment the window is built.
   timerHint->start();

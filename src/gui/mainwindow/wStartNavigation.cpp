@@ -32,9 +32,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTableWidget>
+#include <QTextEdit>
 
 namespace {
 HelpRequestPtr request(const QString& what, const QString& table, const QString& value) {
@@ -62,6 +65,12 @@ void wStart::connectNavigation() {
   connect(ctCardboard1, &ctCardboard::SignpostHelptext, this,
           &wStart::ctCardboard1_SignpostHelptext);
   connect(ctCardboard1, &ctCardboard::DomainHelptext, this, &wStart::ctCardboard1_DomainHelptext);
+  // A card's texts changed on the weaving page: the encoding board lets go of its throughline,
+  // so that it is rebuilt from the stored rows the next time the Encoding page opens.
+  connect(whatHeadline, &QLineEdit::textChanged, this,
+          [this] { ctCardboard1->lbSPJ()->clearSelection(); });
+  connect(whatNotes, &QTextEdit::textChanged, this,
+          [this] { ctCardboard1->lbSPJ()->clearSelection(); });
   connect(btnCreateVersionInfo, &QPushButton::clicked, this, &wStart::btnCreateVersionInfo_Pressed);
   connect(rgNX, &RadioGroup::SelectionChanged, this, &wStart::rgNX_SelectionChanged);
   connect(Button2, &QPushButton::clicked, this, &wStart::Button2_Pressed);
@@ -117,6 +126,14 @@ void wStart::tpMain_PanelChanged(int index) {
       DisplayHelp = false;
       ThroughlineChecks::SDGetSignpostsJourneys();
       DisplayHelp = true;
+      if (ctCardboard1->selectedRow() < 0) {
+        // Rebuilt first: the emptied act cards hold no unset choice that the first act's
+        // tab would have to return to.
+        ctCardboard1->DisplayData(0);
+        ctCardboard1->tpSPJO()->setCurrentIndex(0);
+      } else {
+        ctCardboard1->lbSPJ()->setFocus();
+      }
       break;
     case PageNavigation::Weaving:
       ctWeaving1->ClearCardDecks();

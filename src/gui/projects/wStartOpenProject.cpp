@@ -10,6 +10,7 @@
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
+#include "gui/encoding/ctCardboard.h"
 #include "gui/genre/ctGenre.h"
 #include "gui/genre/ctNarrativeDevice.h"
 #include "gui/mainwindow/TabPanel.h"
@@ -85,6 +86,8 @@ void wStart::ClearFields() {
   weavingPage->ClearInfo();
   ctWeaving1->ClearTable();
   ctWeaving1->ClearCardDecks();
+  // No project is open now: four empty rows, no throughline chosen, the act cards emptied.
+  ctCardboard1->DisplayData(0);
 
   ctHTML->setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
                                 {QStringLiteral("Table"), QString()},

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class Db;
+
+// Widget-free rules of the signpost board: the rows of its throughline list, the act page a
+// list column opens, the plot-sequence check over the four acts and the return to an act
+// whose inner-perspective choice is not yet set.
+namespace SignpostBoard {
+inline constexpr int throughlineCount = 4;
+inline constexpr int cardCount = 7;
+// What a list cell shows for a card without a headline.
+inline const QString noHeadline = QStringLiteral("?");
+
+// "TL", "Signpost #1", "Journey #1", ... "Signpost #4".
+const QStringList& headers();
+// "Main Character (MC)" ... "Relationship Story (RS)" for the rows 0 to 3; empty otherwise.
+QString longName(int row);
+// The act page opened by a press on a list column: 1 and 2 give 0, 3 and 4 page 1, 5 and 6
+// page 2, 7 page 3, anything else page 0.
+int actPageForColumn(int column);
+
+// One row of the list: its throughline (1 to 4), the id of its StoryDevelopment row (0 for
+// none) and the seven cells. A row whose query failed is unusable: it shows its label and
+// "?" cells but must not be bound to the act cards.
+struct Row {
+  int throughline = 0;
+  qint64 id = 0;
+  bool failed = false;
+  std::array<QString, cardCount> cells;
+};
+// The rows of the list for the first count throughlines (0, or anything above four, means
+// all four), always in throughline order and one per throughline. Without a saved project
+// (narvexId below 1) or a database the rows are empty and no query runs. A failed query is
+// reported ("Error: ") once for its throughline, whose row comes back failed.
+QList<Row> listRows(Db* db, qint64 narvexId, int count);
+// A stored headline as a cell: "?" for the empty text; spaces count as a headline.
+QString cellText(const QString& headline);
+
+// The plot sequence that the board stores for a throughline: the concern row of each act's
+// menu (0 for none) joined by "-", and whether two acts share a concern (compared by their
+// texts, letter case ignored; row 0 never counts).
+struct PlotSequence {
+  QString pattern;
+  bool repeated = false;
+};
+PlotSequence plotSequence(const std::array<int, throughlineCount>& concernRows,
+                          const std::array<QString, throughlineCount>& concernTexts);
+// The signpost order of the four acts from their selected segments (-1 for none):
+// "2-0-4-1".
+QString signpostOrder(const std::array<int, throughlineCount>& selectedSegments);
+
+// The act page that a change of act tab must return to, given the page now shown and, per
+// act, whether its "Set!" button is enabled; -1 when the writer may stay. The page shown is
+// kept when it is itself such an act; otherwise the first such act is taken.
+int returnPage(int shownPage, const std::array<bool, throughlineCount>& unsetChoice);
+}  // namespace SignpostBoard

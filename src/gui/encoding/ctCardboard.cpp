@@ -1,0 +1,387 @@
+#include "gui/encoding/ctCardboard.h"
+
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/encoding/EncodingTexts.h"
+#include "core/encoding/SignpostBoard.h"
+#include "core/encoding/StoryDevelopment.h"
+#include "core/model/Narvex.h"
+#include "gui/controls/Anchors.h"
+#include "gui/controls/ctHelp.h"
+#include "gui/controls/nxButton.h"
+#include "gui/controls/nxPopupMenu.h"
+#include "gui/encoding/BSPattern.h"
+#include "gui/encoding/ctCardboardDetails.h"
+#include "gui/encoding/nxBtnSPPSR.h"
+#include "gui/mainwindow/TabPanel.h"
+#include "gui/mainwindow/wStart.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include <functional>
+#include <optional>
+
+namespace SB = SignpostBoard;
+
+namespace {
+constexpr int kRowHeight = 25;
+constexpr int kLabelWidth = 35;
+// Marks a row whose stored data could not be read: it is shown but never bound.
+constexpr int kFailedRole = Qt::UserRole + 1;
+
+// The throughline list. A press on a cell asks the board first and selects the row only
+// when the board lets it; nothing else (dragging, keys, typing) changes the selection, so the
+// act cards always edit the throughline of the row that was pressed.
+class ThroughlineList final : public QTableWidget {
+public:
+  using QTableWidget::QTableWidget;
+  std::function<bool(int, int, int, int)> cellPressed;
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const QPoint at = event->position().toPoint();
+    // Only a left press on a cell that the board accepts selects its row.
+    if (!index.isValid() || event->button() != Qt::LeftButton ||
+        (cellPressed && cellPressed(index.row(), index.column(), at.x(), at.y()))) {
+      event->accept();
+      return;
+    }
+    QTableWidget::mousePressEvent(event);
+  }
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override {
+    if (event && event->type() != QEvent::MouseButtonPress) return QItemSelectionModel::NoUpdate;
+    return QTableWidget::selectionCommand(index, event);
+  }
+  void keyboardSearch(const QString& /*search*/) override {}
+  void resizeEvent(QResizeEvent* event) override {
+    QTableWidget::resizeEvent(event);
+    // Column 0 holds the label; the seven card columns share the rest.
+    const int rest = viewport()->width() - kLabelWidth;
+    setColumnWidth(0, kLabelWidth);
+    for (int c = 1; c <= SB::cardCount; ++c)
+      setColumnWidth(c, rest / SB::cardCount + (c == SB::cardCount ? rest % SB::cardCount : 0));
+  }
+};
+
+// The act cards ask for help as they load, one request after another; while the hold lives
+// the window's help panel shows only the last of them.
+void holdHelp(std::optional<ctHelp::Hold>& hold) {
+  if (wStart::exists() && wStart::instance()->ctHTML) hold.emplace(wStart::instance()->ctHTML);
+}
+
+void setBold(QWidget* w, bool bold, int pointSize = 0) {
+  QFont f = w->font();
+  f.setBold(bold);
+  if (pointSize > 0) f.setPointSize(pointSize);
+  w->setFont(f);
+}
+
+void centre(QTableWidgetItem* item) {
+  if (item) item->setTextAlignment(Qt::AlignCenter);
+}
+}  // namespace
+
+ctCardboard::ctCardboard(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("ctCardboard"));
+  setGeometry(0, 0, 758, 815);
+  setAutoFillBackground(false);
+  buildControls();
+  lbSPJ_Opening();
+  attachHandlers();
+}
+
+ctCardboardDetails* ctCardboard::card(int act) const {
+  return act >= 0 && act < int(mcards.size()) ? mcards[size_t(act)] : nullptr;
+}
+
+void ctCardboard::buildControls() {
+  auto* list = new ThroughlineList(this);
+  mlbSPJ = list;
+  mlbSPJ->setObjectName(QStringLiteral("lbSPJ"));
+  mlbSPJ->setGeometry(0, 0, 758, 133);
+  mlbSPJ->setColumnCount(SB::cardCount + 1);
+  mlbSPJ->setHorizontalHeaderLabels(SB::headers());
+  mlbSPJ->verticalHeader()->setVisible(false);
+  mlbSPJ->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  mlbSPJ->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  mlbSPJ->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  mlbSPJ->horizontalHeader()->setSectionsClickable(false);
+  mlbSPJ->horizontalHeader()->setHighlightSections(false);
+  mlbSPJ->setShowGrid(true);
+  mlbSPJ->setSortingEnabled(false);
+  mlbSPJ->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  mlbSPJ->setSelectionBehavior(QAbstractItemView::SelectRows);
+  mlbSPJ->setSelectionMode(QAbstractItemView::SingleSelection);
+  mlbSPJ->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  mlbSPJ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  mlbSPJ->setWordWrap(false);
+  for (int tl = 1; tl <= SB::throughlineCount; ++tl) {
+    std::array<QString, SB::cardCount> cells;
+    cells.fill(SB::noHeadline);
+    addListRow(tl, 0, cells, false);
+  }
+  Anchors::lock(mlbSPJ, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+
+  mRectangle1 = new QFrame(this);
+  mRectangle1->setObjectName(QStringLiteral("Rectangle1"));
+  mRectangle1->setGeometry(0, 170, 758, 645);
+  mRectangle1->setStyleSheet(
+      QStringLiteral("#Rectangle1 { background-color: #FFFFFF; border: 1px solid #FFFFFF; }"));
+  Anchors::lock(mRectangle1, Anchors::All);
+
+  mtpSPJO = new TabPanel(mRectangle1);
+  mtpSPJO->setObjectName(QStringLiteral("tpSPJO"));
+  mtpSPJO->setGeometry(20, 0, 718, 634);
+  setBold(mtpSPJO->tabBar(), true, 13);
+  mtpSPJO->addPages({QStringLiteral("Beginning Hook"), QStringLiteral("Middle Build Up"),
+                     QStringLiteral("Middle Break Down"), QStringLiteral("Ending Payoff")});
+  mtpSPJO->setCurrentIndex(0);
+  Anchors::lock(mtpSPJO, Anchors::All);
+
+  // The cards stand at 40, 213 of the board, on their pages.
+  const QPoint cardOnPage =
+      QPoint(40, 213) - mRectangle1->pos() - mtpSPJO->pos() - mtpSPJO->pageRect().topLeft();
+  for (int act = 0; act < SB::throughlineCount; ++act) {
+    auto* c = new ctCardboardDetails(mtpSPJO->widget(act));
+    c->setObjectName(QStringLiteral("ctCardboardDetails%1").arg(act + 1));
+    c->setIdTL(0);
+    c->setIdx(act);
+    c->setTblID(0);
+    c->setGeometry(QRect(cardOnPage, QSize(680, 580)));
+    Anchors::lock(c, Anchors::All);
+    mcards[size_t(act)] = c;
+  }
+
+  mlblTL = new QLabel(QStringLiteral("Throughline"), this);
+  mlblTL->setObjectName(QStringLiteral("lblTL"));
+  mlblTL->setGeometry(0, 145, 758, 22);
+  QPalette p = mlblTL->palette();
+  p.setColor(QPalette::WindowText, Qt::black);
+  mlblTL->setPalette(p);
+  setBold(mlblTL, true);
+}
+
+void ctCardboard::attachHandlers() {
+  static_cast<ThroughlineList*>(mlbSPJ)->cellPressed = [this](int row, int column, int x, int y) {
+    return lbSPJ_CellPressed(row, column, x, y);
+  };
+  connect(mtpSPJO, &QTabWidget::currentChanged, this, &ctCardboard::tpSPJO_PanelChanged);
+  for (int act = 0; act < SB::throughlineCount; ++act) {
+    ctCardboardDetails* c = mcards[size_t(act)];
+    connect(c, &ctCardboardDetails::DomainPressed, this, &ctCardboard::DomainHelptext);
+    connect(c, &ctCardboardDetails::SignpostPressed, this, &ctCardboard::SignpostHelptext);
+    connect(c, &ctCardboardDetails::PSRPressed, this, &ctCardboard::PSRHelptext);
+    connect(c, &ctCardboardDetails::UpdateData, this, &ctCardboard::cards_UpdateData);
+    connect(c, &ctCardboardDetails::InsertData, this,
+            [this, act](qint64 id) { cards_InsertData(act, id); });
+    connect(c, &ctCardboardDetails::CheckSignpost, this, &ctCardboard::DrawPSR);
+    connect(c, &ctCardboardDetails::SetPSR, this,
+            [this, act](qint64 domain, bool reload) { cards_SetPSR(act, domain, reload); });
+  }
+}
+
+void ctCardboard::lbSPJ_Opening() {
+  for (int row = 0; row < mlbSPJ->rowCount(); ++row)
+    for (int c = 1; c <= SB::cardCount; ++c) centre(mlbSPJ->item(row, c));
+}
+
+void ctCardboard::addListRow(int throughline, qint64 id, const std::array<QString, 7>& cells,
+                             bool failed) {
+  const int row = mlbSPJ->rowCount();
+  mlbSPJ->insertRow(row);
+  auto* label = new QTableWidgetItem(EncodingTexts::throughlineShort(throughline));
+  if (id != 0) label->setData(Qt::UserRole, id);
+  label->setData(kFailedRole, failed);
+  mlbSPJ->setItem(row, 0, label);
+  for (int c = 1; c <= SB::cardCount; ++c) {
+    auto* item = new QTableWidgetItem(cells.at(size_t(c - 1)));
+    if (item->text() == SB::noHeadline) centre(item);
+    mlbSPJ->setItem(row, c, item);
+  }
+  const Qt::ItemFlags flags =
+      failed ? Qt::ItemFlags() : Qt::ItemFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  for (int c = 0; c <= SB::cardCount; ++c) mlbSPJ->item(row, c)->setFlags(flags);
+}
+
+void ctCardboard::DisplayData(int count) {
+  mlbSPJ->setRowCount(0);
+  mlblTL->setText(QStringLiteral("Throughline"));
+  setBold(mlblTL, false);
+  if (count <= 0 || count > SB::throughlineCount) count = SB::throughlineCount;
+  std::optional<ctHelp::Hold> help;
+  holdHelp(help);
+  for (int act = 0; act < count; ++act) mcards[size_t(act)]->setTblID(0);
+  const qint64 project = Globals::nx ? Globals::nx->id : 0;
+  for (const SB::Row& row : SB::listRows(Globals::db.get(), project, count))
+    addListRow(row.throughline, row.id, row.cells, row.failed);
+}
+
+int ctCardboard::selectedRow() const {
+  const QModelIndexList rows = mlbSPJ->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+bool ctCardboard::lbSPJ_CellPressed(int row, int column, int /*x*/, int /*y*/) {
+  if (!Globals::nx || Globals::nx->id == 0) {
+    Globals::MsgBox(QStringLiteral("Please save/select story first!"),
+                    QStringLiteral("The story id is required in order to save your input."));
+    return true;
+  }
+  QTableWidgetItem* label = mlbSPJ->item(row, 0);
+  // A row whose data could not be read is never bound to the act cards.
+  if (!label || label->data(kFailedRole).toBool() || row >= SB::throughlineCount) return true;
+
+  std::optional<ctHelp::Hold> help;
+  holdHelp(help);
+  if (wStart::exists()) {
+    wStart* w = wStart::instance();
+    w->UpdateFld = false;
+    if (w->whatHeadline) w->whatHeadline->setText(QString());
+    if (w->whatNotes) w->whatNotes->setPlainText(QString());
+  }
+  const qint64 id = label->data(Qt::UserRole).toLongLong();
+  for (ctCardboardDetails* c : mcards) c->setTblID(id);
+  for (ctCardboardDetails* c : mcards) c->setIdTL(row + 1);
+  const int page = SB::actPageForColumn(column);
+  mtpSPJO->setCurrentIndex(page);
+  mlblTL->setText(QStringLiteral("Throughline: ") + SB::longName(row));
+  setBold(mlblTL, true);
+  if (page == 0) GetHelptextSignpostPanel();
+  return false;
+}
+
+void ctCardboard::tpSPJO_PanelChanged(int page) {
+  ctCardboardDetails* shown = card(page);
+  if (!shown) return;
+  shown->setIdx(page);
+  // The nested change made by the return below only refreshes its act.
+  if (m_returning) return;
+  std::array<bool, SB::throughlineCount> unset{};
+  for (size_t act = 0; act < unset.size(); ++act)
+    unset[act] = mcards[act]->btnSetPSR()->isEnabled();
+  const int back = SB::returnPage(page, unset);
+  if (back >= 0) {
+    nxButton* set = mcards[size_t(back)]->btnSetPSR();
+    set->Alert = false;
+    m_returning = true;
+    mtpSPJO->setCurrentIndex(back);
+    m_returning = false;
+    Globals::MsgBox(QStringLiteral("Save the Journey before continuing."),
+                    QStringLiteral("Please click [Set!]"));
+    set->Alert = true;
+  }
+  GetHelptextSignpostPanel();
+}
+
+void ctCardboard::cards_UpdateData(const QString& text, qint64 throughline, qint64 column) {
+  if (throughline <= 0) return;
+  const int row = selectedRow();
+  if (row < 0 || throughline != row + 1) return;
+  QTableWidgetItem* cell = mlbSPJ->item(row, int(column));
+  if (!cell) return;
+  if (text.isEmpty()) {
+    cell->setText(SB::noHeadline);
+    centre(cell);
+  } else {
+    cell->setText(text);
+  }
+}
+
+void ctCardboard::cards_InsertData(int act, qint64 id) {
+  const int row = selectedRow();
+  if (row < 0) return;
+  mlbSPJ->item(row, 0)->setData(Qt::UserRole, id);
+  // The other three cards, the first act's card taking the raising card's place.
+  std::array<int, 3> others{1, 2, 3};
+  for (int& other : others)
+    if (other == act) other = 0;
+  for (const int other : others) mcards[size_t(other)]->setTblID(id);
+}
+
+void ctCardboard::cards_SetPSR(int act, qint64 domain, bool reload) {
+  SavePSR(domain);
+  if (reload) ReloadPSR(act);
+}
+
+void ctCardboard::GetHelptextSignpostPanel() {
+  ctCardboardDetails* shown = card(mtpSPJO->currentIndex());
+  if (!shown) return;
+  const int selected = shown->sbtnSignposts()->selectedIndex();
+  if (selected < 0) return;
+  emit SignpostHelptext(
+      EncodingTexts::signpostName(shown->sbtnSignposts()->segmentCaption(selected)));
+}
+
+int ctCardboard::boundThroughline() const {
+  const int row = selectedRow();
+  if (row >= 0 && row < SB::throughlineCount) return row + 1;
+  const qint64 tl = mcards[0]->idTL();
+  return tl >= 1 && tl <= SB::throughlineCount ? int(tl) : 0;
+}
+
+qint64 ctCardboard::boundRowId(int throughline) {
+  if (throughline < 1 || throughline > SB::throughlineCount) return 0;
+  QTableWidgetItem* label = mlbSPJ->item(throughline - 1, 0);
+  const bool listed = label && label->text() == EncodingTexts::throughlineShort(throughline);
+  qint64 id = listed ? label->data(Qt::UserRole).toLongLong() : 0;
+  for (const ctCardboardDetails* c : mcards)
+    if (id == 0 && c->idTL() == throughline) id = c->tblID();
+  if (id != 0) return id;
+  if (!Globals::db || !Globals::nx) return 0;
+  // No act has saved anything yet: the row is made now, so that the choice is not lost.
+  id = StoryDevelopment::findOrInsert(*Globals::db, Globals::nx->id, throughline);
+  if (id == 0) return 0;
+  if (listed) label->setData(Qt::UserRole, id);
+  for (ctCardboardDetails* c : mcards)
+    if (c->idTL() == throughline) c->setTblID(id);
+  return id;
+}
+
+void ctCardboard::SavePSR(qint64 domain) {
+  const int throughline = boundThroughline();
+  if (throughline == 0 || !Globals::db) return;
+  std::array<int, SB::throughlineCount> rows{};
+  std::array<QString, SB::throughlineCount> texts;
+  for (size_t act = 0; act < mcards.size(); ++act) {
+    rows[act] = mcards[act]->popPSRConcern()->currentIndex();
+    texts[act] = mcards[act]->popPSRConcern()->currentText();
+  }
+  const SB::PlotSequence sequence = SB::plotSequence(rows, texts);
+  if (sequence.repeated) {
+    Globals::MsgBox(QStringLiteral("Concern already in use!"),
+                    QStringLiteral("Please check this and assign it again with a different "
+                                   "concern. The data will not be saved!"));
+    return;
+  }
+  const qint64 id = boundRowId(throughline);
+  if (id == 0) return;
+  static_cast<void>(
+      StoryDevelopment::updateInnerPerspective(*Globals::db, id, int(domain), sequence.pattern));
+}
+
+void ctCardboard::ReloadPSR(int raisingAct) {
+  const int throughline = boundThroughline();
+  if (throughline == 0) return;
+  std::optional<ctHelp::Hold> help;
+  holdHelp(help);
+  // The raising card shows the writer's choice already; the others load what is stored.
+  for (int act = 0; act < SB::throughlineCount; ++act)
+    if (act != raisingAct) mcards[size_t(act)]->setIdTL(throughline);
+}
+
+void ctCardboard::DrawPSR() {
+  std::array<int, SB::throughlineCount> selected{};
+  for (size_t act = 0; act < mcards.size(); ++act)
+    selected[act] = mcards[act]->sbtnSignposts()->selectedIndex();
+  const QString order = SB::signpostOrder(selected);
+  for (ctCardboardDetails* c : mcards) c->cnvPattern()->setPattern(order);
+}

@@ -1,0 +1,229 @@
+// The act card's inner perspective (a domain for the throughline, a concern for the act), its
+// plot sequence, the "Set!" and reset buttons, and the prompt, explanation and help buttons.
+#include "gui/encoding/ctCardboardDetails.h"
+
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/app/Globals.h"
+#include "core/app/MyFunctions.h"
+#include "core/encoding/ActCard.h"
+#include "core/encoding/ActPrompts.h"
+#include "core/encoding/EncodingTexts.h"
+#include "core/encoding/InnerPerspectiveMenus.h"
+#include "core/encoding/StoryDevelopment.h"
+#include "core/model/Narvex.h"
+#include "gui/controls/PagePopover.h"
+#include "gui/controls/nxButton.h"
+#include "gui/controls/nxPopupMenu.h"
+#include "gui/controls/wSPJInfo.h"
+#include "gui/encoding/ActProgressionPopover.h"
+#include "gui/encoding/BSPattern.h"
+#include "gui/encoding/dlgPSRHelp.h"
+#include "gui/encoding/nxBtnSPPSR.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace IPM = InnerPerspectiveMenus;
+
+namespace {
+const QString kDomainPlaceholder = QStringLiteral("--- Please select domain ---");
+const QString kConcernPlaceholder = QStringLiteral("--- Please select concern ---");
+
+// Refills a menu with its placeholder row and the catalogue rows (caption, id as tag), without
+// running its selection handler.
+void fillMenu(nxPopupMenu* menu, const QString& placeholder, const IPM::Rows& rows) {
+  const QSignalBlocker blocker(menu);
+  menu->clear();
+  menu->addItem(placeholder);
+  for (const IPM::MenuRow& row : rows.rows) menu->addItem(row.caption, row.id);
+}
+}  // namespace
+
+void ctCardboardDetails::attachInnerPerspectiveHandlers() {
+  connect(mpopPSRDomain, &QComboBox::currentIndexChanged, this,
+          &ctCardboardDetails::popPSRDomain_SelectionChanged);
+  connect(mpopPSRConcern, &QComboBox::currentIndexChanged, this,
+          &ctCardboardDetails::popPSRConcern_SelectionChanged);
+  connect(msbtnPSR, &SegmentedButton::Pressed, this, &ctCardboardDetails::sbtnPSR_Pressed);
+  connect(mbtnSetPSR, &QPushButton::clicked, this, &ctCardboardDetails::btnSetPSR_Pressed);
+  connect(mbtnReset, &QPushButton::clicked, this, &ctCardboardDetails::btnReset_Pressed);
+  connect(mbtnPromptAISPPS, &QPushButton::clicked, this,
+          &ctCardboardDetails::btnPromptAISPPS_Pressed);
+  connect(mbtnPromptSPOrder, &QPushButton::clicked, this,
+          &ctCardboardDetails::btnPromptSPOrder_Pressed);
+  connect(mcnvPattern, &BSPattern::MouseDown, this, &ctCardboardDetails::cnvPattern_MouseDown);
+  connect(mbtnPSRHelp, &QPushButton::clicked, this, &ctCardboardDetails::btnPSRHelp_Pressed);
+}
+
+void ctCardboardDetails::popPSRDomain_Opening() {
+  IPM::Rows rows;
+  if (Globals::db) rows = IPM::domains(*Globals::db);
+  fillMenu(mpopPSRDomain, kDomainPlaceholder, rows);
+  mpopPSRDomain->setCurrentIndex(0);
+}
+
+void ctCardboardDetails::popPSRDomain_SelectionChanged(int row) {
+  if (row < 0) return;
+  emit DomainPressed(mpopPSRDomain->itemText(row));
+  if (row == mpopPSRDomain->IdxSelected) return;
+  mpopPSRDomain->IdxSelected = row;
+  if (row >= 1) {
+    PSRShowConcern(mpopPSRDomain->itemData(row).toLongLong(), 0);
+    mpopPSRConcern->setEnabled(true);
+    mbtnSetPSR->setEnabled(true);
+  } else {
+    mpopPSRConcern->setCurrentIndex(0);
+    mpopPSRConcern->setEnabled(false);
+    mbtnSetPSR->setEnabled(false);
+  }
+}
+
+void ctCardboardDetails::PSRShowConcern(qint64 domainId, int row) {
+  IPM::Rows rows;
+  if (Globals::db) rows = IPM::concerns(*Globals::db, domainId);
+  fillMenu(mpopPSRConcern, kConcernPlaceholder, rows);
+  {
+    const QSignalBlocker blocker(mpopPSRConcern);
+    mpopPSRConcern->setCurrentIndex(row >= 0 && row < mpopPSRConcern->count() ? row : 0);
+  }
+  // The list is new: its selection counts as changed even on the row it had before.
+  popPSRConcern_SelectionChanged(mpopPSRConcern->currentIndex());
+}
+
+void ctCardboardDetails::popPSRConcern_SelectionChanged(int row) {
+  if (row >= 1) {
+    PSRShow(mpopPSRConcern);
+    emit SignpostPressed(mpopPSRConcern->itemText(row));
+  } else {
+    msbtnPSR->ClearCaption();
+  }
+  if (row >= 0 && row != mpopPSRConcern->IdxSelected) mbtnSetPSR->setEnabled(true);
+}
+
+void ctCardboardDetails::PSRShow(nxPopupMenu* menu) {
+  if (!menu || menu->currentIndex() < 0) return;
+  IPM::Rows rows;
+  rows.ok = false;
+  if (Globals::db) rows = IPM::issues(*Globals::db, menu->currentData());
+  arrPSR.clear();
+  for (const IPM::MenuRow& issue : rows.rows) {
+    arrPSR.append(issue.caption);
+    // The button has four segments; the catalogue holds four issues per concern.
+    if (arrPSR.size() <= msbtnPSR->segmentCount())
+      msbtnPSR->setSegmentCaption(static_cast<int>(arrPSR.size()) - 1, issue.caption);
+  }
+  if (!rows.ok) return;
+  msbtnPSR->setEnabled(!arrPSR.isEmpty());
+  mbtnPromptAISPPS->setEnabled(true);
+}
+
+void ctCardboardDetails::sbtnPSR_Pressed(int index) {
+  const QString issue = EncodingTexts::signpostName(msbtnPSR->segmentCaption(index));
+  const int act = static_cast<int>(midx);
+  const QString page = msbtnPSR->ShowPopupInfo(issue, QStringLiteral("StoryIssue"),
+                                               ActCard::actCaption(act), SGAct.value(act));
+  openPagePopover<wSPJInfo>(msbtnPSR, PopoverPlacements::ActPlotSequence, page,
+                            [this] { ClosePrompt(); });
+  emit PSRPressed(issue);
+}
+
+void ctCardboardDetails::btnSetPSR_Pressed() {
+  if (!Globals::db || !Globals::nx) return;
+  const int row = mpopPSRDomain->currentIndex();
+  const IPM::DomainCheck check =
+      IPM::checkDomain(*Globals::db, Globals::nx->id, static_cast<int>(midTL), row);
+  switch (check.verdict) {
+    case IPM::DomainCheck::Verdict::Failed:
+      // The project's domains could not be read: nothing is set on a guess.
+      return;
+    case IPM::DomainCheck::Verdict::InUse:
+      Globals::MsgBox(QStringLiteral("Domain already in use!"),
+                      QStringLiteral("Please check ") + check.caption);
+      return;
+    case IPM::DomainCheck::Verdict::Changed: {
+      MessageDialog dialog;
+      const DialogButton* pressed = Globals::mf->MsgDlg(
+          dialog, QStringLiteral("Cancel"), QStringLiteral("Proceed anyway"),
+          QStringLiteral("You are going to change the domain."),
+          QStringLiteral("If you proceed you must select the concerns for the new domain again. "
+                         "Click 'Cancel' to abort."));
+      if (!pressed || pressed->Caption == QLatin1String("Cancel")) return;
+      const QString pattern =
+          IPM::actOnlyPattern(static_cast<int>(midx), mpopPSRConcern->currentIndex());
+      if (mtblID >= 1 &&
+          !StoryDevelopment::updateInnerPerspective(*Globals::db, mtblID, row, pattern))
+        return;
+      emit SetPSR(row, true);
+      break;
+    }
+    case IPM::DomainCheck::Verdict::Free:
+      if (joDomainIdxInit != 0) {
+        emit SetPSR(row, false);
+      } else {
+        emit SetPSR(row, true);
+        joDomainIdxInit = row;
+      }
+      break;
+  }
+  mbtnSetPSR->setEnabled(false);
+  // What is set now is what a later change is compared with.
+  mpopPSRDomain->IdxSelected = mpopPSRDomain->currentIndex();
+  mpopPSRConcern->IdxSelected = mpopPSRConcern->currentIndex();
+}
+
+void ctCardboardDetails::btnReset_Pressed() {
+  msbtnSignposts->setSelectedIndex(-1);
+  saveSignpost();
+  // The other acts' pictures of the signpost order lose this act's signpost as well.
+  emit CheckSignpost();
+  if (mpopPSRDomain->count() > 0) mpopPSRDomain->setCurrentIndex(0);
+  mpopPSRDomain->setEnabled(false);
+  emit SetPSR(mpopPSRDomain->currentIndex(), false);
+  if (midx >= 0 && midx < 4) spTLPattern.at(static_cast<size_t>(midx)) = 0;
+  SetJourneyHeadline();
+  emit SignpostPressed(QStringLiteral("StoryEncoding"));
+  mbtnReset->setEnabled(false);
+}
+
+int ctCardboardDetails::modelDomain() const {
+  if (!Globals::nx || midTL < 1 || midTL > 4) return 0;
+  return static_cast<int>(Globals::nx->Q3TL.at(static_cast<size_t>(midTL - 1)).Domain);
+}
+
+void ctCardboardDetails::btnPromptAISPPS_Pressed() {
+  ActPrompts::ActState act;
+  act.idx = static_cast<int>(midx);
+  act.throughline = static_cast<int>(midTL);
+  act.actCaption = ActCard::actCaption(act.idx);
+  act.actText = SGAct.value(act.idx);
+  act.signposts = signpostCaptions();
+  act.selectedSignpost = msbtnSignposts->selectedIndex();
+  for (int i = 0; i < msbtnPSR->segmentCount(); ++i)
+    act.plotSequence << msbtnPSR->segmentCaption(i);
+  act.journeyLabel = mlblActDescription->text();
+  const QString reminder =
+      Globals::db ? ActPrompts::GetTLDomain(*Globals::db, act.throughline, modelDomain())
+                  : QString();
+  openPagePopover<wSPJInfo>(mbtnPromptAISPPS, PopoverPlacements::ActSignpostAndPlotSequence,
+                            ActPrompts::signpostAndPlotSequence(act, reminder),
+                            [this] { ClosePrompt(); });
+}
+
+void ctCardboardDetails::btnPromptSPOrder_Pressed() {
+  openPagePopover<wSPJInfo>(mbtnPromptSPOrder, PopoverPlacements::ActSignpostOrder,
+                            ActPrompts::signpostOrder(static_cast<int>(midTL), signpostCaptions()));
+}
+
+void ctCardboardDetails::cnvPattern_MouseDown(int /*x*/, int /*y*/) {
+  ActProgressionPopover::show(mcnvPattern, static_cast<int>(midTL));
+}
+
+void ctCardboardDetails::btnPSRHelp_Pressed() {
+  const int selected = msbtnSignposts->selectedIndex();
+  const QString signpost =
+      selected >= 0 ? EncodingTexts::signpostName(msbtnSignposts->segmentCaption(selected))
+                    : QString();
+  dlgPSRHelp::showFor(window(), static_cast<int>(midTL), modelDomain(), signpost);
+}
