@@ -255,7 +255,12 @@ bool ctCharacter::LoadArchetype(bool& failed) {
   }
   isStartup = true;
   txtCharacterName->setText(row.name);
-  for (int k = 0; k < 4; ++k) taCharacterNotes[k]->setPlainText(row.notes[k]);
+  for (int k = 0; k < 4; ++k) {
+    if (row.notes[k].isEmpty())
+      clearText(taCharacterNotes[k]);
+    else
+      taCharacterNotes[k]->setPlainText(row.notes[k]);
+  }
   cbSex->setCurrentIndex(row.sex >= 0 && row.sex < cbSex->count() ? row.sex : -1);
   rgTeam->setSelectedIndex(row.team);
   isStartup = false;
@@ -302,9 +307,15 @@ void ctCharacter::taCharacterNotes_TextChanged() {
 
 void ctCharacter::ClearButtons() {
   for (int i = 0; i < kCharacterTraitCount; ++i) {
-    QFont font = btnCharacterTrait[i]->font();
-    font.setBold(false);
-    btnCharacterTrait[i]->setFont(font);
+    // Setting the font again costs a style pass per button; a button whose own font is
+    // already plain keeps it.
+    const QFont current = btnCharacterTrait[i]->font();
+    if (!btnCharacterTrait[i]->testAttribute(Qt::WA_SetFont) || current.bold() ||
+        !(current.resolveMask() & QFont::WeightResolved)) {
+      QFont font = current;
+      font.setBold(false);
+      btnCharacterTrait[i]->setFont(font);
+    }
     lblSwitch[i]->setVisible(false);
     btnCharacterTrait[i]->resize(150, btnCharacterTrait[i]->height());
   }

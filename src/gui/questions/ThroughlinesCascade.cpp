@@ -139,6 +139,7 @@ void ThroughlinesPage::TLAction(int level) {
   const auto values = ThroughlineLevels::positions(selected);
   const std::array<QVariant, 4> answers{values[0], values[1], values[2], values[3]};
   btnExamplesTL->CheckPattern(answers, row);
+  ++m_examplesChecks;
 }
 
 void ThroughlinesPage::popThroughline_SelectionChanged() {
@@ -148,8 +149,11 @@ void ThroughlinesPage::popThroughline_SelectionChanged() {
   btnExplain[0]->setVisible(false);
   sbtnOverall[0]->setEnabled(true);
   const int row = popThroughline->currentIndex();
+  const int checks = m_examplesChecks;
   TLShowElements(row);
   DBShowHelpThroughline();
+  // The last level replayed checked these same answers; the lookup need not run twice.
+  if (m_examplesChecks != checks) return;
   std::array<QVariant, 4> answers{};
   for (int k = 0; k < 4; ++k)
     answers[std::size_t(k)] = sbtnOverall[std::size_t(k)]->selectedIndex() + 1;

@@ -76,4 +76,9 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  // Counts the story-example checks TLAction has made, so a replay can tell whether its
+  // last level checked the answers already.
+  int m_examplesChecks = 0;
 };
