@@ -55,9 +55,11 @@ QColor teamColour(int team) {
 }
 
 // Emptying a text area rebuilds its document even when it holds nothing; an empty one is
-// left as it is.
+// left as it is, unless it keeps an edit history, which must not reach the next character.
 void clearText(QPlainTextEdit* area) {
-  if (!area->document()->isEmpty()) area->setPlainText(QString());
+  const QTextDocument* doc = area->document();
+  if (!doc->isEmpty() || doc->isUndoAvailable() || doc->isRedoAvailable())
+    area->setPlainText(QString());
 }
 
 void setTextColour(QWidget* widget, const QColor& colour) {

@@ -57,8 +57,8 @@ void wStart::ClearFields() {
 
   for (nxTextField* f : {StoryTitle, AIURL}) f->setText(QString());
   for (nxTextArea* a : {StoryIdea, MainCharacter, ImpactCharacter}) a->setPlainText(QString());
-  for (QPlainTextEdit* t :
-       {QMCNotes, QStoryNotes, QProblemNotes, taHint, taPremise, taPremisePrompt})
+  // The throughline notes get their template below.
+  for (QPlainTextEdit* t : {QMCNotes, QStoryNotes, taHint, taPremise, taPremisePrompt})
     t->setPlainText(QString());
   for (nxSBTNAnswerMC* b : sbtnMainCharacter) b->setSelectedIndex(-1);
   for (nxSBTNAnswerPlot* b : sbtnPlot) b->setSelectedIndex(-1);

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 // The window around the page, when there is one (the page also stands alone in tests).
 wStart* mainWindow() { return wStart::exists() ? wStart::instance() : nullptr; }
@@ -123,7 +125,10 @@ void ThroughlinesPage::TLAction(int level) {
   if (level <= 1) {
     wStart* w = mainWindow();
     if (w && w->timerHint) w->timerHint->stop();
-    taHint->setPlainText(hint);
+    if (m_holdHint)
+      m_heldHint = hint;
+    else
+      taHint->setPlainText(hint);
     taHint->setVisible(true);
     if (w && w->timerHint) w->timerHint->start();
   }
@@ -164,12 +169,17 @@ void ThroughlinesPage::TLShowElements(int row) {
   if (row >= 0 && row <= 3 && Globals::nx) {
     const QList<int> parts =
         ThroughlineLevels::patternPositions(Globals::nx->Q3TL[std::size_t(row)].Pattern());
+    // Each replayed level would show its hint; the text of the last one is what stays.
+    m_holdHint = true;
+    m_heldHint.reset();
     for (int k = 0; k < parts.size() && k < 4; ++k) {
       // A level without a choice has no children to offer to the levels below it.
       if (parts.at(k) == 0) break;
       sbtnOverall[std::size_t(k)]->setSelectedIndex(parts.at(k) - 1);
       TLAction(k);
     }
+    m_holdHint = false;
+    if (m_heldHint) taHint->setPlainText(*std::exchange(m_heldHint, std::nullopt));
   }
   if (row < 0 || row > 3) return;
   for (int k = 0; k < 4; ++k)
