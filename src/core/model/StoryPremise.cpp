@@ -49,26 +49,37 @@ void StoryPremise::CollectItems() {
   const std::array<qint64, 4>& dp = model().dp;
   const int row = view ? view->throughlineRow() : -1;
 
-  selectRow(0);
-  CrucialElement = level(3).chosen();
-  const SegmentChoice mcConcern = level(1);
-  NarrativeFamily = mcConcern.hasSelection() && mcConcern.selected < 4
-                        ? model().nf[std::size_t(mcConcern.selected)]
-                        : QString();
-
-  selectRow(int(idxGoalTL));
-  const SegmentChoice goal = level(1);
-  const qint64 g = goal.hasSelection() ? goal.selected : -1;
-  Goal = goal.chosen();
-  Requirements = PremiseItems::requirements(goal, dp);
-  // Without a goal there is nothing to forewarn of.
-  GetForewarnings(PremiseItems::partner(dp, g));
-  const SegmentChoice domain = level(0);
-  Consequence = domain.hasSelection()
-                    ? SQLTypeDomain(g, domain.caption(PremiseItems::partner(dp, domain.selected)))
-                    : QString();
-
-  selectRow(row);
+  // Each row chosen replays that throughline on the window's levels. The row the chooser
+  // shows is read last, so it needs no further replay to be put back.
+  const auto readMainCharacter = [&] {
+    selectRow(0);
+    CrucialElement = level(3).chosen();
+    const SegmentChoice mcConcern = level(1);
+    NarrativeFamily = mcConcern.hasSelection() && mcConcern.selected < 4
+                          ? model().nf[std::size_t(mcConcern.selected)]
+                          : QString();
+  };
+  const auto readGoal = [&] {
+    selectRow(int(idxGoalTL));
+    const SegmentChoice goal = level(1);
+    const qint64 g = goal.hasSelection() ? goal.selected : -1;
+    Goal = goal.chosen();
+    Requirements = PremiseItems::requirements(goal, dp);
+    // Without a goal there is nothing to forewarn of.
+    GetForewarnings(PremiseItems::partner(dp, g));
+    const SegmentChoice domain = level(0);
+    Consequence = domain.hasSelection()
+                      ? SQLTypeDomain(g, domain.caption(PremiseItems::partner(dp, domain.selected)))
+                      : QString();
+  };
+  if (row == 0 && idxGoalTL != 0) {
+    readGoal();
+    readMainCharacter();
+  } else {
+    readMainCharacter();
+    readGoal();
+    if (row != idxGoalTL) selectRow(row);
+  }
   ConstructPremisePrompt();
 }
 

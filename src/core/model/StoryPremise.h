@@ -34,9 +34,10 @@ public:
   // selected segment; empty without a selection.
   QString GetNeighbour(const SegmentChoice& button) const;
   // Reads every premise item anew from the window: the eight answers, then, with the
-  // throughline chooser on the Main Character and then on the goal throughline, the
-  // crucial element, the narrative family, the goal, its requirements, forewarnings and
-  // consequence. Puts the chooser back on its row and builds the premise prompt.
+  // throughline chooser on the Main Character and on the goal throughline, the crucial
+  // element, the narrative family, the goal, its requirements, forewarnings and
+  // consequence. Ends with the chooser back on its row (replayed) and builds the premise
+  // prompt.
   void CollectItems();
   // Refills Forewarnings with the concerns at the position (the goal's dynamic pair) in
   // the neighbour and in the dynamic pair of the domain the window shows; one empty text

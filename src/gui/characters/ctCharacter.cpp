@@ -55,9 +55,11 @@ QColor teamColour(int team) {
 }
 
 // Emptying a text area rebuilds its document even when it holds nothing; an empty one is
-// left as it is.
+// left as it is, unless it keeps an edit history, which must not reach the next character.
 void clearText(QPlainTextEdit* area) {
-  if (!area->document()->isEmpty()) area->setPlainText(QString());
+  const QTextDocument* doc = area->document();
+  if (!doc->isEmpty() || doc->isUndoAvailable() || doc->isRedoAvailable())
+    area->setPlainText(QString());
 }
 
 void setTextColour(QWidget* widget, const QColor& colour) {
@@ -255,7 +257,12 @@ bool ctCharacter::LoadArchetype(bool& failed) {
   }
   isStartup = true;
   txtCharacterName->setText(row.name);
-  for (int k = 0; k < 4; ++k) taCharacterNotes[k]->setPlainText(row.notes[k]);
+  for (int k = 0; k < 4; ++k) {
+    if (row.notes[k].isEmpty())
+      clearText(taCharacterNotes[k]);
+    else
+      taCharacterNotes[k]->setPlainText(row.notes[k]);
+  }
   cbSex->setCurrentIndex(row.sex >= 0 && row.sex < cbSex->count() ? row.sex : -1);
   rgTeam->setSelectedIndex(row.team);
   isStartup = false;
@@ -302,9 +309,15 @@ void ctCharacter::taCharacterNotes_TextChanged() {
 
 void ctCharacter::ClearButtons() {
   for (int i = 0; i < kCharacterTraitCount; ++i) {
-    QFont font = btnCharacterTrait[i]->font();
-    font.setBold(false);
-    btnCharacterTrait[i]->setFont(font);
+    // Setting the font again costs a style pass per button; a button whose own font is
+    // already plain keeps it.
+    const QFont current = btnCharacterTrait[i]->font();
+    if (!btnCharacterTrait[i]->testAttribute(Qt::WA_SetFont) || current.bold() ||
+        !(current.resolveMask() & QFont::WeightResolved)) {
+      QFont font = current;
+      font.setBold(false);
+      btnCharacterTrait[i]->setFont(font);
+    }
     lblSwitch[i]->setVisible(false);
     btnCharacterTrait[i]->resize(150, btnCharacterTrait[i]->height());
   }

@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 // Sets a group of answer buttons and the model's answers from a stored pattern; parts the
 // pattern lacks leave their button and answer as they are.
@@ -55,8 +57,8 @@ void wStart::ClearFields() {
 
   for (nxTextField* f : {StoryTitle, AIURL}) f->setText(QString());
   for (nxTextArea* a : {StoryIdea, MainCharacter, ImpactCharacter}) a->setPlainText(QString());
-  for (QPlainTextEdit* t :
-       {QMCNotes, QStoryNotes, QProblemNotes, taHint, taPremise, taPremisePrompt})
+  // The throughline notes get their template below.
+  for (QPlainTextEdit* t : {QMCNotes, QStoryNotes, taHint, taPremise, taPremisePrompt})
     t->setPlainText(QString());
   for (nxSBTNAnswerMC* b : sbtnMainCharacter) b->setSelectedIndex(-1);
   for (nxSBTNAnswerPlot* b : sbtnPlot) b->setSelectedIndex(-1);
@@ -65,7 +67,16 @@ void wStart::ClearFields() {
   btnConstructTL->setVisible(false);
   for (nxBtnStoryExamples* b : {btnExamplesMCDynamics, btnExamplesOSDynamics, btnExamplesTL})
     b->setVisible(false);
-  for (ctCharacter* c : ctCharacters) c->setIdx(-1);
+  // Every panel empties once and the archetype slots are asked for their default traits. A
+  // panel still in its start state is assigned twice: its first assignment only ends that
+  // state.
+  for (ctCharacter* c : ctCharacters) {
+    const bool starting = c->isStartup;
+    c->setIdx(-1);
+    if (std::find(ctAT.begin(), ctAT.end(), c) == ctAT.end()) continue;
+    c->ResetAT = true;
+    if (starting) c->setIdx(-1);
+  }
 
   lblAIURL->setURL(QString());
   popThroughline->setCurrentIndex(0);
@@ -77,10 +88,6 @@ void wStart::ClearFields() {
   ctPOP1->setReset(true);
   ctPOV1->setReset(true);
   tpNarrative->setCurrentIndex(0);
-  for (ctCharacter* c : ctAT) {
-    c->ResetAT = true;
-    c->setIdx(-1);
-  }
   tpArchetypes->setCurrentIndex(0);
   // Lets go of the card shown, its fields emptied unwritten: typing now reaches no story's row.
   weavingPage->ClearInfo();

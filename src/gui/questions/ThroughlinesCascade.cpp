@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 // The window around the page, when there is one (the page also stands alone in tests).
 wStart* mainWindow() { return wStart::exists() ? wStart::instance() : nullptr; }
@@ -123,7 +125,10 @@ void ThroughlinesPage::TLAction(int level) {
   if (level <= 1) {
     wStart* w = mainWindow();
     if (w && w->timerHint) w->timerHint->stop();
-    taHint->setPlainText(hint);
+    if (m_holdHint)
+      m_heldHint = hint;
+    else
+      taHint->setPlainText(hint);
     taHint->setVisible(true);
     if (w && w->timerHint) w->timerHint->start();
   }
@@ -139,6 +144,7 @@ void ThroughlinesPage::TLAction(int level) {
   const auto values = ThroughlineLevels::positions(selected);
   const std::array<QVariant, 4> answers{values[0], values[1], values[2], values[3]};
   btnExamplesTL->CheckPattern(answers, row);
+  ++m_examplesChecks;
 }
 
 void ThroughlinesPage::popThroughline_SelectionChanged() {
@@ -148,8 +154,11 @@ void ThroughlinesPage::popThroughline_SelectionChanged() {
   btnExplain[0]->setVisible(false);
   sbtnOverall[0]->setEnabled(true);
   const int row = popThroughline->currentIndex();
+  const int checks = m_examplesChecks;
   TLShowElements(row);
   DBShowHelpThroughline();
+  // The last level replayed checked these same answers; the lookup need not run twice.
+  if (m_examplesChecks != checks) return;
   std::array<QVariant, 4> answers{};
   for (int k = 0; k < 4; ++k)
     answers[std::size_t(k)] = sbtnOverall[std::size_t(k)]->selectedIndex() + 1;
@@ -160,12 +169,17 @@ void ThroughlinesPage::TLShowElements(int row) {
   if (row >= 0 && row <= 3 && Globals::nx) {
     const QList<int> parts =
         ThroughlineLevels::patternPositions(Globals::nx->Q3TL[std::size_t(row)].Pattern());
+    // Each replayed level would show its hint; the text of the last one is what stays.
+    m_holdHint = true;
+    m_heldHint.reset();
     for (int k = 0; k < parts.size() && k < 4; ++k) {
       // A level without a choice has no children to offer to the levels below it.
       if (parts.at(k) == 0) break;
       sbtnOverall[std::size_t(k)]->setSelectedIndex(parts.at(k) - 1);
       TLAction(k);
     }
+    m_holdHint = false;
+    if (m_heldHint) taHint->setPlainText(*std::exchange(m_heldHint, std::nullopt));
   }
   if (row < 0 || row > 3) return;
   for (int k = 0; k < 4; ++k)

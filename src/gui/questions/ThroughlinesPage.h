@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class BigScreenLabel;
 class QComboBox;
@@ -76,4 +77,12 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  // Counts the story-example checks TLAction has made, so a replay can tell whether its
+  // last level checked the answers already.
+  int m_examplesChecks = 0;
+  // While a replay runs, the levels' hints wait here; only the last one is shown.
+  bool m_holdHint = false;
+  std::optional<QString> m_heldHint;
 };

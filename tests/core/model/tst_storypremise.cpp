@@ -40,6 +40,8 @@ private slots:
   void goalItems_data();
   void goalItems();
   void collectReadsMainCharacterAndRestoresChooser();
+  void collectEndsOnShownRow_data();
+  void collectEndsOnShownRow();
   void promptForFilledProject();
   void promptWithoutData();
   void promptValuesStayAsTyped_data();
@@ -167,6 +169,41 @@ void TestStoryPremise::collectReadsMainCharacterAndRestoresChooser() {
   QCOMPARE(p.CrucialElement, QStringLiteral("Logic"));
   QCOMPARE(p.Goal, QString());
   QCOMPARE(p.Requirements, QStringList{QString()});
+  QCOMPARE(messages.messages(), QStringList());
+}
+
+// Whatever row the chooser shows, the same items are read, and each row is replayed once:
+// the shown row is read last, so it is not replayed again to be put back.
+void TestStoryPremise::collectEndsOnShownRow_data() {
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QList<int>>("selected");
+  QTest::newRow("Main Character") << 0 << QList<int>{1, 0};
+  QTest::newRow("Overall Story") << 1 << QList<int>{0, 1};
+  QTest::newRow("Impact Character") << 2 << QList<int>{0, 1, 2};
+}
+
+void TestStoryPremise::collectEndsOnShownRow() {
+  QFETCH(int, row);
+  QFETCH(QList<int>, selected);
+  ShippedCatalogue catalogue;
+  QVERIFY(catalogue.ok);
+  RecordingMessages messages;
+  RecordingNarvexView view;
+  showThroughline(view, 0, kDomains, 1, 2);
+  view.setLevel(0, 3, {"Uncontrolled", "Control", "Feeling", "Logic"}, 3);
+  showThroughline(view, 1, kDomains, 0, 0);
+  view.row = row;
+
+  premise().CollectItems();
+
+  QCOMPARE(view.selectedRows, selected);
+  QCOMPARE(view.row, row);
+  const StoryPremise& p = premise();
+  QCOMPARE(p.CrucialElement, QStringLiteral("Logic"));
+  QCOMPARE(p.NarrativeFamily, Globals::nx->nf[2]);
+  QCOMPARE(p.Goal, QStringLiteral("Past"));
+  QCOMPARE(p.Requirements, PremiseItems::requirements(view.throughlines[1][1], Globals::nx->dp));
+  QVERIFY(!p.Consequence.isEmpty());
   QCOMPARE(messages.messages(), QStringList());
 }
 

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <optional>
 
@@ -66,6 +68,7 @@ private slots:
   void teamColour_data();
   void teamColour();
   void storedTraitsOverDefaults();
+  void editHistoryStaysWithCharacter();
   void loadFailureStopsSaving();
   void traitHighlight();
   void prompt();
@@ -248,6 +251,37 @@ void TestCtCharacter::storedTraitsOverDefaults() {
   ctCharacter r;
   bind(r, 7, 3);
   QCOMPARE(captions(r), elements(57));
+}
+
+// Notes typed and deleted again leave an empty area with an edit history; the next
+// character (stored with empty notes, or without a row) must not be able to undo into them.
+void TestCtCharacter::editHistoryStaysWithCharacter() {
+  CharacterTestDb db;
+  RecordingMessages messages;
+  db.store(2, 3, QStringLiteral("Ann"), 0, 2, QString());
+  db.store(2, 4, QStringLiteral("Bea"), 0, 2, QString());
+  QVERIFY(Globals::db
+              ->query(QStringLiteral("UPDATE NXCharacters SET NotesMotivation = '' "
+                                     "WHERE Narvex_id = 4"))
+              .exec());
+  for (const qint64 next : {qint64(4), qint64(5)}) {
+    ctCharacter p;
+    bind(p, 2, 3);
+    QPlainTextEdit* notes = p.taCharacterNotes[0];
+    QTextCursor cursor(notes->document());
+    cursor.insertText(QStringLiteral("Ann's secret"));
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    QVERIFY(notes->document()->isEmpty());
+    QVERIFY(notes->document()->isUndoAvailable());
+    p.setIdx(-1);
+    Globals::nx->id = next;
+    p.setIdx(2);
+    QVERIFY(!notes->document()->isUndoAvailable());
+    notes->undo();
+    QCOMPARE(notes->toPlainText(), QString());
+  }
+  QVERIFY(messages.messages().isEmpty());
 }
 
 void TestCtCharacter::loadFailureStopsSaving() {
