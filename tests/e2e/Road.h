@@ -6,6 +6,7 @@
 #include "support/TestEnv.h"
 
 #include "gui/controls/HtmlView.h"
+#include "gui/controls/Popover.h"
 #include "gui/controls/SegmentedButton.h"
 #include "gui/mainwindow/wStart.h"
 
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -127,6 +129,27 @@ inline bool clickRow(QTreeWidget* list, QTreeWidgetItem* item) {
   if (!list || !item) return false;
   list->scrollToItem(item);
   return click(list->viewport(), list->visualItemRect(item).center());
+}
+
+inline bool clickCell(QTableWidget* table, int row, int column) {
+  QTableWidgetItem* item = table ? table->item(row, column) : nullptr;
+  if (!item) return false;
+  table->scrollToItem(item);
+  return click(table->viewport(), table->visualItemRect(item).center());
+}
+
+// Closes every open popover, as a writer closes a question page after reading it; returns
+// how many there were.
+inline int closePopovers() {
+  int closed = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* p = qobject_cast<Popover*>(w); p && p->isVisible()) {
+      p->close();
+      ++closed;
+    }
+  }
+  QApplication::processEvents();
+  return closed;
 }
 
 // The first row of the list whose column holds the text.
