@@ -204,7 +204,9 @@ inline QString pdfText(const QString& path) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Saves a picture of the window for a look by eye when NARVEX_SHOTS names a folder.
+// Saves a picture of the window for a look by eye when NARVEX_SHOTS names a folder. The
+// offscreen screen is small; for pictures at the window's full size give it the screen of
+// shots-screen.json: QT_QPA_PLATFORM=offscreen:configfile=tests/e2e/shots-screen.json.
 inline void shot(QWidget* w, const QString& name) {
   const QString folder = qEnvironmentVariable("NARVEX_SHOTS");
   if (!folder.isEmpty() && w) w->grab().save(folder + QLatin1Char('/') + name);

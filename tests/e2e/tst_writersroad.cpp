@@ -763,7 +763,7 @@ void TestWritersRoad::reportFullCompactAndPrint() {
   for (const char* answer : {"Steadfast", "Start", "Externally (Do'er)", "Intuitive", "Actions",
                              "Optionlock", "Success", "Good"})
     QVERIFY2(m_compactReport.contains(QLatin1String(answer)), answer);
-  Road::shot(m_window, QStringLiteral("road-overview.png"));
+  Road::shot(m_window, QStringLiteral("report.png"));
 
   QVERIFY(Road::clickIndicator(m_window->rgNX->button(1)));
   m_fullReport = m_window->nxHTML->toPlainText();
