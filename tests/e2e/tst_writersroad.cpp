@@ -1,9 +1,10 @@
 // A writer's road through the real window, step by step: a new story typed on the Story Data
 // page, the eight dynamics questions, the Main Character and Overall Story throughlines with
 // the other two constructed, no example adopted, a premise, a character named and a trait
-// switched, a genre picked, the encoding page, the report in both forms and printed, then export,
-// delete, import and a reopening that must show everything as it was typed. Every step works by
-// clicks and typing and checks what the page shows and what the database holds.
+// switched, a genre picked, the Main Character's signposts and journeys encoded with their inner
+// perspective and plot sequence, cards woven into scenes, the report in both forms and printed,
+// then export, delete, import and a reopening that must show everything as it was typed. Every
+// step works by clicks and typing and checks what the page shows and what the database holds.
 #include "Road.h"
 
 #include "support/ProcessState.h"
@@ -728,6 +729,21 @@ void TestWritersRoad::weaveCardsIntoScenes() {
   QVERIFY(Road::click(weaving->deck(3)));
   QCOMPARE(m_window->gbWeavingInfo->title(), QStringLiteral("IC: Signpost 1"));
   QVERIFY(!m_window->btnAction->isEnabled());
+  checkWeaving();
+
+  // A card taken back from the board returns to its deck and can be laid again.
+  QVERIFY(Road::clickCell(scenes, 0, 2));
+  QCOMPARE(m_window->gbWeavingInfo->title(), QStringLiteral("OS: Signpost 1"));
+  QCOMPARE(m_window->btnAction->text(), QStringLiteral("Remove from Sceneboard!"));
+  QVERIFY(Road::click(m_window->btnAction));
+  QCOMPARE(weaving->board().cards().size(), 2);
+  QVERIFY(scenes->item(0, 2)->text().isEmpty());
+  QCOMPARE(
+      Road::value(QStringLiteral("SELECT pattern FROM StoryWeaving WHERE Narvex_id=?"), {m_project})
+          .toString(),
+      QStringLiteral("%1:1:0-%1:1:1").arg(developmentRow(1)));
+  choose(2, kWovenLabels[2], kOsSignpost, QString());
+  QVERIFY(Road::click(m_window->btnAction));
   checkWeaving();
 
   // A card on the board: its texts are changed here and written into its encoding at once.
