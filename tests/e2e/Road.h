@@ -6,6 +6,7 @@
 #include "support/TestEnv.h"
 
 #include "gui/controls/HtmlView.h"
+#include "gui/controls/Popover.h"
 #include "gui/controls/SegmentedButton.h"
 #include "gui/mainwindow/wStart.h"
 
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -129,6 +131,27 @@ inline bool clickRow(QTreeWidget* list, QTreeWidgetItem* item) {
   return click(list->viewport(), list->visualItemRect(item).center());
 }
 
+inline bool clickCell(QTableWidget* table, int row, int column) {
+  QTableWidgetItem* item = table ? table->item(row, column) : nullptr;
+  if (!item) return false;
+  table->scrollToItem(item);
+  return click(table->viewport(), table->visualItemRect(item).center());
+}
+
+// Closes every open popover, as a writer closes a question page after reading it; returns
+// how many there were.
+inline int closePopovers() {
+  int closed = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* p = qobject_cast<Popover*>(w); p && p->isVisible()) {
+      p->close();
+      ++closed;
+    }
+  }
+  QApplication::processEvents();
+  return closed;
+}
+
 // The first row of the list whose column holds the text.
 inline QTreeWidgetItem* row(QTreeWidget* list, const QString& text, int column = 0) {
   for (int i = 0; list && i < list->topLevelItemCount(); ++i)
@@ -181,7 +204,9 @@ inline QString pdfText(const QString& path) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Saves a picture of the window for a look by eye when NARVEX_SHOTS names a folder.
+// Saves a picture of the window for a look by eye when NARVEX_SHOTS names a folder. The
+// offscreen screen is small; for pictures at the window's full size give it the screen of
+// shots-screen.json: QT_QPA_PLATFORM=offscreen:configfile=tests/e2e/shots-screen.json.
 inline void shot(QWidget* w, const QString& name) {
   const QString folder = qEnvironmentVariable("NARVEX_SHOTS");
   if (!folder.isEmpty() && w) w->grab().save(folder + QLatin1Char('/') + name);

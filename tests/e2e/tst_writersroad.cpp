@@ -1,9 +1,10 @@
 // A writer's road through the real window, step by step: a new story typed on the Story Data
 // page, the eight dynamics questions, the Main Character and Overall Story throughlines with
 // the other two constructed, no example adopted, a premise, a character named and a trait
-// switched, a genre picked, the encoding page, the report in both forms and printed, then export,
-// delete, import and a reopening that must show everything as it was typed. Every step works by
-// clicks and typing and checks what the page shows and what the database holds.
+// switched, a genre picked, the Main Character's signposts and journeys encoded with their inner
+// perspective and plot sequence, cards woven into scenes, the report in both forms and printed,
+// then export, delete, import and a reopening that must show everything as it was typed. Every
+// step works by clicks and typing and checks what the page shows and what the database holds.
 #include "Road.h"
 
 #include "support/ProcessState.h"
@@ -14,17 +15,27 @@
 #include "gui/characters/dlgSwitchCharacterTrait.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/ctHelp.h"
+#include "gui/controls/nxButton.h"
 #include "gui/controls/nxCharacterButton.h"
+#include "gui/controls/nxGroupBox.h"
+#include "gui/controls/nxPopupMenu.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
+#include "gui/encoding/ctCardboard.h"
+#include "gui/encoding/ctCardboardDetails.h"
+#include "gui/encoding/nxBtnSPPSR.h"
 #include "gui/genre/ctGenre.h"
 #include "gui/mainwindow/TabPanel.h"
 #include "gui/questions/nxBtnStoryExamples.h"
+#include "gui/weaving/WeavingPage.h"
+#include "gui/weaving/ctCardDeck.h"
+#include "gui/weaving/ctWeaving.h"
 
 #include "core/app/StoryTables.h"
+#include "core/weaving/WeavingBoard.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -35,6 +46,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -70,6 +82,37 @@ const QStringList kCaptions[] = {kMcCaptions,
                                  {"Situation", "Future", "Preconception", "Control"}};
 const char* const kPatternColumns[] = {"Q3TLMC", "Q3TLOS", "Q3TLIC", "Q3TLRS"};
 
+// The Main Character's four acts as the writer encodes them: the signpost (segment of the
+// signpost button), the signpost's and the journey's headline and notes (no journey after the
+// last act), and the concern row of the inner perspective.
+struct Act {
+  int signpost;
+  const char* spHeadline;
+  const char* spNotes;
+  const char* joHeadline;
+  const char* joNotes;
+  int concern;
+};
+const Act kActs[4] = {
+    {1, "The lamp fails", "A storm night; the lens cracks.", "She orders a new lens",
+     "Paid from her own savings.", 2},
+    {0, "The buyer's letter", "Tomás brings the offer.", "She reads the old deeds",
+     "Old maps, older promises.", 1},
+    {2, "She keeps the keys", "She will not hand them over.", "The island votes",
+     "Neighbours choose sides.", 4},
+    {3, "The new survey", "The light is needed after all.", "", "", 3},
+};
+const QString kSpPattern = QStringLiteral("2-1-3-4");
+// The row of the inner perspective's domain menu, kept by all four acts.
+const int kDomain = 2;
+const QString kConcernRows = QStringLiteral("2-1-4-3");
+// The Overall Story gets one signpost headline: enough to weave its first card.
+const QString kOsSignpost = QStringLiteral("The island is put up for sale");
+// What the writer changes of the first card on the Weaving page.
+const QString kWovenHeadline = QStringLiteral("The lamp fails on the first night");
+const QString kWovenNotes = QStringLiteral("Scene: Mara alone in the lantern room.\nRain.");
+const QStringList kWovenLabels{"MC\nSignpost 1", "MC\nJourney 1", "OS\nSignpost 1"};
+
 enum Page {
   StoryData,
   MainCharacter,
@@ -79,7 +122,7 @@ enum Page {
   Premise,
   Characters,
   Encoding,
-  Weaving,
+  SceneWeaving,
   Report
 };
 
@@ -104,7 +147,8 @@ private slots:
   void writePremise();
   void nameACharacterAndSwitchATrait();
   void pickAGenre();
-  void encodeWhatThePageOffers();
+  void encodeOneThroughline();
+  void weaveCardsIntoScenes();
   void reportFullCompactAndPrint();
   void exportProject();
   void deleteProject();
@@ -121,6 +165,14 @@ private:
   void checkAnswersAndNotes();
   void checkThroughlines();
   void checkGenre();
+  void encodeAct(int act);
+  // The signpost board's list, the Main Character's act cards and the stored rows.
+  void checkEncoding();
+  // The scene board, the stored order and the first card's texts.
+  void checkWeaving();
+  QString signpostHeadline(int act) const;
+  QString signpostNotes(int act) const;
+  qint64 developmentRow(int throughline) const;
 
   QTemporaryDir m_dir;
   std::optional<ProcessState> m_state;
@@ -140,6 +192,8 @@ private:
   QString m_genreRow;
   QString m_fullReport;
   QString m_compactReport;
+  // Set once the first card's texts were changed on the Weaving page.
+  bool m_rewoven = false;
   bool m_broken = false;
 };
 
@@ -311,6 +365,7 @@ void TestWritersRoad::chooseThroughlinesAndConstruct() {
   m_messages->clear();
   saveHere();
   checkThroughlines();
+  Road::shot(m_window, QStringLiteral("throughlines.png"));
   QVERIFY(m_messages->entries().isEmpty());
 }
 
@@ -434,9 +489,137 @@ void TestWritersRoad::pickAGenre() {
   QVERIFY(m_messages->entries().isEmpty());
 }
 
-void TestWritersRoad::encodeWhatThePageOffers() {
+QString TestWritersRoad::signpostHeadline(int act) const {
+  return act == 0 && m_rewoven ? kWovenHeadline : QString::fromUtf8(kActs[act].spHeadline);
+}
+
+QString TestWritersRoad::signpostNotes(int act) const {
+  return act == 0 && m_rewoven ? kWovenNotes : QString::fromUtf8(kActs[act].spNotes);
+}
+
+qint64 TestWritersRoad::developmentRow(int throughline) const {
+  return Road::count(QStringLiteral("SELECT id FROM StoryDevelopment WHERE Narvex_id=? AND "
+                                    "Throughline_id=?"),
+                     {m_project, throughline});
+}
+
+// One act of the Main Character: its signpost, the two cards' texts, the inner perspective set
+// and one item of the plot sequence looked at.
+void TestWritersRoad::encodeAct(int index) {
+  ctCardboard* board = m_window->ctCardboard1;
+  const Act& act = kActs[index];
+  QVERIFY(Road::clickTab(board->tpSPJO(), index));
+  ctCardboardDetails* card = board->card(index);
+  QVERIFY(Road::clickSegment(card->sbtnSignposts(), act.signpost));
+  // The signpost's question page opens beside the button.
+  QCOMPARE(Road::closePopovers(), 1);
+  const QString signpost =
+      card->sbtnSignposts()->segmentCaption(act.signpost).section(QLatin1Char('*'), 0, 0);
+  // Its help is shown; on the later acts the throughline's domain, restored with the signpost,
+  // has the last word.
+  QCOMPARE(m_window->ctHTML->d()->text(QStringLiteral("FieldVal")),
+           index == 0 ? signpost : card->popPSRDomain()->currentText());
+  if (index < 3)
+    QVERIFY2(card->lblActDescription()->text().startsWith(QStringLiteral("Journey: From '") +
+                                                          signpost + QLatin1Char('\'')),
+             qPrintable(card->lblActDescription()->text()));
+
+  QVERIFY(Road::type(card->sp_Headline(), QString::fromUtf8(act.spHeadline)));
+  QVERIFY(Road::type(card->sp_Notes(), QString::fromUtf8(act.spNotes)));
+  if (index < 3) {
+    QVERIFY(Road::type(card->jo_Headline(), QString::fromUtf8(act.joHeadline)));
+    QVERIFY(Road::type(card->jo_Notes(), QString::fromUtf8(act.joNotes)));
+  } else {
+    QVERIFY(!card->jo_Headline()->isVisible());
+  }
+  // The list follows the headlines as they are typed.
+  QCOMPARE(board->lbSPJ()->item(0, 2 * index + 1)->text(), QString::fromUtf8(act.spHeadline));
+
+  // The domain is chosen once for the throughline; every act chooses its own concern.
+  if (index == 0)
+    QVERIFY(Road::chooseRow(card->popPSRDomain(), kDomain));
+  else
+    QCOMPARE(card->popPSRDomain()->currentIndex(), kDomain);
+  QVERIFY(Road::chooseRow(card->popPSRConcern(), act.concern));
+  QCOMPARE(m_window->ctHTML->d()->text(QStringLiteral("FieldVal")),
+           card->popPSRConcern()->currentText());
+  QVERIFY(Road::click(card->btnSetPSR()));
+  QVERIFY(!card->btnSetPSR()->isEnabled());
+
+  // The plot sequence: the concern's four issues; one of them is looked at.
+  nxBtnSPPSR* sequence = card->sbtnPSR();
+  QVERIFY(sequence->isEnabled());
+  const QString issue = sequence->segmentCaption(index).section(QLatin1Char('*'), 0, 0);
+  QVERIFY(Road::click(sequence->segmentButton(index)));
+  QCOMPARE(Road::closePopovers(), 1);
+  QCOMPARE(m_window->ctHTML->d()->text(QStringLiteral("FieldVal")), issue);
+  QVERIFY(m_messages->entries().isEmpty());
+}
+
+void TestWritersRoad::checkEncoding() {
+  ctCardboard* board = m_window->ctCardboard1;
+  QTableWidget* list = board->lbSPJ();
+  const qint64 mc = developmentRow(1);
+  const qint64 os = developmentRow(2);
+  QVERIFY(mc > 0 && os > 0);
+  QCOMPARE(Road::count(QStringLiteral("SELECT COUNT(*) FROM StoryDevelopment WHERE Narvex_id=?"),
+                       {m_project}),
+           2);
+  const auto stored = [](qint64 row, const QString& column) {
+    return Road::value(QStringLiteral("SELECT %1 FROM StoryDevelopment WHERE id=?").arg(column),
+                       {row});
+  };
+  QCOMPARE(stored(mc, QStringLiteral("spPattern")).toString(), kSpPattern);
+  QCOMPARE(stored(mc, QStringLiteral("joDomainIDX")).toInt(), kDomain);
+  QCOMPARE(stored(mc, QStringLiteral("joPSRPattern")).toString(), kConcernRows);
+  QCOMPARE(stored(os, QStringLiteral("sp1Headline")).toString(), kOsSignpost);
+  QCOMPARE(list->item(0, 0)->data(Qt::UserRole).toLongLong(), mc);
+  QCOMPARE(list->item(1, 1)->text(), kOsSignpost);
+  for (int a = 0; a < 4; ++a) {
+    const Act& act = kActs[a];
+    const QString n = QString::number(a + 1);
+    QCOMPARE(stored(mc, QStringLiteral("sp%1Headline").arg(n)).toString(), signpostHeadline(a));
+    QCOMPARE(stored(mc, QStringLiteral("sp%1Notes").arg(n)).toString(), signpostNotes(a));
+    QCOMPARE(list->item(0, 2 * a + 1)->text(), signpostHeadline(a));
+    if (a < 3) {
+      QCOMPARE(stored(mc, QStringLiteral("jo%1Headline").arg(n)).toString(),
+               QString::fromUtf8(act.joHeadline));
+      QCOMPARE(stored(mc, QStringLiteral("jo%1Notes").arg(n)).toString(),
+               QString::fromUtf8(act.joNotes));
+      QCOMPARE(list->item(0, 2 * a + 2)->text(), QString::fromUtf8(act.joHeadline));
+    }
+  }
+
+  // The act cards of the Main Character, act by act, as stored.
+  QVERIFY(Road::clickCell(list, 0, 1));
+  QCOMPARE(board->selectedRow(), 0);
+  QCOMPARE(board->lblTL()->text(), QStringLiteral("Throughline: Main Character (MC)"));
+  QStringList signposts;
+  for (int k = 0; k < 4; ++k)
+    signposts << board->card(0)->sbtnSignposts()->segmentCaption(k).section(QLatin1Char('*'), 0, 0);
+  for (int a = 0; a < 4; ++a) {
+    QVERIFY(Road::clickTab(board->tpSPJO(), a));
+    const ctCardboardDetails* card = board->card(a);
+    QCOMPARE(card->sbtnSignposts()->selectedIndex(), kActs[a].signpost);
+    QCOMPARE(card->sp_Headline()->text(), signpostHeadline(a));
+    QCOMPARE(Road::textOf(card->sp_Notes()), signpostNotes(a));
+    QCOMPARE(card->popPSRDomain()->currentIndex(), kDomain);
+    QCOMPARE(card->popPSRConcern()->currentIndex(), kActs[a].concern);
+    QVERIFY(!card->btnSetPSR()->isEnabled());
+    if (a < 3) {
+      QCOMPARE(card->jo_Headline()->text(), QString::fromUtf8(kActs[a].joHeadline));
+      QCOMPARE(Road::textOf(card->jo_Notes()), QString::fromUtf8(kActs[a].joNotes));
+      QCOMPARE(card->lblActDescription()->text(),
+               QStringLiteral("Journey: From '%1' to '%2'")
+                   .arg(signposts.at(kActs[a].signpost), signposts.at(kActs[a + 1].signpost)));
+    }
+  }
+  QVERIFY(Road::clickTab(board->tpSPJO(), 0));
+}
+
+void TestWritersRoad::encodeOneThroughline() {
   // Showing the page gathers the signposts of all four throughlines: the concerns of each
-  // throughline's domain. The act cards and the signpost board are not on the page yet.
+  // throughline's domain.
   const int row = m_window->popThroughline->currentIndex();
   QVERIFY(Road::clickTab(m_window->tpMain, Encoding));
   QCOMPARE(m_window->popThroughline->currentIndex(), row);
@@ -447,6 +630,141 @@ void TestWritersRoad::encodeWhatThePageOffers() {
                                   {"Conceptualizing", "Being", "Becoming", "Conceiving"},
                                   {"Past", "Progress", "Future", "Present"}};
   for (int t = 0; t < 4; ++t) QCOMPARE(Globals::nx->Signposts[t].toStringList(), concerns[t]);
+
+  // Nothing is encoded yet: four throughlines, seven open cards each, none chosen.
+  ctCardboard* board = m_window->ctCardboard1;
+  QTableWidget* list = board->lbSPJ();
+  QCOMPARE(list->rowCount(), 4);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 1; c <= 7; ++c) QCOMPARE(list->item(r, c)->text(), QStringLiteral("?"));
+  QCOMPARE(board->selectedRow(), -1);
+  QCOMPARE(board->lblTL()->text(), QStringLiteral("Throughline"));
+
+  // The Main Character's row binds the four act cards to it.
+  QVERIFY(Road::clickCell(list, 0, 1));
+  QCOMPARE(board->selectedRow(), 0);
+  QCOMPARE(board->lblTL()->text(), QStringLiteral("Throughline: Main Character (MC)"));
+  for (int a = 0; a < 4; ++a) {
+    encodeAct(a);
+    if (QTest::currentTestFailed()) return;
+  }
+  QVERIFY(Road::clickTab(board->tpSPJO(), 0));
+  Road::shot(m_window, QStringLiteral("encoding.png"));
+
+  // The first card of the Overall Story, so that two throughlines can be woven.
+  QVERIFY(Road::clickCell(list, 1, 1));
+  QCOMPARE(board->lblTL()->text(), QStringLiteral("Throughline: Overall Story (OS)"));
+  QVERIFY(Road::type(board->card(0)->sp_Headline(), kOsSignpost));
+  QCOMPARE(list->item(1, 1)->text(), kOsSignpost);
+
+  checkEncoding();
+  QVERIFY(m_messages->entries().isEmpty());
+}
+
+void TestWritersRoad::checkWeaving() {
+  const ctWeaving* weaving = m_window->ctWeaving1;
+  const QTableWidget* scenes = weaving->lbSceneBoard();
+  QCOMPARE(weaving->board().cards().size(), kWovenLabels.size());
+  for (int cell = 0; cell < Weaving::boardCells; ++cell) {
+    const QTableWidgetItem* item =
+        scenes->item(cell / Weaving::boardColumns, cell % Weaving::boardColumns);
+    QVERIFY(item);
+    QCOMPARE(item->text(), kWovenLabels.value(cell));
+  }
+  // The decks offer the next cards.
+  QCOMPARE(weaving->deck(1)->labelText(), QStringLiteral("MC\nSignpost 2"));
+  QCOMPARE(weaving->deck(2)->labelText(), QStringLiteral("OS\nJourney 1"));
+  QCOMPARE(weaving->deck(3)->labelText(), QStringLiteral("IC\nSignpost 1"));
+  const qint64 mc = developmentRow(1);
+  const qint64 os = developmentRow(2);
+  QCOMPARE(Road::count(QStringLiteral("SELECT COUNT(*) FROM StoryWeaving WHERE Narvex_id=?"),
+                       {m_project}),
+           1);
+  QCOMPARE(
+      Road::value(QStringLiteral("SELECT pattern FROM StoryWeaving WHERE Narvex_id=?"), {m_project})
+          .toString(),
+      QStringLiteral("%1:1:0-%1:1:1-%2:2:0").arg(mc).arg(os));
+}
+
+void TestWritersRoad::weaveCardsIntoScenes() {
+  QVERIFY(Road::clickTab(m_window->tpMain, SceneWeaving));
+  ctWeaving* weaving = m_window->ctWeaving1;
+  QTableWidget* scenes = weaving->lbSceneBoard();
+  QVERIFY(weaving->board().cards().isEmpty());
+  QCOMPARE(m_window->gbWeavingInfo->title(), QStringLiteral("Information"));
+  QVERIFY(!m_window->btnAction->isEnabled());
+
+  // A deck card shows its texts as encoded; the button lays it on the next free cell.
+  const auto choose = [&](int throughline, const QString& label, const QString& headline,
+                          const QString& notes) {
+    ctCardDeck* deck = weaving->deck(throughline);
+    QCOMPARE(deck->labelText(), label);
+    QVERIFY(Road::click(deck));
+    QVERIFY(deck->isFrameVisible());
+    QCOMPARE(m_window->gbWeavingInfo->title(), Weaving::oneLine(label));
+    QCOMPARE(m_window->whatHeadline->text(), headline);
+    QCOMPARE(Road::textOf(m_window->whatNotes), notes);
+    QCOMPARE(m_window->btnAction->text(), QStringLiteral("Add to Sceneboard!"));
+  };
+  choose(1, kWovenLabels[0], QString::fromUtf8(kActs[0].spHeadline),
+         QString::fromUtf8(kActs[0].spNotes));
+  QVERIFY(Road::click(m_window->btnAction));
+  choose(1, kWovenLabels[1], QString::fromUtf8(kActs[0].joHeadline),
+         QString::fromUtf8(kActs[0].joNotes));
+  QVERIFY(Road::click(m_window->btnAction));
+  choose(2, kWovenLabels[2], kOsSignpost, QString());
+  QVERIFY(Road::click(m_window->btnAction));
+  QVERIFY(!QTest::currentTestFailed());
+  QCOMPARE(m_window->gbWeavingInfo->title(), QStringLiteral("Information"));
+  QVERIFY(m_messages->entries().isEmpty());
+
+  // The second act of the Main Character must wait for the others' first act.
+  choose(1, QStringLiteral("MC\nSignpost 2"), QString::fromUtf8(kActs[1].spHeadline),
+         QString::fromUtf8(kActs[1].spNotes));
+  QVERIFY(Road::click(m_window->btnAction));
+  QCOMPARE(m_messages->messages(),
+           QStringList{"Please use the other card decks to complete the act."});
+  m_messages->clear();
+  // A throughline without any encoding has no card to lay.
+  QVERIFY(Road::click(weaving->deck(3)));
+  QCOMPARE(m_window->gbWeavingInfo->title(), QStringLiteral("IC: Signpost 1"));
+  QVERIFY(!m_window->btnAction->isEnabled());
+  checkWeaving();
+
+  // A card taken back from the board returns to its deck and can be laid again.
+  QVERIFY(Road::clickCell(scenes, 0, 2));
+  QCOMPARE(m_window->gbWeavingInfo->title(), QStringLiteral("OS: Signpost 1"));
+  QCOMPARE(m_window->btnAction->text(), QStringLiteral("Remove from Sceneboard!"));
+  QVERIFY(Road::click(m_window->btnAction));
+  QCOMPARE(weaving->board().cards().size(), 2);
+  QVERIFY(scenes->item(0, 2)->text().isEmpty());
+  QCOMPARE(
+      Road::value(QStringLiteral("SELECT pattern FROM StoryWeaving WHERE Narvex_id=?"), {m_project})
+          .toString(),
+      QStringLiteral("%1:1:0-%1:1:1").arg(developmentRow(1)));
+  choose(2, kWovenLabels[2], kOsSignpost, QString());
+  QVERIFY(Road::click(m_window->btnAction));
+  checkWeaving();
+
+  // A card on the board: its texts are changed here and written into its encoding at once.
+  QVERIFY(Road::clickCell(scenes, 0, 0));
+  QCOMPARE(m_window->gbWeavingInfo->title(), QStringLiteral("MC: Signpost 1"));
+  QCOMPARE(m_window->btnAction->text(), QStringLiteral("Remove from Sceneboard!"));
+  QVERIFY(Road::type(m_window->whatHeadline, kWovenHeadline));
+  QVERIFY(Road::type(m_window->whatNotes, kWovenNotes));
+  m_rewoven = true;
+  const qint64 mc = developmentRow(1);
+  QCOMPARE(Road::value(QStringLiteral("SELECT sp1Headline FROM StoryDevelopment WHERE id=?"), {mc})
+               .toString(),
+           kWovenHeadline);
+  QCOMPARE(Road::value(QStringLiteral("SELECT sp1Notes FROM StoryDevelopment WHERE id=?"), {mc})
+               .toString(),
+           kWovenNotes);
+  Road::shot(m_window, QStringLiteral("weaving.png"));
+
+  // The Encoding page shows the change the next time it opens.
+  QVERIFY(Road::clickTab(m_window->tpMain, Encoding));
+  checkEncoding();
   QVERIFY(m_messages->entries().isEmpty());
 }
 
@@ -461,7 +779,7 @@ void TestWritersRoad::reportFullCompactAndPrint() {
   for (const char* answer : {"Steadfast", "Start", "Externally (Do'er)", "Intuitive", "Actions",
                              "Optionlock", "Success", "Good"})
     QVERIFY2(m_compactReport.contains(QLatin1String(answer)), answer);
-  Road::shot(m_window, QStringLiteral("road-overview.png"));
+  Road::shot(m_window, QStringLiteral("report.png"));
 
   QVERIFY(Road::clickIndicator(m_window->rgNX->button(1)));
   m_fullReport = m_window->nxHTML->toPlainText();
@@ -544,6 +862,12 @@ void TestWritersRoad::importTheExport() {
   QCOMPARE(Road::count(QStringLiteral("SELECT COUNT(*) FROM StorySGGenres WHERE Narvex_id=?"),
                        {imported}),
            1);
+  QCOMPARE(Road::count(QStringLiteral("SELECT COUNT(*) FROM StoryDevelopment WHERE Narvex_id=?"),
+                       {imported}),
+           2);
+  QCOMPARE(Road::count(QStringLiteral("SELECT COUNT(*) FROM StoryWeaving WHERE Narvex_id=?"),
+                       {imported}),
+           1);
 }
 
 void TestWritersRoad::reopenAndCompareEveryPage() {
@@ -579,7 +903,15 @@ void TestWritersRoad::reopenAndCompareEveryPage() {
     found = found || b->text() == m_switchedOut;
   QVERIFY(found);
 
+  // The encoding and the weaving come back with the new project's own rows.
   QVERIFY(Road::clickTab(m_window->tpMain, Encoding));
+  checkEncoding();
+  QVERIFY(Road::clickTab(m_window->tpMain, SceneWeaving));
+  checkWeaving();
+  QVERIFY(Road::clickCell(m_window->ctWeaving1->lbSceneBoard(), 0, 0));
+  QCOMPARE(m_window->whatHeadline->text(), kWovenHeadline);
+  QCOMPARE(Road::textOf(m_window->whatNotes), kWovenNotes);
+
   QVERIFY(Road::clickTab(m_window->tpMain, Report));
   QVERIFY(Road::clickIndicator(m_window->rgNX->button(1)));
   QCOMPARE(m_window->nxHTML->toPlainText(), m_fullReport);
