@@ -1,5 +1,7 @@
 #include "gui/controls/SegmentedButton.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QToolButton>
 
 SegmentedButton::SegmentedButton(QWidget* parent) : QWidget(parent) {
@@ -47,6 +49,7 @@ QString SegmentedButton::segmentCaption(int index) const {
 void SegmentedButton::setSegmentCaption(int index, const QString& caption) {
   if (QToolButton* button = segmentButton(index)) {
     button->setText(caption);
+    fitCaption(button, button->width());
     updateGeometry();
   }
 }
@@ -102,6 +105,11 @@ void SegmentedButton::resizeEvent(QResizeEvent* event) {
   placeSegments();
 }
 
+void SegmentedButton::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) placeSegments();
+}
+
 void SegmentedButton::placeSegments() {
   int fixed = 0;
   int shared = 0;
@@ -122,6 +130,28 @@ void SegmentedButton::placeSegments() {
       w = sharedPlaced == shared ? free - (free / shared) * (shared - 1) : free / shared;
     }
     segment.button->setGeometry(left, 0, w, height());
+    fitCaption(segment.button, w);
     left += w;
   }
+}
+
+void SegmentedButton::fitCaption(QToolButton* button, int width) {
+  // A long caption in a narrow segment is set a little smaller rather than cut off; the
+  // tooltip then carries it whole.
+  constexpr int kPadding = 10;
+  constexpr qreal kSmallestPoint = 7.0;
+  button->setFont(QFont());
+  button->setToolTip(QString());
+  QFont font = this->font();
+  const QString caption = button->text();
+  if (caption.isEmpty() || font.pointSizeF() <= 0) return;
+  bool shrunk = false;
+  while (QFontMetrics(font).horizontalAdvance(caption) + kPadding > width &&
+         font.pointSizeF() - 0.5 >= kSmallestPoint) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+    shrunk = true;
+  }
+  if (!shrunk) return;
+  button->setFont(font);
+  button->setToolTip(caption);
 }

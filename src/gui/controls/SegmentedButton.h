@@ -47,6 +47,7 @@ protected:
   // Subclasses that act on a press do so here and then call the base.
   virtual void handlePress(int index);
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
 private:
   struct Segment {
@@ -54,5 +55,6 @@ private:
     int width = 0;
   };
   void placeSegments();
+  void fitCaption(QToolButton* button, int width);
   std::vector<Segment> m_segments;
 };

@@ -18,6 +18,7 @@ private slots:
   void widthsFixedOrShared_data();
   void widthsFixedOrShared();
   void refillFromOwnPress();
+  void longCaptionIsSetSmallerNotCut();
 
 private:
   std::optional<ProcessState> m_state;
@@ -112,6 +113,30 @@ void TestSegmentedButton::refillFromOwnPress() {
   QCOMPARE(button.findChildren<QToolButton*>().size(), 3);
   QCOMPARE(button.findChild<QToolButton*>(QStringLiteral("segment1"))->text(), QStringLiteral("y"));
   QCOMPARE(button.selectedIndex(), -1);
+}
+
+void TestSegmentedButton::longCaptionIsSetSmallerNotCut() {
+  SegmentedButton buttons;
+  buttons.setSegments({QStringLiteral("Doing"), QStringLiteral("Gathering Information")});
+  buttons.resize(240, 22);
+  buttons.show();
+  QToolButton* shortOne = buttons.segmentButton(0);
+  QToolButton* longOne = buttons.segmentButton(1);
+  const QFont inherited = buttons.font();
+
+  // A caption that fits keeps the inherited font and no tooltip.
+  QCOMPARE(shortOne->font().pointSizeF(), inherited.pointSizeF());
+  QVERIFY(shortOne->toolTip().isEmpty());
+
+  // One that does not is set smaller, down to a floor, and carries its whole text as tooltip.
+  QVERIFY(longOne->font().pointSizeF() < inherited.pointSizeF());
+  QVERIFY(longOne->font().pointSizeF() >= 7.0);
+  QCOMPARE(longOne->toolTip(), QStringLiteral("Gathering Information"));
+
+  // Given room again it goes back to the inherited font.
+  buttons.resize(800, 22);
+  QCOMPARE(longOne->font().pointSizeF(), inherited.pointSizeF());
+  QVERIFY(longOne->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestSegmentedButton)
