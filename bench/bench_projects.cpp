@@ -126,7 +126,7 @@ qint64 fillProject(Db& db) {
 
 // Opens the project as choosing it in the list does, then shows every page but the report.
 void openProject(wStart* window, qint64 id, bool allPages) {
-  window->ClearFields();
+  window->ClearFields(true);
   Globals::nx->id = id;
   window->DBDisplayProject();
   if (!allPages) return;

@@ -21,7 +21,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -60,6 +62,19 @@ void clearText(QPlainTextEdit* area) {
   const QTextDocument* doc = area->document();
   if (!doc->isEmpty() || doc->isUndoAvailable() || doc->isRedoAvailable())
     area->setPlainText(QString());
+}
+
+// Loads a text into an area. An area that already holds it, untouched since it was set (no
+// edit history, not modified, cursor at the start, not scrolled), is kept: setting it again
+// would only rebuild and lay out the same document.
+void loadText(QPlainTextEdit* area, const QString& text) {
+  const QTextDocument* doc = area->document();
+  const QTextCursor cursor = area->textCursor();
+  if (!doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable() &&
+      cursor.position() == 0 && !cursor.hasSelection() && area->verticalScrollBar()->value() == 0 &&
+      area->horizontalScrollBar()->value() == 0 && doc->toPlainText() == text)
+    return;
+  area->setPlainText(text);
 }
 
 void setTextColour(QWidget* widget, const QColor& colour) {
@@ -199,7 +214,12 @@ void ctCharacter::setIdx(qint64 value) {
     txtCharacterName->setText(QString());
     cbSex->setCurrentIndex(0);
     rgTeam->setSelectedIndex(-1);
-    for (QPlainTextEdit* area : taCharacterNotes) clearText(area);
+    // Notes kept for a load that follows are settled by that load.
+    if (KeepNotesForLoad)
+      m_notesPending = true;
+    else
+      for (QPlainTextEdit* area : taCharacterNotes) clearText(area);
+    KeepNotesForLoad = false;
     tpDimension->setCurrentIndex(0);
     ClearButtons();
   }
@@ -220,6 +240,14 @@ void ctCharacter::GetCharacter() {
   } else {
     const bool found = LoadArchetype(failed);
     if (!found) failed = !GetArchetypeStandards();
+  }
+  // Notes kept for this load that it did not replace belong to the previous character.
+  // Emptying them stores nothing.
+  if (m_notesPending && midx != -1) {
+    isStartup = true;
+    for (QPlainTextEdit* area : taCharacterNotes) clearText(area);
+    isStartup = false;
+    m_notesPending = false;
   }
   // At -1 the buttons keep whatever they held; nothing can be saved there anyway.
   m_loadFailed = failed;
@@ -261,8 +289,9 @@ bool ctCharacter::LoadArchetype(bool& failed) {
     if (row.notes[k].isEmpty())
       clearText(taCharacterNotes[k]);
     else
-      taCharacterNotes[k]->setPlainText(row.notes[k]);
+      loadText(taCharacterNotes[k], row.notes[k]);
   }
+  m_notesPending = false;
   cbSex->setCurrentIndex(row.sex >= 0 && row.sex < cbSex->count() ? row.sex : -1);
   rgTeam->setSelectedIndex(row.team);
   isStartup = false;

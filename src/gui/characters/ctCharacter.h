@@ -33,6 +33,9 @@ public:
   void setIdx(qint64 value);
   // Asks the next load of a saved project for the archetype's default traits.
   bool ResetAT = false;
+  // Lets the next assignment of -1 keep the notes for the load of a slot that follows,
+  // which replaces them or, when it finds no stored character, empties them. Used once.
+  bool KeepNotesForLoad = false;
   // True until the first assignment of idx, which only ends this start state.
   bool isStartup = true;
 
@@ -96,4 +99,6 @@ private:
   // Set when a load met a database failure: the buttons may still hold another project's
   // traits, so nothing is saved until a load succeeds.
   bool m_loadFailed = false;
+  // Notes kept at -1 that the next load of a slot must settle.
+  bool m_notesPending = false;
 };

@@ -69,7 +69,9 @@ public:
   // Loads the stored project whose key Globals::nx->id holds into the model and the pages.
   void DBDisplayProject();
   // Back to no open project: a fresh model and every page and panel empty; writes nothing.
-  void ClearFields();
+  // forOpen: a DBDisplayProject follows at once, so the character panels keep their notes
+  // for it to replace (or empty) instead of emptying them twice.
+  void ClearFields(bool forOpen = false);
   // Fills the project list in the order (a listed column, a blank, ASC or DESC).
   void DBShowProjects(const QString& order);
   // The project list's events.

@@ -48,7 +48,7 @@ void loadAnswers(const std::array<Button*, 4>& buttons, std::array<QVariant, 4>&
 }
 }  // namespace
 
-void wStart::ClearFields() {
+void wStart::ClearFields(bool forOpen) {
   // The panels below send their help as they reset; only the last page stays, so only
   // that one is loaded.
   ctHelp::Hold help(ctHTML);
@@ -69,11 +69,13 @@ void wStart::ClearFields() {
     b->setVisible(false);
   // Every panel empties once and the archetype slots are asked for their default traits. A
   // panel still in its start state is assigned twice: its first assignment only ends that
-  // state.
+  // state. Before an open the archetype slots keep their notes: the load replaces them.
   for (ctCharacter* c : ctCharacters) {
     const bool starting = c->isStartup;
+    const bool archetype = std::find(ctAT.begin(), ctAT.end(), c) != ctAT.end();
+    c->KeepNotesForLoad = forOpen && archetype;
     c->setIdx(-1);
-    if (std::find(ctAT.begin(), ctAT.end(), c) == ctAT.end()) continue;
+    if (!archetype) continue;
     c->ResetAT = true;
     if (starting) c->setIdx(-1);
   }

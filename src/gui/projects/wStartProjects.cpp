@@ -76,8 +76,8 @@ void wStart::DBShowProjects(const QString& order) {
 }
 
 void wStart::lbProject_SelectionChanged() {
-  ClearFields();
   const QList<QTreeWidgetItem*> selected = lbProject->selectedItems();
+  ClearFields(!selected.isEmpty());
   if (selected.isEmpty()) {
     btnAddUpdate->setText(QStringLiteral("Insert!"));
     btnExport->setText(QStringLiteral("Import ..."));

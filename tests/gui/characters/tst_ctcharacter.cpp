@@ -70,6 +70,8 @@ private slots:
   void storedTraitsOverDefaults();
   void editHistoryStaysWithCharacter();
   void loadFailureStopsSaving();
+  void notesKeptForLoad_data();
+  void notesKeptForLoad();
   void traitHighlight();
   void prompt();
 
@@ -282,6 +284,67 @@ void TestCtCharacter::editHistoryStaysWithCharacter() {
     QCOMPARE(notes->toPlainText(), QString());
   }
   QVERIFY(messages.messages().isEmpty());
+}
+
+// An open keeps the notes for the load that follows; whatever that load finds, no note of
+// the previous character survives it and nothing is written.
+void TestCtCharacter::notesKeptForLoad_data() {
+  QTest::addColumn<qint64>("next");
+  QTest::addColumn<bool>("edited");
+  QTest::addColumn<bool>("fails");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("other project") << qint64(4) << false << false << QStringLiteral("m");
+  QTest::newRow("same project") << qint64(3) << false << false << QStringLiteral("n");
+  QTest::newRow("same project, edited") << qint64(3) << true << false << QStringLiteral("n");
+  QTest::newRow("no row") << qint64(5) << false << false << QString();
+  QTest::newRow("no row, edited") << qint64(5) << true << false << QString();
+  QTest::newRow("load fails") << qint64(4) << false << true << QString();
+}
+
+void TestCtCharacter::notesKeptForLoad() {
+  QFETCH(qint64, next);
+  QFETCH(bool, edited);
+  QFETCH(bool, fails);
+  QFETCH(QString, expected);
+  CharacterTestDb db;
+  RecordingMessages messages;
+  db.store(2, 3, QStringLiteral("Ann"), 0, 2, QString());
+  db.store(2, 4, QStringLiteral("Bea"), 0, 2, QString());
+  QVERIFY(Globals::db
+              ->query(QStringLiteral("UPDATE NXCharacters SET NotesMotivation = 'm0', "
+                                     "NotesPurpose = 'm1', NotesEvaluation = 'm2', "
+                                     "NotesMethodology = 'm3' WHERE Narvex_id = 4"))
+              .exec());
+  ctCharacter p;
+  bind(p, 2, 3);
+  QCOMPARE(p.taCharacterNotes[3]->toPlainText(), QStringLiteral("n3"));
+  if (edited) {
+    // Typed and undone: the same text as loaded, but with an edit history to drop.
+    QTextCursor cursor(p.taCharacterNotes[0]->document());
+    cursor.insertText(QStringLiteral("Ann's secret"));
+    p.taCharacterNotes[0]->undo();
+    QCOMPARE(p.taCharacterNotes[0]->toPlainText(), QStringLiteral("n0"));
+    QVERIFY(p.taCharacterNotes[0]->document()->isRedoAvailable());
+  }
+  const int before = db.writes();
+  p.KeepNotesForLoad = true;
+  p.setIdx(-1);
+  Globals::nx->id = next;
+  if (fails) Db::failNthStatement(1);
+  p.setIdx(2);
+  QCOMPARE(db.writes(), before);
+  for (int k = 0; k < 4; ++k) {
+    QPlainTextEdit* notes = p.taCharacterNotes[k];
+    QCOMPARE(notes->toPlainText(), expected.isEmpty() ? QString() : expected + QString::number(k));
+    QVERIFY(!notes->document()->isUndoAvailable());
+    QVERIFY(!notes->document()->isRedoAvailable());
+    QVERIFY(!notes->document()->isModified());
+    QCOMPARE(notes->textCursor().position(), 0);
+  }
+  QCOMPARE(messages.messages().isEmpty(), !fails);
+  // The next plain emptying clears again.
+  p.setIdx(-1);
+  QCOMPARE(p.taCharacterNotes[0]->toPlainText(), QString());
 }
 
 void TestCtCharacter::loadFailureStopsSaving() {
