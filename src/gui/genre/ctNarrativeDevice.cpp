@@ -11,6 +11,7 @@
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/dbDesktopTextField.h"
 #include "gui/controls/wSPJInfo.h"
+#include "gui/genre/NarrativeBinding.h"
 #include "gui/mainwindow/MainHelp.h"
 
 #include <QGridLayout>
@@ -21,17 +22,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-template <class Control>
-Control* bound(QWidget* parent, const char* name, const char* column) {
-  auto* control = new Control(parent);
-  control->setObjectName(QString::fromLatin1(name));
-  control->dbTable = QStringLiteral("StorySGNarrative");
-  control->dbFieldName = QString::fromLatin1(column);
-  control->dbWhereFieldName = QStringLiteral("Narvex_id");
-  return control;
-}
+using NarrativeBinding::bound;
 
+namespace {
 QLabel* label(QWidget* parent, const char* name, const QString& text) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(QString::fromLatin1(name));
@@ -181,11 +174,7 @@ void ctNarrativeDevice::buildLayout() {
 }
 
 void ctNarrativeDevice::connectSaves() {
-  const auto save = [this](auto* control) {
-    return [this, control] {
-      m_protocol.saveIfLive([control] { control->dbExecute(NarrativeProtocol::StoryId()); });
-    };
-  };
+  const auto save = [this](auto* control) { return NarrativeBinding::saver(m_protocol, control); };
   connect(taDFP, &QPlainTextEdit::textChanged, this, save(taDFP));
   connect(SAMQuestion, &QPlainTextEdit::textChanged, this, save(SAMQuestion));
   connect(taAuthor, &QPlainTextEdit::textChanged, this, save(taAuthor));

@@ -13,6 +13,7 @@
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/dbDesktopTextField.h"
 #include "gui/controls/wSPJInfo.h"
+#include "gui/genre/NarrativeBinding.h"
 #include "gui/mainwindow/MainHelp.h"
 
 #include <QBoxLayout>
@@ -26,17 +27,9 @@
 
 namespace MOE = ModesOfExpression;
 
-namespace {
-template <class Control>
-Control* bound(QWidget* parent, const char* name, const char* column) {
-  auto* control = new Control(parent);
-  control->setObjectName(QString::fromLatin1(name));
-  control->dbTable = QStringLiteral("StorySGNarrative");
-  control->dbFieldName = QString::fromLatin1(column);
-  control->dbWhereFieldName = QStringLiteral("Narvex_id");
-  return control;
-}
+using NarrativeBinding::bound;
 
+namespace {
 template <class W>
 W* named(W* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
@@ -174,11 +167,7 @@ void ctPOP::buildLayout() {
 }
 
 void ctPOP::connectHandlers() {
-  const auto save = [this](auto* control) {
-    return [this, control] {
-      m_protocol.saveIfLive([control] { control->dbExecute(NarrativeProtocol::StoryId()); });
-    };
-  };
+  const auto save = [this](auto* control) { return NarrativeBinding::saver(m_protocol, control); };
   connect(cbReaderExperience, &QComboBox::currentIndexChanged, this, save(cbReaderExperience));
   connect(rgIICategory, &RadioGroup::SelectionChanged, this, save(rgIICategory));
   connect(rgIIAppearance, &RadioGroup::SelectionChanged, this, save(rgIIAppearance));

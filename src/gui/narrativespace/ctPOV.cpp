@@ -8,6 +8,7 @@
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/wSPJInfo.h"
+#include "gui/genre/NarrativeBinding.h"
 #include "gui/mainwindow/MainHelp.h"
 
 #include <QGroupBox>
@@ -17,17 +18,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-template <class Control>
-Control* bound(QWidget* parent, const char* name, const char* column) {
-  auto* control = new Control(parent);
-  control->setObjectName(QString::fromLatin1(name));
-  control->dbTable = QStringLiteral("StorySGNarrative");
-  control->dbFieldName = QString::fromLatin1(column);
-  control->dbWhereFieldName = QStringLiteral("Narvex_id");
-  return control;
-}
+using NarrativeBinding::bound;
 
+namespace {
 QGroupBox* box(QWidget* parent, const char* name, const QString& caption) {
   auto* group = new QGroupBox(caption, parent);
   group->setObjectName(QString::fromLatin1(name));
