@@ -9,6 +9,7 @@
 #include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/questions/nxBtnStoryExamples.h"
+#include "support/MainWindowFixture.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -37,13 +38,8 @@ private:
 
 void TestEncodingPage::initTestCase() {
   m_messages = std::make_unique<RecordingMessages>();
-  Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("enc.db")));
-  QVERIFY(Globals::db);
-  Globals::dbversion = QStringLiteral("035");
-  Globals::nx = std::make_unique<Narvex>();
-  m_window = wStart::instance();
-  m_window->show();
-  QVERIFY(QTest::qWaitForWindowExposed(m_window));
+  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("enc.db")));
+  QVERIFY(m_window);
 }
 
 void TestEncodingPage::cleanupTestCase() {

@@ -1,5 +1,6 @@
 // The main window in use: the help of every page, the save button's caption, the hint
 // timer, the large-text links, the character reset and the hidden version writer.
+#include "support/MainWindowFixture.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -81,13 +82,8 @@ private:
 
 void TestWStartNavigation::initTestCase() {
   m_messages = std::make_unique<RecordingMessages>();
-  Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("nav.db")));
-  QVERIFY(Globals::db);
-  Globals::dbversion = QStringLiteral("035");
-  Globals::nx = std::make_unique<Narvex>();
-  m_window = wStart::instance();
-  m_window->show();
-  QVERIFY(QTest::qWaitForWindowExposed(m_window));
+  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("nav.db")));
+  QVERIFY(m_window);
   QCOMPARE(shownKey(), QStringLiteral("StoryData"));
 }
 

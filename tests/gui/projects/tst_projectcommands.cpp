@@ -1,5 +1,6 @@
 // The project commands of the main window on a real database: the list, saving,
 // deleting, export and import through the commands, clearing and opening a project.
+#include "support/MainWindowFixture.h"
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
@@ -75,13 +76,8 @@ qint64 TestProjectCommands::save(const QString& title) {
 
 void TestProjectCommands::initTestCase() {
   m_messages = std::make_unique<RecordingMessages>();
-  Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("projects.db")));
-  QVERIFY(Globals::db);
-  Globals::dbversion = QStringLiteral("035");
-  Globals::nx = std::make_unique<Narvex>();
-  m_window = wStart::instance();
-  m_window->show();
-  QVERIFY(QTest::qWaitForWindowExposed(m_window));
+  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("projects.db")));
+  QVERIFY(m_window);
 }
 
 void TestProjectCommands::cleanupTestCase() {

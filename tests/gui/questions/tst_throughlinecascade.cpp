@@ -1,6 +1,7 @@
 // The Throughlines page in the open main window: the Domain to Problem cascade by clicks,
 // the replay of a stored throughline when the chooser changes, the construct button and
 // the answer presses of the dynamics pages.
+#include "support/MainWindowFixture.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -58,13 +59,8 @@ private:
 
 void TestThroughlineCascade::initTestCase() {
   m_messages = std::make_unique<RecordingMessages>();
-  Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("cascade.db")));
-  QVERIFY(Globals::db);
-  Globals::dbversion = QStringLiteral("035");
-  Globals::nx = std::make_unique<Narvex>();
-  m_window = wStart::instance();
-  m_window->show();
-  QVERIFY(QTest::qWaitForWindowExposed(m_window));
+  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("cascade.db")));
+  QVERIFY(m_window);
   m_window->tpMain->setCurrentIndex(3);
 }
 
