@@ -10,8 +10,8 @@ class Narvex;
 class AppStatistic;
 
 // The application-wide objects, filled by the opening sequence in the order mf, nx,
-// db (with dbversion), nxStatistic. nx is replaced whenever the project list is filled
-// or its selection changes: read Globals::nx anew each time, never keep a pointer.
+// db (with dbversion), nxStatistic. nx is replaced whenever a project is opened or
+// closed: read Globals::nx anew each time, never keep a pointer.
 // nx is held by a shared_ptr only so that this module needs not know the model (the
 // model builds on it); the model is never shared.
 namespace Globals {

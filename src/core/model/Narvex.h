@@ -17,7 +17,7 @@
 class Db;
 
 // The model of the open project. The one live model is Globals::nx, which is replaced
-// whenever the project list is filled or its selection changes: read it anew each time.
+// whenever a project is opened or closed: read it anew each time.
 // A fresh model is empty and has id 0 (not saved).
 class Narvex final {
 public:

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 const QString kDefaultOrder = QString::fromLatin1(ProjectStore::DefaultOrder);
 
@@ -32,6 +34,25 @@ void setCaptionColor(QLabel* label, const QColor& color) {
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, color);
   label->setPalette(p);
+}
+
+// True when the window holds a project never saved that the writer has put something into:
+// story data, an answer, notes, a throughline choice or the premise.
+bool holdsUnsavedTyping(const wStart& w) {
+  const Narvex& nx = *Globals::nx;
+  if (nx.id > 0) return false;
+  const auto filled = [](const QVariant& v) { return !v.toString().isEmpty(); };
+  const auto answered = [](const QVariant& v) { return v.toInt() > 0; };
+  return std::any_of(nx.StoryData.begin(), nx.StoryData.end(), filled) ||
+         std::any_of(nx.QMainCharacter.begin(), nx.QMainCharacter.end(), answered) ||
+         std::any_of(nx.QStory.begin(), nx.QStory.end(), answered) || filled(nx.QNotes[0]) ||
+         filled(nx.QNotes[1]) ||
+         (filled(nx.QNotes[2]) && nx.QNotes[2].toString() != ThroughlinesPage::notesTemplate()) ||
+         std::any_of(nx.Q3TL.begin(), nx.Q3TL.end(),
+                     [](const Throughline& t) {
+                       return t.Domain > 0 || t.Concern > 0 || t.Issue > 0 || t.Problem > 0;
+                     }) ||
+         !w.taPremise->toPlainText().isEmpty();
 }
 
 }  // namespace
@@ -58,7 +79,10 @@ void wStart::lbProject_HeaderPressed(int column) {
 }
 
 void wStart::DBShowProjects(const QString& order) {
-  Globals::nx = std::make_shared<Narvex>();
+  // A project never saved keeps its model: the window still shows its typing, and Insert!
+  // stores what it shows. An open project is closed by the emptying of the list below,
+  // which clears the window and the model together.
+  if (!Globals::nx || Globals::nx->id > 0) Globals::nx = std::make_shared<Narvex>();
   QList<ProjectStore::ProjectRow> rows;
   QString error;
   const bool ok = Globals::db && ProjectStore::listProjects(*Globals::db, order, rows, error);
@@ -148,9 +172,22 @@ void wStart::btnExport_Pressed() {
     ExportNarvex();
     return;
   }
-  Globals::nx->ImportNarvex();
+  if (holdsUnsavedTyping(*this)) {
+    MessageDialog dialog;
+    const DialogButton* pressed = Globals::mf->MsgDlg(
+        dialog, QStringLiteral("Import"), QString(),
+        QStringLiteral("Your new story has not been saved."),
+        QStringLiteral("An import clears the window, and what you typed is lost."));
+    if (!pressed || pressed->Cancel) return;
+  }
+  const ImportResult result = Globals::nx->ImportNarvex();
   tpMain->setCurrentIndex(0);
   DBShowProjects(kDefaultOrder);
+  // The imported project is listed, not open; the window starts anew as after an insert.
+  // A cancelled or failed import leaves the typing where it is.
+  if (result.status != ImportResult::Status::Imported) return;
+  lbProject->clearSelection();
+  lbProject_SelectionChanged();
 }
 
 void wStart::ExportNarvex() {

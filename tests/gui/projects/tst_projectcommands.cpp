@@ -1,5 +1,6 @@
 // The project commands of the main window on a real database: the list, saving,
 // deleting, export and import through the commands, clearing and opening a project.
+#include "../../e2e/Road.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
@@ -18,6 +19,7 @@
 #include "core/model/Narvex.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -42,6 +44,8 @@ private slots:
   void openingFillsThePages();
   void storedAnswers_data();
   void storedAnswers();
+  void newProjectKeepsItsTyping_data();
+  void newProjectKeepsItsTyping();
   void grabStoryData();
 
 private:
@@ -365,6 +369,84 @@ void TestProjectCommands::grabStoryData() {
   save(QStringLiteral("Moon over the Harbour"));
   m_window->lbProject->topLevelItem(0)->setSelected(true);
   m_window->grab().save(QStringLiteral("/tmp/projects-storydata.png"));
+}
+
+// A new project typed by the writer, then the list is re-read (a heading clicked) or a file
+// imported: the typing stays with its model until Insert! stores it, unless an import that
+// clears the window was confirmed and imported a project.
+void TestProjectCommands::newProjectKeepsItsTyping_data() {
+  QTest::addColumn<bool>("typed");
+  QTest::addColumn<bool>("viaImport");  // else a click on the "Project" heading
+  QTest::addColumn<QList<MessageService::Answer>>("answers");  // to the import's question
+  QTest::addColumn<bool>("chooseFile");
+  QTest::addColumn<bool>("kept");
+  using A = MessageService::Answer;
+  QTest::newRow("heading click") << true << false << QList<A>{} << false << true;
+  QTest::newRow("import not confirmed") << true << true << QList<A>{A::Cancel} << true << true;
+  QTest::newRow("import, no file chosen") << true << true << QList<A>{A::Action} << false << true;
+  QTest::newRow("import of a file") << true << true << QList<A>{A::Action} << true << false;
+  QTest::newRow("import, nothing typed") << false << true << QList<A>{} << true << false;
+}
+
+void TestProjectCommands::newProjectKeepsItsTyping() {
+  QFETCH(bool, typed);
+  QFETCH(bool, viaImport);
+  QFETCH(QList<MessageService::Answer>, answers);
+  QFETCH(bool, chooseFile);
+  QFETCH(bool, kept);
+  RecordingFileDialogs files;
+  const QString path = m_dir.filePath(QStringLiteral("typing.js"));
+  if (chooseFile) {
+    save(QStringLiteral("Exported"));
+    QVERIFY(Road::clickRow(m_window->lbProject, m_window->lbProject->topLevelItem(0)));
+    files.choose(path);
+    QVERIFY(Road::click(m_window->btnExport));
+    m_window->lbProject->clearSelection();
+    m_messages->clear();
+  }
+  if (typed) {
+    QVERIFY(Road::type(m_window->StoryTitle, QStringLiteral("Harbour")));
+    QVERIFY(Road::type(m_window->StoryIdea, QStringLiteral("A ship that never leaves")));
+    QVERIFY(Road::clickTab(m_window->tpMain, 1));
+    QVERIFY(Road::clickSegment(m_window->sbtnMainCharacter[0], 1));
+    QVERIFY(Road::clickTab(m_window->tpMain, 0));
+  }
+  for (MessageService::Answer a : answers) m_messages->queue(a);
+  if (chooseFile) files.choose(path);
+  const qint64 before = count(QStringLiteral("Narvex"));
+  if (viaImport) {
+    QVERIFY(Road::click(m_window->btnExport));
+  } else {
+    QHeaderView* header = m_window->lbProject->header();
+    QVERIFY(Road::click(header->viewport(),
+                        QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2)));
+  }
+
+  // The import says first that it clears the window, and only when there is typing to lose.
+  const QList<RecordingMessages::Entry>& shown = m_messages->entries();
+  QCOMPARE(!shown.isEmpty() && shown.first().action == QLatin1String("Import"), !answers.isEmpty());
+  if (!answers.isEmpty()) {
+    QCOMPARE(shown.first().message, QStringLiteral("Your new story has not been saved."));
+    QVERIFY(shown.first().cancelShown);
+  }
+  const bool imported =
+      viaImport && chooseFile && answers.value(0) != MessageService::Answer::Cancel;
+  QCOMPARE(count(QStringLiteral("Narvex")), before + (imported ? 1 : 0));
+  QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Insert!"));
+  if (!kept) {
+    QVERIFY(m_window->StoryTitle->text().isEmpty());
+    QVERIFY(m_window->StoryIdea->toPlainText().isEmpty());
+    QCOMPARE(m_window->sbtnMainCharacter[0]->selectedIndex(), -1);
+    return;
+  }
+  QCOMPARE(m_window->StoryTitle->text(), QStringLiteral("Harbour"));
+  QVERIFY(Road::click(m_window->btnAddUpdate));
+  Query q = Globals::db->prepare(
+      QStringLiteral("SELECT SDIdea, Q1MC FROM Narvex WHERE SDTitle='Harbour'"));
+  QVERIFY(q.next());
+  QCOMPARE(q.value(0).toString(), QStringLiteral("A ship that never leaves"));
+  QCOMPARE(q.value(1).toString(), QStringLiteral("2---"));
+  QVERIFY(!q.next());
 }
 
 QTEST_MAIN(TestProjectCommands)
