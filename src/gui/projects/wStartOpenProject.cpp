@@ -46,6 +46,13 @@ void loadAnswers(const std::array<Button*, 4>& buttons, std::array<QVariant, 4>&
     model[i] = positions[i];
   }
 }
+// A level belongs to the choice above it: a stored pattern with a level chosen under one
+// without a choice (earlier versions could store one) keeps only the levels above its gap.
+void dropLevelsBelowAGap(Throughline& tl) {
+  if (tl.Domain == 0) tl.Concern = 0;
+  if (tl.Concern == 0) tl.Issue = 0;
+  if (tl.Issue == 0) tl.Problem = 0;
+}
 }  // namespace
 
 void wStart::ClearFields(bool forOpen) {
@@ -64,6 +71,9 @@ void wStart::ClearFields(bool forOpen) {
   for (nxSBTNAnswerPlot* b : sbtnPlot) b->setSelectedIndex(-1);
   for (nxSBTNAnswerProblem* b : sbtnOverall) b->setSelectedIndex(-1);
   for (QPushButton* b : btnExplain) b->setVisible(false);
+  // Concern, Issue and Problem wait for a Domain again, also when the chooser keeps its row
+  // below and so replays nothing.
+  throughlinesPage->ClearSBTNOverall(1);
   btnConstructTL->setVisible(false);
   for (nxBtnStoryExamples* b : {btnExamplesMCDynamics, btnExamplesOSDynamics, btnExamplesTL})
     b->setVisible(false);
@@ -128,7 +138,10 @@ void wStart::DBDisplayProject() {
     nx.QNotes[1] = QStoryNotes->toPlainText();
 
     const char* const patterns[] = {"Q3TLMC", "Q3TLOS", "Q3TLIC", "Q3TLRS"};
-    for (int t = 0; t < 4; ++t) nx.Q3TL[t].setPattern(text(patterns[t]));
+    for (int t = 0; t < 4; ++t) {
+      nx.Q3TL[t].setPattern(text(patterns[t]));
+      dropLevelsBelowAGap(nx.Q3TL[t]);
+    }
 
     // The levels of the throughline the selector shows.
     const int r = qBound(0, popThroughline->currentIndex(), 3);

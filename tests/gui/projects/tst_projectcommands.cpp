@@ -8,6 +8,7 @@
 
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
+#include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
 #include "gui/mainwindow/TabPanel.h"
@@ -17,6 +18,7 @@
 #include "core/app/Globals.h"
 #include "core/app/StoryTables.h"
 #include "core/model/Narvex.h"
+#include "core/questions/ThroughlineLevels.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -46,6 +48,9 @@ private slots:
   void storedAnswers();
   void newProjectKeepsItsTyping_data();
   void newProjectKeepsItsTyping();
+  void closingResetsTheThroughlineLevels();
+  void levelsUnderAGapAreDropped_data();
+  void levelsUnderAGapAreDropped();
   void grabStoryData();
 
 private:
@@ -447,6 +452,75 @@ void TestProjectCommands::newProjectKeepsItsTyping() {
   QCOMPARE(q.value(0).toString(), QStringLiteral("A ship that never leaves"));
   QCOMPARE(q.value(1).toString(), QStringLiteral("2---"));
   QVERIFY(!q.next());
+}
+
+// The Main Character throughline shown while a project closes: the levels below the Domain
+// wait for it again, so no Concern can be chosen under an unchosen Domain.
+void TestProjectCommands::closingResetsTheThroughlineLevels() {
+  const qint64 id = save(QStringLiteral("Levels"));
+  exec(QStringLiteral("UPDATE Narvex SET Q3TLMC='2-3-1-4' WHERE id=%1").arg(id));
+  QVERIFY(Road::clickRow(m_window->lbProject, m_window->lbProject->topLevelItem(0)));
+  QVERIFY(Road::clickTab(m_window->tpMain, 3));
+  QCOMPARE(m_window->sbtnOverall[3]->selectedIndex(), 3);
+  QVERIFY(Road::clickTab(m_window->tpMain, 0));
+  QVERIFY(Road::click(m_window->btnAddUpdate));  // "Update and close!"
+  QVERIFY(m_window->lbProject->selectedItems().isEmpty());
+
+  QVERIFY(Road::clickTab(m_window->tpMain, 3));
+  QCOMPARE(m_window->popThroughline->currentIndex(), 0);
+  QVERIFY(m_window->sbtnOverall[0]->isEnabled());
+  for (int k = 1; k < 4; ++k) {
+    nxSBTNAnswerProblem* level = m_window->sbtnOverall[std::size_t(k)];
+    QVERIFY2(!level->isEnabled(), qPrintable(QString::number(k)));
+    QCOMPARE(level->selectedIndex(), -1);
+    QStringList captions;
+    for (int i = 0; i < 4; ++i) captions << level->segmentCaption(i);
+    QCOMPARE(captions, ThroughlineLevels::waitingCaptions(k));
+  }
+  for (QPushButton* b : m_window->btnExplain) QVERIFY(!b->isVisible());
+  QVERIFY(!m_window->btnConstructTL->isVisible());
+
+  // A press on the waiting Concern stores nothing, and the new project's pattern is empty.
+  QTest::mouseClick(m_window->sbtnOverall[1]->segmentButton(1), Qt::LeftButton);
+  QVERIFY(Road::clickTab(m_window->tpMain, 0));
+  QVERIFY(Road::type(m_window->StoryTitle, QStringLiteral("Fresh")));
+  QVERIFY(Road::click(m_window->btnAddUpdate));
+  Query q = Globals::db->prepare(QStringLiteral("SELECT Q3TLMC FROM Narvex WHERE SDTitle='Fresh'"));
+  QVERIFY(q.next());
+  QCOMPARE(q.value(0).toString(), QStringLiteral("0-0-0-0"));
+}
+
+// A stored pattern with a level chosen under one without a choice opens as far as its gap,
+// and saving it again stores only that.
+void TestProjectCommands::levelsUnderAGapAreDropped_data() {
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<int>("chosen");  // levels shown with a choice
+  QTest::addColumn<QString>("saved");
+  QTest::newRow("no Domain") << "0-2-0-0" << 0 << "0-0-0-0";
+  QTest::newRow("no Concern") << "2-0-3-1" << 1 << "2-0-0-0";
+  QTest::newRow("complete") << "2-3-1-4" << 4 << "2-3-1-4";
+}
+
+void TestProjectCommands::levelsUnderAGapAreDropped() {
+  QFETCH(QString, stored);
+  QFETCH(int, chosen);
+  QFETCH(QString, saved);
+  const qint64 id = save(QStringLiteral("Gap"));
+  Query set = Globals::db->prepare(QStringLiteral("UPDATE Narvex SET Q3TLMC=? WHERE id=?"));
+  QVERIFY(set.bind({stored, id}) && set.exec());
+  QVERIFY(Road::clickRow(m_window->lbProject, m_window->lbProject->topLevelItem(0)));
+  QVERIFY(Road::clickTab(m_window->tpMain, 3));
+  for (int k = 0; k < 4; ++k) {
+    const nxSBTNAnswerProblem* level = m_window->sbtnOverall[std::size_t(k)];
+    QCOMPARE(level->selectedIndex() >= 0, k < chosen);
+    QCOMPARE(level->isEnabled(), k <= chosen);
+  }
+  QVERIFY(Road::clickTab(m_window->tpMain, 0));
+  QVERIFY(Road::click(m_window->btnAddUpdate));  // "Update and close!"
+  Query q = Globals::db->prepare(QStringLiteral("SELECT Q3TLMC FROM Narvex WHERE id=?"));
+  QVERIFY(q.bind({id}) && q.next());
+  QCOMPARE(q.value(0).toString(), saved);
+  QVERIFY(m_messages->entries().isEmpty());
 }
 
 QTEST_MAIN(TestProjectCommands)
