@@ -47,6 +47,27 @@ void Popover::showPopover(QWidget* anchor, int facing) {
   show();
 }
 
+Popover::HoldOpen::HoldOpen(Popover* popover) {
+  if (!popover || !popover->isVisible() || popover->windowType() != Qt::Popup) return;
+  m_popover = popover;
+  m_focus = popover->focusWidget();
+  popover->showAs(Qt::Tool);
+}
+
+Popover::HoldOpen::~HoldOpen() {
+  if (!m_popover || !m_popover->isVisible()) return;
+  m_popover->showAs(Qt::Popup);
+  if (m_focus) m_focus->setFocus();
+}
+
+void Popover::showAs(Qt::WindowType kind) {
+  // Changing the kind of window hides it; it shows again where it stood.
+  const QPoint at = pos();
+  setWindowFlags(kind | Qt::FramelessWindowHint);
+  move(at);
+  show();
+}
+
 void Popover::closeEvent(QCloseEvent* event) {
   emit Closing();
   QWidget::closeEvent(event);

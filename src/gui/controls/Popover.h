@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 // A window shown as a popover: frameless, anchored beside a control, closed by a click
@@ -18,6 +19,22 @@ public:
   static QPoint placeBeside(const QRect& anchor, const QSize& size, int facing,
                             const QRect& screen);
 
+  // A popup closes as soon as another window shows. While a HoldOpen lives, the popover
+  // stays where it is as a plain window, so a message raised from inside it leaves it
+  // open with everything it shows; when the hold ends it is a popup again, closed by the
+  // next click outside it. Holds may nest; the outermost one acts.
+  class HoldOpen final {
+  public:
+    explicit HoldOpen(Popover* popover);
+    ~HoldOpen();
+    HoldOpen(const HoldOpen&) = delete;
+    HoldOpen& operator=(const HoldOpen&) = delete;
+
+  private:
+    QPointer<Popover> m_popover;
+    QPointer<QWidget> m_focus;
+  };
+
 signals:
   // The popover closes; openers attach their closing handler here.
   void Closing();
@@ -26,6 +43,10 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   // Escape closes the popover, which has no close button of its own.
   void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  // Shows the popover again in place as the kind of window given (Qt::Popup or Qt::Tool).
+  void showAs(Qt::WindowType kind);
 };
 
 // Where each opener of a prompt shows its popover: the height it sets (0: the window's
