@@ -215,6 +215,17 @@ std::optional<StoryDevelopment::InnerPerspective> StoryDevelopment::selectInnerP
   return found;
 }
 
+StoryDevelopment::StoredInnerPerspective StoryDevelopment::resetActConcern(
+    int domainIdx, const QString& psrPattern, int idx) {
+  QStringList parts = psrPattern.isEmpty() ? QStringList() : psrPattern.split(QLatin1Char('-'));
+  while (parts.size() < actCount) parts << QStringLiteral("0");
+  if (idx >= 0 && idx < actCount) parts[idx] = QStringLiteral("0");
+  bool concernLeft = false;
+  for (const QString& part : std::as_const(parts))
+    if (storedInt(part.trimmed()) > 0) concernLeft = true;
+  return StoredInnerPerspective{concernLeft ? domainIdx : 0, parts.join(QLatin1Char('-'))};
+}
+
 std::array<int, StoryDevelopment::actCount> StoryDevelopment::parseSignposts(
     const QString& pattern) {
   std::array<int, actCount> acts{};

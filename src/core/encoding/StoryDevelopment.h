@@ -74,6 +74,16 @@ struct InnerPerspective {
 std::optional<InnerPerspective> selectInnerPerspective(Db& db, qint64 id, int domainRows = 4,
                                                        int concernRows = 4);
 
+// What the inner perspective of a throughline keeps when one act is reset: the act's concern
+// becomes 0 and every other act keeps its part of the stored pattern as it stands (a short
+// pattern is filled up with 0). The throughline keeps its domain while another act still holds
+// a concern of it; with the last concern gone it has none.
+struct StoredInnerPerspective {
+  int domainIdx = 0;
+  QString psrPattern;
+};
+StoredInnerPerspective resetActConcern(int domainIdx, const QString& psrPattern, int idx);
+
 // A stored signpost order read per act: four positions 1 to 4, 0 for none. Anything that is
 // not a decimal 0 to 4 (and any missing part) reads as nothing chosen; the empty text reads
 // "0-0-0-0".

@@ -15,15 +15,14 @@
 #include "gui/encoding/nxBtnSPPSR.h"
 #include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/weaving/WeavingPage.h"
 
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QTextEdit>
 
 #include <functional>
 #include <optional>
@@ -245,8 +244,9 @@ bool ctCardboard::lbSPJ_CellPressed(int row, int column, int /*x*/, int /*y*/) {
   if (wStart::exists()) {
     wStart* w = wStart::instance();
     w->UpdateFld = false;
-    if (w->whatHeadline) w->whatHeadline->setText(QString());
-    if (w->whatNotes) w->whatNotes->setPlainText(QString());
+    // The weaving page lets go of its card: its emptied fields take no typing that would
+    // be written nowhere.
+    if (w->weavingPage) w->weavingPage->ClearInfo();
   }
   const qint64 id = label->data(Qt::UserRole).toLongLong();
   for (ctCardboardDetails* c : mcards) c->setTblID(id);

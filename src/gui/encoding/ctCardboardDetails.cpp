@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace SD = StoryDevelopment;
@@ -297,8 +298,30 @@ QStringList ctCardboardDetails::signpostCaptions() const {
   return captions;
 }
 
+void ctCardboardDetails::clearInnerPerspective() {
+  {
+    const QSignalBlocker domain(mpopPSRDomain);
+    const QSignalBlocker concern(mpopPSRConcern);
+    selectRow(mpopPSRDomain, 0);
+    selectRow(mpopPSRConcern, 0);
+  }
+  // No domain handled: the next domain chosen refills the concern list.
+  mpopPSRDomain->IdxSelected = 0;
+  mpopPSRConcern->IdxSelected = 0;
+  arrPSR.clear();
+  msbtnPSR->ClearCaption();
+  for (QWidget* w : {static_cast<QWidget*>(mpopPSRDomain), static_cast<QWidget*>(mpopPSRConcern),
+                     static_cast<QWidget*>(mbtnPSRHelp), static_cast<QWidget*>(mbtnSetPSR),
+                     static_cast<QWidget*>(mbtnReset), static_cast<QWidget*>(mbtnPromptAISPPS)})
+    w->setEnabled(false);
+  mlblActDescription->setText(ActCard::emptyJourneyLine);
+}
+
 void ctCardboardDetails::DisplayDataSPJ() {
   PerformInsertUpdate = false;
+  // Nothing of the throughline shown before stays: an act without a signpost shows no inner
+  // perspective, and one with a signpost shows its own throughline's below.
+  clearInnerPerspective();
   QStringList captions = ActCard::placeholderSignposts();
   bool shown = false;
   msbtnSignposts->setSelectedIndex(-1);
@@ -322,7 +345,6 @@ void ctCardboardDetails::DisplayDataSPJ() {
     msbtnSignposts->setSegmentCaption(i, captions.at(i));
   msbtnSignposts->setEnabled(shown);
   mbtnPromptSPOrder->setEnabled(shown);
-  msbtnPSR->ClearCaption();
   if (mtblID >= 1 && Globals::db) {
     QStringList columns;
     for (const auto& entry : std::as_const(dFldNames)) columns << entry.second;
@@ -374,9 +396,16 @@ void ctCardboardDetails::spPressed() {
   if (midx < 3) SetJourneyHeadline();
   mpopPSRDomain->setEnabled(true);
   mbtnPSRHelp->setEnabled(true);
+  showStoredInnerPerspective();
+}
+
+void ctCardboardDetails::showStoredInnerPerspective() {
   SD::InnerPerspective ip;
   if (Globals::db) {
-    if (const auto read = SD::selectInnerPerspective(*Globals::db, mtblID)) ip = *read;
+    if (const auto read = SD::selectInnerPerspective(*Globals::db, mtblID)) {
+      ip = *read;
+      joDomainIdxInit = ip.domainIdx;
+    }
   }
   if (ip.domainIdx < 1) {
     selectRow(mpopPSRDomain, 0);
@@ -385,6 +414,13 @@ void ctCardboardDetails::spPressed() {
     selectRow(mpopPSRDomain, ip.domainIdx);
     if (midx >= 0 && midx < 4) selectRow(mpopPSRConcern, ip.concern.at(static_cast<size_t>(midx)));
   }
+  // A row that is selected already runs no handler when it is selected again: the plot
+  // sequence is filled here in any case.
+  PSRShow(mpopPSRConcern);
+  // What the menus show now is stored: only a change the writer makes arms "Set!".
+  mbtnSetPSR->setEnabled(false);
+  mpopPSRDomain->IdxSelected = mpopPSRDomain->currentIndex();
+  mpopPSRConcern->IdxSelected = mpopPSRConcern->currentIndex();
 }
 
 void ctCardboardDetails::sbtnSignposts_Pressed(int index) {

@@ -65,7 +65,8 @@ public:
   QPushButton* btnPromptSPOrder() const { return mbtnPromptSPOrder; }
   BSPattern* cnvPattern() const { return mcnvPattern; }
 
-  // Applies the signpost selected on the signpost button to the card.
+  // Applies the signpost selected on the signpost button to the card, with the throughline's
+  // stored inner perspective for this act.
   void spPressed();
   // Rewrites the journey line from the selected signpost and the next act's.
   void SetJourneyHeadline();
@@ -87,6 +88,12 @@ private:
   void GetSQLFldNames();
   void DisplayDataSPJ();
   void emptyCard();
+  // Puts the inner perspective and the plot sequence back to nothing chosen, disabled, without
+  // running the menus' handlers: what a card shows before its throughline's row is read.
+  void clearInnerPerspective();
+  // Selects the stored domain and this act's stored concern (0 for none) in the menus, fills
+  // the plot sequence for it and leaves "Set!" disarmed: the menus show what is stored.
+  void showStoredInnerPerspective();
   void setTextsEnabled(bool enabled);
   QStringList signpostCaptions() const;
   // Saves one text control (by its name) or, with an empty name, the signpost choice.
@@ -106,6 +113,9 @@ private:
   void sbtnPSR_Pressed(int index);
   void btnSetPSR_Pressed();
   void btnReset_Pressed();
+  // Stores "no concern" for this act only: the other acts keep their concerns, and the
+  // throughline its domain while one of them holds a concern.
+  void resetOwnConcern();
   // The prompts, the signpost order's explanation and the inner-perspective help.
   void btnPromptAISPPS_Pressed();
   void btnPromptSPOrder_Pressed();

@@ -159,18 +159,12 @@ void ctCardboardDetails::btnSetPSR_Pressed() {
       break;
     }
     case IPM::DomainCheck::Verdict::Free:
-      if (joDomainIdxInit != 0) {
-        emit SetPSR(row, false);
-      } else {
-        emit SetPSR(row, true);
-        joDomainIdxInit = row;
-      }
+      emit SetPSR(row, joDomainIdxInit == 0);
       break;
   }
-  mbtnSetPSR->setEnabled(false);
-  // What is set now is what a later change is compared with.
-  mpopPSRDomain->IdxSelected = mpopPSRDomain->currentIndex();
-  mpopPSRConcern->IdxSelected = mpopPSRConcern->currentIndex();
+  // The board may have refused the choice (a concern used twice) or failed to write it: the
+  // card shows what is stored, which a later change is compared with.
+  showStoredInnerPerspective();
 }
 
 void ctCardboardDetails::btnReset_Pressed() {
@@ -180,11 +174,24 @@ void ctCardboardDetails::btnReset_Pressed() {
   emit CheckSignpost();
   if (mpopPSRDomain->count() > 0) mpopPSRDomain->setCurrentIndex(0);
   mpopPSRDomain->setEnabled(false);
-  emit SetPSR(mpopPSRDomain->currentIndex(), false);
+  resetOwnConcern();
   if (midx >= 0 && midx < 4) spTLPattern.at(static_cast<size_t>(midx)) = 0;
   SetJourneyHeadline();
   emit SignpostPressed(QStringLiteral("StoryEncoding"));
   mbtnReset->setEnabled(false);
+}
+
+void ctCardboardDetails::resetOwnConcern() {
+  if (!Globals::db || mtblID < 1) return;
+  const std::optional<QVariantMap> stored = StoryDevelopment::selectById(
+      *Globals::db, mtblID, {QStringLiteral("joDomainIDX"), QStringLiteral("joPSRPattern")});
+  if (!stored || stored->isEmpty()) return;
+  const StoryDevelopment::StoredInnerPerspective kept = StoryDevelopment::resetActConcern(
+      stored->value(QStringLiteral("joDomainIDX")).toInt(),
+      stored->value(QStringLiteral("joPSRPattern")).toString(), static_cast<int>(midx));
+  if (StoryDevelopment::updateInnerPerspective(*Globals::db, mtblID, kept.domainIdx,
+                                               kept.psrPattern))
+    joDomainIdxInit = kept.domainIdx;
 }
 
 int ctCardboardDetails::modelDomain() const {

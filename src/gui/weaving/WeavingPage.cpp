@@ -74,6 +74,13 @@ WeavingPage::WeavingPage(QWidget* page) : QWidget(page) {
   setBackground(whatNotes, kWhite);
   setTextColor(whatNotes, kBlack);
 
+  lblCardHint = addLabel(
+      gbWeavingInfo, QStringLiteral("lblCardHint"),
+      QStringLiteral("Nothing is stored for this card yet - write it on the Encoding page first."),
+      QRect(139, 895, 475, 20), L | B);
+  lblCardHint->hide();
+  setFieldsEditable(false);
+
   tabOrder({whatHeadline, btnAction, whatNotes});
 
   connect(ctWeaving1, &ctWeaving::ParentInfo, this, &WeavingPage::ctWeaving1_ParentInfo);
@@ -116,7 +123,13 @@ void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& hea
     whatHeadline->setText(texts->headline);
     whatNotes->setPlainText(texts->notes);
     held << headlineColumn << notesColumn;
+  } else {
+    // No stored row to write into: the previous card's texts go, and the fields take nothing.
+    whatHeadline->clear();
+    whatNotes->clear();
   }
+  setFieldsEditable(texts.has_value());
+  lblCardHint->setVisible(!texts.has_value());
 
   if (cell != -1) {
     btnAction->setText(kRemove);
@@ -191,7 +204,14 @@ void WeavingPage::ClearInfo() {
   gbWeavingInfo->setTitle(kInformation);
   whatHeadline->clear();
   whatNotes->clear();
+  setFieldsEditable(false);
+  lblCardHint->hide();
   releaseHeldCard();
+}
+
+void WeavingPage::setFieldsEditable(bool editable) {
+  whatHeadline->setReadOnly(!editable);
+  whatNotes->setReadOnly(!editable);
 }
 
 void WeavingPage::releaseHeldCard() {

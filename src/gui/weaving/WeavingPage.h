@@ -27,6 +27,8 @@ public:
   QLabel* Label24 = nullptr;
   QPushButton* btnAction = nullptr;
   QTextEdit* whatNotes = nullptr;
+  // Shown under the notes while the chosen card has nothing stored to edit.
+  QLabel* lblCardHint = nullptr;
 
   // The write guard: the two fields are written only while it is true. The main window
   // hands in its own flag (which the encoding board turns off as well); until then the
@@ -42,8 +44,9 @@ public:
   void whatNotes_TextChanged();
   void btnAction_Pressed();
 
-  // Back to the group without a card: caption "Information", empty fields (not written),
-  // no held card and the button reading "Add to Sceneboard!", disabled. The guard stays off.
+  // Back to the group without a card: caption "Information", empty read-only fields (not
+  // written), no held card and the button reading "Add to Sceneboard!", disabled. The guard
+  // stays off.
   void ClearInfo();
 
 signals:
@@ -55,6 +58,9 @@ private:
   void WeavingUpdateFld(const QWidget* control);
   void addHeldCard();
   void releaseHeldCard();
+  // The fields take typing only while a card with stored texts is shown: what they hold then
+  // is written, and nothing typed anywhere else is dropped unseen.
+  void setFieldsEditable(bool editable);
 
   bool m_ownUpdateFld = false;
   bool* m_updateFld = &m_ownUpdateFld;

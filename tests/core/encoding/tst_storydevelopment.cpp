@@ -33,6 +33,8 @@ private slots:
   void storedPatterns_data();
   void storedPatterns();
   void signpostChoice();
+  void actReset_data();
+  void actReset();
 
 private:
   qint64 count(const QString& where = QString());
@@ -238,6 +240,31 @@ void TestStoryDevelopment::signpostChoice() {
   QCOMPARE(SD::applySignpostChoice(pattern, 0, -1), QStringLiteral("0-0-0-4"));
   QCOMPARE(SD::applySignpostChoice(pattern, 3, 7), QStringLiteral("0-0-0-0"));
   QCOMPARE(pattern.spAct, (QStringList{"0", "0", "0", "0"}));
+}
+
+// Resetting one act takes only its concern; the domain goes with the last concern.
+void TestStoryDevelopment::actReset_data() {
+  QTest::addColumn<int>("domain");
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<int>("act");
+  QTest::addColumn<int>("keptDomain");
+  QTest::addColumn<QString>("kept");
+  QTest::newRow("others keep theirs") << 2 << "1-2-3-4" << 1 << 2 << "1-0-3-4";
+  QTest::newRow("last concern") << 2 << "0-2-0-0" << 1 << 0 << "0-0-0-0";
+  QTest::newRow("domain without concerns") << 3 << "0-0-0-0" << 0 << 0 << "0-0-0-0";
+  QTest::newRow("empty") << 3 << "" << 0 << 0 << "0-0-0-0";
+  QTest::newRow("short") << 4 << "1-2" << 3 << 4 << "1-2-0-0";
+  QTest::newRow("other parts as stored") << 1 << "2-x-0-3" << 3 << 1 << "2-x-0-0";
+  QTest::newRow("nothing left") << 1 << "2-x- -0" << 0 << 0 << "0-x- -0";
+}
+
+void TestStoryDevelopment::actReset() {
+  QFETCH(int, domain);
+  QFETCH(QString, stored);
+  QFETCH(int, act);
+  const SD::StoredInnerPerspective kept = SD::resetActConcern(domain, stored, act);
+  QTEST(kept.domainIdx, "keptDomain");
+  QTEST(kept.psrPattern, "kept");
 }
 
 QTEST_GUILESS_MAIN(TestStoryDevelopment)

@@ -412,13 +412,15 @@ void TestSignpostBoardPanel::enabledStatesAndReset() {
   QCOMPARE(card->popPSRConcern()->itemText(1), QStringLiteral("Concern 5"));
   QVERIFY(card->popPSRConcern()->isEnabled() && card->btnSetPSR()->isEnabled());
 
-  // The reset: no signpost, domain 0 stored, the act's field of the order 0, the other acts'
-  // pictures redrawn, and the page's own help.
+  // The reset: no signpost and no concern stored for the act, the other acts keeping theirs
+  // with the throughline's domain, the act's field of the order 0, the other acts' pictures
+  // redrawn, and the page's own help.
   QSignalSpy help(m_board.get(), &ctCardboard::SignpostHelptext);
   QTest::mouseClick(card->btnReset(), Qt::LeftButton);
   QCOMPARE(card->sbtnSignposts()->selectedIndex(), -1);
   QCOMPARE(column(id, QStringLiteral("spPattern")).toString(), QStringLiteral("0-2-3-4"));
-  QCOMPARE(column(id, QStringLiteral("joDomainIDX")).toInt(), 0);
+  QCOMPARE(column(id, QStringLiteral("joDomainIDX")).toInt(), 2);
+  QCOMPARE(column(id, QStringLiteral("joPSRPattern")).toString(), QStringLiteral("0-2-3-4"));
   QCOMPARE(m_board->card(3)->cnvPattern()->pattern(), QStringLiteral("0-2-3-4"));
   QVERIFY(!card->popPSRDomain()->isEnabled() && !card->btnReset()->isEnabled());
   QCOMPARE(ctCardboardDetails::sharedPattern()[0], qint64(0));

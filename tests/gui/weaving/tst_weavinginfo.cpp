@@ -6,6 +6,8 @@
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "gui/controls/nxGroupBox.h"
+#include "gui/encoding/ctCardboard.h"
+#include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/WindowPlace.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/weaving/WeavingPage.h"
@@ -14,6 +16,7 @@
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -144,30 +147,64 @@ void TestWeavingInfo::showAndEditCard() {
   m_host->grab().save(QStringLiteral("/tmp/weave-info.png"));
 }
 
+// In the window: a deck card whose throughline has no card row (and any card while no story
+// is saved) shows empty fields that take no typing, and one line says where the card is
+// written; the encoding board's press lets go of a held card the same way.
 void TestWeavingInfo::deckWithoutRowWritesNothing() {
   RecordingMessages messages;
-  chooseDeck(1);
-  chooseDeck(4);  // Relationship Story has no card row in this story
-  QCOMPARE(m_page->gbWeavingInfo->title(), QStringLiteral("RS: Signpost 1"));
-  QVERIFY(!m_page->btnAction->isEnabled());
-  QCOMPARE(m_page->whatHeadline->text(), QStringLiteral("Leaves home"));
-  QSignalSpy changed(m_page, &WeavingPage::CardTextChanged);
-  QTest::keyClicks(m_page->whatHeadline, QStringLiteral("x"));
-  QTest::keyClicks(m_page->whatNotes, QStringLiteral("y"));
-  QCOMPARE(changed.size(), 2);  // said also when nothing is written
+  wStart* window = wStart::instance();
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  WeavingPage* page = window->weavingPage;
+  auto* hint = page->findChild<QLabel*>(QStringLiteral("lblCardHint"));
+  Globals::nx->id = 7;
+  window->tpMain->setCurrentIndex(8);
+  QTest::mouseClick(page->ctWeaving1->deck(1), Qt::LeftButton);
+  QCOMPARE(page->whatHeadline->text(), QStringLiteral("Leaves home"));
+  QVERIFY(!page->whatHeadline->isReadOnly() && !page->whatNotes->isReadOnly());
+
+  QSignalSpy changed(page, &WeavingPage::CardTextChanged);
+  QTest::mouseClick(page->ctWeaving1->deck(4), Qt::LeftButton);  // no card row for RS
+  QCOMPARE(page->gbWeavingInfo->title(), QStringLiteral("RS: Signpost 1"));
+  QVERIFY(!page->btnAction->isEnabled());
+  QVERIFY(page->whatHeadline->text().isEmpty() && page->whatNotes->toPlainText().isEmpty());
+  QCOMPARE(changed.size(), 2);  // emptied: said, although nothing is written
+  QVERIFY(page->whatHeadline->isReadOnly() && page->whatNotes->isReadOnly());
+  QVERIFY(hint && hint->isVisible());
+  QCOMPARE(
+      hint->text(),
+      QStringLiteral("Nothing is stored for this card yet - write it on the Encoding page first."));
+  QTest::keyClicks(page->whatHeadline, QStringLiteral("x"));
+  QTest::keyClicks(page->whatNotes, QStringLiteral("y"));
+  QVERIFY(page->whatHeadline->text().isEmpty() && page->whatNotes->toPlainText().isEmpty());
   QCOMPARE(cell(31, "sp1Headline"), QStringLiteral("Leaves home"));
   QCOMPARE(cell(31, "sp1Notes"), QStringLiteral("At night"));
 
-  // With no saved story nothing is held and nothing can be placed.
+  // With no saved story nothing is held, nothing can be placed and nothing typed.
   Globals::nx->id = 0;
-  chooseDeck(1);
-  QVERIFY(m_page->gbWeavingInfo->arrID.isEmpty());
-  QVERIFY(!m_page->btnAction->isEnabled());
-  QTest::keyClicks(m_page->whatHeadline, QStringLiteral("z"));
+  QTest::mouseClick(page->ctWeaving1->deck(1), Qt::LeftButton);
+  QVERIFY(page->gbWeavingInfo->arrID.isEmpty());
+  QVERIFY(!page->btnAction->isEnabled());
+  QVERIFY(page->whatHeadline->isReadOnly() && hint->isVisible());
+  QTest::keyClicks(page->whatHeadline, QStringLiteral("z"));
+  QVERIFY(page->whatHeadline->text().isEmpty());
   QCOMPARE(cell(31, "sp1Headline"), QStringLiteral("Leaves home"));
   Query q = Globals::db->query(QStringLiteral("SELECT COUNT(*) FROM StoryWeaving"));
   QVERIFY(q.next());
   QCOMPARE(q.value(0).toLongLong(), 0);
+
+  // A press on the encoding board's list lets go of the card held here.
+  Globals::nx->id = 7;
+  QTest::mouseClick(page->ctWeaving1->deck(1), Qt::LeftButton);
+  QVERIFY(!page->whatHeadline->isReadOnly() && !hint->isVisible());
+  window->tpMain->setCurrentIndex(7);
+  QTableWidget* list = window->ctCardboard1->lbSPJ();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(0, 1)).center());
+  window->tpMain->setCurrentIndex(8);
+  QCOMPARE(page->gbWeavingInfo->title(), QStringLiteral("Information"));
+  QVERIFY(page->gbWeavingInfo->arrID.isEmpty());
+  QVERIFY(page->whatHeadline->isReadOnly() && page->whatNotes->isReadOnly());
   QVERIFY(messages.messages().isEmpty());
 }
 
