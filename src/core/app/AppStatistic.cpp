@@ -34,9 +34,22 @@ void bindText(MYSQL_BIND& b, QByteArray& text, unsigned long& length) {
   b.length = &length;
 }
 
+QString randomHex() {
+  std::array<quint32, 8> random{};
+  QRandomGenerator::system()->fillRange(random.data(), random.size());
+  return QString::fromLatin1(
+      QByteArray(reinterpret_cast<const char*>(random.data()), sizeof random).toHex());
+}
+
 QString salt() {
   const QString configured = AppConfig::value(AppConfig::Key::StatSalt);
-  return configured.isEmpty() ? AppStatistic::installationSalt() : configured;
+  if (!configured.isEmpty()) return configured;
+  const QString installation = AppStatistic::installationSalt();
+  if (!installation.isEmpty()) return installation;
+  // Nothing can be kept: a salt of this run only, kept nowhere, rather than none, which
+  // would give every installation the same value for the same login name.
+  static const QString run = randomHex();
+  return run;
 }
 
 QString saltedHash(const char* kind, const QByteArray& value) {
@@ -200,13 +213,15 @@ QString AppStatistic::installationSalt() {
   QString value = settings.value(key).toString();
   if (!value.isEmpty()) return value;
   QDir().mkpath(QFileInfo(file).absolutePath());
-  std::array<quint32, 8> random{};
-  QRandomGenerator::system()->fillRange(random.data(), random.size());
-  value = QString::fromLatin1(
-      QByteArray(reinterpret_cast<const char*>(random.data()), sizeof random).toHex());
+  value = randomHex();
   settings.setValue(key, value);
   settings.sync();
-  if (settings.status() != QSettings::NoError) return {};
+  if (settings.status() != QSettings::NoError) {
+    // Settings objects of the same file share what is not yet written: a later read
+    // must not hand out this salt as if it had been kept.
+    settings.remove(key);
+    return {};
+  }
   QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
   return value;
 }

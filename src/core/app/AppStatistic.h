@@ -33,7 +33,8 @@ public:
 
   // The user and computer values: salted hashes of the login name and of the machine
   // id, so that the statistics tell runs apart without naming anybody. The salt is the
-  // setting Statistics/Salt or, when that is empty, installationSalt().
+  // setting Statistics/Salt or, when that is empty, installationSalt(), or, when that
+  // cannot be kept, a random salt of this run that is kept and sent nowhere.
   static QString userValue();
   static QString computerValue();
   // A random salt made once per installation and kept in the per-user settings file

@@ -49,3 +49,9 @@ void reportQueryError(const QString& message) {
 void reportChangeError(const QString& message) {
   Dialogs::plain(QStringLiteral("DB Error: ") + message);
 }
+
+void reportProjectGone() {
+  Dialogs::plain(
+      QStringLiteral("The project no longer exists: it was deleted elsewhere. "
+                     "Nothing was saved."));
+}

@@ -51,3 +51,5 @@ void plain(const QString& text);
 // a failed change "DB Error: " + message, each in the plain message box.
 void reportQueryError(const QString& message);
 void reportChangeError(const QString& message);
+// A save found no row of the open project: it was deleted elsewhere.
+void reportProjectGone();

@@ -3,6 +3,7 @@
 #include "core/app/AppConfig.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <mysql.h>
 
@@ -33,9 +34,15 @@ StatisticSettings StatisticSettings::fromConfig() {
   s.database = AppConfig::value(K::StatDatabase).toUtf8();
   s.user = AppConfig::value(K::StatUser).toUtf8();
   s.password = AppConfig::value(K::StatPassword).toUtf8();
+  // Sending the password in clear takes an explicit off; a value not understood keeps TLS
+  // on and connects nowhere.
   const QString tls = AppConfig::value(K::StatTls).trimmed().toLower();
-  s.tls = tls == QLatin1String("1") || tls == QLatin1String("true") || tls == QLatin1String("on") ||
-          tls == QLatin1String("yes");
+  const QStringList on{QStringLiteral("1"), QStringLiteral("true"), QStringLiteral("on"),
+                       QStringLiteral("yes")};
+  const QStringList off{QStringLiteral("0"), QStringLiteral("false"), QStringLiteral("off"),
+                        QStringLiteral("no")};
+  s.tls = !off.contains(tls);
+  s.usable = on.contains(tls) || off.contains(tls);
   s.caFile = QFile::encodeName(AppConfig::value(K::StatCaFile).trimmed());
   s.timeoutSeconds = qMax(1, AppConfig::intValue(K::StatConnectTimeout));
   return s;
@@ -88,6 +95,7 @@ int StatisticLink::wait(int status, Deadline deadline) const {
 
 bool StatisticLink::connect(const StatisticSettings& s, Deadline deadline) {
   close();
+  if (!s.usable) return false;
   m_db = mysql_init(nullptr);
   if (!m_db) return false;
   const unsigned int timeout = static_cast<unsigned int>(s.timeoutSeconds);

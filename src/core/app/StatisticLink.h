@@ -16,10 +16,15 @@ struct StatisticSettings {
   QByteArray database;
   QByteArray user;
   QByteArray password;  // secret: never logged
-  bool tls = false;     // TLS required and the server's certificate verified
+  bool tls = true;      // TLS required and the server's certificate verified
   QByteArray caFile;    // empty: the system's certificates
   int timeoutSeconds = 3;
+  // False when a setting could not be read for sure: then no connection is made.
+  bool usable = true;
 
+  // Statistics/Tls turns TLS off only with 0, false, off or no, and on with 1, true, on
+  // or yes (letter case and blanks aside); any other value, an empty one included, keeps
+  // TLS on and makes the settings unusable, so that the run records nothing.
   static StatisticSettings fromConfig();
 };
 
@@ -35,7 +40,8 @@ public:
   StatisticLink(const StatisticLink&) = delete;
   StatisticLink& operator=(const StatisticLink&) = delete;
 
-  // Closes a connection left from before and connects anew.
+  // Closes a connection left from before and connects anew; with unusable settings it
+  // only closes.
   bool connect(const StatisticSettings& settings, Deadline deadline);
   // Prepares sql and runs it with the bound parameters; insertId (when given) receives the
   // id the server assigned to an inserted row.

@@ -47,8 +47,9 @@ LoadResult LoadRow(Db* db, int slot, qint64 projectId, CharacterRow& row);
 // One trait by its id; empty when no trait has it. failed tells a query failure apart.
 std::optional<CharacterTrait> LoadTrait(Db* db, qint64 id, bool& failed);
 
-enum class SaveResult { Inserted, Updated, Ambiguous, Failed };
+enum class SaveResult { Inserted, Updated, Ambiguous, Failed, ProjectGone };
 // Inserts the row of the slot and project, or updates it when there is one. Two or more
-// rows for the pair are left alone ("Ooops" message).
+// rows for the pair are left alone ("Ooops" message). Without the project's row nothing
+// is written and the project is said to be gone.
 SaveResult Save(Db* db, int slot, qint64 projectId, const CharacterRow& row);
 }  // namespace CharacterRecord

@@ -58,7 +58,7 @@ QString Narvex::ConstructPattern(std::span<QVariant> values) {
   return text;
 }
 
-bool Narvex::writeRow(Db& db, QString& error) {
+bool Narvex::writeRow(Db& db, QString& error, bool& missing) {
   // The premise lives only in the window's view; without one the stored premise stays.
   const NarvexView* view = NarvexView::current();
   QVariantList values{StoryData[0], StoryData[1], StoryData[2], StoryData[3], StoryData[4]};
@@ -66,13 +66,19 @@ bool Narvex::writeRow(Db& db, QString& error) {
   values << id;
   using ModelValue::textForm;
   // The database stamps tsUpdated with its local time.
-  return runChange(db,
-                   QStringLiteral("UPDATE Narvex SET SDTitle=?, SDIdea=?, SDMainCharacter=?, "
-                                  "SDImpactCharacter=?, SDAIUrl=?, %1"
-                                  "tsUpdated=datetime('now','localtime') WHERE id=?")
-                       .arg(view ? QStringLiteral("Premise=?, ") : QString()),
-                   values, error) &&
-         runChange(db, QStringLiteral("UPDATE Narvex SET Q1MC=?, Q1Note=? WHERE id=?"),
+  if (!runChange(db,
+                 QStringLiteral("UPDATE Narvex SET SDTitle=?, SDIdea=?, SDMainCharacter=?, "
+                                "SDImpactCharacter=?, SDAIUrl=?, %1"
+                                "tsUpdated=datetime('now','localtime') WHERE id=?")
+                     .arg(view ? QStringLiteral("Premise=?, ") : QString()),
+                 values, error))
+    return false;
+  // No row: the project was deleted elsewhere (another window or instance).
+  if (db.changes() == 0) {
+    missing = true;
+    return false;
+  }
+  return runChange(db, QStringLiteral("UPDATE Narvex SET Q1MC=?, Q1Note=? WHERE id=?"),
                    {Concat(QMainCharacter, QStringLiteral("-")), textForm(QNotes[0]), id}, error) &&
          runChange(db, QStringLiteral("UPDATE Narvex SET Q2Story=?, Q2Note=? WHERE id=?"),
                    {Concat(QStory, QStringLiteral("-")), textForm(QNotes[1]), id}, error) &&
@@ -85,13 +91,16 @@ bool Narvex::writeRow(Db& db, QString& error) {
 }
 
 bool Narvex::UpdateData() {
+  // A model that was never saved has no row to write.
+  if (id < 1) return true;
   QString error;
+  bool missing = false;
   Db* db = openDb(error);
   if (db) {
     Transaction transaction(*db);
     if (!transaction.begin()) {
       error = db->errorText();
-    } else if (!writeRow(*db, error)) {
+    } else if (!writeRow(*db, error, missing)) {
       transaction.rollback();
     } else if (!transaction.commit()) {
       error = db->errorText();
@@ -99,7 +108,10 @@ bool Narvex::UpdateData() {
       return true;
     }
   }
-  reportChangeError(error);
+  if (missing)
+    reportProjectGone();
+  else
+    reportChangeError(error);
   return false;
 }
 
@@ -119,7 +131,8 @@ bool Narvex::InsertData() {
       transaction.rollback();
     } else {
       id = db->lastInsertId();
-      if (!writeRow(*db, error)) {
+      bool missing = false;
+      if (!writeRow(*db, error, missing)) {
         transaction.rollback();
       } else if (!transaction.commit()) {
         error = db->errorText();

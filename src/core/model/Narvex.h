@@ -58,7 +58,8 @@ public:
   bool InsertData();
   // Writes the model and the premise text into the row whose id is the model's id, in
   // one transaction. On a failure nothing is written, "DB Error: " with the database's
-  // message shows and the result is false. With id 0 no row changes.
+  // message shows and the result is false. When the row is gone (the project was deleted
+  // elsewhere), that is said and the result is false. With id 0 no row changes.
   bool UpdateData();
 
   // One INSERT statement of a row (columns in the row's order) into the table.
@@ -103,6 +104,7 @@ private:
   // Shows the outcome of the concern rule for the mode ("ConstructTL", "ChangeProblem").
   void TCCheck(const QString& mode);
 
-  // The update statements of the project row; false with the database's message.
-  bool writeRow(Db& db, QString& error);
+  // The update statements of the project row; false with the database's message, or
+  // with missing set when there is no row of the id.
+  bool writeRow(Db& db, QString& error, bool& missing);
 };

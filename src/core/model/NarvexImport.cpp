@@ -133,19 +133,18 @@ bool isDecimal(const QString& text) {
                      [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
-// Writes the checked parts as one new project; on failure shows the database's message
-// and the part's explanation and rolls everything back.
+// Writes the checked parts as one new project; on failure rolls everything back and
+// shows the database's message. The file has passed every check by then, so the
+// failure is the database's (read-only, full, locked), never the file's.
 ImportResult write(Db& db, QList<CheckedPart>& parts) {
   Transaction transaction(db);
   QString error;
-  const ImportPart* failing = &kParts[0];
   qint64 newId = 0;
   bool ok = transaction.begin();
   if (!ok) error = db.errorText();
   QHash<qint64, qint64> rowByThroughline;
   for (CheckedPart& checked : parts) {
     if (!ok) break;
-    failing = checked.part;
     const QString table = QLatin1String(checked.part->table);
     const bool project = table == QLatin1String("Narvex");
     for (Insert& row : checked.rows) {
@@ -171,14 +170,15 @@ ImportResult write(Db& db, QList<CheckedPart>& parts) {
     }
   }
   if (ok) {
-    failing = &kParts[0];
     ok = transaction.commit();
     if (!ok) error = db.errorText();
   }
   if (!ok) {
     transaction.rollback();
     reportChangeError(error);
-    partError(*failing);
+    Globals::MsgBox(QStringLiteral("Error while importing"),
+                    QStringLiteral("The database cannot be written, so Narvex was NOT imported. "
+                                   "The file itself is sound."));
     return failed();
   }
   Globals::MsgBox(QStringLiteral("Success: Narvex was imported!"),

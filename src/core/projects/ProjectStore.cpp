@@ -8,6 +8,10 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <cerrno>
+
+#include <unistd.h>
+
 namespace ProjectStore {
 
 namespace {
@@ -93,13 +97,43 @@ QString exportFileName(const QString& title, const QDateTime& now) {
 }
 
 bool writeExportFile(const QString& path, const QByteArray& text, QString& error) {
+  // The file device buffers small writes and, on commit, drops a failure of the final
+  // flush: on a full disk the truncated file would replace the earlier one. Unbuffered,
+  // each write meets the system's answer, and a short write is followed by one more that
+  // tells why. The earlier file is only replaced once every byte is on the disk; an
+  // uncommitted save file removes its temporary file when it goes.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = file.errorString();
+  const auto reason = [&file] {
+    return file.error() != QFileDevice::NoError ? file.errorString()
+                                                : QStringLiteral("the file could not be written");
+  };
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    error = reason();
     return false;
   }
-  if (file.write(text) != text.size() || !file.commit()) {
-    error = file.errorString();
+  qint64 done = 0;
+  while (done < text.size()) {
+    const qint64 n = file.write(text.constData() + done, text.size() - done);
+    if (n <= 0) {
+      error = n < 0 ? reason() : QStringLiteral("nothing more could be written");
+      return false;
+    }
+    done += n;
+  }
+  if (!file.flush()) {
+    error = reason();
+    return false;
+  }
+  if (::fsync(file.handle()) != 0) {
+    error = qt_error_string(errno);
+    return false;
+  }
+  if (file.size() != text.size()) {
+    error = QStringLiteral("%1 of %2 bytes were written").arg(file.size()).arg(text.size());
+    return false;
+  }
+  if (!file.commit()) {
+    error = reason();
     return false;
   }
   return true;

@@ -39,7 +39,9 @@ bool deleteProject(Db& db, qint64 id, QString& error);
 // separators and characters that file names may not hold replaced by "_".
 QString exportFileName(const QString& title, const QDateTime& now);
 
-// Writes the export text to the file, replacing it. False with the reason in error.
+// Writes the export text to the file, replacing it once every byte has been written and
+// synced to the disk. False with the system's reason in error; a file of that name then
+// stays as it was.
 bool writeExportFile(const QString& path, const QByteArray& text, QString& error);
 
 // The positions of an answer pattern "a-b-c-d" (1-based, 0 = no choice), one per part. A

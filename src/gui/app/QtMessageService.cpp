@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,8 +11,14 @@ MessageService::Answer QtMessageService::show(const MessageDialog& dialog) {
   box.setWindowTitle(QString());
   box.setIcon(dialog.icon == MessageDialog::Icon::Caution ? QMessageBox::Warning
                                                           : QMessageBox::NoIcon);
+  // Messages carry project text and database messages: shown as they are, never as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(dialog.Message);
-  if (!dialog.Explanation.isEmpty()) box.setInformativeText(dialog.Explanation);
+  if (!dialog.Explanation.isEmpty()) {
+    box.setInformativeText(dialog.Explanation);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+      label->setTextFormat(Qt::PlainText);
+  }
   QAbstractButton* action = nullptr;
   QAbstractButton* alternate = nullptr;
   QAbstractButton* cancel = nullptr;

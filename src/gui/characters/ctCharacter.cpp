@@ -251,6 +251,8 @@ void ctCharacter::GetCharacter() {
   }
   // At -1 the buttons keep whatever they held; nothing can be saved there anyway.
   m_loadFailed = failed;
+  // A fresh load may be saved again; the team's group is set just below.
+  if (m_saveFailed) setSavingFailed(false);
   YouSelected();
   isStartup = true;
   if (midx < 2) {
@@ -308,7 +310,7 @@ bool ctCharacter::LoadArchetype(bool& failed) {
 }
 
 void ctCharacter::SaveArchetype() {
-  if (projectId() < 1 || ResetAT || midx == -1 || isStartup || m_loadFailed) return;
+  if (projectId() < 1 || ResetAT || midx == -1 || isStartup || m_loadFailed || m_saveFailed) return;
   if (midx < 0 || midx >= kCharacterTraitCount) return;
   std::array<qint64, kCharacterTraitCount> ids{};
   for (int i = 0; i < kCharacterTraitCount; ++i) ids[i] = btnCharacterTrait[i]->CharacterTreatID;
@@ -318,7 +320,21 @@ void ctCharacter::SaveArchetype() {
   row.sex = cbSex->currentIndex();
   row.traitIds = CharacterRecord::EncodeTraitIds(ids);
   row.team = rgTeam->selectedIndex();
-  CharacterRecord::Save(Globals::db.get(), static_cast<int>(midx), projectId(), row);
+  const CharacterRecord::SaveResult result =
+      CharacterRecord::Save(Globals::db.get(), static_cast<int>(midx), projectId(), row);
+  if (result != CharacterRecord::SaveResult::Inserted &&
+      result != CharacterRecord::SaveResult::Updated)
+    setSavingFailed(true);
+}
+
+void ctCharacter::setSavingFailed(bool failed) {
+  // The failure has been told once; what cannot be stored can no longer be changed, so
+  // no further keystroke is lost unseen or brings another message.
+  m_saveFailed = failed;
+  txtCharacterName->setReadOnly(failed);
+  for (QPlainTextEdit* area : taCharacterNotes) area->setReadOnly(failed);
+  cbSex->setEnabled(!failed);
+  if (failed) rgTeam->setEnabled(false);
 }
 
 void ctCharacter::rgTeam_SelectionChanged(int index) {
@@ -395,7 +411,7 @@ bool ctCharacter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ctCharacter::lblSwitch_MouseDown(int index) {
-  if (index < 0 || index >= kCharacterTraitCount) return false;
+  if (index < 0 || index >= kCharacterTraitCount || m_saveFailed) return false;
   // The slot and the eight panels come from the archetype tab panel that holds this one.
   std::array<ctCharacter*, 8> panels{};
   int slot = midx >= 0 && midx < 8 ? static_cast<int>(midx) : 0;

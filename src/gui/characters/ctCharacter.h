@@ -64,7 +64,8 @@ public:
   void YouSelected();
   // Stores the character in the open project's row of the slot, inserting it when there is
   // none; writes nothing without a saved project, while reset or loading, at -1, or after a
-  // load that failed (until a load succeeds).
+  // load that failed (until a load succeeds). After a save that failed (and said so) the
+  // panel cannot be edited until the next load.
   void SaveArchetype();
 
   // The trait a button carries, and putting a trait (caption and values) on a button.
@@ -88,6 +89,7 @@ private:
   // False when the project has no row for the slot; failed tells of a database failure.
   bool LoadArchetype(bool& failed);
   void CloseSwitchTrait(dlgSwitchCharacterTrait* dialog);
+  void setSavingFailed(bool failed);
 
   QLabel* Label19 = nullptr;
   QLabel* lblTeam = nullptr;
@@ -101,4 +103,6 @@ private:
   bool m_loadFailed = false;
   // Notes kept at -1 that the next load of a slot must settle.
   bool m_notesPending = false;
+  // Set when a save failed: nothing is saved or edited until the next load.
+  bool m_saveFailed = false;
 };

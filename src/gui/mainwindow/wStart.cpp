@@ -123,6 +123,8 @@ void wStart::createFrame(QWidget* central) {
       addLabel(central, QStringLiteral("lblStoryCaption"),
                QStringLiteral("No current project selected - please insert or select one!"),
                QRect(82, 48, 776, 22));
+  // It shows the project's title as typed, never as markup.
+  lblStoryCaption->setTextFormat(Qt::PlainText);
   setFontSize(lblStoryCaption, 18, true);
   setTextColor(lblStoryCaption, QColor(0xFF, 0x26, 0x00));
 

@@ -47,7 +47,6 @@ ctPOV::ctPOV(QWidget* parent) : QWidget(parent) {
   connect(taPOVNotes, &QPlainTextEdit::textChanged, this, [this] {
     m_protocol.saveIfLive([this] { taPOVNotes->dbExecute(NarrativeProtocol::StoryId()); });
   });
-  connect(taAuthor, &QTextEdit::textChanged, this, &ctPOV::taAuthor_TextChanged);
   connect(Button1, &QPushButton::clicked, this, &ctPOV::Button1_Pressed);
 }
 
@@ -82,6 +81,8 @@ void ctPOV::buildLayout() {
   taAuthor->setObjectName(QStringLiteral("taAuthor"));
   taAuthor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   taAuthor->setFrameShape(QFrame::NoFrame);
+  // Calculated from the story, never stored: it can be read and copied, not edited.
+  taAuthor->setReadOnly(true);
   auto* authorLayout = new QVBoxLayout(gbAuthor);
   authorLayout->addWidget(Label1);
   authorLayout->addWidget(taAuthor);
@@ -148,13 +149,6 @@ void ctPOV::ClearControls() {
     group->setSelectedIndex(0);
   setAuthorText(AuthorHint(), true);
   taPOVNotes->setPlainText(QString());
-}
-
-void ctPOV::taAuthor_TextChanged() {
-  if (m_protocol.isStartup()) return;
-  Globals::MsgBox(QStringLiteral("Your changes won't be saved"),
-                  QStringLiteral("This content is always calculated because the objective "
-                                 "character is determined by the crucial element."));
 }
 
 void ctPOV::Button1_Pressed() {

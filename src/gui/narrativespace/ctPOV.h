@@ -12,7 +12,7 @@ class dbDesktopRadioGroup;
 class dbDesktopTextArea;
 
 // The Point of View sub-page: the author character (computed by the model, never
-// stored), person, tense, storytelling mode and POV experience and the notes, each bound
+// stored, read-only), person, tense, storytelling mode and POV experience and the notes, each bound
 // to a column of the story's narrative row; a button opens the point-of-view prompt.
 class ctPOV final : public QWidget {
   Q_OBJECT
@@ -52,7 +52,6 @@ private:
   void LoadFields();
   void ClearControls();
   void setAuthorText(const QString& text, bool italic);
-  void taAuthor_TextChanged();
 
   NarrativeProtocol m_protocol{QStringLiteral("SGNarrativePOV")};
 };

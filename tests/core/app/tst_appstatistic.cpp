@@ -14,9 +14,13 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTest>
 
 #include <QUuid>
@@ -24,6 +28,19 @@
 
 namespace {
 QString uniqueToken() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+// The hash of a value without any salt: what no installation may send.
+QString unsalted(const QByteArray& kind, const QByteArray& value) {
+  return QString::fromLatin1(
+      QCryptographicHash::hash(kind + value, QCryptographicHash::Sha256).toHex());
+}
+
+QByteArray loginName() {
+  QByteArray login = qgetenv("USER");
+  if (login.isEmpty()) login = qgetenv("LOGNAME");
+  if (login.isEmpty()) login = qgetenv("USERNAME");
+  return login;
+}
 
 std::optional<QList<QStringList>> rowsFor(const QString& appversion) {
   return TestServers::adminQuery(
@@ -55,6 +72,7 @@ private slots:
   void serverWithoutTlsLearnsNothing_data();
   void serverWithoutTlsLearnsNothing();
   void installationSalt();
+  void saltOfTheRunWhenNoneCanBeKept();
 
 private:
   std::optional<ProcessState> m_state;
@@ -269,40 +287,44 @@ void TestAppStatistic::tls() {
 }
 
 void TestAppStatistic::serverWithoutTlsLearnsNothing_data() {
-  QTest::addColumn<bool>("tls");
-  QTest::newRow("TLS required") << true;
-  QTest::newRow("TLS off") << false;
+  QTest::addColumn<QString>("tls");
+  QTest::addColumn<bool>("connects");
+  QTest::addColumn<bool>("learns");
+  QTest::newRow("TLS required") << QStringLiteral("1") << true << false;
+  QTest::newRow("TLS off") << QStringLiteral("0") << true << true;
+  QTest::newRow("TLS off, in words") << QStringLiteral(" Off ") << true << true;
+  // Only an explicit off sends the login in clear; a value not understood records nothing.
+  QTest::newRow("empty") << QString() << false << false;
+  QTest::newRow("not understood") << QStringLiteral("fasle") << false << false;
 }
 
 void TestAppStatistic::serverWithoutTlsLearnsNothing() {
   // A server that offers no TLS is treated like an unreachable one: the client sends it
   // neither the account nor anything else. With TLS off it would get the login.
-  QFETCH(bool, tls);
+  QFETCH(QString, tls);
+  QFETCH(bool, connects);
+  QFETCH(bool, learns);
   TestServers::FakeStatisticServer fake(TestServers::FakeStatisticServer::Mode::NoTls);
   TestServers::setSetting(AppConfig::Key::StatPort, QString::number(fake.port()));
   TestServers::setSetting(AppConfig::Key::StatConnectTimeout, QStringLiteral("1"));
-  TestServers::setSetting(AppConfig::Key::StatTls, tls ? QStringLiteral("1") : QStringLiteral("0"));
+  TestServers::setSetting(AppConfig::Key::StatTls, tls);
   RecordingMessages messages;
   {
     RecordingStatistic statistic;
     statistic.Start(QStringLiteral("u"), QStringLiteral("c"), QStringLiteral("s"), uniqueToken());
     QVERIFY(statistic.waitForIdle(8000));
   }
-  QVERIFY(fake.connections() >= 1);
+  QCOMPARE(fake.connections() >= 1, connects);
   const QByteArray user = TestServers::mariadb().user.toUtf8();
-  QCOMPARE(fake.received().contains(user), !tls);
-  if (tls) QVERIFY(fake.received().isEmpty());
+  QCOMPARE(fake.received().contains(user), learns);
+  if (!learns) QVERIFY(fake.received().isEmpty());
   QVERIFY(messages.entries().isEmpty());
 }
 
 void TestAppStatistic::installationSalt() {
   const QString file = AppPaths::userSettingsFile();
   QFile::remove(file);
-  QByteArray login = qgetenv("USER");
-  if (login.isEmpty()) login = qgetenv("LOGNAME");
-  if (login.isEmpty()) login = qgetenv("USERNAME");
-  const QString unsalted = QString::fromLatin1(
-      QCryptographicHash::hash(QByteArray("user:") + login, QCryptographicHash::Sha256).toHex());
+  const QString unsaltedUser = unsalted("user:", loginName());
 
   // A salt in the shipped settings: nothing is written for the user.
   TestServers::setSetting(AppConfig::Key::StatSalt, QStringLiteral("shipped"));
@@ -312,7 +334,7 @@ void TestAppStatistic::installationSalt() {
   // None shipped: a random one, made once and kept in the per-user settings.
   TestServers::setSetting(AppConfig::Key::StatSalt, QString());
   const QString user = AppStatistic::userValue();
-  QVERIFY(user != unsalted);
+  QVERIFY(user != unsaltedUser);
   QVERIFY(QFile::exists(file));
   QVERIFY(!(QFile::permissions(file) & (QFile::ReadOther | QFile::ReadGroup)));
   const QString salt = QSettings(file, QSettings::IniFormat).value("Statistics/Salt").toString();
@@ -323,6 +345,29 @@ void TestAppStatistic::installationSalt() {
   QVERIFY(QFile::remove(file));
   QVERIFY(AppStatistic::userValue() != user);
   QVERIFY(AppStatistic::installationSalt() != salt);
+}
+
+// The per-user settings file cannot be written: the values still carry a salt, one of
+// this run that is kept nowhere, never the bare hash that every installation shares.
+void TestAppStatistic::saltOfTheRunWhenNoneCanBeKept() {
+  TestServers::setSetting(AppConfig::Key::StatSalt, QString());
+  const QString file = AppPaths::userSettingsFile();
+  QFile::remove(file);
+  QVERIFY(QDir().mkpath(file));  // a folder where the file belongs
+  const auto removeFolder = qScopeGuard([&file] { QDir().rmdir(file); });
+  // In the order of a run: the user value first.
+  const QString user = AppStatistic::userValue();
+  QCOMPARE(user.size(), 64);
+  QVERIFY(user != unsalted("user:", loginName()));
+  QByteArray machine = QSysInfo::machineUniqueId();
+  if (machine.isEmpty()) machine = QSysInfo::machineHostName().toUtf8();
+  const QString computer = AppStatistic::computerValue();
+  QVERIFY(computer != unsalted("computer:", machine));
+  // One salt for the whole run; none is claimed as kept.
+  QCOMPARE(AppStatistic::userValue(), user);
+  QCOMPARE(AppStatistic::computerValue(), computer);
+  QVERIFY(AppStatistic::installationSalt().isEmpty());
+  QVERIFY(QFileInfo(file).isDir());
 }
 
 int main(int argc, char** argv) {

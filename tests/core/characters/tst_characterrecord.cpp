@@ -11,6 +11,8 @@
 
 #include <optional>
 
+#include <sqlite3.h>
+
 using Ids = QList<std::optional<qint64>>;
 Q_DECLARE_METATYPE(Ids)
 
@@ -25,6 +27,7 @@ private slots:
   void defaultsInButtonOrder();
   void saveInsertsThenUpdates();
   void saveLeavesTwoRowsAlone();
+  void saveWithoutProjectWritesNothing();
   void failuresReported();
   void promptGolden();
   void promptClauses_data();
@@ -105,6 +108,7 @@ void TestCharacterRecord::defaultsInButtonOrder() {
 }
 
 void TestCharacterRecord::saveInsertsThenUpdates() {
+  QVERIFY(m_db->exec(QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (7, 'Sea')")));
   CharacterRow row;
   row.name = QStringLiteral("Ann");
   row.notes = {QStringLiteral("m"), QStringLiteral("p"), QStringLiteral("e"), QStringLiteral("x")};
@@ -152,6 +156,23 @@ void TestCharacterRecord::saveLeavesTwoRowsAlone() {
       m_db->query(QStringLiteral("SELECT count(*) FROM NXCharacters WHERE CharacterName='c'"));
   QVERIFY(q.next());
   QCOMPARE(q.value(0).toInt(), 0);
+}
+
+// The project was deleted elsewhere while its character was open: neither a new row nor
+// a change to a row left behind, and one message that says why.
+void TestCharacterRecord::saveWithoutProjectWritesNothing() {
+  QVERIFY(m_db->exec(QStringLiteral(
+      "INSERT INTO NXCharacters (CharacterName, Characters_id, Narvex_id) VALUES ('left', 2, 9)")));
+  RecordingMessages messages;
+  CharacterRow row;
+  row.name = QStringLiteral("typed");
+  const int before = sqlite3_total_changes(m_db->handle());
+  QCOMPARE(CharacterRecord::Save(m_db.get(), 0, 9, row), CharacterRecord::SaveResult::ProjectGone);
+  QCOMPARE(CharacterRecord::Save(m_db.get(), 1, 9, row), CharacterRecord::SaveResult::ProjectGone);
+  QCOMPARE(sqlite3_total_changes(m_db->handle()), before);
+  const QString gone =
+      QStringLiteral("The project no longer exists: it was deleted elsewhere. Nothing was saved.");
+  QCOMPARE(messages.messages(), (QStringList{gone, gone}));
 }
 
 void TestCharacterRecord::failuresReported() {

@@ -93,6 +93,10 @@ const QString kProjectRow =
     QStringLiteral("INSERT INTO \"Narvex\" (\"id\", \"SDTitle\") VALUES (NULL, 'Hostile');\n");
 const QString kCorrupt = QStringLiteral("Error while importing | Import seems to be corrupt.");
 const QString kFormat = QStringLiteral("Ooops - the format of the input file is not correct!");
+// A sound file that the database does not take.
+const QString kUnwritable = QStringLiteral(
+    "Error while importing | The database cannot be written, so Narvex was NOT "
+    "imported. The file itself is sound.");
 }  // namespace
 
 class TestNarvexImport : public QObject {
@@ -343,10 +347,16 @@ void TestNarvexImport::databaseFailureRollsBackEverything() {
                                    "BEGIN SELECT RAISE(ABORT, 'genre refused'); END")));
   const QString before = snapshot();
   QCOMPARE(NarvexImport::importFile(writeFile(env.dir, file)).status, ImportResult::Status::Failed);
+  QCOMPARE(shown(messages), (QStringList{"DB Error: genre refused", kUnwritable}));
+  QCOMPARE(snapshot(), before);
+
+  // A read-only database: said as such, the sound file is not called corrupt.
+  QVERIFY(env.db().exec(QStringLiteral("PRAGMA query_only = ON")));
+  messages.clear();
+  QCOMPARE(NarvexImport::importFile(writeFile(env.dir, file)).status, ImportResult::Status::Failed);
+  QVERIFY(env.db().exec(QStringLiteral("PRAGMA query_only = OFF")));
   QCOMPARE(shown(messages),
-           (QStringList{
-               "DB Error: genre refused",
-               "Error while importing | Import for table 'StorySGGenres' seems to be corrupt."}));
+           (QStringList{"DB Error: attempt to write a readonly database", kUnwritable}));
   QCOMPARE(snapshot(), before);
 
   // Every statement of the import fails in turn, the final commit included.

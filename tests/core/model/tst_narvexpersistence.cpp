@@ -46,6 +46,7 @@ private slots:
   void updateStampsTimeAndKeepsCreated();
   void updateWithoutRowChangesNothing();
   void updateWithoutViewKeepsPremise();
+  void updateOfDeletedProjectSaysSo();
   void failingInsertWritesNothing_data();
   void failingInsertWritesNothing();
   void failingUpdateRollsBack_data();
@@ -167,6 +168,27 @@ void TestNarvexPersistence::updateWithoutViewKeepsPremise() {
   QCOMPARE(row.value("Premise").toString(), QStringLiteral("kept premise"));
   QCOMPARE(row.value("SDTitle").toString(), QStringLiteral("saved without view"));
   QVERIFY(messages.entries().isEmpty());
+}
+
+// Another instance deleted the open project: the save says so and writes no row.
+void TestNarvexPersistence::updateOfDeletedProjectSaysSo() {
+  ModelTestDb env;
+  RecordingMessages messages;
+  RecordingNarvexView view;
+  Narvex& nx = *Globals::nx;
+  nx.StoryData[0] = QStringLiteral("Sea");
+  QVERIFY(nx.InsertData());
+  QVERIFY(env.db().exec(QStringLiteral("DELETE FROM Narvex")));
+  nx.StoryData[1] = QStringLiteral("typed since");
+  QVERIFY(!nx.UpdateData());
+  QCOMPARE(messages.messages(),
+           QStringList{QStringLiteral(
+               "The project no longer exists: it was deleted elsewhere. Nothing was saved.")});
+  QCOMPARE(env.count(QStringLiteral("Narvex")), 0);
+  // No transaction is left open: the next save goes through.
+  nx.id = 0;
+  QVERIFY(nx.InsertData());
+  QCOMPARE(env.count(QStringLiteral("Narvex")), 1);
 }
 
 void TestNarvexPersistence::failingInsertWritesNothing_data() {

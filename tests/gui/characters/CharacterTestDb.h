@@ -13,13 +13,18 @@
 
 // A plain copy of the fixture catalogue as Globals::db and a fresh model, for one test
 // function (the panels do not depend on the encryption). Trait 8(a-1)+k+1 ("Element n")
-// is the default on button k of archetype a.
+// is the default on button k of archetype a. Projects 1 to 9 have their rows.
 struct CharacterTestDb {
   QTemporaryDir dir;
 
   CharacterTestDb() {
     Globals::db = TestEnv::createFixtureDb(dir.filePath(QStringLiteral("chars.db")));
     Globals::nx = std::make_unique<Narvex>();
+    if (Globals::db)
+      Globals::db->exec(
+          QStringLiteral("WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 "
+                         "FROM n WHERE id < 9) INSERT INTO Narvex (id, SDTitle) "
+                         "SELECT id, 'Story ' || id FROM n"));
   }
   ~CharacterTestDb() {
     Db::failNthStatement(0);

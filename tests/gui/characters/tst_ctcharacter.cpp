@@ -70,6 +70,8 @@ private slots:
   void storedTraitsOverDefaults();
   void editHistoryStaysWithCharacter();
   void loadFailureStopsSaving();
+  void failedSaveToldOnce_data();
+  void failedSaveToldOnce();
   void notesKeptForLoad_data();
   void notesKeptForLoad();
   void traitHighlight();
@@ -371,6 +373,59 @@ void TestCtCharacter::loadFailureStopsSaving() {
   p.txtCharacterName->setText(QStringLiteral("Bobby"));
   QCOMPARE(db.traitIds(2, 6), QStringLiteral("17-18-19-20-21-22-23-24"));
   QCOMPARE(db.traitIds(2, 5), QStringLiteral("1-2-3-4-5-6-7-8"));
+}
+
+void TestCtCharacter::failedSaveToldOnce_data() {
+  QTest::addColumn<QString>("cause");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("project deleted elsewhere")
+      << QStringLiteral("DELETE FROM Narvex WHERE id = 4")
+      << QStringLiteral(
+             "The project no longer exists: it was deleted elsewhere. Nothing was saved.");
+  QTest::newRow("read-only database") << QStringLiteral("PRAGMA query_only = ON")
+                                      << QStringLiteral(
+                                             "DB Error: attempt to write a readonly "
+                                             "database");
+}
+
+// A save that fails is told once, not once per key: the panel then takes no more typing
+// that could not be stored, until the next load.
+void TestCtCharacter::failedSaveToldOnce() {
+  QFETCH(QString, cause);
+  QFETCH(QString, message);
+  CharacterTestDb db;
+  RecordingMessages messages;
+  ctCharacter p;
+  bind(p, 3, 4);
+  p.show();
+  QVERIFY(Globals::db->exec(cause));
+  p.txtCharacterName->setFocus();
+  QTest::keyClicks(p.txtCharacterName, QStringLiteral("Dora"));
+  QTest::keyClicks(p.taCharacterNotes[0], QStringLiteral("needs"));
+  p.cbSex->setCurrentIndex(2);
+  QCOMPARE(messages.messages(), QStringList{message});
+  QCOMPARE(db.cell(QStringLiteral("SELECT count(*) FROM NXCharacters")).toInt(), 0);
+  QCOMPARE(p.txtCharacterName->text(), QStringLiteral("D"));
+  QVERIFY(p.txtCharacterName->isReadOnly());
+  QVERIFY(p.taCharacterNotes[0]->isReadOnly());
+  QVERIFY(p.taCharacterNotes[0]->toPlainText().isEmpty());
+  QVERIFY(!p.cbSex->isEnabled());
+  QVERIFY(!p.rgTeam->isEnabled());
+
+  // The next load may be edited and saved again; the letter the failed save did not
+  // store is still there and goes with it.
+  QVERIFY(
+      Globals::db->exec(QStringLiteral("PRAGMA query_only = OFF; INSERT OR IGNORE INTO "
+                                       "Narvex (id, SDTitle) VALUES (4, 'Again')")));
+  p.setIdx(3);
+  QVERIFY(!p.txtCharacterName->isReadOnly());
+  QVERIFY(p.cbSex->isEnabled());
+  QVERIFY(p.rgTeam->isEnabled());
+  QTest::keyClicks(p.txtCharacterName, QStringLiteral("Eve"));
+  QCOMPARE(db.cell(QStringLiteral("SELECT CharacterName FROM NXCharacters WHERE Narvex_id = 4"))
+               .toString(),
+           QStringLiteral("DEve"));
+  QCOMPARE(messages.messages().size(), 1);
 }
 
 void TestCtCharacter::traitHighlight() {

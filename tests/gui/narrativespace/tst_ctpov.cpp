@@ -38,7 +38,7 @@ private slots:
   void init();
   void cleanup();
   void guardedWithoutProject();
-  void loadSaveAndWarn();
+  void loadSaveAndAuthorReadOnly();
   void resetWritesNothing();
   void prompt();
   void screenshot();
@@ -78,7 +78,7 @@ void TestCtPOV::guardedWithoutProject() {
   QVERIFY(messages.entries().isEmpty());
 }
 
-void TestCtPOV::loadSaveAndWarn() {
+void TestCtPOV::loadSaveAndAuthorReadOnly() {
   QVERIFY(Globals::db->exec(
       QStringLiteral("INSERT INTO StorySGNarrative (Narvex_id, POVPersonID, POVTenseID, POVNotes) "
                      "VALUES (3, NULL, 1, 'close third')")));
@@ -102,9 +102,13 @@ void TestCtPOV::loadSaveAndWarn() {
   panel.taPOVNotes->setPlainText(QStringLiteral("first person"));
   QCOMPARE(stored(3, QStringLiteral("POVNotes")), QStringLiteral("first person"));
 
-  // The author text is calculated: an edit warns once and is not stored.
-  panel.taAuthor->insertPlainText(QStringLiteral("x"));
-  QCOMPARE(messages.messages(), QStringList{QStringLiteral("Your changes won't be saved")});
+  // The author text is calculated and cannot be stored: typing changes nothing and brings
+  // no message, let alone one per key.
+  panel.show();
+  panel.taAuthor->setFocus();
+  QTest::keyClicks(panel.taAuthor, QStringLiteral("xyz"));
+  QCOMPARE(panel.taAuthor->toPlainText(), Globals::nx->Premise.AuthorMC);
+  QVERIFY(messages.entries().isEmpty());
 }
 
 void TestCtPOV::resetWritesNothing() {

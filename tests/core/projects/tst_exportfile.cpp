@@ -1,0 +1,96 @@
+// Writing the export file when the file system refuses further bytes part-way, as a
+// nearly full disk does: the earlier file of the name stays and the system's reason is
+// given. The refusal is real: the process's file size limit, which the kernel enforces
+// on every write.
+#include "core/projects/ProjectStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace {
+// Lowers this process's largest writable file size for its lifetime. The signal that
+// the kernel sends on a write beyond it is ignored, so the write fails instead.
+class FileSizeLimit final {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    m_set = getrlimit(RLIMIT_FSIZE, &m_previous) == 0;
+    if (!m_set) return;
+    m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = m_previous;
+    lowered.rlim_cur = bytes;
+    m_set = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_previous);
+    std::signal(SIGXFSZ, m_handler);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool isSet() const { return m_set; }
+
+private:
+  rlimit m_previous{};
+  void (*m_handler)(int) = SIG_DFL;
+  bool m_set = false;
+};
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+}  // namespace
+
+class TestExportFile : public QObject {
+  Q_OBJECT
+private slots:
+  void refusedWriteKeepsTheEarlierFile_data();
+  void refusedWriteKeepsTheEarlierFile();
+};
+
+void TestExportFile::refusedWriteKeepsTheEarlierFile_data() {
+  QTest::addColumn<int>("size");
+  // Below the file device's write buffer the bytes reach the disk only on commit.
+  QTest::newRow("small export") << 10000;
+  QTest::newRow("large export") << 200000;
+}
+
+void TestExportFile::refusedWriteKeepsTheEarlierFile() {
+  QFETCH(int, size);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString name = QStringLiteral("Narvex 'Sea' 1.2.25 20-5-3.js");
+  const QString path = dir.filePath(name);
+  const QByteArray earlier = "{\"Narvex\":\"INSERT INTO ...\"}\n";
+  QString error;
+  QVERIFY2(ProjectStore::writeExportFile(path, earlier, error), qPrintable(error));
+
+  const QByteArray text = QByteArray(size - 1, 'x') + '\n';
+  bool written = true;
+  bool limited = false;
+  {
+    // Nothing but the write runs under the limit: a test log in a file could hit it too.
+    FileSizeLimit limit(4096);
+    limited = limit.isSet();
+    if (limited) written = ProjectStore::writeExportFile(path, text, error);
+  }
+  QVERIFY(limited);
+  QVERIFY(!written);
+  QCOMPARE(error, qt_error_string(EFBIG));
+  QCOMPARE(contents(path), earlier);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+           QStringList{name});
+
+  // Once the file system takes it, the same text replaces the earlier file whole.
+  QVERIFY2(ProjectStore::writeExportFile(path, text, error), qPrintable(error));
+  QCOMPARE(contents(path), text);
+}
+
+QTEST_GUILESS_MAIN(TestExportFile)
+#include "tst_exportfile.moc"
