@@ -15,7 +15,6 @@
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextFrame>
 
 namespace {
 bool isInside(const QString& path, const QString& folder) {
@@ -58,26 +57,11 @@ QString HtmlView::showPage(const QString& page) {
   if (path.isEmpty()) {
     m_pageUrl.clear();
     setHtml(page);
-    applyBottomMargin();
     return {};
   }
   m_pageUrl = QUrl::fromLocalFile(path);
   setSource(m_pageUrl, QTextDocument::HtmlResource);
-  applyBottomMargin();
   return path;
-}
-
-void HtmlView::setBottomMargin(int pixels) {
-  m_bottomMargin = qMax(0, pixels);
-  applyBottomMargin();
-}
-
-// Loading a page replaces the document's content and with it the root frame's format.
-void HtmlView::applyBottomMargin() {
-  QTextFrame* root = document()->rootFrame();
-  QTextFrameFormat format = root->frameFormat();
-  format.setBottomMargin(document()->documentMargin() + m_bottomMargin);
-  root->setFrameFormat(format);
 }
 
 void HtmlView::printPage(QPagedPaintDevice* device) const { document()->print(device); }

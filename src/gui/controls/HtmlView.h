@@ -24,11 +24,6 @@ public:
   // The file of the page shown last.
   QString pageFile() const { return m_pageUrl.toLocalFile(); }
 
-  // Blank space below the last line of every page shown, in pixels, so that a control
-  // laid over the view's lower edge leaves the end of the text readable.
-  void setBottomMargin(int pixels);
-  int bottomMargin() const { return m_bottomMargin; }
-
   // Prints the document (to a printer or a PDF writer).
   void printPage(QPagedPaintDevice* device) const;
   // Prints the page it shows on the printer, after the print dialog when showDialog is
@@ -46,7 +41,5 @@ public:
 
 private:
   void linkClicked(const QUrl& url);
-  void applyBottomMargin();
   QUrl m_pageUrl;
-  int m_bottomMargin = 0;
 };
