@@ -8,8 +8,17 @@
 MessageService::Answer QtMessageService::show(const MessageDialog& dialog) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(QString());
-  box.setIcon(dialog.icon == MessageDialog::Icon::Caution ? QMessageBox::Warning
-                                                          : QMessageBox::NoIcon);
+  switch (dialog.icon) {
+    case MessageDialog::Icon::Caution:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MessageDialog::Icon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case MessageDialog::Icon::None:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+  }
   box.setText(dialog.Message);
   if (!dialog.Explanation.isEmpty()) box.setInformativeText(dialog.Explanation);
   QAbstractButton* action = nullptr;

@@ -180,6 +180,7 @@ void wStart::ExportNarvex() {
     Globals::MsgBox(QStringLiteral("Error: ") + error, QString());
     return;
   }
-  Globals::MsgBox(QStringLiteral("Narvex was exported"),
-                  QStringLiteral("Your Narvex '") + title + QStringLiteral("' has been exported."));
+  Dialogs::success(
+      QStringLiteral("Narvex was exported"),
+      QStringLiteral("Your Narvex '") + title + QStringLiteral("' has been exported."));
 }

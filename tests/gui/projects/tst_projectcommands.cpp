@@ -215,6 +215,7 @@ void TestProjectCommands::exportImportRoundTrip() {
   QVERIFY(files.requests().first().proposedName.startsWith(QStringLiteral("Narvex 'Sun_Moon' ")));
   QVERIFY(files.requests().first().proposedName.endsWith(QStringLiteral(".js")));
   QCOMPARE(m_messages->entries().last().message, QStringLiteral("Narvex was exported"));
+  QCOMPARE(m_messages->entries().last().icon, MessageDialog::Icon::Information);
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray text = file.readAll();
