@@ -797,8 +797,10 @@ void TestWritersRoad::reportFullCompactAndPrint() {
   // The print dialog sends the report shown into a PDF file.
   const QString pdf = m_dir.filePath(QStringLiteral("keeper.pdf"));
   int asked = 0;
+  QString docName;
   HtmlView::setPrintDialog([&](QPrinter& printer, QWidget*) {
     ++asked;
+    docName = printer.docName();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     return true;
@@ -806,6 +808,8 @@ void TestWritersRoad::reportFullCompactAndPrint() {
   QVERIFY(Road::click(m_window->Button2));
   HtmlView::setPrintDialog({});
   QCOMPARE(asked, 1);
+  // A PDF printer proposes the project's title, fit for a file name.
+  QCOMPARE(docName, QStringLiteral("The Keeper's _Light_ & _Sea_"));
   const QString printed = Road::pdfText(pdf);
   QVERIFY2(!printed.isEmpty(), "pdftotext read nothing");
   for (const QString& text : {QStringLiteral("Your Narvex"), kTitle, kOsCaptions.at(1)})

@@ -27,8 +27,10 @@ public:
   // Prints the document (to a printer or a PDF writer).
   void printPage(QPagedPaintDevice* device) const;
   // Prints the page it shows on the printer, after the print dialog when showDialog is
-  // set. False when the dialog is cancelled or the printer fails.
-  bool print(bool showDialog);
+  // set. False when the dialog is cancelled or the printer fails. name is the document's
+  // name for the print job and for the file a PDF printer proposes (made fit for a file
+  // name); when empty, the page's title.
+  bool print(bool showDialog, const QString& name = {});
   // Prints the page it shows into a PDF file (A4). False when the file cannot be written.
   bool printToPdf(const QString& path) const;
 
