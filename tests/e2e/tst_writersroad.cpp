@@ -833,8 +833,9 @@ void TestWritersRoad::exportProject() {
 
 void TestWritersRoad::deleteProject() {
   QVERIFY(Road::click(m_window->btnDelete));
-  QCOMPARE(m_messages->messages(),
-           QStringList{"Do you really want to delete the selected story project?"});
+  QCOMPARE(
+      m_messages->messages(),
+      QStringList{"Do you really want to delete the selected story project '" + kTitle + "'?"});
   for (const QString& table : StoryTables::projectTableNames()) {
     const QString column =
         table == QLatin1String("Narvex") ? QStringLiteral("id") : QStringLiteral("Narvex_id");

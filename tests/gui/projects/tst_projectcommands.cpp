@@ -167,7 +167,7 @@ void TestProjectCommands::deleteRemovesEveryRow() {
   QCOMPARE(projectRows(), before);
   m_window->btnDelete->click();
   QCOMPARE(m_messages->entries().last().message,
-           QStringLiteral("Do you really want to delete the selected story project?"));
+           QStringLiteral("Do you really want to delete the selected story project 'Doomed'?"));
   QCOMPARE(projectRows(), before - 7);
   for (const QString& t : StoryTables::projectTableNames()) {
     const QString column =
