@@ -797,8 +797,10 @@ void TestWritersRoad::reportFullCompactAndPrint() {
   // The print dialog sends the report shown into a PDF file.
   const QString pdf = m_dir.filePath(QStringLiteral("keeper.pdf"));
   int asked = 0;
+  QString docName;
   HtmlView::setPrintDialog([&](QPrinter& printer, QWidget*) {
     ++asked;
+    docName = printer.docName();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     return true;
@@ -806,6 +808,8 @@ void TestWritersRoad::reportFullCompactAndPrint() {
   QVERIFY(Road::click(m_window->Button2));
   HtmlView::setPrintDialog({});
   QCOMPARE(asked, 1);
+  // A PDF printer proposes the project's title, fit for a file name.
+  QCOMPARE(docName, QStringLiteral("The Keeper's _Light_ & _Sea_"));
   const QString printed = Road::pdfText(pdf);
   QVERIFY2(!printed.isEmpty(), "pdftotext read nothing");
   for (const QString& text : {QStringLiteral("Your Narvex"), kTitle, kOsCaptions.at(1)})
@@ -829,8 +833,9 @@ void TestWritersRoad::exportProject() {
 
 void TestWritersRoad::deleteProject() {
   QVERIFY(Road::click(m_window->btnDelete));
-  QCOMPARE(m_messages->messages(),
-           QStringList{"Do you really want to delete the selected story project?"});
+  QCOMPARE(
+      m_messages->messages(),
+      QStringList{"Do you really want to delete the selected story project '" + kTitle + "'?"});
   for (const QString& table : StoryTables::projectTableNames()) {
     const QString column =
         table == QLatin1String("Narvex") ? QStringLiteral("id") : QStringLiteral("Narvex_id");

@@ -42,6 +42,14 @@ void Dialogs::plain(const QString& text) {
   dialog.ShowModal();
 }
 
+void Dialogs::success(const QString& message, const QString& explanation) {
+  MessageDialog dialog;
+  dialog.icon = MessageDialog::Icon::Information;
+  dialog.Message = message;
+  dialog.Explanation = explanation;
+  dialog.ShowModal();
+}
+
 void reportQueryError(const QString& message) {
   Dialogs::plain(QStringLiteral("Error: ") + message);
 }

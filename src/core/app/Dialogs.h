@@ -15,7 +15,8 @@ struct DialogButton {
 // service shows it, so tests can answer every dialog of the program.
 class MessageDialog final {
 public:
-  enum class Icon { None, Caution };
+  // Caution for warnings and questions, Information for reports of success.
+  enum class Icon { None, Caution, Information };
 
   MessageDialog();
 
@@ -45,6 +46,9 @@ void install(MessageService* service);
 MessageService* service();
 // The plain message box: one text and an "OK" button.
 void plain(const QString& text);
+// A report that something succeeded: the information icon, the message, the
+// explanation (may be empty) and one "OK" button.
+void success(const QString& message, const QString& explanation);
 }  // namespace Dialogs
 
 // The database error convention: a failed query reports "Error: " + message,

@@ -100,6 +100,10 @@ std::optional<qint64> Narvex::TLGetPatternElement(int level, const QString& pare
 }
 
 void Narvex::TCCheck(const QString& mode) {
-  if (const auto outcome = TC::concernRule(Q3TL, mode))
+  const auto outcome = TC::concernRule(Q3TL, mode);
+  if (!outcome) return;
+  if (outcome->success)
+    Dialogs::success(outcome->message, outcome->explanation);
+  else
     Globals::MsgBox(outcome->message, outcome->explanation);
 }

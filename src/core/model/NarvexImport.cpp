@@ -181,8 +181,8 @@ ImportResult write(Db& db, QList<CheckedPart>& parts) {
                                    "The file itself is sound."));
     return failed();
   }
-  Globals::MsgBox(QStringLiteral("Success: Narvex was imported!"),
-                  QStringLiteral("Have fun writing :)"));
+  Dialogs::success(QStringLiteral("Success: Narvex was imported!"),
+                   QStringLiteral("Have fun writing :)"));
   return {ImportResult::Status::Imported, newId};
 }
 }  // namespace

@@ -184,11 +184,12 @@ std::optional<Outcome> concernRule(const std::array<Throughline, 4>& throughline
                                   "same segment.")};
   if (mode == QLatin1String("ConstructTL"))
     return Outcome{QStringLiteral("Your throughlines have been constructed."),
-                   QStringLiteral("Examine them and make your notes.")};
+                   QStringLiteral("Examine them and make your notes."), true};
   if (mode == QLatin1String("ChangeProblem"))
     return Outcome{QStringLiteral("The problem was changed."),
                    QStringLiteral("Therefore, the problem for the Dynamic Pair of the Throughline "
-                                  "has also been changed.")};
+                                  "has also been changed."),
+                   true};
   return std::nullopt;
 }
 

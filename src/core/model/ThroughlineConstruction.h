@@ -70,6 +70,8 @@ std::optional<qint64> position(Db& db, int level, const QString& parent, const Q
 struct Outcome {
   QString message;
   QString explanation;
+  // A report of what was done rather than a warning.
+  bool success = false;
 };
 
 // The concern rule: throughlines 1, 2 and 3 each have the Concern of throughline 0. The

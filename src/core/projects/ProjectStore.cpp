@@ -77,7 +77,7 @@ bool deleteProject(Db& db, qint64 id, QString& error) {
   return true;
 }
 
-QString exportFileName(const QString& title, const QDateTime& now) {
+QString fileNamePart(const QString& title) {
   QString safe = title;
   for (QChar& c : safe) {
     if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
@@ -86,6 +86,11 @@ QString exportFileName(const QString& title, const QDateTime& now) {
         c.unicode() < 0x20)
       c = QLatin1Char('_');
   }
+  return safe;
+}
+
+QString exportFileName(const QString& title, const QDateTime& now) {
+  const QString safe = fileNamePart(title);
   QString date = QLocale::system().toString(now.date(), QLocale::ShortFormat);
   date.replace(QLatin1Char('/'), QLatin1Char('.')).replace(QLatin1Char('\\'), QLatin1Char('.'));
   const QTime t = now.time();

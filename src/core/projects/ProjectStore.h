@@ -35,8 +35,12 @@ bool listProjects(Db& db, const QString& order, QList<ProjectRow>& rows, QString
 // Removes the project's row and its rows in every child project table, all or nothing.
 bool deleteProject(Db& db, qint64 id, QString& error);
 
-// The proposed export file name: "Narvex '<title>' <date> <h>-<m>-<s>.js", with path
-// separators and characters that file names may not hold replaced by "_".
+// The title fit for a file name: path separators, control characters and characters
+// that file names may not hold replaced by "_".
+QString fileNamePart(const QString& title);
+
+// The proposed export file name: "Narvex '<title>' <date> <h>-<m>-<s>.js", the title
+// fit for a file name.
 QString exportFileName(const QString& title, const QDateTime& now);
 
 // Writes the export text to the file, replacing it once every byte has been written and

@@ -9,8 +9,17 @@
 MessageService::Answer QtMessageService::show(const MessageDialog& dialog) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(QString());
-  box.setIcon(dialog.icon == MessageDialog::Icon::Caution ? QMessageBox::Warning
-                                                          : QMessageBox::NoIcon);
+  switch (dialog.icon) {
+    case MessageDialog::Icon::Caution:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MessageDialog::Icon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case MessageDialog::Icon::None:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+  }
   // Messages carry project text and database messages: shown as they are, never as markup.
   box.setTextFormat(Qt::PlainText);
   box.setText(dialog.Message);

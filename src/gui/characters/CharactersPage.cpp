@@ -18,7 +18,7 @@ CharactersPage::CharactersPage(QWidget* page) : QWidget(page) {
                           QStringLiteral("Reason"), QStringLiteral("Emotion"),
                           QStringLiteral("Sidekick"), QStringLiteral("Sceptic")});
   for (int i = 0; i < 8; ++i) {
-    auto* panel = new ctCharacter(tpArchetypes->widget(i));
+    auto* panel = new ctCharacter(tpArchetypes->page(i));
     place(panel, QStringLiteral("ctCharacter%1").arg(i), QRect(60, 158, 758, 732), L | T | B);
     panel->setAutoFillBackground(true);
     setBackground(panel, kWhite);

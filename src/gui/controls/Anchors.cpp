@@ -1,6 +1,88 @@
 #include "gui/controls/Anchors.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
+#include <QFrame>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace {
+// A child of the parent as it was placed: its rectangle, the edges it is locked to and
+// the parent's size at that time. A child that is not locked keeps its place.
+struct Placed {
+  const QWidget* child = nullptr;
+  QRect design;
+  Qt::Edges edges;
+  QSize parent;
+};
+
+int along(QSize size, Qt::Orientation o) {
+  return o == Qt::Horizontal ? size.width() : size.height();
+}
+int startOf(const QRect& r, Qt::Orientation o) { return o == Qt::Horizontal ? r.left() : r.top(); }
+int endOf(const QRect& r, Qt::Orientation o) {
+  return o == Qt::Horizontal ? r.left() + r.width() : r.top() + r.height();
+}
+Qt::Edge startEdge(Qt::Orientation o) { return o == Qt::Horizontal ? Qt::LeftEdge : Qt::TopEdge; }
+Qt::Edge endEdge(Qt::Orientation o) { return o == Qt::Horizontal ? Qt::RightEdge : Qt::BottomEdge; }
+
+QList<const QWidget*> childWidgets(const QWidget* parent) {
+  QList<const QWidget*> children;
+  for (const QObject* o : parent->children()) {
+    const auto* w = qobject_cast<const QWidget*>(o);
+    if (w && !w->isWindow()) children << w;
+  }
+  return children;
+}
+
+// The least size of a child that stretches with its parent: what a layout or a tab
+// panel needs, what the children of a plain container need, and for a control (a text
+// area, a list) room for two lines of its text; never less than its minimum size.
+QSize leastOf(const QWidget* w) {
+  QSize least;
+  if (w->layout() || qobject_cast<const QTabWidget*>(w)) {
+    least = w->minimumSizeHint();
+  } else if (!qobject_cast<const QAbstractScrollArea*>(w) && !childWidgets(w).isEmpty()) {
+    least = Anchors::leastSize(w);
+  } else {
+    const auto* frame = qobject_cast<const QFrame*>(w);
+    const int lines = 2 * w->fontMetrics().lineSpacing() + (frame ? 2 * frame->frameWidth() : 0);
+    least = QSize(lines, lines);
+  }
+  return w->minimumSize().expandedTo(least);
+}
+
+int leastAlong(const std::vector<Placed>& placed, Qt::Orientation o) {
+  int least = 0;
+  for (const Placed& p : placed) {
+    const int start = startOf(p.design, o);
+    const int end = endOf(p.design, o);
+    const int after = along(p.parent, o) - end;
+    const bool toStart = p.edges.testFlag(startEdge(o));
+    const bool toEnd = p.edges.testFlag(endEdge(o));
+    if (toStart && toEnd)
+      least = std::max(least, start + after + along(leastOf(p.child), o));
+    else if (toEnd)
+      least = std::max(least, after + end - start);
+    else
+      least = std::max(least, end);
+  }
+  // A child that moves with the far edge stops at a sibling before it that stays.
+  const Qt::Orientation across = o == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
+  for (const Placed& moving : placed) {
+    if (!moving.edges.testFlag(endEdge(o)) || moving.edges.testFlag(startEdge(o))) continue;
+    for (const Placed& staying : placed) {
+      if (staying.edges.testFlag(endEdge(o))) continue;
+      const int gap = startOf(moving.design, o) - endOf(staying.design, o);
+      const bool inLine = startOf(moving.design, across) < endOf(staying.design, across) &&
+                          startOf(staying.design, across) < endOf(moving.design, across);
+      if (gap >= 0 && inLine) least = std::max(least, along(moving.parent, o) - gap);
+    }
+  }
+  return least;
+}
+}  // namespace
 
 Anchors::Anchors(QWidget* parent) : QObject(parent), m_parent(parent) {
   setObjectName(QStringLiteral("Anchors"));
@@ -43,4 +125,24 @@ void Anchors::place() {
     }
     e.child->setGeometry(g);
   }
+}
+
+QSize Anchors::leastSize(const QWidget* parent) {
+  const auto* anchors =
+      parent->findChild<Anchors*>(QStringLiteral("Anchors"), Qt::FindDirectChildrenOnly);
+  std::vector<Placed> placed;
+  for (const QWidget* child : childWidgets(parent)) {
+    Placed p{child, child->geometry(), Qt::LeftEdge | Qt::TopEdge, parent->size()};
+    if (anchors) {
+      for (const Entry& e : anchors->m_entries) {
+        if (e.child != child) continue;
+        p.design = e.design;
+        p.edges = e.edges;
+        p.parent = QSize(e.design.right() + 1 + e.right, e.design.bottom() + 1 + e.bottom);
+        break;
+      }
+    }
+    placed.push_back(p);
+  }
+  return {leastAlong(placed, Qt::Horizontal), leastAlong(placed, Qt::Vertical)};
 }

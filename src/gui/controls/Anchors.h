@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include <vector>
@@ -17,6 +18,14 @@ class Anchors final : public QObject {
   Q_DISABLE_COPY_MOVE(Anchors)
 public:
   static void lock(QWidget* child, Qt::Edges edges);
+
+  // The least size of the parent at which each of its children is whole and inside it:
+  // a child locked to two opposite edges keeps its own least size (what its layout
+  // needs, for a container without a layout the least size of its children, for a
+  // control room for two lines of text), one that moves with the right or bottom edge
+  // does not run into a sibling before it that stays in place, and a child that is not
+  // locked keeps its place.
+  static QSize leastSize(const QWidget* parent);
 
   static constexpr Qt::Edges All = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 

@@ -3,6 +3,7 @@
 #include "core/app/AppPaths.h"
 #include "core/app/WebLinks.h"
 #include "core/pages/PageFiles.h"
+#include "core/projects/ProjectStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +13,10 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextFrame>
 
 namespace {
 bool isInside(const QString& path, const QString& folder) {
@@ -45,6 +46,16 @@ QString titleOf(const QTextDocument& document) {
   }
   return QStringLiteral("Narvex");
 }
+
+// A document name the print dialog can turn into a file name: it proposes the name with
+// ".pdf" for a PDF, after dropping a dot and the word after it as an extension, so a
+// name with such a dot gets an extension of its own to drop.
+QString printName(const QString& name) {
+  static const QRegularExpression extension(QStringLiteral("\\.\\S"));
+  QString safe = ProjectStore::fileNamePart(name);
+  if (extension.match(safe).hasMatch()) safe += QStringLiteral(".pdf");
+  return safe;
+}
 }  // namespace
 
 HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
@@ -58,35 +69,20 @@ QString HtmlView::showPage(const QString& page) {
   if (path.isEmpty()) {
     m_pageUrl.clear();
     setHtml(page);
-    applyBottomMargin();
     return {};
   }
   m_pageUrl = QUrl::fromLocalFile(path);
   setSource(m_pageUrl, QTextDocument::HtmlResource);
-  applyBottomMargin();
   return path;
-}
-
-void HtmlView::setBottomMargin(int pixels) {
-  m_bottomMargin = qMax(0, pixels);
-  applyBottomMargin();
-}
-
-// Loading a page replaces the document's content and with it the root frame's format.
-void HtmlView::applyBottomMargin() {
-  QTextFrame* root = document()->rootFrame();
-  QTextFrameFormat format = root->frameFormat();
-  format.setBottomMargin(document()->documentMargin() + m_bottomMargin);
-  root->setFrameFormat(format);
 }
 
 void HtmlView::printPage(QPagedPaintDevice* device) const { document()->print(device); }
 
 void HtmlView::setPrintDialog(PrintDialog dialog) { printDialog() = std::move(dialog); }
 
-bool HtmlView::print(bool showDialog) {
+bool HtmlView::print(bool showDialog, const QString& name) {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(titleOf(*document()));
+  printer.setDocName(name.isEmpty() ? titleOf(*document()) : printName(name));
   if (showDialog && !runPrintDialog(printer, this)) return false;
   if (!printer.isValid()) return false;
   printPage(&printer);

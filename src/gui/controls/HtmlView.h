@@ -24,16 +24,13 @@ public:
   // The file of the page shown last.
   QString pageFile() const { return m_pageUrl.toLocalFile(); }
 
-  // Blank space below the last line of every page shown, in pixels, so that a control
-  // laid over the view's lower edge leaves the end of the text readable.
-  void setBottomMargin(int pixels);
-  int bottomMargin() const { return m_bottomMargin; }
-
   // Prints the document (to a printer or a PDF writer).
   void printPage(QPagedPaintDevice* device) const;
   // Prints the page it shows on the printer, after the print dialog when showDialog is
-  // set. False when the dialog is cancelled or the printer fails.
-  bool print(bool showDialog);
+  // set. False when the dialog is cancelled or the printer fails. name is the document's
+  // name for the print job and for the file a PDF printer proposes (made fit for a file
+  // name); when empty, the page's title.
+  bool print(bool showDialog, const QString& name = {});
   // Prints the page it shows into a PDF file (A4). False when the file cannot be written.
   bool printToPdf(const QString& path) const;
 
@@ -46,7 +43,5 @@ public:
 
 private:
   void linkClicked(const QUrl& url);
-  void applyBottomMargin();
   QUrl m_pageUrl;
-  int m_bottomMargin = 0;
 };

@@ -33,6 +33,8 @@ void SegmentedButton::addSegment(const QString& caption, int width) {
   button->setFocusPolicy(Qt::StrongFocus);
   button->show();
   m_segments.push_back({button, qMax(0, width)});
+  showSelection(button);
+  connect(button, &QToolButton::toggled, this, [this, button] { showSelection(button); });
   connect(button, &QToolButton::clicked, this, [this, index] {
     setSelectedIndex(index);
     handlePress(index);
@@ -108,6 +110,23 @@ void SegmentedButton::resizeEvent(QResizeEvent* event) {
 void SegmentedButton::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange) placeSegments();
+  if (event->type() == QEvent::PaletteChange) {
+    for (const Segment& segment : m_segments) showSelection(segment.button);
+  }
+}
+
+void SegmentedButton::showSelection(QToolButton* button) {
+  // The chosen segment wears the highlight colours, so that the answer shows at a glance;
+  // the others take the colours of this control.
+  QPalette p;
+  if (button->isChecked()) {
+    const QPalette own = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      p.setColor(group, QPalette::Button, own.color(group, QPalette::Highlight));
+      p.setColor(group, QPalette::ButtonText, own.color(group, QPalette::HighlightedText));
+    }
+  }
+  button->setPalette(p);
 }
 
 void SegmentedButton::placeSegments() {

@@ -10,7 +10,7 @@ class QToolButton;
 // A row of checkable segments of which at most one is selected. Selecting from code
 // (setSelectedIndex) emits nothing; a press by the user selects the segment and emits
 // Pressed(index). Each segment is either as wide as given or shares the width that the
-// fixed segments leave.
+// fixed segments leave. The selected segment is drawn in the highlight colours.
 class SegmentedButton : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(SegmentedButton)
@@ -56,5 +56,6 @@ private:
   };
   void placeSegments();
   void fitCaption(QToolButton* button, int width);
+  void showSelection(QToolButton* button);
   std::vector<Segment> m_segments;
 };

@@ -19,21 +19,19 @@ ctHelp::ctHelp(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAutoFillBackground(false);
 
+  // The view ends above the button, so the button never covers a line of text.
   m_viewer = new HtmlView(this);
-  m_viewer->setGeometry(0, 0, 390, 590);
+  m_viewer->setGeometry(0, 0, 390, 560);
   m_viewer->setObjectName(QStringLiteral("viewer"));
   Anchors::lock(m_viewer, Anchors::All);
 
   m_button1 = new QPushButton(QStringLiteral("Edit ..."), this);
-  m_button1->setGeometry(290, 550, 80, 20);
+  m_button1->setGeometry(290, 570, 80, 20);
   m_button1->setObjectName(QStringLiteral("Button1"));
   m_button1->setAutoDefault(false);
   m_button1->setDefault(false);
   m_button1->setVisible(false);
-  m_button1->raise();
   Anchors::lock(m_button1, Qt::RightEdge | Qt::BottomEdge);
-  // The button stays over the view's lower edge: the text ends above it.
-  m_viewer->setBottomMargin(height() - m_button1->y() + 10);
 
   connect(m_button1, &QPushButton::clicked, this, &ctHelp::Button1_Pressed);
   Button1_Opening();

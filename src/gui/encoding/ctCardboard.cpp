@@ -150,7 +150,7 @@ void ctCardboard::buildControls() {
   const QPoint cardOnPage =
       QPoint(40, 213) - mRectangle1->pos() - mtpSPJO->pos() - mtpSPJO->pageRect().topLeft();
   for (int act = 0; act < SB::throughlineCount; ++act) {
-    auto* c = new ctCardboardDetails(mtpSPJO->widget(act));
+    auto* c = new ctCardboardDetails(mtpSPJO->page(act));
     c->setObjectName(QStringLiteral("ctCardboardDetails%1").arg(act + 1));
     c->setIdTL(0);
     c->setIdx(act);

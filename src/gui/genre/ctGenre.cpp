@@ -72,7 +72,8 @@ ctGenre::ctGenre(QWidget* parent) : QWidget(parent) {
 
 void ctGenre::buildLayout() {
   resize(758, 768);
-  setMinimumSize(758, 640);
+  // As narrow as its layout allows, so that a scroll bar beside it takes no part of it.
+  setMinimumHeight(640);
   setStyleSheet(
       QStringLiteral("QPlainTextEdit { background: white; color: black; }"
                      "QLabel { color: black; }"));

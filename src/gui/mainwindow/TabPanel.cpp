@@ -1,5 +1,6 @@
 #include "gui/mainwindow/TabPanel.h"
 
+#include "gui/controls/PageScroll.h"
 #include "gui/mainwindow/WindowPlace.h"
 
 #include <QApplication>
@@ -33,16 +34,25 @@ void TabPanel::addPages(const QStringList& captions) {
   for (const QString& caption : captions) {
     auto* page = new QWidget();
     page->setObjectName(QStringLiteral("page%1").arg(count()));
-    addTab(page, caption);
+    auto* scroll = new PageScroll(page);
+    scroll->setObjectName(QStringLiteral("page%1Scroll").arg(count()));
+    addTab(scroll, caption);
   }
   // The tab widget lays its pages out only once it is shown; give them their place now.
   const QRect area = pageRect();
   const QPoint panelOrigin = WindowPlace::origin(this);
   for (int i = 0; i < count(); ++i) {
-    QWidget* page = widget(i);
-    page->resize(area.size());
-    WindowPlace::setOrigin(page, panelOrigin + area.topLeft());
+    auto* scroll = qobject_cast<PageScroll*>(widget(i));
+    if (!scroll) continue;
+    scroll->resizeBoth(area.size());
+    WindowPlace::setOrigin(scroll, panelOrigin + area.topLeft());
+    WindowPlace::setOrigin(scroll->widget(), panelOrigin + area.topLeft());
   }
+}
+
+QWidget* TabPanel::page(int index) const {
+  const auto* scroll = qobject_cast<const PageScroll*>(widget(index));
+  return scroll ? scroll->widget() : widget(index);
 }
 
 QRect TabPanel::pageRect() const {

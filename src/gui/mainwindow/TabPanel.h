@@ -6,6 +6,7 @@
 // A tab panel whose pages are placed in window coordinates like every other control:
 // each page knows its window origin and has its design size as soon as it exists, so
 // controls can be placed on it and locked to its edges before the window is shown.
+// Each page lies in a PageScroll: in less room than its controls need, it scrolls.
 class TabPanel final : public QTabWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TabPanel)
@@ -14,6 +15,8 @@ public:
 
   // Adds one empty page per caption. Place the panel first.
   void addPages(const QStringList& captions);
+  // The page with this index, on which its controls are placed (nullptr outside).
+  QWidget* page(int index) const;
   // The area of the pages, in the panel's own coordinates, at its present size.
   QRect pageRect() const;
 };

@@ -97,16 +97,16 @@ void wStart::CreateControls() {
                     QStringLiteral("Characters"), QStringLiteral("Encoding"),
                     QStringLiteral("Weaving"), QStringLiteral("Narvex")});
 
-  storyDataPage = new StoryDataPage(tpMain->widget(0));
-  mainCharacterPage = new MainCharacterPage(tpMain->widget(1));
-  overallStoryPage = new OverallStoryPage(tpMain->widget(2));
-  throughlinesPage = new ThroughlinesPage(tpMain->widget(3));
-  reportPage = new ReportPage(tpMain->widget(9));
-  charactersPage = new CharactersPage(tpMain->widget(6));
-  encodingPage = new EncodingPage(tpMain->widget(7));
-  premisePage = new PremisePage(tpMain->widget(5));
-  weavingPage = new WeavingPage(tpMain->widget(8));
-  narrativePage = new NarrativePage(tpMain->widget(4));
+  storyDataPage = new StoryDataPage(tpMain->page(0));
+  mainCharacterPage = new MainCharacterPage(tpMain->page(1));
+  overallStoryPage = new OverallStoryPage(tpMain->page(2));
+  throughlinesPage = new ThroughlinesPage(tpMain->page(3));
+  reportPage = new ReportPage(tpMain->page(9));
+  charactersPage = new CharactersPage(tpMain->page(6));
+  encodingPage = new EncodingPage(tpMain->page(7));
+  premisePage = new PremisePage(tpMain->page(5));
+  weavingPage = new WeavingPage(tpMain->page(8));
+  narrativePage = new NarrativePage(tpMain->page(4));
   tpMain->setCurrentIndex(0);
   collectPageControls();
   connectProjectList();

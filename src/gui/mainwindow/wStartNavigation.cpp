@@ -9,6 +9,7 @@
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/dlgEditBig.h"
 #include "gui/controls/nxTextArea.h"
+#include "gui/controls/nxTextField.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/genre/ctGenre.h"
 #include "gui/genre/ctNarrativeDevice.h"
@@ -194,7 +195,10 @@ void wStart::rgNX_SelectionChanged(int index) {
     CreateNarvex();
 }
 
-void wStart::Button2_Pressed() { nxHTML->print(true); }
+void wStart::Button2_Pressed() {
+  // A PDF printer proposes the project's title as the file name.
+  nxHTML->print(true, StoryTitle->text());
+}
 
 void wStart::ctCardboard1_PSRHelptext(const QString& text) {
   ctHTML->setD(request(QStringLiteral("Item"), QStringLiteral("StoryIssue"), text));

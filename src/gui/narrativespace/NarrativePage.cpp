@@ -17,22 +17,22 @@ NarrativePage::NarrativePage(QWidget* page) : QWidget(page) {
   tpNarrative->addPages({QStringLiteral("Genre"), QStringLiteral("Narrative Device"),
                          QStringLiteral("Narrative Space"), QStringLiteral("Point of View")});
 
-  ctGenre1 = new ctGenre(tpNarrative->widget(0));
+  ctGenre1 = new ctGenre(tpNarrative->page(0));
   place(ctGenre1, QStringLiteral("ctGenre1"), QRect(60, 165, 758, 768), L | T | R | B);
   ctGenre1->setIsStartup(false);
 
-  ctNarrativeDevice1 = new ctNarrativeDevice(tpNarrative->widget(1));
+  ctNarrativeDevice1 = new ctNarrativeDevice(tpNarrative->page(1));
   place(ctNarrativeDevice1, QStringLiteral("ctNarrativeDevice1"), QRect(60, 158, 758, 775),
         L | T | B);
   ctNarrativeDevice1->setIsStartup(false);
   ctNarrativeDevice1->setReset(false);
 
-  ctPOP1 = new ctPOP(tpNarrative->widget(2));
+  ctPOP1 = new ctPOP(tpNarrative->page(2));
   place(ctPOP1, QStringLiteral("ctPOP1"), QRect(60, 166, 758, 757), L | T | B);
   ctPOP1->setReset(false);
   ctPOP1->setIsStartup(false);
 
-  ctPOV1 = new ctPOV(tpNarrative->widget(3));
+  ctPOV1 = new ctPOV(tpNarrative->page(3));
   place(ctPOV1, QStringLiteral("ctPOV1"), QRect(60, 166, 758, 766), L | T | B);
   ctPOV1->setIsStartup(false);
   ctPOV1->setReset(false);

@@ -152,10 +152,13 @@ void wStart::btnAddUpdate_Pressed() {
 }
 
 void wStart::btnDelete_Pressed() {
+  // The question names the project by its title as the list shows it.
+  const QList<QTreeWidgetItem*> selected = lbProject->selectedItems();
+  const QString title = selected.isEmpty() ? QString() : selected.first()->text(0);
   MessageDialog dialog;
   const DialogButton* pressed = Globals::mf->MsgDlg(
       dialog, QStringLiteral("Delete Story Project"), QString(),
-      QStringLiteral("Do you really want to delete the selected story project?"),
+      QStringLiteral("Do you really want to delete the selected story project '%1'?").arg(title),
       QStringLiteral("This can't be undone!"));
   if (!pressed || pressed->Cancel) return;
   QString error;
@@ -217,6 +220,7 @@ void wStart::ExportNarvex() {
     Globals::MsgBox(QStringLiteral("Error: ") + error, QString());
     return;
   }
-  Globals::MsgBox(QStringLiteral("Narvex was exported"),
-                  QStringLiteral("Your Narvex '") + title + QStringLiteral("' has been exported."));
+  Dialogs::success(
+      QStringLiteral("Narvex was exported"),
+      QStringLiteral("Your Narvex '") + title + QStringLiteral("' has been exported."));
 }

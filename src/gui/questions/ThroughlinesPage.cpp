@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QtMath>
 
 using namespace WindowPlace;
 
@@ -31,6 +33,14 @@ QString ThroughlinesPage::notesTemplate() {
           << QStringLiteral("Issue:") << QStringLiteral("Problem:");
   }
   return lines.join(QLatin1Char('\r'));
+}
+
+void ThroughlinesPage::fitHint() {
+  constexpr int kDesignHeight = 41;
+  const int margins = 2 * (taHint->frameWidth() + qCeil(taHint->document()->documentMargin()));
+  const QRect text = taHint->fontMetrics().boundingRect(
+      QRect(0, 0, taHint->width() - margins, 10000), Qt::TextWordWrap, taHint->toPlainText());
+  taHint->resize(taHint->width(), qMax(kDesignHeight, text.height() + margins));
 }
 
 ThroughlinesPage::ThroughlinesPage(QWidget* page) : QWidget(page) {
@@ -99,6 +109,9 @@ ThroughlinesPage::ThroughlinesPage(QWidget* page) : QWidget(page) {
   }
   taHint->setEnabled(false);
   taHint->setVisible(false);
+  // The hint shows its whole text: the area grows with it instead of scrolling.
+  taHint->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(taHint, &QPlainTextEdit::textChanged, this, &ThroughlinesPage::fitHint);
 
   lblBigScreen5 = new BigScreenLabel(5, Rectangle4);
   place(lblBigScreen5, QStringLiteral("lblBigScreen(5)"), QRect(778, 459, 20, 20), L | T);

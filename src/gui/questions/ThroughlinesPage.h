@@ -79,6 +79,8 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // Makes the hint area as tall as its text needs, at least its design height.
+  void fitHint();
   // Counts the story-example checks TLAction has made, so a replay can tell whether its
   // last level checked the answers already.
   int m_examplesChecks = 0;

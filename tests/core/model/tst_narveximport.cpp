@@ -143,6 +143,7 @@ void TestNarvexImport::roundTripGivesEqualRowsUnderNewIds() {
     QCOMPARE(result.newId, 3 + round);
     QCOMPARE(shown(messages),
              QStringList{QStringLiteral("Success: Narvex was imported! | Have fun writing :)")});
+    QCOMPARE(messages.entries().first().icon, MessageDialog::Icon::Information);
     QCOMPARE(Globals::nx->id, source);  // the model it ran on is untouched
 
     QCOMPARE(projectRows("Narvex", result.newId), projectRows("Narvex", source));

@@ -11,6 +11,8 @@
 
 namespace TC = ThroughlineConstruction;
 
+Q_DECLARE_METATYPE(MessageDialog::Icon)
+
 namespace {
 
 const QStringList kAnswersResolve{QStringLiteral("Change"), QStringLiteral("Steadfast")};
@@ -177,6 +179,7 @@ void TestThroughlineConstruction::constructionTables() {
   construct(source);
 
   QCOMPARE(messages.messages(), QStringList{kConstructed});
+  QCOMPARE(messages.entries().first().icon, MessageDialog::Icon::Information);
   QCOMPARE(from.Pattern(), QStringLiteral("%1-2-3-%2").arg(d + 1).arg(h + 1));
   QCOMPARE(view.row, source);
   QVERIFY(view.selectedRows.isEmpty());
@@ -333,6 +336,7 @@ void TestThroughlineConstruction::brokenRuleKeepsDerivedThroughlines() {
   Globals::nx->TLConstructMC();
 
   QCOMPARE(messages.messages(), QStringList{kRuleBroken});
+  QCOMPARE(messages.entries().first().icon, MessageDialog::Icon::Caution);
   QCOMPARE(messages.entries().first().explanation,
            QStringLiteral("Rule: For each throughline every concern must be in the same segment."));
   QCOMPARE(Globals::nx->Q3TL[1].Pattern(), QStringLiteral("3-2-1-2"));
@@ -344,18 +348,22 @@ void TestThroughlineConstruction::changeProblem_data() {
   QTest::addColumn<int>("otherConcerns");
   QTest::addColumn<QString>("message");
   QTest::addColumn<QString>("explanation");
+  QTest::addColumn<MessageDialog::Icon>("icon");
   QTest::newRow("rule holds") << 2 << "The problem was changed."
                               << "Therefore, the problem for the Dynamic Pair of the Throughline "
-                                 "has also been changed.";
+                                 "has also been changed."
+                              << MessageDialog::Icon::Information;
   QTest::newRow("rule broken") << 1 << kRuleBroken
                                << "Rule: For each throughline every concern must be in the same "
-                                  "segment.";
+                                  "segment."
+                               << MessageDialog::Icon::Caution;
 }
 
 void TestThroughlineConstruction::changeProblem() {
   QFETCH(int, otherConcerns);
   QFETCH(QString, message);
   QFETCH(QString, explanation);
+  QFETCH(MessageDialog::Icon, icon);
 
   ShippedCatalogue catalogue;
   QVERIFY(catalogue.ok);
@@ -374,6 +382,7 @@ void TestThroughlineConstruction::changeProblem() {
   QCOMPARE(Globals::nx->Q3TL[2].Pattern(), QStringLiteral("4-2-1-3"));
   QCOMPARE(messages.messages(), QStringList{message});
   QCOMPARE(messages.entries().first().explanation, explanation);
+  QCOMPARE(messages.entries().first().icon, icon);
 }
 
 // A problem found by the element lookup but ranked past its quad is not stored as

@@ -96,13 +96,14 @@ void TestCtHelp::layoutAndResize() {
   QVERIFY(button);
   QCOMPARE(button->text(), QStringLiteral("Edit ..."));
   QVERIFY(!button->isHidden());
-  QCOMPARE(button->geometry(), QRect(290, 550, 80, 20));
-  QCOMPARE(help.viewer()->geometry(), QRect(0, 0, 390, 590));
+  // The button stands below the view, in the panel's lower right corner.
+  QCOMPARE(button->geometry(), QRect(290, 570, 80, 20));
+  QCOMPARE(help.viewer()->geometry(), QRect(0, 0, 390, 560));
   QCOMPARE(help.focusPolicy(), Qt::NoFocus);
   help.show();
   help.resize(500, 700);
-  QCOMPARE(help.viewer()->geometry(), QRect(0, 0, 500, 700));
-  QCOMPARE(button->geometry(), QRect(400, 660, 80, 20));
+  QCOMPARE(help.viewer()->geometry(), QRect(0, 0, 500, 670));
+  QCOMPARE(button->geometry(), QRect(400, 680, 80, 20));
 }
 
 void TestCtHelp::showsRequestsAndKeepsPageOnRefusal() {

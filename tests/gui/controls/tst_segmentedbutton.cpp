@@ -19,6 +19,7 @@ private slots:
   void widthsFixedOrShared();
   void refillFromOwnPress();
   void longCaptionIsSetSmallerNotCut();
+  void chosenSegmentStandsOut();
 
 private:
   std::optional<ProcessState> m_state;
@@ -137,6 +138,34 @@ void TestSegmentedButton::longCaptionIsSetSmallerNotCut() {
   buttons.resize(800, 22);
   QCOMPARE(longOne->font().pointSizeF(), inherited.pointSizeF());
   QVERIFY(longOne->toolTip().isEmpty());
+}
+
+// The chosen segment differs from the others at a glance, whether chosen by the user or
+// by code, and goes back to the common look when another one is chosen.
+void TestSegmentedButton::chosenSegmentStandsOut() {
+  SegmentedButton button;
+  button.setSegments({QStringLiteral("Change"), QStringLiteral("Steadfast")});
+  button.resize(200, 24);
+  button.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&button));
+  // The face colour beside the caption.
+  const auto face = [&](int i) {
+    return button.segmentButton(i)->grab().toImage().pixelColor(4, 12);
+  };
+  const auto apart = [](const QColor& a, const QColor& b) {
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+  };
+  const QColor plain[2] = {face(0), face(1)};
+
+  button.setSelectedIndex(1);
+  QVERIFY2(apart(face(1), plain[1]) > 120, qPrintable(face(1).name() + " on " + plain[1].name()));
+  QCOMPARE(face(0), plain[0]);
+
+  QTest::mouseClick(button.segmentButton(0), Qt::LeftButton);
+  QCOMPARE(face(1), plain[1]);
+  QVERIFY(apart(face(0), plain[0]) > 120);
+  button.setSelectedIndex(-1);
+  QCOMPARE(face(0), plain[0]);
 }
 
 QTEST_MAIN(TestSegmentedButton)

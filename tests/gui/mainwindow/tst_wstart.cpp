@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include "gui/characters/ctCharacter.h"
+#include "gui/controls/HtmlView.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/ctCallAI.h"
 #include "gui/controls/ctHelp.h"
@@ -25,6 +26,7 @@
 #include "core/model/Narvex.h"
 #include "core/model/NarvexView.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -32,6 +34,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +53,8 @@ private slots:
   void onlyTheSelectedPageIsShown();
   void panelsAsBuilt();
   void minimumSizeAndAnchors();
+  void everyControlWithinReach_data();
+  void everyControlWithinReach();
   void timers();
   void returnPressesTheDefaultButton();
   void typedPremiseSurvivesASave();
@@ -285,6 +291,81 @@ void TestWStart::minimumSizeAndAnchors() {
   QCOMPARE(m_window->maximumWidth(), 32000);
 }
 
+namespace {
+// A widget's name with those of its parents, for messages.
+QString pathOf(const QWidget* w) {
+  QStringList names;
+  for (; w && !w->isWindow(); w = w->parentWidget())
+    names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                            : w->objectName());
+  return names.join(QLatin1Char('/'));
+}
+
+// The shown controls under root that a user cannot reach: a control must lie within its
+// parent, except the content of a scroll area, which may be larger than the area's view
+// when a scroll bar brings the rest into view.
+QStringList outOfReach(const QWidget* root) {
+  QStringList out;
+  for (const QWidget* w : root->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->isWindow()) continue;
+    const QWidget* parent = w->parentWidget();
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+    if (area && parent == area->viewport()) {
+      if ((w->width() > parent->width() && !area->horizontalScrollBar()->isVisible()) ||
+          (w->height() > parent->height() && !area->verticalScrollBar()->isVisible()))
+        out << pathOf(w) + QStringLiteral(" (no scroll bar)");
+      continue;
+    }
+    if (!parent->rect().contains(w->geometry())) out << pathOf(w);
+  }
+  return out;
+}
+}  // namespace
+
+void TestWStart::everyControlWithinReach_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::newRow("minimum") << QSize(1280, 800);
+  QTest::newRow("between") << QSize(1280, 900);
+  QTest::newRow("design") << QSize(1280, 1000);
+  QTest::newRow("large") << QSize(1920, 1200);
+}
+
+// At every size from the minimum up, every shown control of every page and sub-page can
+// be reached, and the help's "Edit ..." button covers none of the help text.
+void TestWStart::everyControlWithinReach() {
+  QFETCH(QSize, size);
+  const int frame = m_window->height() - content()->height();
+  m_window->resize(size.width(), size.height() + frame);
+  QTRY_COMPARE(content()->size(), size);
+
+  TabPanel* main = m_window->tpMain;
+  QStringList unreachable;
+  for (int page = 0; page < main->count(); ++page) {
+    main->setCurrentIndex(page);
+    QCoreApplication::processEvents();  // the scroll bars show or hide queued
+    unreachable << outOfReach(main->widget(page));
+    for (TabPanel* panel : main->widget(page)->findChildren<TabPanel*>()) {
+      const int shown = panel->currentIndex();
+      for (int sub = 0; sub < panel->count(); ++sub) {
+        panel->setCurrentIndex(sub);
+        QCoreApplication::processEvents();
+        unreachable << outOfReach(main->widget(page));
+      }
+      panel->setCurrentIndex(shown);
+    }
+  }
+  unreachable.removeDuplicates();
+  QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(QStringLiteral(", "))));
+
+  // The help's Edit button stands clear of the view's text area.
+  const auto* edit = m_window->ctHTML->findChild<QPushButton*>(QStringLiteral("Button1"));
+  const QWidget* text = m_window->ctHTML->viewer()->viewport();
+  QVERIFY(edit->isVisible());
+  QVERIFY(!QRect(text->mapTo(m_window->ctHTML, QPoint(0, 0)), text->size())
+               .intersects(edit->geometry()));
+  QVERIFY(outOfReach(m_window->ctHTML).isEmpty());
+}
+
 void TestWStart::timers() {
   QTimer* hint = m_window->timerHint;
   QVERIFY(hint->isSingleShot());
@@ -385,13 +466,52 @@ void TestWStart::viewReadsTheWindow() {
 }
 
 void TestWStart::grabPages() {
-  // Pictures of every page for a look by eye: NARVEX_SHOTS=<folder>.
+  // Pictures of every page for a look by eye: NARVEX_SHOTS=<folder>. At the design size
+  // page<n>.png; at the minimum size and maximised also every sub-page, as
+  // min-page<n>[-<panel>-<k>].png and max-...
   const QString folder = qEnvironmentVariable("NARVEX_SHOTS");
   if (folder.isEmpty()) QSKIP("NARVEX_SHOTS not set");
+  const auto grab = [&](const QString& name) {
+    QTest::qWait(50);
+    QVERIFY(m_window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    // A page that scrolls is shown at its end too.
+    for (QScrollArea* area : m_window->tpMain->findChildren<QScrollArea*>()) {
+      QScrollBar* bar = area->verticalScrollBar();
+      if (!area->isVisible() || !bar->isVisible()) continue;
+      bar->setValue(bar->maximum());
+      QTest::qWait(50);
+      QVERIFY(m_window->grab().save(QDir(folder).filePath(name + QStringLiteral("-end.png"))));
+      bar->setValue(0);
+    }
+  };
   for (int page = 0; page < m_window->tpMain->count(); ++page) {
     m_window->tpMain->setCurrentIndex(page);
-    QVERIFY(m_window->grab().save(QDir(folder).filePath(QStringLiteral("page%1.png").arg(page))));
+    grab(QStringLiteral("page%1").arg(page));
   }
+  const int frame = m_window->height() - content()->height();
+  for (const QString& size : {QStringLiteral("min"), QStringLiteral("max")}) {
+    if (size == QLatin1String("min")) {
+      m_window->resize(1280, 800 + frame);
+      QTRY_COMPARE(content()->size(), QSize(1280, 800));
+    } else {
+      m_window->showMaximized();
+      QTRY_VERIFY(m_window->windowState() & Qt::WindowMaximized);
+    }
+    for (int page = 0; page < m_window->tpMain->count(); ++page) {
+      m_window->tpMain->setCurrentIndex(page);
+      const QString name = size + QStringLiteral("-page%1").arg(page);
+      grab(name);
+      for (TabPanel* panel : m_window->tpMain->widget(page)->findChildren<TabPanel*>()) {
+        const int shown = panel->currentIndex();
+        for (int sub = 0; sub < panel->count(); ++sub) {
+          panel->setCurrentIndex(sub);
+          grab(name + QStringLiteral("-%1-%2").arg(panel->objectName()).arg(sub));
+        }
+        panel->setCurrentIndex(shown);
+      }
+    }
+  }
+  m_window->showNormal();
 }
 
 QTEST_MAIN(TestWStart)

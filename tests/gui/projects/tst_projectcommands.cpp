@@ -176,7 +176,7 @@ void TestProjectCommands::deleteRemovesEveryRow() {
   QCOMPARE(projectRows(), before);
   m_window->btnDelete->click();
   QCOMPARE(m_messages->entries().last().message,
-           QStringLiteral("Do you really want to delete the selected story project?"));
+           QStringLiteral("Do you really want to delete the selected story project 'Doomed'?"));
   QCOMPARE(projectRows(), before - 7);
   for (const QString& t : StoryTables::projectTableNames()) {
     const QString column =
@@ -224,6 +224,7 @@ void TestProjectCommands::exportImportRoundTrip() {
   QVERIFY(files.requests().first().proposedName.startsWith(QStringLiteral("Narvex 'Sun_Moon' ")));
   QVERIFY(files.requests().first().proposedName.endsWith(QStringLiteral(".js")));
   QCOMPARE(m_messages->entries().last().message, QStringLiteral("Narvex was exported"));
+  QCOMPARE(m_messages->entries().last().icon, MessageDialog::Icon::Information);
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray text = file.readAll();

@@ -25,8 +25,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 namespace TC = ThroughlineConstruction;
@@ -38,6 +40,8 @@ private slots:
   void cleanupTestCase();
   void init();
   void cascadeByClicks();
+  void hintShowsItsWholeText_data();
+  void hintShowsItsWholeText();
   void replayOfStoredChoices_data();
   void replayOfStoredChoices();
   void constructFromThePage();
@@ -123,6 +127,31 @@ void TestThroughlineCascade::cascadeByClicks() {
   QCOMPARE(Globals::nx->Q3TL[0].Pattern(), QStringLiteral("2-0-0-0"));
   QCOMPARE(levels[1]->selectedIndex(), -1);
   QCOMPARE(captions(2), ThroughlineLevels::waitingCaptions(2));
+}
+
+void TestThroughlineCascade::hintShowsItsWholeText_data() {
+  QTest::addColumn<int>("level");
+  QTest::addColumn<int>("segment");
+  for (int s = 0; s < 4; ++s) QTest::addRow("domain %d", s) << 0 << s;
+  for (int s = 0; s < 4; ++s) QTest::addRow("concern %d", s) << 1 << s;
+}
+
+// Every hint, the longest narrative family too, shows whole without a scroll bar and
+// leaves the first question readable.
+void TestThroughlineCascade::hintShowsItsWholeText() {
+  QFETCH(int, level);
+  QFETCH(int, segment);
+  if (level == 1) click(m_window->sbtnOverall[0], 0);
+  click(m_window->sbtnOverall[std::size_t(level)], segment);
+  QPlainTextEdit* hint = m_window->taHint;
+  QVERIFY(hint->isVisible());
+  QVERIFY(!hint->toPlainText().isEmpty());
+  QCoreApplication::processEvents();
+  QVERIFY(!hint->verticalScrollBar()->isVisible());
+  QTextCursor end(hint->document());
+  end.movePosition(QTextCursor::End);
+  QVERIFY(hint->cursorRect(end).bottom() < hint->viewport()->height());  // the last line shows
+  QVERIFY(hint->geometry().bottom() < m_window->lblOverall[0]->geometry().top());
 }
 
 void TestThroughlineCascade::replayOfStoredChoices_data() {

@@ -39,6 +39,8 @@ private slots:
   void reportsPrintToPdf_data();
   void reportsPrintToPdf();
   void printDialogDecides();
+  void printerTakesTheName_data();
+  void printerTakesTheName();
   void unwritablePdfFails();
 
 private:
@@ -113,6 +115,35 @@ void TestReportPrint::printDialogDecides() {
   QVERIFY(!view.print(true));
   QCOMPARE(asked, 2);
   QVERIFY(!QFile::exists(path));
+}
+
+void TestReportPrint::printerTakesTheName_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("docName");
+  QTest::newRow("title") << "The Keeper"
+                         << "The Keeper";
+  QTest::newRow("no file name holds these") << "Sun/Moon: \"Light\""
+                                            << "Sun_Moon_ _Light_";
+  // The print dialog takes a dot before a word for an extension and drops it.
+  QTest::newRow("dot before a word") << "Draft 2.0"
+                                     << "Draft 2.0.pdf";
+  QTest::newRow("dot before a blank") << "Dr. No"
+                                      << "Dr. No";
+}
+
+// The name given is what the printer's job carries and a PDF printer proposes as file.
+void TestReportPrint::printerTakesTheName() {
+  QFETCH(QString, name);
+  QFETCH(QString, docName);
+  HtmlView view;
+  view.showPage(NarvexReport::compact(m_nx, *m_db));
+  QString asked;
+  HtmlView::setPrintDialog([&](QPrinter& printer, QWidget*) {
+    asked = printer.docName();
+    return false;
+  });
+  QVERIFY(!view.print(true, name));
+  QCOMPARE(asked, docName);
 }
 
 void TestReportPrint::unwritablePdfFails() {
