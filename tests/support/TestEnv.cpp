@@ -113,10 +113,11 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
 }
 }  // namespace
 
-LogCapture::LogCapture(const char* category) {
+LogCapture::LogCapture(const char* category, bool enable) {
   g_category = category;
   g_lines.clear();
-  QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=true").arg(QLatin1String(category)));
+  QLoggingCategory::setFilterRules(
+      enable ? QStringLiteral("%1.debug=true").arg(QLatin1String(category)) : QString());
   g_previous = qInstallMessageHandler(handler);
 }
 

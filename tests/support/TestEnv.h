@@ -34,10 +34,12 @@ std::unique_ptr<Db> createFixtureDb(const QString& path, const QByteArray& key =
 bool runSqlFile(Db& db, const QString& path);
 }  // namespace TestEnv
 
-// Collects the log lines of one logging category while it lives.
+// Collects the log lines of one logging category while it lives. With enable (the default)
+// a logging rule turns the category's debug lines on; without it every rule is dropped, so
+// the category shows what it shows when nobody asks for more.
 class LogCapture final {
 public:
-  explicit LogCapture(const char* category = "narvex.db");
+  explicit LogCapture(const char* category = "narvex.db", bool enable = true);
   ~LogCapture();
   QStringList lines() const;
   void clear();

@@ -11,6 +11,7 @@
 #include "core/app/DbUpgrade.h"
 #include "core/app/EncDecDB.h"
 #include "core/app/Globals.h"
+#include "core/app/Log.h"
 #include "core/app/StoryTables.h"
 #include "core/pages/CatalogEdit.h"
 
@@ -37,6 +38,8 @@ private slots:
   void firstStartInstalls_data();
   void firstStartInstalls();
   void missingShippedFileQuits();
+  void progressLinesOnlyWhenAsked_data();
+  void progressLinesOnlyWhenAsked();
   void userVersion_data();
   void userVersion();
   void unreadableFileIsLeftAlone_data();
@@ -235,6 +238,29 @@ void TestEncDecDB::missingShippedFileQuits() {
   QVERIFY(EncDecDB::quitRequested());
   QVERIFY(!Globals::db->isOpen());
   QVERIFY(!QFile::exists(dbPath()));
+}
+
+void TestEncDecDB::progressLinesOnlyWhenAsked_data() {
+  QTest::addColumn<bool>("asked");
+  QTest::newRow("by default") << false;
+  QTest::newRow("asked for") << true;
+}
+
+// A normal first start prints nothing; the progress lines show once a logging rule asks for
+// them.
+void TestEncDecDB::progressLinesOnlyWhenAsked() {
+  if (!qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+    QSKIP("QT_LOGGING_RULES is set for this run");
+  QFETCH(bool, asked);
+  RecordingMessages messages;
+  LogCapture log("narvex.db", asked);
+  EncDecDB::dbConnect();
+
+  QVERIFY(Globals::db && Globals::db->isOpen());
+  QCOMPARE(messages.messages(), QStringList());
+  QCOMPARE(lcDb().isDebugEnabled(), asked);
+  QCOMPARE(log.lines().contains(kInstall.at(1)), asked);
+  if (!asked) QCOMPARE(log.lines(), QStringList());
 }
 
 void TestEncDecDB::userVersion_data() {
