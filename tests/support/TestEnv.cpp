@@ -1,6 +1,7 @@
 #include "support/TestEnv.h"
 
 #include "core/app/Db.h"
+#include "core/app/EncDecDB.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +83,8 @@ std::unique_ptr<Db> TestEnv::createFixtureDb(const QString& path, const QByteArr
                    {path, QString::fromLatin1(key)})
             .exec() &&
         source.query(QStringLiteral("SELECT sqlcipher_export('target')")).exec() &&
-        source.exec(QStringLiteral("PRAGMA target.user_version = 35; DETACH DATABASE target;"));
+        source.exec(QStringLiteral("PRAGMA target.user_version = %1; DETACH DATABASE target;")
+                        .arg(EncDecDB::ProgramUserVersion));
     if (!ok) {
       qWarning("cannot write the fixture to %s: %s", qPrintable(path),
                qPrintable(source.errorText()));
@@ -113,10 +115,11 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
 }
 }  // namespace
 
-LogCapture::LogCapture(const char* category) {
+LogCapture::LogCapture(const char* category, bool enable) {
   g_category = category;
   g_lines.clear();
-  QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=true").arg(QLatin1String(category)));
+  QLoggingCategory::setFilterRules(
+      enable ? QStringLiteral("%1.debug=true").arg(QLatin1String(category)) : QString());
   g_previous = qInstallMessageHandler(handler);
 }
 

@@ -24,8 +24,8 @@ std::unique_ptr<Db> createSchemaDb(const QString& path, const QByteArray& key = 
 // nullptr (and a warning) on failure.
 std::unique_ptr<Db> createSourceCatalogueDb(const QString& path);
 // The prebuilt fixture catalogue: the shipped schema with a small, valid catalogue
-// (tests/fixtures/catalogue), a plain file with user_version 35. Never open it for writing:
-// take a copy with createFixtureDb.
+// (tests/fixtures/catalogue), a plain file with the program's user_version. Never open it for
+// writing: take a copy with createFixtureDb.
 QString fixtureDbFile();
 // A new database file at path holding the fixture catalogue, encrypted with key when it is
 // not empty. The connection is open; nullptr (and a warning) on failure.
@@ -34,10 +34,12 @@ std::unique_ptr<Db> createFixtureDb(const QString& path, const QByteArray& key =
 bool runSqlFile(Db& db, const QString& path);
 }  // namespace TestEnv
 
-// Collects the log lines of one logging category while it lives.
+// Collects the log lines of one logging category while it lives. With enable (the default)
+// a logging rule turns the category's debug lines on; without it every rule is dropped, so
+// the category shows what it shows when nobody asks for more.
 class LogCapture final {
 public:
-  explicit LogCapture(const char* category = "narvex.db");
+  explicit LogCapture(const char* category = "narvex.db", bool enable = true);
   ~LogCapture();
   QStringList lines() const;
   void clear();

@@ -13,7 +13,7 @@ INSERT INTO Dictionary (id, fld, caption, note) VALUES (1, 'StoryData', 'Story D
 <li><b>Impact Character</b>: the person who challenges the Main Character''s way of seeing things.</li>
 <li><b>Link to AI</b>: the address of the AI chat you use for this project.</li>
 </ul>
-<p>The <b>...</b> beside a long field opens it in a larger editor. Press <b>Insert!</b> at the bottom of the window to save a new project; once a project is open, the same button updates it. Most of the later pages keep their work only for a saved project, so save early.</p>
+<p>The <b>...</b> beside a long field opens it in a larger editor. Press <b>Insert!</b> at the bottom of the window to save a new project: it is saved and closed, and appears in the list, where you select it to open it and go on. Once a project is open, the same button saves it; here it reads <b>Update and close!</b> and closes the project again. Most of the later pages keep their work only for a saved project, so save early.</p>
 <!-- INCLUDE AIPrompts -->');
 INSERT INTO Dictionary (id, fld, caption, note) VALUES (2, 'QMainCharacter', 'Main Character Dynamics',
   '<p>This page asks four questions about your Main Character. Together they decide how the character''s personal problem develops and how it ends. Answer each one by choosing one of its two buttons; the help panel then explains the question and both answers.</p>
@@ -46,7 +46,7 @@ INSERT INTO Dictionary (id, fld, caption, note) VALUES (4, 'QOverallStory', 'Thr
 <li><b>Problem</b>: the source of their trouble.</li>
 </ul>
 <p>Each choice fills the next level with the four items beneath it, and the help panel explains the item you chose; the <b>?</b> beside a level shows that help again. After a Domain, the hint line names the Domain that the partner throughline should take.</p>
-<p>You need not fill in every throughline by hand. Answer Resolve and Growth on the Main Character page, take the Main Character or the Overall Story throughline down to its Problem, and press the construct button that appears beside the Problem: Narvex derives the other three throughlines. Choose them in the menu to see and refine the result.</p>
+<p>You need not fill in every throughline by hand. Answer Resolve and Growth on the Main Character page, take the Main Character or the Overall Story throughline down to its Problem, and press the construct button that appears beside the Problem: Narvex derives the other three throughlines from the one shown and replaces what they held, a throughline you chose by hand included. Choose them in the menu to see and refine the result.</p>
 <p>Keep the notes for all four throughlines in the notes area. The prompt button asks an AI assistant to explore the throughline shown, and <b>Story examples ...</b> lists known stories with the same choices.</p>
 <!-- INCLUDE ThroughlinesAtAGlance -->
 <!-- INCLUDE QuadRelations -->');
@@ -58,7 +58,7 @@ INSERT INTO Dictionary (id, fld, caption, note) VALUES (5, 'SGGenre', 'Genre',
 <li>Choose a genre and, if you like, a subgenre. The explanation shows which Domain the genre suits and why, the question it puts to the throughline, its controlling idea, its conventions and the moments the audience expects.</li>
 <li>Tick <b>Is Main Genre</b> for the genre that leads, and press <b>Add genre!</b></li>
 </ul>
-<p>Many stories join an external genre in the Overall Story with an internal genre in the Main Character throughline. The list at the top holds the genres of the project: select a row to change or remove it. The prompt button asks an AI assistant which genres suit your Overall Story. Genres are kept only for a saved project.</p>');
+<p>Give the Overall Story two genres, an external one and an internal one, and tick the one that leads as the main genre: the prompt button asks an AI assistant to choose such a pair for your Overall Story, and the Double Factor Problem on the Narrative Devices panel is built from exactly these two. The other throughlines may take genres of their own. The list at the top holds the genres of the project: select a row to change or remove it. Genres are kept only for a saved project.</p>');
 INSERT INTO Dictionary (id, fld, caption, note) VALUES (6, 'SGNarrativeDevice', 'Narrative Devices',
   '<p>Narrative devices concern the telling rather than the story: for whom the story is told, and by whom. This panel records three of them.</p>
 <p><b>Double Factor Problem.</b> The trouble of the Overall Story seen through its two genres: the main genre and the supporting genre each put a value at stake, and the story is about both at once. Describe how the two factors pull against each other. Its prompt needs exactly two genres on the Overall Story throughline (Genre panel).</p>
@@ -121,7 +121,8 @@ INSERT INTO Dictionary (id, fld, caption, note) VALUES (12, 'StoryWeaving', 'Wea
 <p>Within an act, mix the throughlines freely. Switching between the plot and the personal throughlines keeps all of them alive; keeping one throughline together for several cards builds momentum.</p>
 <!-- INCLUDE SignpostsAndJourneys -->');
 INSERT INTO Dictionary (id, fld, caption, note) VALUES (13, 'Narvex', 'Your Narvex',
-  '<p>This page shows your narvex: everything you have decided, gathered into one report. <b>Overview</b> sets the four throughlines side by side, with the dynamics answers above the Main Character and the Overall Story. <b>Details</b> gives the full report: story data, the static story points with your notes, the thematic argument, the progressive story points with acts and thematic sequences, the characters, and advice on writing the scenes.</p>
+  '<p>This page shows your narvex: the structure you have decided, gathered into one report. <b>Overview</b> sets the four throughlines side by side, each with its Domain, Concern, Issue and Problem, and puts the four dynamics answers above the Main Character and above the Overall Story. <b>Details</b> gives the full report: the story data (title, idea, Main and Impact Character); the eight dynamics questions with your answers, what they mean together and your notes; the thematic argument of the Overall Story with the throughline notes; the progressive story points, that is the acts and the thematic sequences that follow from the Overall Story''s Concern and Issue; the eight characters with their names, teams, traits and notes; and advice on writing the scenes.</p>
+<p>Neither view holds the premise, the genres and the other choices of the Narrative page, the captions and notes of your signposts and journeys on the Encoding page, or the order of the scenes on the Weaving page: these stay on their own pages.</p>
 <p>Read the report as a test of consistency. Does the Main Character''s Domain suit the Approach? Do Outcome and Judgement give the ending you have in mind? Does every archetype have a name and a team? Wherever the report says there is no selection, a decision is still open.</p>
 <p>For a saved project the detailed report reads the Overall Story throughline and leaves the Throughlines page showing it. <b>Print ...</b> prints the view shown.</p>
 <!-- INCLUDE NarvexWorkflow -->');
@@ -163,7 +164,7 @@ INSERT INTO Dictionary (id, fld, caption, note) VALUES (18, 'NarvexWorkflow', 'W
 <li><b>Characters</b>: the eight archetypes and their traits.</li>
 <li><b>Encoding</b>: signposts and journeys for each act of each throughline.</li>
 <li><b>Weaving</b>: the order in which those cards become scenes.</li>
-<li><b>Narvex</b>: the report of everything you have decided.</li>
+<li><b>Narvex</b>: the report of the structure you have decided.</li>
 </ul>
 <p>The help panel on the right always explains what you are looking at. If a text does not suit you, <b>Edit ...</b> lets you rewrite it.</p>');
 INSERT INTO Dictionary (id, fld, caption, note) VALUES (19, 'ThroughlinesAtAGlance', 'The four throughlines',

@@ -54,7 +54,7 @@ INSERT INTO NXAnalyses (id, Caption, StorySynopsis, URLDetails, Q1MC, Q2Story, Q
   '/analyses/the-hound-of-the-baskervilles', '2-2-1-1', '1-2-1-1', '2-4-3-1', '1-4-2-3', '3-4-3-4', '4-4-3-1', '3-2-4-1', '4-2-1-3', '1-2-4-3', '2-1-3-4');
 INSERT INTO NXAnalyses (id, Caption, StorySynopsis, URLDetails, Q1MC, Q2Story, Q3TLMC, Q3TLOS,
   Q3TLIC, Q3TLRS, SPPatternMC, SPPatternOS, SPPatternIC, SPPatternRS) VALUES (13, 'Heart of Darkness',
-  'The seaman Marlow takes command of a river steamer for a trading company in the African interior and is sent to bring back its most successful agent, Kurtz. The journey upriver shows him cruelty and waste carried out in the name of progress. He finds Kurtz ruined by the power he has taken and carries him aboard; Kurtz dies on the way downriver, and back in Europe Marlow lies to his fiancée about his last words.',
+  'The seaman Marlow takes command of a river steamer for a trading company in the African interior and is sent to bring back its most successful agent, Kurtz. The journey upriver shows him cruelty and waste carried out in the name of progress. He finds Kurtz ruined by the power he has taken and carries him aboard; Kurtz dies on the way downriver, and back in Europe Marlow lies to Kurtz''s fiancée about the dying man''s last words.',
   '/analyses/heart-of-darkness', '2-1-1-1', '1-2-1-2', '2-1-2-2', '4-1-2-3', '3-1-4-3', '1-1-4-1', '4-3-1-2', '1-3-4-2', '2-3-1-4', '3-1-4-2');
 INSERT INTO NXAnalyses (id, Caption, StorySynopsis, URLDetails, Q1MC, Q2Story, Q3TLMC, Q3TLOS,
   Q3TLIC, Q3TLRS, SPPatternMC, SPPatternOS, SPPatternIC, SPPatternRS) VALUES (14, 'The Old Man and the Sea',
@@ -98,8 +98,8 @@ INSERT INTO NXAnalyses (id, Caption, StorySynopsis, URLDetails, Q1MC, Q2Story, Q
   '/analyses/great-expectations', '1-2-2-2', '2-2-2-1', '3-3-4-4', '4-3-4-4', '2-3-3-2', '1-3-1-2', '4-2-1-3', '1-2-4-3', '2-1-3-4', '2-4-3-1');
 INSERT INTO NXAnalyses (id, Caption, StorySynopsis, URLDetails, Q1MC, Q2Story, Q3TLMC, Q3TLOS,
   Q3TLIC, Q3TLRS, SPPatternMC, SPPatternOS, SPPatternIC, SPPatternRS) VALUES (24, 'Don Quixote',
-  'A country gentleman who has read too many tales of chivalry renames himself Don Quixote and rides out as a knight errant with the farmer Sancho Panza as his squire. He takes windmills for giants and inns for castles, and the world answers with beatings and pranks. Brought home at last, he recovers his wits on his deathbed.',
-  '/analyses/don-quixote', '2-2-2-2', '2-2-2-1', '3-2-4-2', '4-2-2-3', '2-2-2-3', '1-2-4-1', '1-3-4-2', '2-3-1-4', '3-1-4-2', '4-1-2-3');
+  'A country gentleman who has read too many tales of chivalry renames himself Don Quixote and rides out as a knight errant with the farmer Sancho Panza as his squire. He takes windmills for giants and inns for castles, and the world answers with beatings and pranks. Brought home at last, he recovers his wits on his deathbed, turns away from the books of chivalry and dies as the plain gentleman he was.',
+  '/analyses/don-quixote', '1-2-2-2', '2-2-2-1', '3-2-4-2', '4-2-2-2', '2-2-2-3', '1-2-4-4', '1-3-4-2', '2-3-1-4', '3-1-4-2', '4-1-2-3');
 INSERT INTO NXAnalyses (id, Caption, StorySynopsis, URLDetails, Q1MC, Q2Story, Q3TLMC, Q3TLOS,
   Q3TLIC, Q3TLRS, SPPatternMC, SPPatternOS, SPPatternIC, SPPatternRS) VALUES (25, 'Cyrano de Bergerac',
   'Cyrano, poet and swordsman with a famously large nose, loves his cousin Roxane but believes no woman could love him. When she falls for the handsome, tongue-tied Christian, Cyrano writes his love letters for him. Christian dies in the war, and only fifteen years later, as Cyrano lies dying, does Roxane learn whose soul she loved.',

@@ -4,7 +4,7 @@
 -- are plain text: they are shown in plain text areas.
 BEGIN;
 INSERT INTO Characters (id, Character, Description, CharacterQuad, idCharacterDP) VALUES (1, 'Protagonist',
-  'The Protagonist goes after the story goal and keeps the effort towards it moving. It weighs what has to be done, takes the initiative, judges by results and wants to know how things really are. Readers follow its push forward, so it is the natural first choice for the role the audience identifies with.',
+  'The Protagonist goes after the story goal and keeps the effort towards it moving. It weighs what has to be done, takes the initiative, judges an effort by its immediate effect and wants to know how things really are. Readers follow its push forward, so it is the natural first choice for the role the audience identifies with.',
   'Driver', 2);
 INSERT INTO Characters (id, Character, Description, CharacterQuad, idCharacterDP) VALUES (2, 'Antagonist',
   'The Antagonist works against the story goal: it wants to prevent it or to bring about the opposite. It keeps urging the others to reconsider, answers the Protagonist''s moves instead of making the first one, looks for causes and bets on what might be possible. It need not be evil, only opposed.',
@@ -22,7 +22,7 @@ INSERT INTO Characters (id, Character, Description, CharacterQuad, idCharacterDP
   'Emotion acts on feeling and without restraint. It rushes to protect, sees every possibility, tests things for itself, follows its hunches and knows what it wants. It is passionate and impulsive, often chaotic, but never indifferent.',
   'Passenger', 5);
 INSERT INTO Characters (id, Character, Description, CharacterQuad, idCharacterDP) VALUES (7, 'Sidekick',
-  'The Sidekick backs someone up and keeps faith in them. It goes along with what comes, works things out by ruling out the alternatives, judges by outcomes and keeps things moving as they are. Its loyalty may belong to either side.',
+  'The Sidekick backs someone up and keeps faith in them. It goes along with what comes, works things out by ruling out the alternatives, judges by where an effort finally leads and keeps things moving as they are. Its loyalty may belong to either side.',
   'Passenger', 8);
 INSERT INTO Characters (id, Character, Description, CharacterQuad, idCharacterDP) VALUES (8, 'Sceptic',
   'The Sceptic objects and disbelieves. It refuses to go along, pieces together its own conclusions from patterns, fixes on the steps of a process, points out where things do not fit and pushes for change. It voices every doubt the others would rather not hear.',
@@ -48,7 +48,7 @@ INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDi
   'What one holds to be true. The character aims to know, and relies on and defends what they know.',
   1, 4);
 INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDimension_id) VALUES (5, 'Effect',
-  'Judging an effort by what it brings about. The character looks at consequences and works on the outcome directly.',
+  'Judging an effort by the change it makes at once, here and now. The character asks whether a step worked the moment it is taken and counts only what can be seen to have moved.',
   1, 5);
 INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDimension_id) VALUES (6, 'Proven',
   'Counting something as true once it has been shown. The character relies on what has been demonstrated and built on it.',
@@ -90,7 +90,7 @@ INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDi
   'Holding back from an act because of what it would cost. The character warns that a shortcut or a forbidden gain has a price that will have to be paid.',
   3, 2);
 INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDimension_id) VALUES (19, 'Projection',
-  'Extending what is known into what will probably come. The character aims at the likely future and plans for it.',
+  'Reading a trend forward: if things go on as they are, where will they stand? The character weighs what is likely rather than certain and steers by the most probable course.',
   3, 3);
 INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDimension_id) VALUES (20, 'Equity',
   'Balance and fairness. The character aims at an even, just arrangement in which everyone gets their due.',
@@ -99,13 +99,13 @@ INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDi
   'Seeing things in terms of how they will finish. The character looks for closure and recognizes when something is over.',
   3, 5);
 INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDimension_id) VALUES (22, 'Expectation',
-  'Anticipating what will follow from what is known. The character predicts the next step and gets ready for it.',
+  'Counting on the consequence that a particular cause ought to bring. The character knows what should follow from a given step, stands ready for it, and is thrown when it fails to come.',
   3, 6);
 INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDimension_id) VALUES (23, 'Evaluation',
   'Sizing up a situation as it stands to find the best way through. The character assesses the present and guides the others by that assessment.',
   3, 7);
 INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDimension_id) VALUES (24, 'Reduction',
-  'Working out what will happen by cutting a problem down to what matters. The character rules out what cannot work and acts on what remains.',
+  'Weighing the possible answers by how likely each one is. The character boils a question down to its best odds and acts on the strongest bet, knowing it may still be wrong.',
   3, 8);
 INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDimension_id) VALUES (25, 'Hinder',
   'Getting in the way of someone''s effort. The character slows things down, throws obstacles onto the path and drains energy from the work towards the goal.',
@@ -192,7 +192,7 @@ INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDi
   'An arrangement in which things follow a pattern. The character aims at structure, rules and keeping everything in its place.',
   7, 4);
 INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDimension_id) VALUES (53, 'Result',
-  'Judging an effort by what it leads to in the wider picture. The character looks at where an action ends up, beyond its immediate effect.',
+  'Judging an effort by where it finally leads, once every consequence has played out. The character accepts a setback today for a better end and measures a step by the last link of its chain.',
   7, 5);
 INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDimension_id) VALUES (54, 'Accurate',
   'Being within tolerance: good enough for the purpose. The character asks whether something meets the need, not whether it is perfect.',
@@ -201,7 +201,7 @@ INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDi
   'Going along with things as they are. The character adapts, makes no fuss and takes what comes.',
   7, 7);
 INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDimension_id) VALUES (56, 'Deduction',
-  'Reaching a conclusion by ruling out the alternatives. The character narrows the field until only one answer is left.',
+  'Reaching a certain conclusion by striking out every answer that cannot be true. The character narrows the field step by step until one answer is left, and then trusts it without doubt.',
   7, 8);
 INSERT INTO CharacterTreats (id, caption, dictionary, Characters_id, CharacterDimension_id) VALUES (57, 'Oppose',
   'Objecting to someone''s effort point by point. The character does not block the way outright but argues, complains and resists every step.',

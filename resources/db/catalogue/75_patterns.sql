@@ -86,4 +86,10 @@ INSERT INTO PatternsExamplesTL (PatternsExamples_id, Throughline_id, BSPattern) 
 INSERT INTO PatternsExamples (id, StoryTitle, StoryContent) VALUES (8, 'The Odyssey (Homer)',
   'In our reading the shared story opens with the son searching for news of his lost father, follows the hero''s trials on the way home, turns to learning how matters truly stand in his house, and ends when he wins back his home and his wife.');
 INSERT INTO PatternsExamplesTL (PatternsExamples_id, Throughline_id, BSPattern) VALUES (8, 2, '4-2-1-3');
+INSERT INTO PatternsExamples (id, StoryTitle, StoryContent) VALUES (9, 'A Christmas Carol (Charles Dickens, 1843)',
+  'In our reading the spirits who visit Scrooge open with Marley''s ghost showing where a life of greed is heading, take him back into his past, show him the Christmas of the present in other people''s homes, and end with the future that waits for him if nothing changes.');
+INSERT INTO PatternsExamplesTL (PatternsExamples_id, Throughline_id, BSPattern) VALUES (9, 3, '2-1-4-3');
+INSERT INTO PatternsExamples (id, StoryTitle, StoryContent) VALUES (10, 'Pride and Prejudice (Jane Austen, 1813)',
+  'In our reading Darcy''s throughline opens with him playing the proud gentleman who will not dance with anyone beneath him, turns when he hits on the idea that he loves Elizabeth after all, shows at Pemberley that he has truly changed his manners, and ends with him working out in secret how to save her sister''s name.');
+INSERT INTO PatternsExamplesTL (PatternsExamples_id, Throughline_id, BSPattern) VALUES (10, 3, '2-4-3-1');
 COMMIT;

@@ -93,3 +93,8 @@ SELECT 'PatternsExamplesTL: example ' || PatternsExamples_id || ' has ' || count
 FROM PatternsExamplesTL
 GROUP BY PatternsExamples_id, Throughline_id
 HAVING count(*) > 1;
+
+-- Each throughline has at least one example reading of a signpost order.
+SELECT 'PatternsExamplesTL: no example for throughline ' || t.id || ' (' || t.caption || ')'
+FROM Throughline t
+WHERE NOT EXISTS (SELECT 1 FROM PatternsExamplesTL x WHERE x.Throughline_id = t.id);

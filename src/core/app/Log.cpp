@@ -1,3 +1,4 @@
 #include "core/app/Log.h"
 
-Q_LOGGING_CATEGORY(lcDb, "narvex.db")
+// Debug lines are off by default: a normal start prints nothing.
+Q_LOGGING_CATEGORY(lcDb, "narvex.db", QtInfoMsg)

@@ -49,6 +49,8 @@ const QStringList& ActCard::placeholderPlotSequence() {
 
 QString ActCard::journeyHeadline(const QStringList& captions, int selected, int idx,
                                  const std::array<qint64, 4>& pattern) {
+  // No act follows the last one, so no journey leads anywhere from it.
+  if (idx == 3) return lastActNotice;
   QString line = selected >= 0 && selected < captions.size()
                      ? QStringLiteral("Journey: From '") +
                            EncodingTexts::signpostName(captions.at(selected)) + QLatin1Char('\'')

@@ -26,8 +26,9 @@ inline const QString lastActNotice =
     QStringLiteral("No more journey - use the inner perspective to develop the Ending Payoff.");
 
 // The journey line of act idx: the name of the selected segment (none when selected is -1),
-// then, on acts 0 to 2, the signpost chosen in the next act (position 1 to 4 in pattern,
-// 0 for none), both named after the card's own captions without their "*".
+// then the signpost chosen in the next act (position 1 to 4 in pattern, 0 for none), both
+// named after the card's own captions without their "*". The last act (idx 3) has no
+// journey: its line is lastActNotice.
 QString journeyHeadline(const QStringList& captions, int selected, int idx,
                         const std::array<qint64, 4>& pattern);
 }  // namespace ActCard

@@ -16,7 +16,7 @@ QString allowed(const QString& name, const QStringList& list) {
 
 QString heading(const QString& column) {
   if (column == QLatin1String("QMC")) return QStringLiteral("Main Character Throughline: ");
-  if (column == QLatin1String("QOS")) return QStringLiteral("Objective Story Throughline: ");
+  if (column == QLatin1String("QOS")) return QStringLiteral("Overall Story Throughline: ");
   if (column == QLatin1String("QIC")) return QStringLiteral("Impact Character Throughline: ");
   if (column == QLatin1String("QRS")) return QStringLiteral("Relationship Story Throughline: ");
   return {};

@@ -64,15 +64,25 @@ QStringList GenreCatalogue::CategoryValues(int kindRow, int category) {
   return rows;
 }
 
-QList<GenreCatalogue::Choice> GenreCatalogue::Genres(int category, const QString& value) {
+QList<GenreCatalogue::Choice> GenreCatalogue::Genres(int kindRow, int category,
+                                                     const QString& value) {
+  // The kind chosen one step earlier holds here too: an external value shared with an
+  // internal genre lists only the external one.
+  QString sql = QStringLiteral("SELECT * FROM SGGenre WHERE ") + CategoryColumn(category) +
+                QStringLiteral("=? ");
+  QVariantList values{value};
+  const QString kind = KindWord(kindRow);
+  if (!kind.isEmpty()) {
+    sql += QStringLiteral("AND category=? ");
+    values << kind;
+  }
+  sql += QStringLiteral("ORDER BY id");
   QList<Choice> rows;
-  eachRow(QStringLiteral("SELECT * FROM SGGenre WHERE ") + CategoryColumn(category) +
-              QStringLiteral("=? ORDER BY id"),
-          {value}, [&rows](const Query& q) {
-            rows.append({q.value(QStringLiteral("id")).toLongLong(),
-                         text(q, "caption") + QStringLiteral(" (") + text(q, "category") +
-                             QLatin1Char(')')});
-          });
+  eachRow(sql, values, [&rows](const Query& q) {
+    rows.append(
+        {q.value(QStringLiteral("id")).toLongLong(),
+         text(q, "caption") + QStringLiteral(" (") + text(q, "category") + QLatin1Char(')')});
+  });
   return rows;
 }
 

@@ -40,8 +40,9 @@ struct Choice {
 // The distinct values of the category's column among the genres of the kind (all genres
 // for no kind word), sorted by the value; a missing value reads as an empty text.
 QStringList CategoryValues(int kindRow, int category);
-// Every genre whose category column holds value, of either kind, by id: "caption (kind)".
-QList<Choice> Genres(int category, const QString& value);
+// The genres of the kind (every genre for no kind word) whose category column holds value,
+// by id: "caption (kind)".
+QList<Choice> Genres(int kindRow, int category, const QString& value);
 // The sub-genres of a genre by their grouping label: "name (label)".
 QList<Choice> SubGenres(qint64 genreId);
 

@@ -20,7 +20,7 @@ const QString& prefix() {
 
 const QString& explanation() {
   static const QString text = QStringLiteral(
-      "The Crucial Element - this is the problem element in the Main Character Througline - is "
+      "The Crucial Element - this is the problem element in the Main Character Throughline - is "
       "\"[%CrucialElement%]\". It can be found in the [%MCCharakter%] character. Since the "
       "Author is represented by the Main Character, and the Main Character is represented by "
       "the character with the Crucial Element, the Author tells the story from the point of "

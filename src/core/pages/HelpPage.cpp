@@ -146,7 +146,8 @@ bool HelpPage::Build(const HelpRequest& request, QString& page) {
       else if (table == QLatin1String("StoryProblem"))
         content += GetThemeAddition(QStringLiteral("ThemeProblemAdditional"));
     } else if (moe) {
-      content = QStringLiteral("<h3>") + caption + QStringLiteral("</h3>") + text;
+      // The caption is the page's heading already.
+      content = text;
     } else if (request.isKind(QStringLiteral("Question"))) {
       content = QStringLiteral("<h3>") + row.value(QStringLiteral("content")).toString() +
                 QStringLiteral("</h3>") + text;

@@ -15,11 +15,11 @@ std::optional<Warning> mcDomainWarning(int approach, int domainIndex) {
   if ((approach == 0 && external) || (approach == 1 && internal)) return std::nullopt;
   static const char* const kType[2] = {"Do'er", "Be'er"};
   static const char* const kDomains[2] = {"external domain (Situation or Activity)",
-                                          "internal domain (Manipulation or Fixed Sttitude)"};
+                                          "internal domain (Manipulation or Fixed Attitude)"};
   return Warning{
       QStringLiteral("Are you sure?"),
       QStringLiteral("You selected your Main Character to be a ") +
-          QString::fromUtf8(kType[approach]) + QStringLiteral(". Therfore you should select an ") +
+          QString::fromUtf8(kType[approach]) + QStringLiteral(". Therefore you should select an ") +
           QString::fromUtf8(kDomains[approach]) + QStringLiteral(" in your MC Throughline.")};
 }
 

@@ -52,19 +52,19 @@ const QString& abilityParts() {
       "<!-- Unique Ability and Critical Flaw: Main Character -->\n"
       "<strong>Unique Ability and Critical Flaw</strong>:<br>\n"
       "What should be the MC's unique ability - \"@issue1\" or \"@issue2\"? And depending on "
-      "your recommandation: What would be the MC's Critical Flaw?\n|\n"
+      "your recommendation: What would be the MC's Critical Flaw?\n|\n"
       "<!-- Unique Ability and Critical Flaw: Overall Story -->\n"
       "<strong>Catalyst and Inhibitor</strong>:<br>\n"
       "What should be the OS's catalyst - \"@issue1\" or \"@issue2\"? And depending on your "
-      "recommandation: What would be the OS's Inhibitor?\n|\n"
+      "recommendation: What would be the OS's Inhibitor?\n|\n"
       "<!-- Unique Ability and Critical Flaw: Impact Character -->\n"
       "<strong>Unique Ability and Critical Flaw</strong>:<br>\n"
       "What should be the IC's unique ability - \"@issue1\" or \"@issue2\"? And depending on "
-      "your recommandation: What would be the IC's Critical Flaw?\n|\n"
+      "your recommendation: What would be the IC's Critical Flaw?\n|\n"
       "<!-- Unique Ability and Critical Flaw: Relationship Story -->\n"
       "<strong>Catalyst and Inhibitor</strong>:<br>\n"
       "What should be the RS's catalyst - \"@issue1\" or \"@issue2\"? And depending on your "
-      "recommandation: What would be the RS's Inhibitor?");
+      "recommendation: What would be the RS's Inhibitor?");
   return text;
 }
 
@@ -185,7 +185,7 @@ QString promptText(const Inputs& in) {
                                        "story, the solution lies in '@ProbSol'")
                                  : QStringLiteral(
                                        "Since the Main Character will keep steadfast throughout "
-                                       "the story, the sellected Problem element is the solution "
+                                       "the story, the selected Problem element is the solution "
                                        "and the problem lies in '@ProbSol'");
       sentence = PromptFiller(sentence).replaceFirst(QStringLiteral("@ProbSol"), solution).result();
     }

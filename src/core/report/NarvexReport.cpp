@@ -21,7 +21,7 @@ namespace {
 constexpr int kOverallStory = 1;
 
 const QString kAssumeOverallStory = QStringLiteral(
-    "<p>We assume that the current selections regard the <b>Overall Story Troughline</b> - if "
+    "<p>We assume that the current selections regard the <b>Overall Story Throughline</b> - if "
     "this is not the case, please change your selections.</p>");
 
 // The report is built into one string, piece by piece: its largest parts are the writer's
@@ -105,7 +105,7 @@ void appendQuestions(QString& html, Db& db, const Narvex& nx, StaticStoryPoints:
 void appendThematicArgument(QString& html, const Narvex& nx,
                             const std::array<SegmentChoice, 4>& levels) {
   html += QLatin1String(
-      "<hr><h2>Informations regarding the Thematic Argument</h2>"
+      "<hr><h2>Information regarding the Thematic Argument</h2>"
       "<p><strong>Important</strong>: The <i>Story Goal</i> will share the same Type as the "
       "<i>Overall Story Concern</i>. It impacts all four Throughlines.</p>");
   html += kAssumeOverallStory;
@@ -123,7 +123,7 @@ void appendThematicArgument(QString& html, const Narvex& nx,
   }
   appendNotes(html,
               QStringLiteral("Notes and explanations for each Throughline: Overall, Main "
-                             "Character, Impact Character, Subjective Story"),
+                             "Character, Impact Character, Relationship Story"),
               nx.QNotes.at(2));
 }
 
@@ -246,9 +246,9 @@ void appendFullContent(QString& html, const Narvex& nx, Db& db) {
   html += QLatin1String(
       "<hr><h2>STATIC STORY POINTS</h2>"
       "<p>The Static Story Points tell us what a story is about.</p>"
-      "<h2>Informations regarding the Main Character</h2>");
+      "<h2>Information regarding the Main Character</h2>");
   appendQuestions(html, db, nx, StaticStoryPoints::Group::MainCharacter, answerTexts);
-  html += QLatin1String("<hr><h2>Informations regarding the Story</h2>");
+  html += QLatin1String("<hr><h2>Information regarding the Story</h2>");
   appendQuestions(html, db, nx, StaticStoryPoints::Group::Story, answerTexts);
 
   // The thematic argument and the progressive story points always describe the Overall

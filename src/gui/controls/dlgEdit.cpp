@@ -141,7 +141,7 @@ bool dlgEdit::UpdateDB() {
   }
   if (!CatalogEdit::targetFor(*md).known()) {
     // Nothing to write; the editor closes as after any "Update!".
-    Dialogs::plain(QStringLiteral("Ooops - I don't konow this!"));
+    Dialogs::plain(QStringLiteral("Ooops - I don't know this!"));
     return true;
   }
   // Without a row loaded there is nothing to address: write nothing.

@@ -232,5 +232,9 @@ void ctCardboardDetails::btnPSRHelp_Pressed() {
   const QString signpost =
       selected >= 0 ? EncodingTexts::signpostName(msbtnSignposts->segmentCaption(selected))
                     : QString();
-  dlgPSRHelp::showFor(window(), static_cast<int>(midTL), modelDomain(), signpost);
+  // The help speaks of the domain chosen for this act's inner perspective; before one is
+  // chosen, of the throughline's own.
+  const int actDomain = mpopPSRDomain->currentIndex();
+  dlgPSRHelp::showFor(window(), static_cast<int>(midTL), actDomain >= 1 ? actDomain : modelDomain(),
+                      signpost);
 }

@@ -90,7 +90,9 @@ void ctGenre::buildLayout() {
   lbGenre->setStyleSheet(QStringLiteral("QTreeView::item { height: 24px; }"));
   lbGenre->setColumnWidth(0, 100);
   lbGenre->setColumnWidth(1, 35);
-  lbGenre->setColumnWidth(2, 80);
+  // The Domain column holds the longest Domain name whole.
+  lbGenre->setColumnWidth(
+      2, qMax(80, lbGenre->fontMetrics().horizontalAdvance(QStringLiteral("Fixed Attitude")) + 24));
   lbGenre->header()->setStretchLastSection(true);
   lbGenre->setMinimumHeight(130);
   outer->addWidget(lbGenre, 2);
@@ -254,7 +256,8 @@ void ctGenre::GetGenres() {
   }
   select(popGenre, 0);
   if (popCategory->currentIndex() < 1) return;
-  const auto genres = GenreCatalogue::Genres(int(idx), popCategory->currentText());
+  const auto genres =
+      GenreCatalogue::Genres(popGenreKind->currentIndex(), int(idx), popCategory->currentText());
   {
     const QSignalBlocker quiet(popGenre);
     for (const GenreCatalogue::Choice& g : genres) popGenre->addItem(g.text, g.id);

@@ -102,9 +102,14 @@ bool ctGenre::RestorePattern(const QString& pattern, qint64 genreId, const QVari
   select(popCategory, p[2]);
   if (p[3] >= rgTL->count()) return failFrom(3);
   select(rgTL, p[3]);
-  if (p[4] < 1 || p[4] >= popGenre->count() || popGenre->itemData(p[4]).toLongLong() != genreId)
-    return failFrom(4);
-  select(popGenre, p[4]);
+  // A genre stored before the kind also narrowed the genre list may sit at another row
+  // now; the stored genre is what counts.
+  int genreRow = p[4];
+  if (genreRow < 1 || genreRow >= popGenre->count() ||
+      popGenre->itemData(genreRow).toLongLong() != genreId)
+    genreRow = popGenre->findData(genreId);
+  if (genreRow < 1) return failFrom(4);
+  select(popGenre, genreRow);
   const bool subFits =
       p[5] < popGenreSub->count() &&
       (p[5] == 0 ? subGenreId.isNull()

@@ -83,7 +83,7 @@ void ctNarrativeDevice::buildLayout() {
       {QStringLiteral("Male"), QStringLiteral("Female"), QStringLiteral("Indifferent")});
   cbWhat = bound<dbDesktopPopupMenu>(GroupBox7, "cbWhat", "SAMKindID");
   cbWhat->addItems({QStringLiteral("Human"), QStringLiteral("Animal"), QStringLiteral("Thing"),
-                    QStringLiteral("Extraterristical"), QStringLiteral("Other")});
+                    QStringLiteral("Extraterrestrial"), QStringLiteral("Other")});
   Label1 = label(GroupBox7, "Label1", QStringLiteral("Age:"));
   Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtAge = bound<dbDesktopTextField>(GroupBox7, "txtAge", "SAMAge");

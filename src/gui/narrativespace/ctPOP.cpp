@@ -75,7 +75,7 @@ void ctPOP::buildLayout() {
                                 QStringLiteral("Novelette (7.500 - 17.500 words)"),
                                 QStringLiteral("Novella (17.500 - 40.000 words)"),
                                 QStringLiteral("Novel (50.000 - 100.000 words)"),
-                                QStringLiteral("Epic Novel (more tha 100.000 words)")});
+                                QStringLiteral("Epic Novel (more than 100.000 words)")});
   auto* readerLayout = new QHBoxLayout(GroupBox1);
   readerLayout->addWidget(cbReaderExperience);
   readerLayout->addStretch();
@@ -278,12 +278,12 @@ void ctPOP::btnMOEAdd_Pressed() {
     const DialogButton* pressed =
         Globals::mf->MsgDlg(dialog, QStringLiteral("Update Throughline"), QString(),
                             QStringLiteral("Do you want to update the Throughline?"),
-                            QStringLiteral("The Thoughline is already in use with a different "
+                            QStringLiteral("The Throughline is already in use with a different "
                                            "Mode of Expression."));
     if (pressed == &dialog.CancelButton) return;
     MOE::UpdateTLMOE(story, t, m);
   } else {
-    Globals::MsgBox(QStringLiteral("The Troughline is already in use with the same Mode Of "
+    Globals::MsgBox(QStringLiteral("The Throughline is already in use with the same Mode Of "
                                    "Expression!"),
                     QStringLiteral("The Throughline was NOT updated!"));
   }

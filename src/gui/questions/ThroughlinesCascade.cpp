@@ -214,7 +214,7 @@ void ThroughlinesPage::btnConstructTL_Pressed() {
       !view->mainCharacterAnswer(1).hasSelection()) {
     Globals::MsgBox(QStringLiteral("Please answer the questions in 'Main Character' regarding "
                                    "'Start/Stop' and 'Change/Steadfast'"),
-                    QStringLiteral("Without these informations the Throughlines can't be "
+                    QStringLiteral("Without this information the Throughlines can't be "
                                    "constructed properly."));
     return;
   }

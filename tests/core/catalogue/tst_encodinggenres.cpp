@@ -197,6 +197,9 @@ void TestEncodingGenres::checksCatchFaults_data() {
   QTest::newRow("example on an unknown order")
       << "UPDATE PatternsExamplesTL SET BSPattern = '0-0-0-0' WHERE PatternsExamples_id = 1"
       << "the order is not in the catalogue";
+  QTest::newRow("no example for a throughline")
+      << "DELETE FROM PatternsExamplesTL WHERE Throughline_id = 3"
+      << "no example for throughline 3";
   QTest::newRow("genre of the prompt missing") << "DELETE FROM SGGenre WHERE caption = 'Western'"
                                                << "SGGenre \"Western\": missing";
   QTest::newRow("kind word in other letter case")

@@ -81,7 +81,7 @@ void TestEncodingPages::questionPage() {
   QCOMPARE(
       QuestionPage::page(QStringLiteral("QOS"), QStringLiteral("Issue 7"),
                          QStringLiteral("Ending Payoff"), act, q, false),
-      FillPage(QStringLiteral("Ending Payoff, Objective Story Throughline: Issue 7 (item of "
+      FillPage(QStringLiteral("Ending Payoff, Overall Story Throughline: Issue 7 (item of "
                               "Plot Sequence)"),
                act + q + QStringLiteral("<p>What could be a concise title for this event?</p>")));
 

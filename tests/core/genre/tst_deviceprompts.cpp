@@ -98,11 +98,11 @@ void TestDevicePrompts::samPrompt_data() {
              "protagonist.<br><br>")
       << ask.arg(QStringLiteral("she asks"));
   QTest::newRow("indifferent, second choices, addition")
-      << SamInputs{2, "Indifferent", "Extraterristical", "3", "centuries", 1, pond, 1, "a child",
+      << SamInputs{2, "Indifferent", "Extraterrestrial", "3", "centuries", 1, pond, 1, "a child",
                    ""}
       << QStringLiteral(
              "<p>The Single Audience Member SAM  is a 3 centuries old indifferent "
-             "extraterristical, an ") +
+             "extraterrestrial, an ") +
              pond +
              QStringLiteral(
                  ". They are like a character other than the protagonist: a "

@@ -29,7 +29,7 @@ void fillCatalogue() {
 QString expected(const QString& crucial, const QString& character, const QString& description) {
   return QStringLiteral(
              "Author identification as character: The Crucial Element - this is the "
-             "problem element in the Main Character Througline - is \"") +
+             "problem element in the Main Character Throughline - is \"") +
          crucial + QStringLiteral("\". It can be found in the ") + character +
          QStringLiteral(
              " character. Since the Author is represented by the Main Character, and "
@@ -137,7 +137,7 @@ void TestAuthorIdentification::archetype() {
 
 // A description or crucial element that holds a token name is put in as it is.
 void TestAuthorIdentification::valuesStayAsTyped() {
-  QCOMPARE(AuthorIdentification::explanation().size(), 441);
+  QCOMPARE(AuthorIdentification::explanation().size(), 442);
   const QString filled = AuthorIdentification::fill(
       QStringLiteral("[%CharacterDescription%]"), QStringLiteral("Guardian"),
       QStringLiteral("Quotes [%MCCharakter%] and [%CRUCIALELEMENT%]."));

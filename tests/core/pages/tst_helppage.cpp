@@ -117,17 +117,17 @@ void TestHelpPage::pagePerKind_data() {
                                            {"Fld", "content"},
                                            {"FieldVal", "Drama Mode"}}
                                 << "Drama Mode"
-                                << "<h3>Drama Mode</h3><p>Drama text.</p>";
+                                << "<p>Drama text.</p>";
   QTest::newRow("MOE of a throughline") << Request{{"What", "MOE"},
                                                    {"Table", "ThroughlineMOE"},
                                                    {"Fld", "content"},
                                                    {"FieldVal", "Drama - Main Character"}}
                                         << "Drama - Main Character"
-                                        << "<h3>Drama - Main Character</h3><p>Drama of the MC.</p>";
+                                        << "<p>Drama of the MC.</p>";
   QTest::newRow("MOE without Fld reads dictionary")
       << Request{{"What", "MOE"}, {"Table", "ModeOfExpression"}, {"FieldVal", "Drama Mode"}}
       << "Drama Mode"
-      << "<h3>Drama Mode</h3>";
+      << "";
   QTest::newRow("Knowledge with top and bottom markers")
       << Request{{"What", "Knowledge"}, {"Table", ""}, {"FieldVal", "StoryData"}} << "Story Data"
       << "<h3>Outro</h3><p>Outro text.</p><h3>Intro</h3><p>Intro text.</p><p>Story data.</p>"

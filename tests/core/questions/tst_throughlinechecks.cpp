@@ -36,11 +36,11 @@ void TestThroughlineChecks::mcDomainWarning_data() {
   QTest::addColumn<int>("domain");
   QTest::addColumn<QString>("explanation");  // empty: no warning
   const QString doer = QStringLiteral(
-      "You selected your Main Character to be a Do'er. Therfore you should select an external "
+      "You selected your Main Character to be a Do'er. Therefore you should select an external "
       "domain (Situation or Activity) in your MC Throughline.");
   const QString beer = QStringLiteral(
-      "You selected your Main Character to be a Be'er. Therfore you should select an internal "
-      "domain (Manipulation or Fixed Sttitude) in your MC Throughline.");
+      "You selected your Main Character to be a Be'er. Therefore you should select an internal "
+      "domain (Manipulation or Fixed Attitude) in your MC Throughline.");
   const char* const domains[4] = {"Situation", "Activity", "Manipulation", "Fixed Attitude"};
   for (int d = 0; d < 4; ++d) {
     QTest::addRow("unanswered, %s", domains[d]) << -1 << d << QString();

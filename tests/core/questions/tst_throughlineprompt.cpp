@@ -95,7 +95,7 @@ const QString kImpactCharacter = QStringLiteral(
     "<!-- Unique Ability and Critical Flaw: Impact Character -->\n"
     "<strong>Unique Ability and Critical Flaw</strong>:<br>\n"
     "What should be the IC's unique ability - \"I1\" or \"I2\"? And depending on your "
-    "recommandation: What would be the IC's Critical Flaw?\n"
+    "recommendation: What would be the IC's Critical Flaw?\n"
     "</p>\n"
     "\n"
     "<p>Please also explore <strong>the impact of the Impact Character Throughline on the "
@@ -157,7 +157,7 @@ void TestThroughlinePrompt::resolveSentence_data() {
   QTest::newRow("MC steadfast") << 0 << 3 << 1
                                 << QStringLiteral(
                                        "Since the Main Character will keep steadfast throughout "
-                                       "the story, the sellected Problem element is the solution "
+                                       "the story, the selected Problem element is the solution "
                                        "and the problem lies in 'P0'. ") +
                                        rest;
   QTest::newRow("OS steadfast") << 1 << 0 << 1

@@ -454,7 +454,7 @@ void TestCtHelp::unknownKindInEditor() {
                                 {QStringLiteral("FieldVal"), QStringLiteral("Drama Mode")}}));
   QCOMPARE(messages.messages(),
            (QStringList{QStringLiteral("Ooops - I can't find this!"),
-                        QStringLiteral("Ooops - I don't konow this!"),
+                        QStringLiteral("Ooops - I don't know this!"),
                         QStringLiteral("Ooops - I can't find this!"),
                         QStringLiteral("I need information about the table that shall be used!")}));
 }

@@ -219,9 +219,19 @@ void TestActCard::lastActHasNoJourney() {
   board.pick(id, kThroughline);
   QCOMPARE(c.sp_Headline()->text(), QStringLiteral("S4"));
   QVERIFY(c.jo_Headline()->text().isEmpty());
-  QCOMPARE(
-      c.lblActDescription()->text(),
-      QStringLiteral("Journey: From (select signpost above) to (select signpost of next act)"));
+  // No act follows: loading, choosing a signpost and resetting it never promise a next one.
+  const QString notice =
+      QStringLiteral("No more journey - use the inner perspective to develop the Ending Payoff.");
+  QCOMPARE(c.lblActDescription()->text(), notice);
+  QTest::mouseClick(c.sbtnSignposts()->segmentButton(2), Qt::LeftButton);
+  QCOMPARE(c.sbtnSignposts()->selectedIndex(), 2);
+  QCOMPARE(c.lblActDescription()->text(), notice);
+  for (Popover* p : c.window()->findChildren<Popover*>()) p->close();
+  c.btnReset()->click();
+  QCOMPARE(c.sbtnSignposts()->selectedIndex(), -1);
+  QCOMPARE(c.lblActDescription()->text(), notice);
+  board.pick(id, kThroughline);
+  QCOMPARE(c.lblActDescription()->text(), notice);
   // The hidden journey field has no column on the last act.
   c.jo_Headline()->setText(QStringLiteral("nowhere"));
   c.sp_Headline()->setText(QStringLiteral("Final"));

@@ -469,6 +469,7 @@ void TestSignpostBoardPanel::helpRelays() {
 
 void TestSignpostBoardPanel::promptAndHelpButtonsOpen() {
   RecordingMessages messages;
+  Globals::nx->Q3TL[1].Domain = 1;  // the Overall Story in Situation, its act in Activity
   store(2, QStringLiteral("2-1-0-0"), 2, QStringLiteral("1-0-0-0"));
   m_board->DisplayData(0);
   press(1, 1);
@@ -502,6 +503,19 @@ void TestSignpostBoardPanel::promptAndHelpButtonsOpen() {
   QVERIFY(help);
   QVERIFY(help->html().contains(QStringLiteral("Progress")) &&
           help->html().contains(QStringLiteral("Choose the inner perspective")));
+  // The help names the domain chosen on the card, and the throughline's until one is.
+  QVERIFY2(help->html().contains(
+               QStringLiteral("Your Overall Story characters are doing a certain Activity.")),
+           qPrintable(help->html()));
+  help->close();
+  card->popPSRDomain()->setCurrentIndex(0);
+  QTest::mouseClick(card->btnPSRHelp(), Qt::LeftButton);
+  help = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<dlgPSRHelp*>(w); d && d->isVisible()) help = d;
+  QVERIFY(help);
+  QVERIFY(help->html().contains(
+      QStringLiteral("Your Overall Story characters are in a certain Situation.")));
   help->close();
   QVERIFY(messages.messages().isEmpty());
 }

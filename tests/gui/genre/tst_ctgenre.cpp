@@ -13,11 +13,13 @@
 #include "gui/controls/wSPJInfo.h"
 #include "gui/genre/ctGenre.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -80,6 +82,7 @@ private slots:
   void restoreStoredPattern_data();
   void restoreStoredPattern();
   void notesAndClearFields();
+  void domainColumnShowsWholeNames();
   void promptAndHelp();
 
 private:
@@ -160,13 +163,21 @@ void TestCtGenre::chainByChoices() {
   choose(p.popGenreSub, 0);  // the placeholder keeps the text
   QCOMPARE(p.taExplanation->toPlainText().count("SUBGENRE:"), 1);
 
-  // Another category: its placeholder and values; the kind filters the values only.
+  // Another category: its placeholder and values. A value shared by an external and an
+  // internal genre lists only the genres of the chosen kind.
   click(p.rgCategory, 1);
   QCOMPARE(p.idx, 1);
   QCOMPARE(rowsOf(p.popCategory), (QStringList{"-- Please select Need --", "Safety", "Survival"}));
   QCOMPARE(rowsOf(p.popGenre), QStringList{"-- Please select Genre --"});
   QVERIFY(p.taExplanation->toPlainText().isEmpty());
-  QCOMPARE(p.idDomain, 1);  // kept until the next explanation
+  QCOMPARE(p.idDomain, 1);   // kept until the next explanation
+  choose(p.popCategory, 1);  // Safety
+  QCOMPARE(rowsOf(p.popGenre), (QStringList{"-- Please select Genre --", "Action (External)"}));
+  choose(p.popGenreKind, 2);  // internal genres only
+  QCOMPARE(rowsOf(p.popCategory), (QStringList{"-- Please select Need --", "Safety"}));
+  choose(p.popCategory, 1);
+  QCOMPARE(rowsOf(p.popGenre), (QStringList{"-- Please select Genre --", "Worldview (Internal)"}));
+  choose(p.popGenreKind, 0);  // all genres: both
   choose(p.popCategory, 1);
   QCOMPARE(rowsOf(p.popGenre),
            (QStringList{"-- Please select Genre --", "Action (External)", "Worldview (Internal)"}));
@@ -277,20 +288,28 @@ void TestCtGenre::restoreStoredPattern_data() {
   QTest::addColumn<qint64>("genre");
   QTest::addColumn<QVariant>("sub");
   QTest::addColumn<QString>("genreShown");  // empty: the placeholder
-  QTest::addColumn<bool>("restored");
+  QTest::addColumn<QString>("restored");    // the pickers' positions; empty: not restored
   const QVariant none;
-  QTest::newRow("a stored choice")
-      << "1-1-2-2-1-0" << qint64(2) << none << "Horror (External)" << true;
+  QTest::newRow("a stored choice") << "1-1-2-2-1-0" << qint64(2) << none << "Horror (External)"
+                                   << "1-1-2-2-1-0";
   QTest::newRow("a single match with its sub-genre")
-      << "0-0-3-0-1-1" << qint64(4) << QVariant(5) << "Worldview (Internal)" << true;
-  QTest::newRow("not six numbers") << "1-1-2" << qint64(2) << none << "" << false;
-  QTest::newRow("a value beyond the list") << "0-0-9-0-1-0" << qint64(2) << none << "" << false;
-  QTest::newRow("a genre row that is another genre now")
-      << "0-0-1-0-2-0" << qint64(2) << none << "" << false;
+      << "0-0-3-0-1-1" << qint64(4) << QVariant(5) << "Worldview (Internal)"
+      << "0-0-3-0-1-1";
+  // Stored while the internal kind still listed the external genre of a shared value first.
+  QTest::newRow("a genre listed at another row now")
+      << "2-1-1-0-2-0" << qint64(4) << none << "Worldview (Internal)"
+      << "2-1-1-0-1-0";
+  QTest::newRow("not six numbers") << "1-1-2" << qint64(2) << none << ""
+                                   << "";
+  QTest::newRow("a value beyond the list") << "0-0-9-0-1-0" << qint64(2) << none << ""
+                                           << "";
+  QTest::newRow("a genre row that is another genre now") << "0-0-1-0-2-0" << qint64(1) << none << ""
+                                                         << "";
   QTest::newRow("a sub-genre beyond the list")
-      << "0-0-1-0-1-5" << qint64(2) << QVariant(3) << "Horror (External)" << false;
-  QTest::newRow("a throughline beyond the buttons")
-      << "0-0-1-7-1-0" << qint64(2) << none << "" << false;
+      << "0-0-1-0-1-5" << qint64(2) << QVariant(3) << "Horror (External)"
+      << "";
+  QTest::newRow("a throughline beyond the buttons") << "0-0-1-7-1-0" << qint64(2) << none << ""
+                                                    << "";
 }
 
 void TestCtGenre::restoreStoredPattern() {
@@ -298,7 +317,7 @@ void TestCtGenre::restoreStoredPattern() {
   QFETCH(qint64, genre);
   QFETCH(QVariant, sub);
   QFETCH(QString, genreShown);
-  QFETCH(bool, restored);
+  QFETCH(QString, restored);
   QVERIFY(Globals::db
               ->query(QStringLiteral("INSERT INTO StorySGGenres (maingenre, pattern, "
                                      "SGGenre_id, SGGenreSub_id, Narvex_id, "
@@ -311,18 +330,19 @@ void TestCtGenre::restoreStoredPattern() {
   p.DBLoadGenres();
   p.lbGenre->setCurrentItem(p.lbGenre->topLevelItem(0));
   const QStringList expected =
-      restored ? QStringList{} : QStringList{"Ooops - this genre cannot be shown in the pickers."};
+      !restored.isEmpty() ? QStringList{}
+                          : QStringList{"Ooops - this genre cannot be shown in the pickers."};
   QCOMPARE(messages.messages(), expected);
   QCOMPARE(p.popGenre->currentIndex() > 0 ? p.popGenre->currentText() : QString(), genreShown);
-  if (!restored) QCOMPARE(p.popGenreSub->currentIndex(), 0);
-  if (restored) {
+  if (restored.isEmpty()) QCOMPARE(p.popGenreSub->currentIndex(), 0);
+  if (!restored.isEmpty()) {
     const QStringList shown{QString::number(p.popGenreKind->currentIndex()),
                             QString::number(p.rgCategory->selectedIndex()),
                             QString::number(p.popCategory->currentIndex()),
                             QString::number(p.rgTL->selectedIndex()),
                             QString::number(p.popGenre->currentIndex()),
                             QString::number(p.popGenreSub->currentIndex())};
-    QCOMPARE(shown.join('-'), pattern);
+    QCOMPARE(shown.join('-'), restored);
   }
   // Whether restored or not, the row can be changed and removed.
   QVERIFY(p.cbMainGenre->isChecked());
@@ -367,6 +387,25 @@ void TestCtGenre::notesAndClearFields() {
   QTest::keyClicks(p.taGenreNotes, "unsaved");
   QCOMPARE(notes(), QStringLiteral("Stored notes!"));
   QVERIFY(messages.entries().isEmpty());
+}
+
+void TestCtGenre::domainColumnShowsWholeNames() {
+  // Worldview in the longest Domain name: the column holds it without cutting it.
+  QVERIFY(Globals::db->exec(QStringLiteral(
+      "INSERT INTO StorySGGenres (maingenre, pattern, SGGenre_id, SGGenreSub_id, Narvex_id, "
+      "Throughline_id, StoryProblemClass_id) VALUES (0, '0-0-3-0-1-0', 4, NULL, 3, 2, 4)")));
+  ctGenre& p = *m_panel;
+  p.DBLoadGenres();
+  QCOMPARE(listed(p.lbGenre),
+           QStringList{"Worldview|OS|Fixed Attitude|Worldview question for OS?"});
+  // What the list's delegate needs to draw the cell unelided.
+  QStyleOptionViewItem option;
+  option.initFrom(p.lbGenre);
+  option.widget = p.lbGenre;
+  const int needed =
+      p.lbGenre->itemDelegate()->sizeHint(option, p.lbGenre->model()->index(0, 2)).width();
+  QVERIFY2(p.lbGenre->columnWidth(2) >= needed,
+           qPrintable(QStringLiteral("%1 < %2").arg(p.lbGenre->columnWidth(2)).arg(needed)));
 }
 
 void TestCtGenre::promptAndHelp() {

@@ -133,7 +133,7 @@ void TestCtPOP::loadSaveAndReset() {
   panel.setIsStartup(true);
   QVERIFY(!panel.isStartup());
   QCOMPARE(panel.cbReaderExperience->currentText(),
-           QStringLiteral("Epic Novel (more tha 100.000 words)"));
+           QStringLiteral("Epic Novel (more than 100.000 words)"));
   QCOMPARE(panel.taAlternateWorld->toPlainText(), shown(StandardTexts::AlternateWorld()));
   QCOMPARE(panel.txtIncitingIncident->text(), QStringLiteral("A storm"));
   QCOMPARE(panel.rgIICategory->selectedIndex(), 0);  // NULL: the first button
@@ -208,7 +208,7 @@ void TestCtPOP::addModes() {
   panel.btnMOEAdd->click();
   QCOMPARE(messages.messages(),
            QStringList{QStringLiteral(
-               "The Troughline is already in use with the same Mode Of Expression!")});
+               "The Throughline is already in use with the same Mode Of Expression!")});
   QCOMPARE(pairs(5), QStringList{QStringLiteral("2:2")});
 
   // Another mode: the update question; Cancel changes nothing, the pickers stay.
