@@ -323,4 +323,4 @@ CREATE TABLE EditedTexts (
   PRIMARY KEY (TableName, RowId)
 );
 
-PRAGMA user_version = 351;
+PRAGMA user_version = 35;

@@ -1,7 +1,6 @@
 #include "support/TestEnv.h"
 
 #include "core/app/Db.h"
-#include "core/app/EncDecDB.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,8 +82,7 @@ std::unique_ptr<Db> TestEnv::createFixtureDb(const QString& path, const QByteArr
                    {path, QString::fromLatin1(key)})
             .exec() &&
         source.query(QStringLiteral("SELECT sqlcipher_export('target')")).exec() &&
-        source.exec(QStringLiteral("PRAGMA target.user_version = %1; DETACH DATABASE target;")
-                        .arg(EncDecDB::ProgramUserVersion));
+        source.exec(QStringLiteral("PRAGMA target.user_version = 35; DETACH DATABASE target;"));
     if (!ok) {
       qWarning("cannot write the fixture to %s: %s", qPrintable(path),
                qPrintable(source.errorText()));

@@ -24,8 +24,8 @@ std::unique_ptr<Db> createSchemaDb(const QString& path, const QByteArray& key = 
 // nullptr (and a warning) on failure.
 std::unique_ptr<Db> createSourceCatalogueDb(const QString& path);
 // The prebuilt fixture catalogue: the shipped schema with a small, valid catalogue
-// (tests/fixtures/catalogue), a plain file with the program's user_version. Never open it for
-// writing: take a copy with createFixtureDb.
+// (tests/fixtures/catalogue), a plain file with user_version 35. Never open it for writing:
+// take a copy with createFixtureDb.
 QString fixtureDbFile();
 // A new database file at path holding the fixture catalogue, encrypted with key when it is
 // not empty. The connection is open; nullptr (and a warning) on failure.

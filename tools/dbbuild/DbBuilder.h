@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/app/EncDecDB.h"
-
 class Db;
 
 // Builds a story database file from SQL sources and checks it: the schema, then the
@@ -19,7 +17,7 @@ struct Spec {
   QStringList checkFiles;  // check sources, run in this order
   QString outFile;
   QByteArray key;  // empty: a plain file
-  qint64 userVersion = EncDecDB::ProgramUserVersion;
+  qint64 userVersion = 35;
 };
 
 // The *.sql files of a folder sorted by name, or the file itself when path is one.

@@ -4,8 +4,7 @@
 //                  --out FILE [--encrypt] [--version N]
 //
 // --encrypt keys the file with the database key of the settings (narvex.ini in the
-// folder named by NARVEX_RESOURCES). --version sets the file's user_version, by default the
-// program's schema version. Exits 1 and lists every violation when a check
+// folder named by NARVEX_RESOURCES). Exits 1 and lists every violation when a check
 // finds one; the output file is then left as it was.
 #include "DbBuilder.h"
 

@@ -10,10 +10,8 @@ class EncDecDB final {
 public:
   // 1: shipped build, encrypted "Narvex_ENC.db"; 0: testing build, plain "Narvex_DEC.db".
   static constexpr int Staging = NARVEX_STAGING;
-  // The schema version the program's SQL expects, compared in three digits (35 counts as
-  // 350). A release whose catalogue texts changed raises it, so that an installed file is
-  // upgraded to them.
-  static constexpr qint64 ProgramUserVersion = 351;
+  // The schema version the program's SQL expects.
+  static constexpr qint64 ProgramUserVersion = 35;
 
   // Makes Globals::db and installs, opens, checks and prepares the local database.
   static void dbConnect();

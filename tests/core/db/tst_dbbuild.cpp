@@ -61,7 +61,7 @@ void TestDbBuild::shippedFileOpensOnlyWithKey() {
   Db right;
   QVERIFY(right.open(shippedFile(), key, true));
   QVERIFY(probe(right));
-  QCOMPARE(single(right, QStringLiteral("PRAGMA user_version")), EncDecDB::ProgramUserVersion);
+  QCOMPARE(single(right, QStringLiteral("PRAGMA user_version")), qint64(35));
   QCOMPARE(single(right, QStringLiteral("SELECT count(*) FROM Question")), qint64(8));
   QCOMPARE(single(right, QStringLiteral("SELECT count(*) FROM Narvex")), qint64(0));
   right.close();
@@ -172,7 +172,7 @@ void TestDbBuild::fixtureDb() {
     const QString path = dir.filePath(QStringLiteral("fixture%1.db").arg(key.size()));
     auto db = TestEnv::createFixtureDb(path, key);
     QVERIFY(db);
-    QCOMPARE(single(*db, QStringLiteral("PRAGMA user_version")), EncDecDB::ProgramUserVersion);
+    QCOMPARE(single(*db, QStringLiteral("PRAGMA user_version")), qint64(35));
     QCOMPARE(single(*db, QStringLiteral("SELECT count(*) FROM StoryProblem")), qint64(256));
     QCOMPARE(
         single(*db, QStringLiteral("SELECT count(*) FROM Dictionary WHERE fld = 'FixtureSection'")),

@@ -209,8 +209,8 @@ void TestEncDecDB::firstStartInstalls() {
   QCOMPARE(EncDecDB::dbName(), EncDecDB::dbNameFor(EncDecDB::Staging));
   QVERIFY(Globals::db && Globals::db->isOpen());
   QCOMPARE(Globals::db->databaseFile(), dbPath());
-  QCOMPARE(Globals::dbversion, QString::number(EncDecDB::ProgramUserVersion));
-  QCOMPARE(EncDecDB::CurrentUserVersion(), EncDecDB::ProgramUserVersion);
+  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
+  QCOMPARE(EncDecDB::CurrentUserVersion(), qint64(350));
   QCOMPARE(fileHash(dbPath()), fileHash(shippedFile()));
   QVERIFY(QFileInfo(dbPath()).isWritable());
   // Foreign keys stay off: a child row without a parent is accepted.
@@ -267,14 +267,12 @@ void TestEncDecDB::userVersion_data() {
   QTest::addColumn<qint64>("stored");
   QTest::addColumn<QString>("dbversion");
   QTest::addColumn<bool>("upgraded");
-  // The program's version is 351; two digits count as tens, so a file of 35 is older.
-  QTest::newRow("351") << qint64(351) << "351" << false;
-  QTest::newRow("35") << qint64(35) << "351" << true;
+  QTest::newRow("35") << qint64(35) << "350" << false;
   QTest::newRow("4") << qint64(4) << "400" << false;
   QTest::newRow("355") << qint64(355) << "355" << false;
-  QTest::newRow("3") << qint64(3) << "351" << true;
-  QTest::newRow("100") << qint64(100) << "351" << true;
-  QTest::newRow("0") << qint64(0) << "351" << true;
+  QTest::newRow("3") << qint64(3) << "350" << true;
+  QTest::newRow("100") << qint64(100) << "350" << true;
+  QTest::newRow("0") << qint64(0) << "350" << true;
   QTest::newRow("1000") << qint64(1000) << "" << false;
 }
 
@@ -303,7 +301,7 @@ void TestEncDecDB::userVersion() {
   QCOMPARE(backups().size(), upgraded ? 1 : 0);
   QVERIFY(!EncDecDB::quitRequested());
   QVERIFY(Globals::db->isOpen());
-  const qint64 expectedFileVersion = upgraded ? EncDecDB::ProgramUserVersion : stored;
+  const qint64 expectedFileVersion = upgraded ? 35 : stored;
   QCOMPARE(single(*Globals::db, QStringLiteral("PRAGMA user_version")), expectedFileVersion);
   if (stored == 1000) {
     QCOMPARE(messages.messages(),
@@ -359,7 +357,7 @@ void TestEncDecDB::unreadableFileIsLeftAlone() {
 }
 
 void TestEncDecDB::unreadableVersionUpgrades() {
-  QVERIFY(placeUserFile(EncDecDB::ProgramUserVersion));
+  QVERIFY(placeUserFile(35));
   {
     auto db = openUser();
     QVERIFY(db->exec(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('kept')")));
@@ -371,7 +369,7 @@ void TestEncDecDB::unreadableVersionUpgrades() {
 
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
   QVERIFY(log.lines().contains(QStringLiteral("db was updated")));
-  QCOMPARE(Globals::dbversion, QString::number(EncDecDB::ProgramUserVersion));
+  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
   QCOMPARE(text(*Globals::db, QStringLiteral("SELECT SDTitle FROM Narvex WHERE id = 1")),
            QStringLiteral("kept"));
 }
@@ -422,7 +420,7 @@ void TestEncDecDB::upgradeKeepsProjectsAndEdits() {
   QCOMPARE(messages.messages(), QStringList());
   QCOMPARE(log.lines().count(QStringLiteral("db must be updated")), 1);
   QCOMPARE(log.lines().count(QStringLiteral("db was updated")), 1);
-  QCOMPARE(Globals::dbversion, QString::number(EncDecDB::ProgramUserVersion));
+  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
   Db& db = *Globals::db;
   for (int i = 0; i < tables.size(); ++i) QCOMPARE(dump(db, tables.at(i)), before[i]);
   QCOMPARE(
@@ -481,7 +479,7 @@ void TestEncDecDB::upgradeCarriesOnlyEditedTexts() {
   RecordingMessages messages;
   EncDecDB::dbConnect();
   QCOMPARE(messages.messages(), QStringList());
-  QCOMPARE(Globals::dbversion, QString::number(EncDecDB::ProgramUserVersion));
+  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
   Db& db = *Globals::db;
   QCOMPARE(text(db, QStringLiteral("SELECT note FROM Dictionary WHERE fld = 'StoryData'")),
            shippedNote);
@@ -542,7 +540,7 @@ void TestEncDecDB::olderShippedFileEndsCurrent() {
   QCOMPARE(log.lines().count(QStringLiteral("Fresh install of db successful, trying to reconnect")),
            1);
   QCOMPARE(log.lines().count(QStringLiteral("db must be updated")), 1);
-  QCOMPARE(Globals::dbversion, QString::number(EncDecDB::ProgramUserVersion));
+  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
   QVERIFY(Globals::db->query(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('w')")).exec());
 }
 
@@ -562,7 +560,7 @@ void TestEncDecDB::lockedFileWaitsForTheLock() {
   release.join();
   QCOMPARE(messages.messages(), QStringList());
   QVERIFY(!EncDecDB::quitRequested());
-  QCOMPARE(Globals::dbversion, QString::number(EncDecDB::ProgramUserVersion));
+  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
 }
 
 // What an upgrade that died left behind (the new file with its hot journal, a partial
