@@ -4,15 +4,19 @@
 // benchmark beside it (start-up, main window, opening and saving, reports, import), each in
 // processes of its own, collects their figures and prints each one as
 //   <name>: <ms> ms, ratio <r>
-// with r the figure divided by the bare window's cold start of this run. Each benchmark can
-// still be run alone. Usage: narvex_bench
+// with r the figure divided by the bare window's cold start of this run. It also measures a
+// bare main window with ten empty tabs the same way, the reference of the application's own
+// start: the start-up benchmark's main window is printed once more with its ratio to that.
+// Each benchmark can still be run alone. Usage: narvex_bench
 #include "BenchFigures.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTextStream>
 #include <QWidget>
 
@@ -23,27 +27,39 @@ namespace {
 constexpr int kBareRuns = 5;
 constexpr int kBenchmarkTimeoutMs = 15 * 60 * 1000;
 
+// The start-up benchmark's figure that the ten-tab window is the reference of.
+constexpr char kMainWindowFigure[] = "start-up, main window (a) servers refuse";
+
 // The benchmarks, in the order they run.
 const char* const kBenchmarks[] = {"narvex_bench_startup", "narvex_bench_mainwindow",
                                    "narvex_bench_projects", "narvex_bench_report",
                                    "narvex_bench_import"};
 
-// The child: shows a bare window and prints the nanoseconds from the entry of its main
-// function until then, the way the other benchmarks measure their starts.
-int bareWindow(const QElapsedTimer& sinceStart, int argc, char** argv) {
+// The child: shows a bare window (or a bare main window whose tab panel holds ten empty
+// pages) and prints the nanoseconds from the entry of its main function until then, the way
+// the other benchmarks measure their starts.
+int bareWindow(const QElapsedTimer& sinceStart, int argc, char** argv, bool tabs) {
   QApplication app(argc, argv);
-  QWidget window;
-  window.resize(1280, 1000);
-  window.show();
+  QWidget plain;
+  QMainWindow main;
+  QWidget* window = &plain;
+  if (tabs) {
+    auto* panel = new QTabWidget(&main);
+    for (int i = 0; i < 10; ++i) panel->addTab(new QWidget(), QStringLiteral("Page %1").arg(i));
+    main.setCentralWidget(panel);
+    window = &main;
+  }
+  window->resize(1280, 1000);
+  window->show();
   QCoreApplication::processEvents();
   QTextStream(stdout) << sinceStart.nsecsElapsed() << Qt::endl;
   return 0;
 }
 
 // Milliseconds from the start of a fresh process of this program until its window is shown.
-double bareColdStart(const QString& self) {
+double bareColdStart(const QString& self, const QString& mode) {
   QProcess child;
-  child.start(self, {QStringLiteral("--bare-window")});
+  child.start(self, {mode});
   if (!child.waitForFinished(30000)) {
     child.kill();
     child.waitForFinished(5000);
@@ -109,18 +125,29 @@ int main(int argc, char** argv) {
       qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc == 2 && qstrcmp(argv[1], "--bare-window") == 0)
-    return bareWindow(sinceStart, argc, argv);
+    return bareWindow(sinceStart, argc, argv, false);
+  if (argc == 2 && qstrcmp(argv[1], "--ten-tabs") == 0)
+    return bareWindow(sinceStart, argc, argv, true);
 
   QCoreApplication app(argc, argv);
   const QString self = QCoreApplication::applicationFilePath();
   const QDir folder(QCoreApplication::applicationDirPath());
   QTextStream out(stdout);
 
-  bareColdStart(self);  // loads the libraries into the caches: not counted
+  const QString plainMode = QStringLiteral("--bare-window");
+  const QString tabsMode = QStringLiteral("--ten-tabs");
+  bareColdStart(self, plainMode);  // loads the libraries into the caches: not counted
+  bareColdStart(self, tabsMode);
+  // The two references take turns, so that a change in the machine's load falls on both.
   std::vector<double> bareRuns;
-  for (int i = 0; i < kBareRuns; ++i) bareRuns.push_back(bareColdStart(self));
+  std::vector<double> tabsRuns;
+  for (int i = 0; i < kBareRuns; ++i) {
+    bareRuns.push_back(bareColdStart(self, plainMode));
+    tabsRuns.push_back(bareColdStart(self, tabsMode));
+  }
   const double bare = median(bareRuns);
-  if (bare <= 0) {
+  const double tenTabs = median(tabsRuns);
+  if (bare <= 0 || tenTabs <= 0) {
     out << "bare window, cold start: failed\n";
     return 1;
   }
@@ -129,6 +156,7 @@ int main(int argc, char** argv) {
         << QString::number(ms / bare, 'f', 3) << Qt::endl;
   };
   line(QStringLiteral("bare Qt window, cold start (median of %1)").arg(kBareRuns), bare);
+  line(QStringLiteral("bare Qt window with ten tabs, cold start"), tenTabs);
 
   int failed = 0;
   for (const char* name : kBenchmarks) {
@@ -140,7 +168,12 @@ int main(int argc, char** argv) {
     }
     const QList<Figure> figures = runBenchmark(program);
     if (figures.isEmpty()) ++failed;
-    for (const Figure& f : figures) line(f.name, f.ms);
+    for (const Figure& f : figures) {
+      line(f.name, f.ms);
+      if (f.name == QLatin1String(kMainWindowFigure))
+        out << "main window from start, against ten tabs: " << QString::number(f.ms, 'f', 2)
+            << " ms, ratio " << QString::number(f.ms / tenTabs, 'f', 3) << Qt::endl;
+    }
   }
   return failed == 0 ? 0 : 1;
 }

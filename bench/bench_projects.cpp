@@ -2,6 +2,13 @@
 // and saves it, through the main window's own commands, on the application's database in
 // a private data folder. Each is compared with the cold start of a bare Qt window shown
 // first in the same run. Goal: opening within 0.3 times the window's time, saving too.
+//
+// Then, each in fresh processes of this program (the median of a few): the first show of
+// every page after opening the filled project (goal: each within 0.5 times the window's
+// time), and the opening of a project whose long text fields hold as much text as an
+// import allows, once in lines of 80 characters and once without a line break (goal: at
+// most a second, and at most three times the same texts in lines), with the slowest
+// first show of a page after it (goal: at most a second).
 #include "BenchFigures.h"
 
 #include "gui/app/App.h"
@@ -11,9 +18,15 @@
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
+#include "core/model/ExportContent.h"
 #include "core/model/Narvex.h"
+#include "core/model/NarvexImport.h"
+#include "core/projects/ProjectStore.h"
 
 #include <QElapsedTimer>
+#include <QMap>
+#include <QProcess>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
@@ -33,6 +46,13 @@ public:
 };
 
 constexpr int kReportPage = 9;
+constexpr int kChildRuns = 5;
+constexpr int kLongTextRuns = 3;
+constexpr int kChildTimeoutMs = 30 * 60 * 1000;
+// The long text fields of a project: the story data's three areas, the premise, the three
+// notes and the genre notes; four notes of each of eight characters; seven notes of each
+// throughline's development; six texts of the narrative space.
+constexpr int kLongTextFields = 8 + 8 * 4 + 4 * 7 + 6;
 
 template <typename F>
 qint64 timed(F&& f) {
@@ -54,21 +74,26 @@ bool exec(Db& db, const QString& sql, const QVariantList& values) {
 
 // A project with the first example story's answers, notes on every page, eight
 // characters, the throughlines' development, weaving, narrative, expressions and genres.
-qint64 fillProject(Db& db) {
+// With a long text given, every long text field holds it, the story data's areas too.
+qint64 fillProject(Db& db, const QString& longText = QString()) {
   Query example = db.query(
       QStringLiteral("SELECT Caption, StorySynopsis, Q1MC, Q2Story, Q3TLMC, Q3TLOS, Q3TLIC, Q3TLRS "
                      "FROM NXAnalyses ORDER BY id LIMIT 1"));
   if (!example.next()) return 0;
-  const QString notes = QStringLiteral("A line of notes.\nAnother line.\n").repeated(20);
+  const bool everywhere = !longText.isNull();
+  const QString notes =
+      everywhere ? longText : QStringLiteral("A line of notes.\nAnother line.\n").repeated(20);
+  const auto story = [&](const QVariant& value) { return everywhere ? QVariant(notes) : value; };
   Query project = db.query(
       QStringLiteral(
           "INSERT INTO Narvex (SDTitle, SDIdea, SDMainCharacter, SDImpactCharacter, SDAIUrl, "
           "Premise, Q1MC, Q1Note, Q2Story, Q2Note, Q3TLMC, Q3TLOS, Q3TLIC, Q3TLRS, Q3Note, "
           "GenreNotes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-      {example.value(0), example.value(1), QStringLiteral("A keeper of a light"),
-       QStringLiteral("A stranger from the sea"), QStringLiteral("https://example.org/story"),
-       notes, example.value(2), notes, example.value(3), notes, example.value(4), example.value(5),
-       example.value(6), example.value(7), notes, notes});
+      {example.value(0), story(example.value(1)), story(QStringLiteral("A keeper of a light")),
+       story(QStringLiteral("A stranger from the sea")),
+       QStringLiteral("https://example.org/story"), notes, example.value(2), notes,
+       example.value(3), notes, example.value(4), example.value(5), example.value(6),
+       example.value(7), notes, notes});
   if (!project.exec()) return 0;
   Query last = db.query(QStringLiteral("SELECT max(id) FROM Narvex"));
   if (!last.next()) return 0;
@@ -119,8 +144,8 @@ qint64 fillProject(Db& db) {
                 "IIAntagonism, IIAppearanceID, POVPersonID, POVTenseID, POVModeID, "
                 "POVExperienceID, POVNotes) "
                 "VALUES (?, ?, 1, ?, ?, 1, 1, 1, 1, ?, 1, ?, 1, ?, ?, 1, ?, 1, 1, 1, 1, 1, ?)"),
-            {id, notes, QStringLiteral("What is it about?"), QStringLiteral("30"), notes, notes,
-             notes, notes, notes, notes});
+            {id, notes, story(QStringLiteral("What is it about?")), QStringLiteral("30"), notes,
+             notes, notes, notes, notes, notes});
   return ok ? id : 0;
 }
 
@@ -135,12 +160,111 @@ void openProject(wStart* window, qint64 id, bool allPages) {
   window->tpMain->setCurrentIndex(0);
   QCoreApplication::processEvents();
 }
+// A text of n characters, in lines of 80 or without any line break.
+QString longText(qsizetype n, bool lines) {
+  QString text = QStringLiteral("The keeper climbs the stairs of the light and counts them again. ")
+                     .repeated(n / 64 + 1)
+                     .left(n);
+  if (lines)
+    for (qsizetype i = 80; i < text.size(); i += 81) text[i] = QLatin1Char('\n');
+  return text;
+}
+
+// The size of the project's export file in bytes.
+qint64 exportBytes(qint64 id) {
+  const qint64 open = Globals::nx->id;
+  Globals::nx->id = id;
+  const qint64 bytes = Globals::nx->CreateExport().toJson().size();
+  Globals::nx->id = open;
+  return bytes;
+}
+
+// Two projects with the same long texts, in lines and without line breaks, each as large
+// as an import takes; false when they cannot be made.
+bool fillLongTextProjects(Db& db, qint64& inLines, qint64& withoutBreaks, qint64& bytes) {
+  qsizetype n = NarvexImport::maxFileBytes / kLongTextFields;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    inLines = fillProject(db, longText(n, true));
+    withoutBreaks = fillProject(db, longText(n, false));
+    if (inLines < 1 || withoutBreaks < 1) return false;
+    bytes = std::max(exportBytes(inLines), exportBytes(withoutBreaks));
+    if (bytes <= NarvexImport::maxFileBytes) return true;
+    QString error;
+    ProjectStore::deleteProject(db, inLines, error);
+    ProjectStore::deleteProject(db, withoutBreaks, error);
+    n = n * 97 / 100;
+  }
+  return false;
+}
+
+// A child run: the main window over the application's database, a project opened as
+// choosing it in the list does, then every page shown once, each timed with its painting;
+// prints "open <ns>" and "page <index> <ns>" lines.
+int childRun(qint64 id) {
+  RecordingMessages messages;
+  Dialogs::install(&messages);
+  int argc = 1;
+  char name[] = "bench";
+  char* argv[] = {name, nullptr};
+  App app(argc, argv);
+  const App::Steps steps = App::defaultSteps();
+  steps.makeMf();
+  steps.makeNx();
+  steps.dbConnect();
+  QTextStream out(stdout);
+  wStart* window = wStart::instance();
+  window->show();
+  QCoreApplication::processEvents();
+  out << "open " << timed([&] {
+    openProject(window, id, false);
+    QCoreApplication::processEvents();
+  }) << "\n";
+  for (int i = 1; i <= window->tpMain->count(); ++i) {
+    const int page = i % window->tpMain->count();
+    out << "page " << page << " " << timed([&] {
+      window->tpMain->setCurrentIndex(page);
+      QCoreApplication::processEvents();
+    }) << "\n";
+  }
+  out.flush();
+  delete window;
+  Dialogs::install(nullptr);
+  Globals::reset();
+  return 0;
+}
+
+// The medians of several child runs, in nanoseconds by the lines' names ("open", "page 3").
+QMap<QString, qint64> childMedians(qint64 id, int runs) {
+  QMap<QString, std::vector<qint64>> values;
+  for (int run = 0; run < runs; ++run) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), QString::number(id)});
+    if (!child.waitForFinished(kChildTimeoutMs)) {
+      child.kill();
+      child.waitForFinished(5000);
+      continue;
+    }
+    for (const QString& line : QString::fromLatin1(child.readAllStandardOutput()).split('\n')) {
+      const qsizetype space = line.lastIndexOf(QLatin1Char(' '));
+      if (space > 0) values[line.left(space)].push_back(line.mid(space + 1).toLongLong());
+    }
+  }
+  QMap<QString, qint64> medians;
+  for (auto it = values.cbegin(); it != values.cend(); ++it)
+    medians.insert(it.key(), median(it.value()));
+  return medians;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
       qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A child works in the data folder of the run that started it.
+  if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("--child"))
+    return childRun(QByteArray(argv[2]).toLongLong());
   // A private data folder and the built resources, so the run leaves nothing behind.
   static QTemporaryDir data;
   qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
@@ -198,7 +322,44 @@ int main(int argc, char** argv) {
   line("save project (median of 10)", median(saveRuns));
   line("save model only (median of 10)", median(modelSaveRuns));
   for (const QString& message : messages.messages) out << "message: " << message << "\n";
+  messages.messages.clear();
+
+  qint64 inLines = 0;
+  qint64 withoutBreaks = 0;
+  qint64 bytes = 0;
+  if (!fillLongTextProjects(*Globals::db, inLines, withoutBreaks, bytes)) {
+    out << "cannot prepare the projects with long texts\n";
+    return 1;
+  }
+  QStringList pages;
+  for (int page = 0; page < window->tpMain->count(); ++page) pages << window->tpMain->tabText(page);
   delete window;
+
+  const QMap<QString, qint64> filled = childMedians(id, kChildRuns);
+  for (int i = 1; i <= pages.size(); ++i) {
+    const int page = i % int(pages.size());
+    const QString name = QStringLiteral("show page ") + pages.at(page);
+    line(name.toLatin1().constData(), filled.value(QStringLiteral("page %1").arg(page), -1));
+  }
+  out << "long texts: " << kLongTextFields << " fields, export file "
+      << QString::number(double(bytes) / (1 << 20), 'f', 1) << " MB\n";
+  const QMap<QString, qint64> lines = childMedians(inLines, kLongTextRuns);
+  const QMap<QString, qint64> unbroken = childMedians(withoutBreaks, kLongTextRuns);
+  line("open project, long texts in lines", lines.value(QStringLiteral("open"), -1));
+  line("open project, long texts without line breaks", unbroken.value(QStringLiteral("open"), -1));
+  const auto slowest = [&pages](const QMap<QString, qint64>& run) {
+    qint64 worst = -1;
+    for (int page = 0; page < pages.size(); ++page)
+      worst = std::max(worst, run.value(QStringLiteral("page %1").arg(page), -1));
+    return worst;
+  };
+  line("slowest page shown, long texts in lines", slowest(lines));
+  line("slowest page shown, long texts without line breaks", slowest(unbroken));
+  for (int page = 0; page < pages.size(); ++page)
+    out << "  show page " << pages.at(page) << ", long texts without line breaks: "
+        << QString::number(double(unbroken.value(QStringLiteral("page %1").arg(page), -1)) / 1e6,
+                           'f', 2)
+        << " ms\n";
   Dialogs::install(nullptr);
   Globals::reset();
   return 0;
