@@ -50,6 +50,29 @@ EditState stateOf(QWidget* w) {
   return s;
 }
 
+// Gives every plain window that is shown the quit item, so that its key quits from any
+// window also while the bar is in no visible window (the start window sets none). A
+// filter of its own: the bar itself, filtering every event of the application, would run
+// its own handling of each widget's change of parent, which makes building a window slow.
+class QuitKeyFilter final : public QObject {
+public:
+  QuitKeyFilter(QAction* quit, QObject* parent) : QObject(parent), m_quit(quit) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      // Plain windows only: a dialog is reached through its window, so a modal one still
+      // holds the key back as the toolkit does.
+      auto* w = static_cast<QWidget*>(watched);
+      if (w->windowType() == Qt::Window && !w->actions().contains(m_quit)) w->addAction(m_quit);
+    }
+    return false;
+  }
+
+private:
+  QAction* m_quit;
+};
+
 // The Edit item's effect on a text area (QTextEdit and QPlainTextEdit alike).
 template <class Area>
 void runOnArea(Area* area, const MainMenuBar& bar, const QAction* action) {
@@ -84,17 +107,7 @@ MainMenuBar::MainMenuBar() : QMenuBar(nullptr) {
           [this] { updateEditActions(); });
   connect(EditMenu, &QMenu::aboutToShow, this, &MainMenuBar::updateEditActions);
   updateEditActions();
-  qApp->installEventFilter(this);
-}
-
-bool MainMenuBar::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show && watched->isWidgetType()) {
-    // Plain windows only: a dialog is reached through its window, so a modal one still
-    // holds the key back as the toolkit does.
-    auto* w = static_cast<QWidget*>(watched);
-    if (w->windowType() == Qt::Window && !w->actions().contains(FileQuit)) w->addAction(FileQuit);
-  }
-  return QMenuBar::eventFilter(watched, event);
+  qApp->installEventFilter(new QuitKeyFilter(FileQuit, this));
 }
 
 void MainMenuBar::Untitled0() {

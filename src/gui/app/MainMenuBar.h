@@ -30,11 +30,6 @@ public:
   // Enables the Edit items that apply to the focused widget now.
   void updateEditActions();
 
-protected:
-  // Gives every window that is shown the quit item, so that its key quits from any
-  // window also while this bar is in no visible window (the start window sets none).
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
   MainMenuBar();
   void Untitled0();
