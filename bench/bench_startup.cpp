@@ -81,7 +81,8 @@ int runScenario(int argc, char** argv) {
   {
     App app(argc, argv);
     app.installEventFilter(&watch);
-    QObject::connect(&app, &App::OpenMainWindow, &app, [] { wStart::instance()->Show(); });
+    QObject::connect(&app, &App::PrepareMainWindow, &app, [] { wStart::prepare(); });
+    QObject::connect(&app, &App::OpenMainWindow, &app, [] { wStart::open(); });
     QTimer::singleShot(kGuardMs, &app, &QCoreApplication::quit);
     rc = app.run();
     exitMs = clock.elapsed();

@@ -72,8 +72,11 @@ App::Steps App::defaultSteps() {
   s.makeStatistic = [] { Globals::nxStatistic = std::make_unique<AppStatistic>(); };
   s.showLogin = [] {
     wLogin* login = wLogin::instance();
-    if (App* app = App::instance())
+    if (App* app = App::instance()) {
       connect(login, &wLogin::OpenMainWindow, app, &App::OpenMainWindow, Qt::UniqueConnection);
+      connect(login, &wLogin::PrepareMainWindow, app, &App::PrepareMainWindow,
+              Qt::UniqueConnection);
+    }
     login->show();
   };
   s.closeDb = [] {

@@ -54,6 +54,8 @@ public:
 signals:
   // The start window's hand-off: whoever owns the main window (main) opens it.
   void OpenMainWindow();
+  // The start window waits for the update check: the main window may be built meanwhile.
+  void PrepareMainWindow();
 
 private:
   Steps m_steps;

@@ -135,7 +135,10 @@ void wLogin::CheckForUpdate() {
 void wLogin::markPainted() {
   if (m_painted) return;
   m_painted = true;
-  if (m_published) finishOpening();
+  if (m_published)
+    finishOpening();
+  else
+    emit PrepareMainWindow();
 }
 
 void wLogin::updateChecked(bool found, const QString& published) {

@@ -45,6 +45,9 @@ signals:
   // The hand-off: the owner opens the main window. Emitted once, before the start window
   // closes.
   void OpenMainWindow();
+  // The window has been painted and the update check has not ended yet: the owner may
+  // build the main window meanwhile, unseen. Emitted at most once, before OpenMainWindow.
+  void PrepareMainWindow();
 
 protected:
   void showEvent(QShowEvent* event) override;

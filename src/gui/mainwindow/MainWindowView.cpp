@@ -64,11 +64,11 @@ SegmentChoice MainWindowView::throughlineLevel(int k) const {
 }
 
 int MainWindowView::throughlineRow() const {
-  return m_window ? m_window->popThroughline->currentIndex() : -1;
+  return m_window && m_window->popThroughline ? m_window->popThroughline->currentIndex() : -1;
 }
 
 void MainWindowView::selectThroughlineRow(int row) {
-  if (!m_window) return;
+  if (!m_window || !m_window->popThroughline) return;
   QComboBox* chooser = m_window->popThroughline;
   if (row < -1 || row >= chooser->count()) return;
   // The chooser reports only a change; the same row still puts its throughline back.

@@ -28,6 +28,7 @@
 #include "core/model/Narvex.h"
 #include "core/pages/HelpRequest.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -39,6 +40,10 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <functional>
+#include <iterator>
+#include <utility>
+
 using namespace WindowPlace;
 
 namespace {
@@ -48,16 +53,70 @@ QPointer<wStart> g_window;
 constexpr QSize kDesignSize(1280, 1000);
 constexpr QSize kMinimumSize(1280, 800);
 constexpr int kMaximumSide = 32000;
+// The pages after Story Data, in the order they are built.
+constexpr int kPageOrder[] = {1, 2, 3, 9, 6, 7, 5, 8, 4};
+constexpr int kLaterPages = int(std::size(kPageOrder));
+// Should no paint come (a minimised window), the missing pages are built after this.
+constexpr int kBuildWithoutPaintMs = 1000;
+
+// Until the pages stand: the first key, button, wheel or drop anywhere in the application
+// builds them before it is handled.
+class InputGuard final : public QObject {
+public:
+  explicit InputGuard(std::function<void()> build) : m_build(std::move(build)) {}
+
+protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::ShortcutOverride:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::DragEnter:
+      case QEvent::Drop:
+      case QEvent::TouchBegin:
+        m_build();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+private:
+  std::function<void()> m_build;
+};
 }  // namespace
 
 wStart* wStart::instance() {
-  if (!g_window) g_window = new wStart();
+  if (!g_window) g_window = new wStart(true);
+  g_window->buildPages();
   return g_window;
 }
 
 bool wStart::exists() { return !g_window.isNull(); }
 
-wStart::wStart() : QMainWindow(nullptr) {
+wStart* wStart::open() {
+  if (!g_window) g_window = new wStart(false);
+  wStart* window = g_window;
+  if (!window->m_pagesBuilt) {
+    window->m_buildAfterPaint = true;
+    window->guardInput(true);
+    QTimer::singleShot(kBuildWithoutPaintMs, window, &wStart::buildPages);
+  }
+  window->Show();
+  return window;
+}
+
+wStart* wStart::prepare() {
+  if (!g_window) g_window = new wStart(false);
+  g_window->buildPagesStepwise();
+  return g_window;
+}
+
+wStart::wStart(bool allPages) : QMainWindow(nullptr) {
   setObjectName(QStringLiteral("wStart"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Narvex"));
@@ -82,7 +141,7 @@ wStart::wStart() : QMainWindow(nullptr) {
   m_view = std::make_unique<MainWindowView>(this);
   ReturnKeyFilter::install(this);
   runOpenings();
-  Event_Opening();
+  if (allPages) buildPages();
 }
 
 wStart::~wStart() = default;
@@ -98,20 +157,110 @@ void wStart::CreateControls() {
                     QStringLiteral("Weaving"), QStringLiteral("Narvex")});
 
   storyDataPage = new StoryDataPage(tpMain->page(0));
-  mainCharacterPage = new MainCharacterPage(tpMain->page(1));
-  overallStoryPage = new OverallStoryPage(tpMain->page(2));
-  throughlinesPage = new ThroughlinesPage(tpMain->page(3));
-  reportPage = new ReportPage(tpMain->page(9));
-  charactersPage = new CharactersPage(tpMain->page(6));
-  encodingPage = new EncodingPage(tpMain->page(7));
-  premisePage = new PremisePage(tpMain->page(5));
-  weavingPage = new WeavingPage(tpMain->page(8));
-  narrativePage = new NarrativePage(tpMain->page(4));
   tpMain->setCurrentIndex(0);
-  collectPageControls();
+  const StoryDataPage& sd = *storyDataPage;
+  StoryTitle = sd.StoryTitle;
+  StoryIdea = sd.StoryIdea;
+  MainCharacter = sd.MainCharacter;
+  ImpactCharacter = sd.ImpactCharacter;
+  lblAIURL = sd.lblAIURL;
+  AIURL = sd.AIURL;
+  lbProject = sd.lbProject;
   connectProjectList();
 
   createFrame(central);
+}
+
+bool wStart::buildNextPage() {
+  if (m_pagesMade >= kLaterPages) return false;
+  const int index = kPageOrder[m_pagesMade];
+  QWidget* page = tpMain->page(index);
+  switch (index) {
+    case 1:
+      mainCharacterPage = new MainCharacterPage(page);
+      break;
+    case 2:
+      overallStoryPage = new OverallStoryPage(page);
+      break;
+    case 3:
+      throughlinesPage = new ThroughlinesPage(page);
+      break;
+    case 4:
+      narrativePage = new NarrativePage(page);
+      break;
+    case 5:
+      premisePage = new PremisePage(page);
+      break;
+    case 6:
+      charactersPage = new CharactersPage(page);
+      break;
+    case 7:
+      encodingPage = new EncodingPage(page);
+      break;
+    case 8:
+      weavingPage = new WeavingPage(page);
+      break;
+    case 9:
+      reportPage = new ReportPage(page);
+      break;
+    default:
+      break;
+  }
+  ++m_pagesMade;
+  return true;
+}
+
+void wStart::buildPages() {
+  if (m_pagesBuilt || m_buildingPages) return;
+  m_buildingPages = true;
+  while (buildNextPage()) {
+  }
+  collectPageControls();
+  connectPages();
+  runPageOpenings();
+  Event_Opening();
+  // The hint timer runs from the moment the window is complete.
+  timerHint->start();
+  m_buildingPages = false;
+  m_pagesBuilt = true;
+  m_buildAfterPaint = false;
+  guardInput(false);
+}
+
+void wStart::buildPagesStepwise() {
+  if (m_pagesBuilt || m_stepping) return;
+  m_stepping = true;
+  QTimer::singleShot(0, this, [this] {
+    m_stepping = false;
+    if (m_pagesBuilt || m_buildingPages) return;
+    if (m_pagesMade < kLaterPages) {
+      buildNextPage();
+      buildPagesStepwise();
+    } else {
+      buildPages();
+    }
+  });
+}
+
+void wStart::guardInput(bool on) {
+  if (on && !m_inputGuard) {
+    m_inputGuard = std::make_unique<InputGuard>([this] { buildPages(); });
+    qApp->installEventFilter(m_inputGuard.get());
+  } else if (!on && m_inputGuard) {
+    qApp->removeEventFilter(m_inputGuard.get());
+    m_inputGuard.reset();
+  }
+}
+
+bool wStart::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  // The first paint has put the window on the screen: the missing pages follow at once,
+  // on the next turn of the event loop (not while painting).
+  if (event->type() == QEvent::Paint && m_buildAfterPaint) {
+    m_buildAfterPaint = false;
+    QTimer::singleShot(0, this, &wStart::buildPages);
+  }
+  return handled;
 }
 
 void wStart::createFrame(QWidget* central) {
@@ -183,6 +332,10 @@ void wStart::createFrame(QWidget* central) {
   connect(timerHint, &QTimer::timeout, this, &wStart::timerHint_Action);
   connect(btnExport, &QPushButton::clicked, this, &wStart::btnExport_Pressed);
   connect(timerUpdate, &QTimer::timeout, this, &wStart::timerUpdate_Action);
+  connect(btnCreateVersionInfo, &QPushButton::clicked, this, &wStart::btnCreateVersionInfo_Pressed);
+}
+
+void wStart::connectPages() {
   for (BigScreenLabel* label : lblBigScreen) {
     connect(label, &BigScreenLabel::MouseEnter, this, &wStart::lblBigScreen_MouseEnter);
     connect(label, &BigScreenLabel::MouseExit, this, &wStart::lblBigScreen_MouseExit);
@@ -197,8 +350,6 @@ void wStart::createFrame(QWidget* central) {
   for (nxBtnStoryExamples* b : {btnExamplesMCDynamics, btnExamplesOSDynamics, btnExamplesTL})
     connect(b, &nxBtnStoryExamples::NarvexAdopted, this, [this] { ctCardboard1->DisplayData(0); });
   connectNavigation();
-  // The hint timer runs from the moment the window is built.
-  timerHint->start();
 }
 
 void wStart::collectPageControls() {
@@ -209,13 +360,6 @@ void wStart::collectPageControls() {
                   mainCharacterPage->lblBigScreen3,
                   overallStoryPage->lblBigScreen4,
                   throughlinesPage->lblBigScreen5};
-  StoryTitle = sd.StoryTitle;
-  StoryIdea = sd.StoryIdea;
-  MainCharacter = sd.MainCharacter;
-  ImpactCharacter = sd.ImpactCharacter;
-  lblAIURL = sd.lblAIURL;
-  AIURL = sd.AIURL;
-  lbProject = sd.lbProject;
 
   sbtnMainCharacter = mainCharacterPage->sbtnMainCharacter;
   QMCNotes = mainCharacterPage->QMCNotes;
@@ -265,13 +409,16 @@ void wStart::collectPageControls() {
 }
 
 void wStart::runOpenings() {
-  // Every control exists: now the controls' own opening code runs.
+  // The frame and the first page exist: now their controls' own opening code runs.
   storyDataPage->runOpening();
-  throughlinesPage->runOpening();
-  premisePage->runOpening();
   tpMain_Opening();
   lblVersion_Opening();
   ctEncDecDB1->RunOpening();
+}
+
+void wStart::runPageOpenings() {
+  throughlinesPage->runOpening();
+  premisePage->runOpening();
 }
 
 void wStart::Show() {

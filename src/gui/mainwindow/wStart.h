@@ -54,14 +54,29 @@ class nxTextField;
 // once, on first use, through instance(). Each page is its own class; the window keeps
 // the named controls of the pages as pointers into them, so other code reads
 // wStart::instance()->sbtnOverall[3] as the window's own control.
+//
+// At the start of a run the window comes through open() instead: it is shown with its
+// frame and the Story Data page, and the other nine pages are built right after its first
+// paint (or as soon as the writer presses a key or a button, or anything asks for the
+// window through instance()). prepare() builds it ahead, hidden, a page at a time while
+// the start window waits. Every way ends with the same window.
 class wStart final : public QMainWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(wStart)
 public:
+  // The window with all its pages; builds what is missing first.
   static wStart* instance();
   // True when the window has been created (without creating it).
   static bool exists();
+  // The start of a run: shows the window as soon as its first page stands, and builds the
+  // other pages right after the first paint.
+  static wStart* open();
+  // Builds the window ahead, hidden, one page per turn of the event loop.
+  static wStart* prepare();
   ~wStart() override;
+
+  // True once every page has been built and has run its opening.
+  bool pagesBuilt() const { return m_pagesBuilt; }
 
   // Makes the window visible and brings it to the front.
   void Show();
@@ -210,15 +225,28 @@ public:
   void btnCreateVersionInfo_Pressed();
 
 protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  wStart();
+  // allPages: builds the nine other pages at once (else they wait, see open()).
+  explicit wStart(bool allPages);
   void CreateControls();
   void createFrame(QWidget* central);
-  void collectPageControls();
   void runOpenings();
+  // Builds the next page still missing; false when none was missing.
+  bool buildNextPage();
+  // Builds every missing page and runs what needs them all: their controls collected and
+  // wired, their openings, then the window's opening. Nothing while it runs already.
+  void buildPages();
+  void collectPageControls();
+  void connectPages();
+  void runPageOpenings();
+  // Builds the next page on a later turn of the event loop, and so on until all stand.
+  void buildPagesStepwise();
+  // While pages are missing, a press of a key or a button anywhere first builds them.
+  void guardInput(bool on);
   void ctEncDecDB1_Opening() {}
   // Wires the handlers of navigation, help, the large-text links and the characters.
   void connectNavigation();
@@ -247,4 +275,12 @@ private:
   bool ShowCharacterArchetypes = true;
   QString mhtml;
   std::unique_ptr<MainWindowView> m_view;
+  // How many of the pages after Story Data have been built, in the order of kPageOrder.
+  int m_pagesMade = 0;
+  bool m_pagesBuilt = false;
+  bool m_buildingPages = false;
+  bool m_stepping = false;
+  // Set by open(): the first paint starts the building of the missing pages.
+  bool m_buildAfterPaint = false;
+  std::unique_ptr<QObject> m_inputGuard;
 };

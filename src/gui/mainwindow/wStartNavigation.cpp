@@ -72,7 +72,6 @@ void wStart::connectNavigation() {
           [this] { ctCardboard1->lbSPJ()->clearSelection(); });
   connect(whatNotes, &QTextEdit::textChanged, this,
           [this] { ctCardboard1->lbSPJ()->clearSelection(); });
-  connect(btnCreateVersionInfo, &QPushButton::clicked, this, &wStart::btnCreateVersionInfo_Pressed);
   connect(rgNX, &RadioGroup::SelectionChanged, this, &wStart::rgNX_SelectionChanged);
   connect(Button2, &QPushButton::clicked, this, &wStart::Button2_Pressed);
 }

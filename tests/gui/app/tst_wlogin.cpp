@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSysInfo>
 #include <QTest>
 
@@ -263,18 +264,23 @@ void TestWLogin::respondsWhileServersHang() {
   int ticks = 0;
   int ticksAtHandOff = -1;
   bool shownAtHandOff = false;
+  // While it waits, the start window offers its owner the time to build the main window.
+  QSignalSpy prepare(wLogin::instance(), &wLogin::PrepareMainWindow);
+  int preparedAtHandOff = -1;
   QTimer ticker;
   connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
   ticker.start(50);
   connect(wLogin::instance(), &wLogin::OpenMainWindow, this, [&] {
     ticksAtHandOff = ticks;
     shownAtHandOff = wLogin::instance()->isVisible();
+    preparedAtHandOff = int(prepare.count());
   });
   QElapsedTimer timer;
   timer.start();
   const Run run = runLoop([](wLogin* w) { w->show(); });
   QVERIFY(!run.appQuit);
   QVERIFY(shownAtHandOff);
+  QCOMPARE(preparedAtHandOff, 1);
   QVERIFY2(ticksAtHandOff >= 10, qPrintable(QString::number(ticksAtHandOff)));
   QVERIFY(wStart::instance()->isVisible());
   QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
