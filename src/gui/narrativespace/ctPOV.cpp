@@ -5,6 +5,7 @@
 #include "core/narrativespace/SpacePrompts.h"
 #include "core/pages/PageTemplate.h"
 #include "gui/controls/Popover.h"
+#include "gui/controls/SpellCheck.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/wSPJInfo.h"
@@ -82,6 +83,7 @@ void ctPOV::buildLayout() {
   taAuthor->setObjectName(QStringLiteral("taAuthor"));
   taAuthor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   taAuthor->setFrameShape(QFrame::NoFrame);
+  SpellCheck::attach(taAuthor);
   auto* authorLayout = new QVBoxLayout(gbAuthor);
   authorLayout->addWidget(Label1);
   authorLayout->addWidget(taAuthor);
