@@ -3,6 +3,7 @@
 #include "gui/characters/dlgSwitchCharacterTrait.h"
 #include "gui/controls/Anchors.h"
 #include "gui/controls/RadioGroup.h"
+#include "gui/controls/SpellCheck.h"
 #include "gui/controls/nxCharacterButton.h"
 #include "gui/controls/wSPJInfo.h"
 
@@ -164,6 +165,7 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
   taDescription->setObjectName(QStringLiteral("taDescription"));
   taDescription->setFrameShape(QFrame::NoFrame);
   taDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  SpellCheck::attach(taDescription);
   Anchors::lock(taDescription, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
   Anchors::lock(gbCharacterTraits, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
 
@@ -186,6 +188,7 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
     taCharacterNotes[k]->setObjectName(QStringLiteral("taCharacterNotes%1").arg(k));
     taCharacterNotes[k]->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     taCharacterNotes[k]->setMinimumHeight(40);
+    SpellCheck::attach(taCharacterNotes[k]);
     layout->addWidget(lblSelection[k]);
     layout->addWidget(taCharacterNotes[k], 1);
     tpDimension->addTab(page, tabs.at(k));

@@ -2,6 +2,7 @@
 
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/CloseMark.h"
+#include "gui/controls/SpellCheck.h"
 #include "gui/controls/dlgEdit.h"
 #include "gui/controls/nxCharacterButton.h"
 
@@ -109,6 +110,7 @@ dlgSwitchCharacterTrait::dlgSwitchCharacterTrait(QWidget* parent)
   taNotes->setObjectName(QStringLiteral("taNotes"));
   taNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   taNotes->setStyleSheet(QStringLiteral("color: black; background: white;"));
+  SpellCheck::attach(taNotes);
 
   btnSwitch = new QPushButton(QStringLiteral("Switch Character Trait!"), this);
   btnSwitch->setGeometry(300, 665, 180, 20);

@@ -1,6 +1,7 @@
 #include "gui/controls/dlgEdit.h"
 
 #include "gui/controls/CloseMark.h"
+#include "gui/controls/SpellCheck.h"
 
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
@@ -65,6 +66,7 @@ dlgEdit::dlgEdit(QWidget* parent)
   txtContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtContent->setStyleSheet(QStringLiteral("color: black; background: white;"));
   setLineHeight(txtContent);
+  SpellCheck::attach(txtContent);
 
   Button1 = new QPushButton(QStringLiteral("Update!"), this);
   Button1->setGeometry(500, 360, 80, 20);

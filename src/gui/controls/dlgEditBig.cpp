@@ -2,6 +2,7 @@
 
 #include "gui/controls/Anchors.h"
 #include "gui/controls/CloseMark.h"
+#include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
 
 #include <QCloseEvent>
@@ -48,6 +49,7 @@ dlgEditBig::dlgEditBig()
   taContent->setObjectName(QStringLiteral("taContent"));
   taContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   taContent->setStyleSheet(QStringLiteral("color: black; background: white;"));
+  SpellCheck::attach(taContent);
   Anchors::lock(taContent, Anchors::All);
 
   Button1 = new QPushButton(QStringLiteral("OK"), this);

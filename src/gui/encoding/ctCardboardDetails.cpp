@@ -8,6 +8,7 @@
 #include "core/model/Narvex.h"
 #include "gui/controls/Anchors.h"
 #include "gui/controls/PagePopover.h"
+#include "gui/controls/SpellCheck.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
 #include "gui/controls/wSPJInfo.h"
@@ -67,6 +68,7 @@ QPlainTextEdit* notesArea(QWidget* card, const char* name, QRect r) {
   w->setTabChangesFocus(true);
   w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SpellCheck::attach(w);
   return w;
 }
 

@@ -6,6 +6,7 @@
 #include "core/model/NarvexView.h"
 #include "gui/controls/PagePopover.h"
 #include "gui/controls/RadioGroup.h"
+#include "gui/controls/SpellCheck.h"
 #include "gui/controls/wSPJInfo.h"
 #include "gui/mainwindow/MainHelp.h"
 
@@ -52,6 +53,7 @@ QPlainTextEdit* textArea(QWidget* parent, const char* name) {
   auto* area = named(new QPlainTextEdit(parent), name);
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   area->setTabChangesFocus(true);
+  SpellCheck::attach(area);
   return area;
 }
 }  // namespace

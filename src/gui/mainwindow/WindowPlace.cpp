@@ -2,6 +2,7 @@
 
 #include "gui/controls/Anchors.h"
 #include "gui/controls/SegmentedButton.h"
+#include "gui/controls/SpellCheck.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -101,6 +102,7 @@ void textAreaDefaults(QPlainTextEdit* area) {
   area->setTabChangesFocus(true);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  SpellCheck::attach(area);
 }
 
 void textAreaDefaults(QTextEdit* area) {
@@ -108,6 +110,7 @@ void textAreaDefaults(QTextEdit* area) {
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area->setAcceptRichText(false);
+  SpellCheck::attach(area);
 }
 
 void setTextColor(QWidget* widget, const QColor& color) {

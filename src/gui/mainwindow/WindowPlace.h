@@ -40,7 +40,7 @@ void place(QWidget* widget, const QString& name, int left, int top, int width, i
 void fillParent(QWidget* widget, const QString& name);
 
 // The defaults of a text area: Tab moves on to the next control, a vertical scroll bar
-// when needed and none across (lines wrap).
+// when needed and none across (lines wrap), spell checking on.
 void textAreaDefaults(QPlainTextEdit* area);
 void textAreaDefaults(QTextEdit* area);
 

@@ -5,6 +5,7 @@
 #include "core/narrativespace/SpacePrompts.h"
 #include "core/pages/PageTemplate.h"
 #include "gui/controls/Popover.h"
+#include "gui/controls/SpellCheck.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/wSPJInfo.h"
@@ -83,6 +84,7 @@ void ctPOV::buildLayout() {
   taAuthor->setFrameShape(QFrame::NoFrame);
   // Calculated from the story, never stored: it can be read and copied, not edited.
   taAuthor->setReadOnly(true);
+  SpellCheck::attach(taAuthor);
   auto* authorLayout = new QVBoxLayout(gbAuthor);
   authorLayout->addWidget(Label1);
   authorLayout->addWidget(taAuthor);

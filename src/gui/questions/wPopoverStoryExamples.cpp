@@ -5,6 +5,7 @@
 #include "core/questions/ExampleAdoption.h"
 #include "core/questions/StoryExamples.h"
 #include "gui/controls/Anchors.h"
+#include "gui/controls/SpellCheck.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -68,6 +69,7 @@ wPopoverStoryExamples::wPopoverStoryExamples(QWidget* parent) : Popover(parent) 
   area.setColor(QPalette::Base, Qt::white);
   area.setColor(QPalette::Text, Qt::black);
   taSynopsis->setPalette(area);
+  SpellCheck::attach(taSynopsis);
 
   Label1 = makeLabel(this, "Label1", QStringLiteral("Story synopsis"), {40, 278, 100, 20}, true);
 

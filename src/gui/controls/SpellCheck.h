@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPoint>
+
+class QMenu;
+class QPlainTextEdit;
+class QTextEdit;
+class QWidget;
+
+// Spell checking for the text areas whose design asks for it, over the shared checker
+// (SpellChecker::shared()): misspelt words are underlined while typing and in loaded text,
+// and the context menu offers corrections, "Add to Dictionary" and "Ignore" above the
+// usual edit entries. Without a dictionary the areas behave as if nothing were attached.
+namespace SpellCheck {
+void attach(QPlainTextEdit* area);
+void attach(QTextEdit* area);
+// The context menu that area shows for a click at pos (viewport coordinates): for a
+// misspelt word there its corrections (choosing one replaces the word as one undo step),
+// "Add to Dictionary" and "Ignore", then the area's standard entries. The caller owns it.
+QMenu* contextMenu(QWidget* area, QPoint pos);
+}  // namespace SpellCheck

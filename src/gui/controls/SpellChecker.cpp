@@ -1,0 +1,383 @@
+#include "gui/controls/SpellChecker.h"
+
+#include "core/app/AppPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPointer>
+
+#include <iconv.h>
+#include <hunspell.hxx>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+QPointer<SpellChecker> g_set;
+QPointer<SpellChecker> g_system;
+
+// The library does not judge longer words.
+constexpr int kLongestWord = 100;
+// Verdicts kept before the cache starts afresh.
+constexpr int kMaxVerdicts = 50000;
+
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c.isMark() || c == u'_'; }
+bool isApostrophe(QChar c) { return c == u'\'' || c == QChar(0x2019); }
+
+// Calls take(start, end, judged) for every word of text, as misspelt() and wordAt() cut
+// words; judged is false for a word with digits or underscores.
+template <typename Take>
+void forEachWord(QStringView text, Take take) {
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  while (i < n) {
+    if (text[i].isSpace()) {
+      ++i;
+      continue;
+    }
+    // A run without spaces: skipped whole when it is an address.
+    qsizetype runEnd = i;
+    while (runEnd < n && !text[runEnd].isSpace()) ++runEnd;
+    const QStringView run = text.sliced(i, runEnd - i);
+    if (run.contains(u"://") || run.contains(u'@') ||
+        run.startsWith(u"www.", Qt::CaseInsensitive)) {
+      i = runEnd;
+      continue;
+    }
+    while (i < runEnd) {
+      if (!isWordChar(text[i])) {
+        ++i;
+        continue;
+      }
+      const qsizetype start = i;
+      bool judged = true;
+      while (i < runEnd) {
+        const QChar c = text[i];
+        if (isWordChar(c)) {
+          if (c.isDigit() || c == u'_') judged = false;
+          ++i;
+        } else if (isApostrophe(c) && i + 1 < runEnd && text[i + 1].isLetter()) {
+          ++i;
+        } else {
+          break;
+        }
+      }
+      take(start, i, judged);
+    }
+  }
+}
+
+// The dictionary's encoding as its .aff file sets it (the library's default when it does
+// not), empty when the file cannot be read.
+QByteArray affEncoding(const QString& aff) {
+  QFile f(aff);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  for (int line = 0; line < 500 && !f.atEnd(); ++line) {
+    QByteArray l = f.readLine().trimmed();
+    if (line == 0 && l.startsWith("\xEF\xBB\xBF")) l = l.mid(3);
+    if (l.startsWith("SET ") || l.startsWith("SET\t")) return l.mid(4).trimmed();
+  }
+  return QByteArrayLiteral("ISO8859-1");
+}
+
+// A .dic file starts with the number of its words.
+bool hasWords(const QString& dic) {
+  QFile f(dic);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  QByteArray first = f.readLine(64).trimmed();
+  if (first.startsWith("\xEF\xBB\xBF")) first = first.mid(3);
+  bool ok = false;
+  return first.toLongLong(&ok) > 0 && ok;
+}
+
+QString normalizedTag(const QString& tag) {
+  QString t = tag;
+  t = t.section(u'.', 0, 0).section(u'@', 0, 0);
+  t.replace(u'-', u'_');
+  return t;
+}
+
+QString languageOf(const QString& tag) { return normalizedTag(tag).section(u'_', 0, 0); }
+
+}  // namespace
+
+// Converts words between QString and the dictionary's encoding.
+class SpellChecker::Codec final {
+public:
+  explicit Codec(QByteArray encoding) {
+    // iconv would take an empty name for the locale's encoding.
+    if (encoding.isEmpty()) return;
+    const QByteArray upper = encoding.toUpper();
+    if (upper == "UTF-8" || upper == "UTF8") {
+      m_utf8 = true;
+      return;
+    }
+    if (upper == "MICROSOFT-CP1251") encoding = "CP1251";
+    if (upper == "TIS620-2533") encoding = "TIS-620";
+    m_to = iconv_open(encoding.constData(), "UTF-8");
+    m_from = iconv_open("UTF-8", encoding.constData());
+  }
+  ~Codec() {
+    if (m_to != kNone) iconv_close(m_to);
+    if (m_from != kNone) iconv_close(m_from);
+  }
+  Codec(const Codec&) = delete;
+  Codec& operator=(const Codec&) = delete;
+
+  bool isValid() const { return m_utf8 || (m_to != kNone && m_from != kNone); }
+
+  std::string encode(const QString& word, bool* ok) const {
+    const QByteArray utf8 = word.toUtf8();
+    if (m_utf8) {
+      *ok = true;
+      return utf8.toStdString();
+    }
+    return convert(m_to, std::string(utf8.constData(), std::size_t(utf8.size())), ok);
+  }
+  QString decode(const std::string& word) const {
+    if (m_utf8) return QString::fromStdString(word);
+    bool ok = false;
+    const std::string utf8 = convert(m_from, word, &ok);
+    return ok ? QString::fromStdString(utf8) : QString();
+  }
+
+private:
+  static inline const iconv_t kNone = reinterpret_cast<iconv_t>(std::intptr_t{-1});
+
+  static std::string convert(iconv_t cd, const std::string& in, bool* ok) {
+    *ok = false;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    std::string source = in;
+    std::vector<char> out(source.size() * 4 + 8);
+    char* inPtr = source.data();
+    std::size_t inLeft = source.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == std::size_t(-1)) return {};
+    if (iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == std::size_t(-1)) return {};
+    *ok = true;
+    return std::string(out.data(), out.size() - outLeft);
+  }
+
+  bool m_utf8 = false;
+  iconv_t m_to = kNone;
+  iconv_t m_from = kNone;
+};
+
+SpellChecker::SpellChecker(const QStringList& folders, const QStringList& languages,
+                           const QString& wordListFile, QObject* parent)
+    : QObject(parent), m_wordListFile(wordListFile) {
+  QFile list(wordListFile);
+  if (!wordListFile.isEmpty() && list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    while (!list.atEnd()) {
+      const QString word = QString::fromUtf8(list.readLine()).trimmed();
+      if (!word.isEmpty()) m_personal.insert(word);
+    }
+  }
+  m_accepted = m_personal;
+
+  // The dictionaries found, each name with its files, the first folder winning.
+  QStringList names;
+  QHash<QString, QString> folderOf;
+  for (const QString& folder : folders) {
+    const QStringList dics = QDir(folder).entryList({QStringLiteral("*.dic")}, QDir::Files);
+    for (const QString& dic : dics) {
+      const QString name = QFileInfo(dic).completeBaseName();
+      if (folderOf.contains(name) ||
+          !QFileInfo::exists(folder + u'/' + name + QStringLiteral(".aff")))
+        continue;
+      folderOf.insert(name, folder);
+      names << name;
+    }
+  }
+  for (const QString& name : candidates(languages, names)) {
+    const QString base = folderOf.value(name) + u'/' + name;
+    const QString aff = base + QStringLiteral(".aff");
+    const QString dic = base + QStringLiteral(".dic");
+    if (!hasWords(dic)) continue;
+    auto codec = std::make_unique<Codec>(affEncoding(aff));
+    if (!codec->isValid()) continue;
+    m_language = name;
+    m_codec = std::move(codec);
+    m_files = {aff, dic};
+    break;
+  }
+}
+
+SpellChecker::~SpellChecker() {
+  if (m_loading.valid()) m_loading.wait();
+}
+
+void SpellChecker::load() {
+  if (m_files.isEmpty()) return;
+  const QByteArray affPath = QFile::encodeName(m_files.at(0));
+  const QByteArray dicPath = QFile::encodeName(m_files.at(1));
+  m_files.clear();
+  m_loading = std::async(std::launch::async, [this, affPath, dicPath] {
+    auto dictionary = std::make_unique<Hunspell>(affPath.constData(), dicPath.constData());
+    // Delivered only while this object lives: its destructor waits for this task first.
+    QMetaObject::invokeMethod(
+        this, [this] { finishLoading(); }, Qt::QueuedConnection);
+    return dictionary;
+  });
+}
+
+void SpellChecker::finishLoading() {
+  if (!m_loading.valid()) return;
+  std::unique_ptr<Hunspell> dictionary = m_loading.get();
+  auto codec = std::make_unique<Codec>(QByteArray::fromStdString(dictionary->get_dict_encoding()));
+  if (!codec->isValid()) {
+    m_language.clear();
+    return;
+  }
+  m_codec = std::move(codec);
+  m_dictionary = std::move(dictionary);
+  for (const QString& word : std::as_const(m_accepted)) {
+    bool ok = false;
+    const std::string encoded = toDictionary(word, &ok);
+    if (ok) m_dictionary->add(encoded);
+  }
+  m_verdicts.clear();
+  emit changed();
+}
+
+void SpellChecker::waitUntilLoaded() {
+  load();
+  finishLoading();
+}
+
+std::string SpellChecker::toDictionary(const QString& word, bool* ok) const {
+  *ok = false;
+  return m_codec ? m_codec->encode(word, ok) : std::string();
+}
+
+bool SpellChecker::isCorrect(const QString& word) const {
+  if (!m_dictionary || word.size() > kLongestWord || m_accepted.contains(word)) return true;
+  const auto known = m_verdicts.constFind(word);
+  if (known != m_verdicts.cend()) return *known;
+  bool ok = false;
+  const std::string encoded = toDictionary(word, &ok);
+  // A word the dictionary's encoding cannot hold is not its to judge.
+  const bool correct = !ok || m_dictionary->spell(encoded);
+  if (m_verdicts.size() >= kMaxVerdicts) m_verdicts.clear();
+  m_verdicts.insert(word, correct);
+  return correct;
+}
+
+QList<SpellChecker::Range> SpellChecker::misspelt(QStringView text) const {
+  QList<Range> result;
+  if (!m_dictionary) return result;
+  forEachWord(text, [&](qsizetype start, qsizetype end, bool judged) {
+    if (judged && !isCorrect(text.sliced(start, end - start).toString()))
+      result.append({int(start), int(end - start)});
+  });
+  return result;
+}
+
+SpellChecker::Range SpellChecker::wordAt(QStringView text, int position) {
+  Range found{position, 0};
+  forEachWord(text, [&](qsizetype start, qsizetype end, bool judged) {
+    if (judged && found.length == 0 && start <= position && position <= end)
+      found = {int(start), int(end - start)};
+  });
+  return found;
+}
+
+QStringList SpellChecker::suggestions(const QString& word) const {
+  QStringList result;
+  bool ok = false;
+  const std::string encoded = toDictionary(word, &ok);
+  if (!m_dictionary || !ok) return result;
+  for (const std::string& s : m_dictionary->suggest(encoded)) {
+    const QString suggestion = m_codec->decode(s);
+    if (!suggestion.isEmpty() && !result.contains(suggestion)) result << suggestion;
+  }
+  return result;
+}
+
+void SpellChecker::accept(const QString& word) {
+  m_accepted.insert(word);
+  bool ok = false;
+  const std::string encoded = toDictionary(word, &ok);
+  if (m_dictionary && ok) m_dictionary->add(encoded);
+  m_verdicts.clear();
+  emit changed();
+}
+
+void SpellChecker::addToDictionary(const QString& word) {
+  const QString w = word.trimmed();
+  if (w.isEmpty()) return;
+  if (!m_personal.contains(w) && !m_wordListFile.isEmpty()) {
+    m_personal.insert(w);
+    // A list that cannot be written keeps the word for this run only.
+    QDir().mkpath(QFileInfo(m_wordListFile).absolutePath());
+    QFile list(m_wordListFile);
+    if (list.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+      list.write(w.toUtf8() + '\n');
+  }
+  accept(w);
+}
+
+void SpellChecker::ignore(const QString& word) {
+  const QString w = word.trimmed();
+  if (!w.isEmpty()) accept(w);
+}
+
+SpellChecker* SpellChecker::shared() {
+  if (g_set) return g_set;
+  if (!g_system)
+    g_system = new SpellChecker(systemFolders(), systemLanguages(), userWordListFile(),
+                                QCoreApplication::instance());
+  return g_system;
+}
+
+void SpellChecker::setShared(SpellChecker* checker) { g_set = checker; }
+
+QStringList SpellChecker::systemFolders() {
+  QStringList folders;
+  for (const QString& dir : qEnvironmentVariable("DICPATH").split(u':', Qt::SkipEmptyParts))
+    folders << dir;
+  folders << QStringLiteral("/usr/share/hunspell") << QStringLiteral("/usr/share/myspell")
+          << QStringLiteral("/usr/share/myspell/dicts");
+  return folders;
+}
+
+QStringList SpellChecker::systemLanguages() { return QLocale::system().uiLanguages(); }
+
+QString SpellChecker::userWordListFile() {
+  const QString dir = AppPaths::dataDir();
+  return dir.isEmpty() ? QString() : dir + QStringLiteral("/Dictionary.txt");
+}
+
+QStringList SpellChecker::candidates(const QStringList& languages, const QStringList& available) {
+  QStringList result;
+  const auto take = [&](const QString& name) {
+    if (!result.contains(name)) result << name;
+  };
+  QStringList sorted = available;
+  sorted.sort(Qt::CaseInsensitive);
+  const auto sameLanguage = [&](const QString& language) {
+    // The language's own country first (de_DE for de), then the others in name order.
+    for (const QString& name : std::as_const(sorted))
+      if (normalizedTag(name).compare(language + u'_' + language, Qt::CaseInsensitive) == 0)
+        take(name);
+    for (const QString& name : std::as_const(sorted))
+      if (languageOf(name).compare(language, Qt::CaseInsensitive) == 0) take(name);
+  };
+  for (const QString& tag : languages) {
+    const QString wanted = normalizedTag(tag);
+    if (wanted.isEmpty()) continue;
+    for (const QString& name : std::as_const(sorted))
+      if (normalizedTag(name).compare(wanted, Qt::CaseInsensitive) == 0) take(name);
+    sameLanguage(languageOf(wanted));
+  }
+  for (const QString& english : {QStringLiteral("en_US"), QStringLiteral("en_GB")})
+    for (const QString& name : std::as_const(sorted))
+      if (normalizedTag(name).compare(english, Qt::CaseInsensitive) == 0) take(name);
+  sameLanguage(QStringLiteral("en"));
+  return result;
+}

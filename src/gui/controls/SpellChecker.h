@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <future>
+#include <memory>
+
+class Hunspell;
+
+// Judges the spelling of words with an installed dictionary (a pair of .aff and .dic files
+// of the Hunspell library). The dictionary is the first usable one for the preferred
+// languages, else an English one; without one the checker stays inactive and accepts every
+// word, silently. The dictionary loads in the background when load() is first called (the
+// highlighters call it for the first text they see), so building a window never waits for
+// it: until it has loaded every word is accepted, and changed() tells when the verdicts
+// change (loaded, a word added or ignored).
+// Words added to the dictionary are appended to a per-user word list (UTF-8, one word a
+// line) that every checker made with the same file reads; ignored words are accepted until
+// the checker ends. Nothing here ever changes a text: callers only mark what it reports.
+class SpellChecker final : public QObject {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(SpellChecker)
+public:
+  struct Range {
+    int start = 0;
+    int length = 0;
+  };
+
+  // folders: where to look for dictionaries, in order; languages: preferred language tags
+  // such as "de_DE" or "de-DE", best first; wordListFile: the per-user word list.
+  SpellChecker(const QStringList& folders, const QStringList& languages,
+               const QString& wordListFile, QObject* parent = nullptr);
+  ~SpellChecker() override;
+
+  // The checker of the program's text areas: the one set with setShared, else one made on
+  // first use over the system's dictionaries, the system's languages and the user's word
+  // list, owned by the application object.
+  static SpellChecker* shared();
+  // Puts checker (not owned) in place of the shared one until it is destroyed or replaced;
+  // nullptr goes back to the system's.
+  static void setShared(SpellChecker* checker);
+
+  // DICPATH's folders, then the system's dictionary folders.
+  static QStringList systemFolders();
+  // The user's interface languages as the system gives them.
+  static QStringList systemLanguages();
+  // "Dictionary.txt" in the per-user data folder; empty when that cannot be formed.
+  static QString userWordListFile();
+  // The dictionaries among available (their names, such as "en_US") that serve the
+  // preferred languages, best first: an exact match, then the same language in another
+  // country (the language's own country first), then English (en_US, en_GB, any other).
+  static QStringList candidates(const QStringList& languages, const QStringList& available);
+
+  // The dictionary in use (its name), empty when there is none.
+  QString language() const { return m_language; }
+  // True once a dictionary has loaded and judges words.
+  bool isActive() const { return m_dictionary != nullptr; }
+  // Starts loading the dictionary in the background, unless that has begun already.
+  void load();
+  // True while the dictionary loads.
+  bool isLoading() const { return m_loading.valid(); }
+  // Loads the dictionary and blocks until that has ended (at once when there is none).
+  void waitUntilLoaded();
+
+  // True when the word is spelt right, and always while the checker is inactive.
+  bool isCorrect(const QString& word) const;
+  // The misspelt words of text. Words are runs of letters with inner apostrophes; a hyphen
+  // separates words; words with digits or underscores and anything in an address (a run
+  // without spaces holding "://", "@" or beginning "www.") are not judged.
+  QList<Range> misspelt(QStringView text) const;
+  // The word of text that touches position (as misspelt() cuts words); length 0 for none.
+  static Range wordAt(QStringView text, int position);
+  // Corrections for a misspelt word, best first; none while inactive.
+  QStringList suggestions(const QString& word) const;
+  // Accepts the word from now on, in every checker that reads the same word list.
+  void addToDictionary(const QString& word);
+  // Accepts the word until this checker ends.
+  void ignore(const QString& word);
+
+signals:
+  void changed();
+
+private:
+  class Codec;
+  void finishLoading();
+  void accept(const QString& word);
+  std::string toDictionary(const QString& word, bool* ok) const;
+
+  QString m_language;
+  QString m_wordListFile;
+  QStringList m_files;  // the .aff and .dic files while they wait to be loaded
+  QSet<QString> m_personal;
+  QSet<QString> m_accepted;
+  std::future<std::unique_ptr<Hunspell>> m_loading;
+  std::unique_ptr<Hunspell> m_dictionary;
+  std::unique_ptr<Codec> m_codec;
+  mutable QHash<QString, bool> m_verdicts;
+};

@@ -1,0 +1,488 @@
+// Spell checking of the text areas: the choice of the dictionary, which words are marked,
+// the context menu's corrections, the per-user word list, the silent fallback without a
+// usable dictionary, and that the marks never reach a stored text. The dictionaries are
+// the small ones in tests/fixtures/dictionaries (a UTF-8 and a Latin-1 one).
+#include "support/MainWindowFixture.h"
+#include "support/ProcessState.h"
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
+
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "gui/characters/dlgSwitchCharacterTrait.h"
+#include "gui/controls/SpellCheck.h"
+#include "gui/controls/SpellChecker.h"
+#include "gui/controls/SpellHighlighter.h"
+#include "gui/controls/dlgEdit.h"
+#include "gui/controls/dlgEditBig.h"
+#include "gui/controls/nxCharacterButton.h"
+#include "gui/controls/nxTextArea.h"
+#include "gui/controls/nxTextField.h"
+#include "gui/mainwindow/wStart.h"
+#include "gui/questions/wPopoverStoryExamples.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+QString fixtureFolder() {
+  return TestEnv::sourceDir() + QStringLiteral("/tests/fixtures/dictionaries");
+}
+
+QTextDocument* documentOf(const QWidget* area) {
+  if (auto* p = qobject_cast<const QPlainTextEdit*>(area)) return p->document();
+  if (auto* t = qobject_cast<const QTextEdit*>(area)) return t->document();
+  return nullptr;
+}
+
+// The words of the area drawn with the spelling mark, in text order; none for a widget
+// that is not a text area.
+QStringList marked(const QWidget* area) {
+  QStringList words;
+  const QTextDocument* document = documentOf(area);
+  if (!document) return words;
+  for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+    for (const QTextLayout::FormatRange& r : b.layout()->formats())
+      if (r.format.underlineStyle() == QTextCharFormat::WaveUnderline &&
+          r.format.underlineColor() == QColor(Qt::red))
+        words << b.text().mid(r.start, r.length);
+  return words;
+}
+
+// The context menu of the area for a click inside the first occurrence of word.
+std::unique_ptr<QMenu> menuAt(QWidget* area, const QString& word) {
+  QTextCursor c(documentOf(area));
+  c.setPosition(int(documentOf(area)->toPlainText().indexOf(word)) + 1);
+  QRect r;
+  if (auto* p = qobject_cast<QPlainTextEdit*>(area)) r = p->cursorRect(c);
+  if (auto* t = qobject_cast<QTextEdit*>(area)) r = t->cursorRect(c);
+  return std::unique_ptr<QMenu>(SpellCheck::contextMenu(area, r.center()));
+}
+
+QAction* action(const QMenu* menu, const QString& text) {
+  const QList<QAction*> actions = menu->actions();
+  for (QAction* a : actions)
+    if (a->text() == text) return a;
+  return nullptr;
+}
+
+// Types text into the widget key by key, characters beyond Latin-1 included.
+void type(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    if (c == u'\n')
+      QTest::keyClick(widget, Qt::Key_Return);
+    else
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+QStringList rangeWords(const QString& text, const QList<SpellChecker::Range>& ranges) {
+  QStringList words;
+  for (const SpellChecker::Range& r : ranges) words << text.mid(r.start, r.length);
+  return words;
+}
+
+}  // namespace
+
+class TestSpellCheck : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void dictionaryFollowsTheLanguage_data();
+  void dictionaryFollowsTheLanguage();
+  void misspeltWords_data();
+  void misspeltWords();
+  void unusableDictionaryLeavesCheckingOff_data();
+  void unusableDictionaryLeavesCheckingOff();
+  void marksComeWithoutAChangeOfTheText();
+  void dictionaryLoadsWhenATextShows();
+  void correctionIsOneUndoStep_data();
+  void correctionIsOneUndoStep();
+  void addedWordsAreKeptPerUser();
+  void longParagraphIsLeftUnchecked();
+  void everyTextAreaIsCheckedAndNoTextField();
+  void storedTextIsUnchanged();
+
+private:
+  std::unique_ptr<SpellChecker> makeChecker(const QString& language) const;
+
+  QTemporaryDir m_dir;
+  std::optional<ProcessState> m_state;
+  std::unique_ptr<SpellChecker> m_checker;
+  QPointer<wStart> m_window;
+};
+
+void TestSpellCheck::initTestCase() { TestEnv::isolateDataDir(); }
+
+void TestSpellCheck::init() {
+  m_state.emplace();
+  m_checker = makeChecker(QStringLiteral("en_US"));
+  QCOMPARE(m_checker->language(), QStringLiteral("en_US"));
+  SpellChecker::setShared(m_checker.get());
+}
+
+void TestSpellCheck::cleanup() {
+  if (m_window) {
+    delete m_window;
+    Globals::reset();
+  }
+  SpellChecker::setShared(nullptr);
+  m_checker.reset();
+  m_state.reset();
+}
+
+std::unique_ptr<SpellChecker> TestSpellCheck::makeChecker(const QString& language) const {
+  auto checker = std::make_unique<SpellChecker>(QStringList{fixtureFolder()}, QStringList{language},
+                                                m_dir.filePath("words"));
+  checker->waitUntilLoaded();
+  return checker;
+}
+
+void TestSpellCheck::dictionaryFollowsTheLanguage_data() {
+  QTest::addColumn<QStringList>("languages");
+  QTest::addColumn<QStringList>("available");
+  QTest::addColumn<QStringList>("expected");
+  const QStringList several{"en_US", "de_AT", "de_DE", "fr_FR", "en_GB"};
+  QTest::newRow("the system's language and country")
+      << QStringList{"de_DE"} << several << QStringList{"de_DE", "de_AT", "en_US", "en_GB"};
+  QTest::newRow("another country: the language's own first")
+      << QStringList{"de-CH"} << several << QStringList{"de_DE", "de_AT", "en_US", "en_GB"};
+  QTest::newRow("a locale name with encoding")
+      << QStringList{"fr_FR.UTF-8"} << several << QStringList{"fr_FR", "en_US", "en_GB"};
+  QTest::newRow("the C locale falls back to English")
+      << QStringList{"C"} << several << QStringList{"en_US", "en_GB"};
+  QTest::newRow("English of any country")
+      << QStringList{"it_IT"} << QStringList{"fr_FR", "en_AU"} << QStringList{"en_AU"};
+  QTest::newRow("neither the language nor English")
+      << QStringList{"it_IT"} << QStringList{"fr_FR"} << QStringList{};
+  QTest::newRow("no dictionary") << QStringList{"de_DE"} << QStringList{} << QStringList{};
+}
+
+void TestSpellCheck::dictionaryFollowsTheLanguage() {
+  QFETCH(QStringList, languages);
+  QFETCH(QStringList, available);
+  QFETCH(QStringList, expected);
+  QCOMPARE(SpellChecker::candidates(languages, available), expected);
+}
+
+void TestSpellCheck::misspeltWords_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QStringList>("expected");
+  QTest::newRow("plain") << "en_US"
+                         << "The writre is good" << QStringList{"writre"};
+  QTest::newRow("apostrophes inside a word") << "en_US"
+                                             << "it's it’s writre's" << QStringList{"writre's"};
+  QTest::newRow("a hyphen separates words") << "en_US"
+                                            << "well-known well-knwn" << QStringList{"knwn"};
+  QTest::newRow("affixes") << "en_US"
+                           << "notes notez writers" << QStringList{"notez"};
+  QTest::newRow("letters beyond ASCII") << "en_US"
+                                        << "café cafë" << QStringList{"cafë"};
+  QTest::newRow("digits, underscores and addresses")
+      << "en_US"
+      << "draft2 draft_x http://exmple.org/x mail@exmple.org www.exmple.org" << QStringList{};
+  QTest::newRow("a Latin-1 dictionary") << "de_DE"
+                                        << "Bär Bärr schön Spaß" << QStringList{"Bärr"};
+}
+
+void TestSpellCheck::misspeltWords() {
+  QFETCH(QString, language);
+  QFETCH(QString, text);
+  QFETCH(QStringList, expected);
+  const auto checker = makeChecker(language);
+  QVERIFY(checker->isActive());
+  QCOMPARE(rangeWords(text, checker->misspelt(text)), expected);
+}
+
+void TestSpellCheck::unusableDictionaryLeavesCheckingOff_data() {
+  QTest::addColumn<QByteArray>("aff");
+  QTest::addColumn<QByteArray>("dic");
+  QTest::newRow("no dictionary") << QByteArray() << QByteArray();
+  QTest::newRow("an empty word file") << QByteArray("SET UTF-8\n") << QByteArray("");
+  QTest::newRow("a word file without its count")
+      << QByteArray("SET UTF-8\n") << QByteArray("writre\n");
+  QTest::newRow("an encoding nobody converts")
+      << QByteArray("SET NO-SUCH-ENCODING\n") << QByteArray("1\nwritre\n");
+}
+
+void TestSpellCheck::unusableDictionaryLeavesCheckingOff() {
+  QFETCH(QByteArray, aff);
+  QFETCH(QByteArray, dic);
+  QTemporaryDir folder;
+  if (!aff.isNull()) {
+    QFile a(folder.filePath("en_US.aff"));
+    QFile d(folder.filePath("en_US.dic"));
+    QVERIFY(a.open(QIODevice::WriteOnly) && a.write(aff) == aff.size());
+    QVERIFY(d.open(QIODevice::WriteOnly) && d.write(dic) == dic.size());
+  }
+  RecordingMessages messages;
+  SpellChecker checker({folder.path()}, {QStringLiteral("en_US")}, m_dir.filePath("words"));
+  checker.waitUntilLoaded();
+  QVERIFY(checker.language().isEmpty());
+  QVERIFY(!checker.isActive());
+  SpellChecker::setShared(&checker);
+  QPlainTextEdit area;
+  SpellCheck::attach(&area);
+  area.setPlainText(QStringLiteral("The writre is good"));
+  QCoreApplication::processEvents();
+  QVERIFY(marked(&area).isEmpty());
+  const auto menu = menuAt(&area, QStringLiteral("writre"));
+  QVERIFY(menu && !action(menu.get(), QStringLiteral("Add to Dictionary")));
+  QCOMPARE(area.toPlainText(), QStringLiteral("The writre is good"));
+  QVERIFY(messages.entries().isEmpty());
+
+  // A broken dictionary for the language gives way to a usable English one.
+  QVERIFY(
+      QFile::copy(fixtureFolder() + QStringLiteral("/en_US.aff"), folder.filePath("en_GB.aff")));
+  QVERIFY(
+      QFile::copy(fixtureFolder() + QStringLiteral("/en_US.dic"), folder.filePath("en_GB.dic")));
+  SpellChecker fallback({folder.path()}, {QStringLiteral("en_US")}, m_dir.filePath("words"));
+  fallback.waitUntilLoaded();
+  QCOMPARE(fallback.language(), QStringLiteral("en_GB"));
+  QVERIFY(!fallback.isCorrect(QStringLiteral("writre")));
+}
+
+void TestSpellCheck::marksComeWithoutAChangeOfTheText() {
+  // The areas save on every change of their text: marking text that is already there,
+  // once the dictionary has loaded, must not look like one.
+  SpellChecker loading({fixtureFolder()}, {QStringLiteral("en_US")}, m_dir.filePath("words"));
+  SpellChecker::setShared(&loading);
+  QPlainTextEdit early;
+  QTextEdit filled;
+  filled.setPlainText(QStringLiteral("the draft writre"));
+  QSignalSpy earlyChanged(&early, &QPlainTextEdit::textChanged);
+  QSignalSpy filledChanged(&filled, &QTextEdit::textChanged);
+  SpellCheck::attach(&early);
+  SpellCheck::attach(&filled);
+  QSignalBlocker typing(&early);
+  early.setPlainText(QStringLiteral("a good writre"));
+  typing.unblock();
+  loading.waitUntilLoaded();
+  QCoreApplication::processEvents();
+  QCOMPARE(marked(&early), QStringList{"writre"});
+  QCOMPARE(marked(&filled), QStringList{"writre"});
+  QCOMPARE(earlyChanged.count(), 0);
+  QCOMPARE(filledChanged.count(), 0);
+}
+
+void TestSpellCheck::dictionaryLoadsWhenATextShows() {
+  SpellChecker checker({fixtureFolder()}, {QStringLiteral("en_US")}, m_dir.filePath("words"));
+  SpellChecker::setShared(&checker);
+  QWidget page;
+  auto* area = new QPlainTextEdit(&page);
+  SpellCheck::attach(area);
+  area->setPlainText(QStringLiteral("a good writre"));
+  area->hide();
+  page.show();
+  QCoreApplication::processEvents();
+  QVERIFY(!checker.isLoading() && !checker.isActive());
+  area->show();
+  QVERIFY(checker.isLoading());
+  QTRY_COMPARE(marked(area), QStringList{"writre"});
+}
+
+void TestSpellCheck::correctionIsOneUndoStep_data() {
+  QTest::addColumn<bool>("styled");
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("word");
+  QTest::addColumn<QString>("correction");
+  QTest::newRow("plain text area") << false << "en_US"
+                                   << "The writre is good"
+                                   << "writre"
+                                   << "writer";
+  QTest::newRow("styled text area") << true << "en_US"
+                                    << "The <b>writre</b> is good"
+                                    << "writre"
+                                    << "writer";
+  QTest::newRow("a Latin-1 dictionary") << false << "de_DE"
+                                        << "ein Bärr"
+                                        << "Bärr"
+                                        << "Bär";
+}
+
+void TestSpellCheck::correctionIsOneUndoStep() {
+  QFETCH(bool, styled);
+  QFETCH(QString, language);
+  QFETCH(QString, text);
+  QFETCH(QString, word);
+  QFETCH(QString, correction);
+  const auto checker = makeChecker(language);
+  SpellChecker::setShared(checker.get());
+  std::unique_ptr<QWidget> area;
+  if (styled) {
+    auto* t = new QTextEdit;
+    area.reset(t);
+    SpellCheck::attach(t);
+    t->setHtml(text);
+  } else {
+    auto* p = new QPlainTextEdit;
+    area.reset(p);
+    SpellCheck::attach(p);
+    p->setPlainText(text);
+  }
+  area->resize(400, 200);
+  area->show();
+  const QString before = documentOf(area.get())->toPlainText();
+  QCOMPARE(marked(area.get()), QStringList{word});
+
+  // A correct word gets the usual menu only.
+  const auto plainMenu = menuAt(area.get(), QStringLiteral("is"));
+  if (plainMenu) QVERIFY(!action(plainMenu.get(), QStringLiteral("Ignore")));
+
+  const auto menu = menuAt(area.get(), word);
+  QVERIFY(menu);
+  QVERIFY(action(menu.get(), QStringLiteral("Add to Dictionary")));
+  QVERIFY(action(menu.get(), QStringLiteral("Ignore")));
+  QVERIFY(menu->findChild<QAction*>(QStringLiteral("select-all")));
+  QAction* fix = action(menu.get(), correction);
+  QVERIFY(fix);
+  fix->trigger();
+  QString after = before;
+  after.replace(word, correction);
+  QCOMPARE(documentOf(area.get())->toPlainText(), after);
+  QVERIFY(marked(area.get()).isEmpty());
+  documentOf(area.get())->undo();
+  QCOMPARE(documentOf(area.get())->toPlainText(), before);
+  QCOMPARE(marked(area.get()), QStringList{word});
+}
+
+void TestSpellCheck::addedWordsAreKeptPerUser() {
+  const QString list = SpellChecker::userWordListFile();
+  QVERIFY(list.startsWith(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"))));
+  auto checker = std::make_unique<SpellChecker>(QStringList{fixtureFolder()},
+                                                QStringList{QStringLiteral("en_US")}, list);
+  checker->waitUntilLoaded();
+  SpellChecker::setShared(checker.get());
+  const QString text = QStringLiteral("Narvexia draft Zorbl");
+  QPlainTextEdit one;
+  QTextEdit other;
+  SpellCheck::attach(&one);
+  SpellCheck::attach(&other);
+  one.setPlainText(text);
+  other.setPlainText(text);
+  QCOMPARE(marked(&one), (QStringList{"Narvexia", "Zorbl"}));
+
+  auto menu = menuAt(&one, QStringLiteral("Narvexia"));
+  QVERIFY(menu);
+  action(menu.get(), QStringLiteral("Add to Dictionary"))->trigger();
+  menu = menuAt(&one, QStringLiteral("Zorbl"));
+  QVERIFY(menu);
+  QSignalSpy otherChanged(&other, &QTextEdit::textChanged);
+  action(menu.get(), QStringLiteral("Ignore"))->trigger();
+  QCOMPARE(otherChanged.count(), 0);
+  QVERIFY(marked(&one).isEmpty());
+  QVERIFY(marked(&other).isEmpty());
+  QCOMPARE(one.toPlainText(), text);
+
+  // After a restart with the same per-user folder the added word stays accepted, in
+  // any field; the ignored one was for that run only.
+  checker.reset();
+  SpellChecker restarted({fixtureFolder()}, {QStringLiteral("en_US")},
+                         SpellChecker::userWordListFile());
+  restarted.waitUntilLoaded();
+  SpellChecker::setShared(&restarted);
+  QPlainTextEdit third;
+  SpellCheck::attach(&third);
+  third.setPlainText(text);
+  QCOMPARE(marked(&third), QStringList{"Zorbl"});
+}
+
+void TestSpellCheck::longParagraphIsLeftUnchecked() {
+  QPlainTextEdit area;
+  SpellCheck::attach(&area);
+  QString longLine;
+  while (longLine.size() <= SpellHighlighter::kLongestCheckedBlock)
+    longLine += QStringLiteral("writre ");
+  area.setPlainText(longLine + QStringLiteral("\nthe writre"));
+  QCOMPARE(marked(&area), QStringList{"writre"});
+  QTextCursor c(area.document());
+  c.setPosition(10);
+  c.insertText(QStringLiteral("notez "));
+  QCOMPARE(marked(&area), QStringList{"writre"});
+  // Shortened below the bound, the paragraph is checked again.
+  c.movePosition(QTextCursor::Start);
+  c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  c.insertText(QStringLiteral("a notez"));
+  QCOMPARE(marked(&area), (QStringList{"notez", "writre"}));
+}
+
+void TestSpellCheck::everyTextAreaIsCheckedAndNoTextField() {
+  RecordingMessages messages;
+  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("areas.db")));
+  QVERIFY(m_window);
+  dlgEdit edit;
+  wPopoverStoryExamples examples;
+  dlgSwitchCharacterTrait traits;
+  const std::unique_ptr<dlgEditBig> big(dlgEditBig::instance());
+  int areas = 0;
+  QStringList unchecked;
+  for (QWidget* top :
+       std::initializer_list<QWidget*>{m_window, &edit, &examples, &traits, big.get()}) {
+    const QList<QWidget*> children = top->findChildren<QWidget*>();
+    for (QWidget* w : children) {
+      if (!documentOf(w) || qobject_cast<QTextBrowser*>(w)) continue;
+      ++areas;
+      if (!SpellHighlighter::of(documentOf(w))) unchecked << w->objectName();
+    }
+  }
+  QCOMPARE(unchecked, QStringList{});
+  QVERIFY(areas > 30);
+
+  const QString text = QStringLiteral("The writre");
+  m_window->StoryTitle->setText(text);
+  m_window->StoryIdea->setPlainText(text);
+  QCOMPARE(marked(m_window->StoryIdea), QStringList{"writre"});
+  QVERIFY(marked(m_window->StoryTitle).isEmpty());
+}
+
+void TestSpellCheck::storedTextIsUnchanged() {
+  RecordingMessages messages;
+  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("stored.db")));
+  QVERIFY(m_window);
+  wStart* window = m_window;
+  const QString idea = QStringLiteral("A writre’s draft, notez café");
+  window->StoryTitle->setText(QStringLiteral("Moon"));
+  window->StoryIdea->setFocus();
+  type(window->StoryIdea, idea);
+  QCOMPARE(window->StoryIdea->toPlainText(), idea);
+  QCOMPARE(marked(window->StoryIdea), (QStringList{"writre’s", "notez"}));
+  window->btnAddUpdate->click();
+  Query q = Globals::db->prepare(QStringLiteral("SELECT SDIdea FROM Narvex"));
+  QVERIFY(q.next());
+  QCOMPARE(q.value(0).toString().toUtf8(), idea.toUtf8());
+  QVERIFY(messages.entries().isEmpty());
+
+  // A styled area's document, marks drawn, holds what it held before.
+  const QString html = QStringLiteral("<p>The <b>writre</b> notez</p>");
+  QTextDocument reference;
+  reference.setDefaultFont(window->whatNotes->document()->defaultFont());
+  reference.setHtml(html);
+  window->whatNotes->setHtml(html);
+  QCOMPARE(marked(window->whatNotes), (QStringList{"writre", "notez"}));
+  QCOMPARE(window->whatNotes->toHtml(), reference.toHtml());
+  QVERIFY(!window->whatNotes->toHtml().contains(QStringLiteral("underline")));
+}
+
+QTEST_MAIN(TestSpellCheck)
+#include "tst_spellcheck.moc"
