@@ -13,6 +13,10 @@ class QWidget;
 // document's text, its HTML or its undo history. The library's highlighter checks only
 // the paragraphs whose text changed; a paragraph longer than kLongestCheckedBlock is left
 // unmarked, so that typing in a huge text without line breaks never checks it whole.
+// A document longer than kCheckedWholeUpTo that has a view is checked only where the view
+// shows it, as it comes into view: the library's highlighter, which goes over every
+// character of every changed paragraph, lets go of it meanwhile, so that loading a long
+// text costs a screenful of checking instead of all of it.
 // The checker's dictionary is loaded once the view shows a text (or, without a view, once
 // there is a text), so that a window full of empty or hidden areas opens without it.
 class SpellHighlighter final : public QSyntaxHighlighter {
@@ -20,6 +24,7 @@ class SpellHighlighter final : public QSyntaxHighlighter {
   Q_DISABLE_COPY_MOVE(SpellHighlighter)
 public:
   static constexpr int kLongestCheckedBlock = 20000;
+  static constexpr int kCheckedWholeUpTo = 100000;
 
   // Made as a child of the document; checker may be nullptr (nothing is marked). view is
   // the widget that shows the document, if any.
@@ -37,8 +42,22 @@ protected:
 
 private:
   void loadWhenShown();
+  bool isLong() const;
+  // Called on every change of the document, before the library's highlighter hears of it:
+  // lets go of a document that has grown long, takes one back that has become short.
+  void documentChanging();
+  // Checks the paragraphs in view that were not checked since the last change, on the
+  // next turn of the event loop.
+  void checkInViewSoon();
+  void checkInView();
 
   QPointer<SpellChecker> m_checker;
   QPointer<QWidget> m_view;
+  QPointer<QTextDocument> m_document;
   QTextCharFormat m_format;
+  // While set, the document is long and marked in view only: a paragraph is up to date
+  // when its user state equals m_generation, which every change moves on.
+  bool m_inViewOnly = false;
+  int m_generation = 0;
+  bool m_checkScheduled = false;
 };

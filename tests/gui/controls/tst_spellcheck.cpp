@@ -119,6 +119,7 @@ private slots:
   void correctionIsOneUndoStep();
   void addedWordsAreKeptPerUser();
   void longParagraphIsLeftUnchecked();
+  void longTextIsCheckedWhereItIsSeen();
   void everyTextAreaIsCheckedAndNoTextField();
   void storedTextIsUnchanged();
 
@@ -425,6 +426,29 @@ void TestSpellCheck::longParagraphIsLeftUnchecked() {
   c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   c.insertText(QStringLiteral("a notez"));
   QCOMPARE(marked(&area), (QStringList{"notez", "writre"}));
+}
+
+void TestSpellCheck::longTextIsCheckedWhereItIsSeen() {
+  QPlainTextEdit area;
+  SpellCheck::attach(&area);
+  area.resize(300, 200);
+  area.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&area));
+  const int lines = SpellHighlighter::kCheckedWholeUpTo / 10;
+  area.setPlainText(QStringLiteral("the writre\n").repeated(lines) + QStringLiteral("last notez"));
+  QSignalSpy changed(&area, &QPlainTextEdit::textChanged);
+  // A screenful is checked, not the whole text, and the owner hears of no change.
+  QTRY_VERIFY(!marked(&area).isEmpty());
+  QVERIFY2(marked(&area).size() < 100, qPrintable(QString::number(marked(&area).size())));
+  QVERIFY(!marked(&area).contains(QStringLiteral("notez")));
+  // The end, once in view, is checked too.
+  area.moveCursor(QTextCursor::End);
+  area.ensureCursorVisible();
+  QTRY_VERIFY(marked(&area).contains(QStringLiteral("notez")));
+  QCOMPARE(changed.count(), 0);
+  // A short text is checked whole again.
+  area.setPlainText(QStringLiteral("a writre\nnotez"));
+  QTRY_COMPARE(marked(&area), (QStringList{"writre", "notez"}));
 }
 
 void TestSpellCheck::everyTextAreaIsCheckedAndNoTextField() {
