@@ -4,6 +4,7 @@
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/app/StoryTables.h"
+#include "core/controls/Paragraphs.h"
 #include "core/model/InsertStatement.h"
 #include "core/model/ModelValue.h"
 #include "core/model/Transaction.h"
@@ -136,6 +137,17 @@ bool isDecimal(const QString& text) {
 // Writes the checked parts as one new project; on failure rolls everything back and
 // shows the database's message. The file has passed every check by then, so the
 // failure is the database's (read-only, full, locked), never the file's.
+// The longest paragraph of the texts the parts hold.
+qsizetype longestParagraph(const QList<CheckedPart>& parts) {
+  qsizetype longest = 0;
+  for (const CheckedPart& checked : parts)
+    for (const Insert& row : checked.rows)
+      for (const QVariant& value : row.values)
+        if (value.typeId() == QMetaType::QString)
+          longest = std::max(longest, Paragraphs::longest(value.toString()));
+  return longest;
+}
+
 ImportResult write(Db& db, QList<CheckedPart>& parts) {
   Transaction transaction(db);
   QString error;
@@ -183,6 +195,20 @@ ImportResult write(Db& db, QList<CheckedPart>& parts) {
   }
   Dialogs::success(QStringLiteral("Success: Narvex was imported!"),
                    QStringLiteral("Have fun writing :)"));
+  if (longestParagraph(parts) > Paragraphs::kMax) {
+    // Imported as they are; the text areas show them with line breaks added.
+    MessageDialog dialog;
+    dialog.icon = MessageDialog::Icon::Caution;
+    dialog.Message = QStringLiteral(
+                         "Some texts of the imported project have a paragraph of more than %1 "
+                         "characters.")
+                         .arg(Paragraphs::maxText());
+    dialog.Explanation = QStringLiteral(
+        "They were imported as they are. A text area shows such a text with line breaks "
+        "added and takes no change to it until you let Narvex add these line breaks: type "
+        "into it to be asked.");
+    dialog.ShowModal();
+  }
   return {ImportResult::Status::Imported, newId};
 }
 }  // namespace

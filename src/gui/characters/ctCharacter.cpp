@@ -2,8 +2,10 @@
 
 #include "gui/characters/dlgSwitchCharacterTrait.h"
 #include "gui/controls/Anchors.h"
+#include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/SpellCheck.h"
+#include "gui/controls/TextAreas.h"
 #include "gui/controls/nxCharacterButton.h"
 #include "gui/controls/wSPJInfo.h"
 
@@ -62,7 +64,7 @@ QColor teamColour(int team) {
 void clearText(QPlainTextEdit* area) {
   const QTextDocument* doc = area->document();
   if (!doc->isEmpty() || doc->isUndoAvailable() || doc->isRedoAvailable())
-    area->setPlainText(QString());
+    TextAreas::setPlainText(area, QString());
 }
 
 // Loads a text into an area. An area that already holds it, untouched since it was set (no
@@ -73,9 +75,9 @@ void loadText(QPlainTextEdit* area, const QString& text) {
   const QTextCursor cursor = area->textCursor();
   if (!doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable() &&
       cursor.position() == 0 && !cursor.hasSelection() && area->verticalScrollBar()->value() == 0 &&
-      area->horizontalScrollBar()->value() == 0 && doc->toPlainText() == text)
+      area->horizontalScrollBar()->value() == 0 && TextAreas::plainText(area) == text)
     return;
-  area->setPlainText(text);
+  TextAreas::setPlainText(area, text);
 }
 
 void setTextColour(QWidget* widget, const QColor& colour) {
@@ -184,7 +186,7 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
     lblSelection[k] = new QLabel(QStringLiteral("Your selection: "), page);
     lblSelection[k]->setObjectName(QStringLiteral("lblSelection%1").arg(k));
     lblSelection[k]->setFixedHeight(20);
-    taCharacterNotes[k] = new QPlainTextEdit(page);
+    taCharacterNotes[k] = new LimitedPlainTextEdit(page);
     taCharacterNotes[k]->setObjectName(QStringLiteral("taCharacterNotes%1").arg(k));
     taCharacterNotes[k]->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     taCharacterNotes[k]->setMinimumHeight(40);
@@ -319,7 +321,7 @@ void ctCharacter::SaveArchetype() {
   for (int i = 0; i < kCharacterTraitCount; ++i) ids[i] = btnCharacterTrait[i]->CharacterTreatID;
   CharacterRow row;
   row.name = txtCharacterName->text();
-  for (int k = 0; k < 4; ++k) row.notes[k] = taCharacterNotes[k]->toPlainText();
+  for (int k = 0; k < 4; ++k) row.notes[k] = TextAreas::plainText(taCharacterNotes[k]);
   row.sex = cbSex->currentIndex();
   row.traitIds = CharacterRecord::EncodeTraitIds(ids);
   row.team = rgTeam->selectedIndex();
@@ -335,7 +337,7 @@ void ctCharacter::setSavingFailed(bool failed) {
   // no further keystroke is lost unseen or brings another message.
   m_saveFailed = failed;
   txtCharacterName->setReadOnly(failed);
-  for (QPlainTextEdit* area : taCharacterNotes) area->setReadOnly(failed);
+  for (QPlainTextEdit* area : taCharacterNotes) TextAreas::setReadOnly(area, failed);
   cbSex->setEnabled(!failed);
   if (failed) rgTeam->setEnabled(false);
 }

@@ -1,26 +1,28 @@
 #pragma once
 
 #include "core/controls/DbBinding.h"
+#include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/SpellCheck.h"
-
-#include <QPlainTextEdit>
+#include "gui/controls/TextAreas.h"
 
 // A multi-line text area bound to one text column of one row. dbSelect(key) shows the
 // column (Standard when it is empty or NULL); dbExecute(key) saves the whole text. Spell
-// checking is on, as in every text area of the narrative panels.
-class dbDesktopTextArea final : public QPlainTextEdit, public DbBinding {
+// checking is on, as in every text area of the narrative panels. A stored text with a
+// paragraph longer than the area takes is shown with line breaks and saved unchanged.
+class dbDesktopTextArea final : public LimitedPlainTextEdit, public DbBinding {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(dbDesktopTextArea)
 public:
-  explicit dbDesktopTextArea(QWidget* parent = nullptr) : QPlainTextEdit(parent) {
+  explicit dbDesktopTextArea(QWidget* parent = nullptr) : LimitedPlainTextEdit(parent) {
     SpellCheck::attach(this);
   }
 
   QString Standard;
 
-  void dbExecute(const QVariant& value) { saveValue(value, toPlainText()); }
+  void dbExecute(const QVariant& value) { saveValue(value, TextAreas::plainText(this)); }
   void dbSelect(const QVariant& value) {
-    loadValues(value,
-               [this](const QVariant& column) { setPlainText(textOrStandard(column, Standard)); });
+    loadValues(value, [this](const QVariant& column) {
+      TextAreas::setPlainText(this, textOrStandard(column, Standard));
+    });
   }
 };

@@ -2,6 +2,7 @@
 
 #include "gui/controls/Anchors.h"
 #include "gui/controls/CloseMark.h"
+#include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
 
@@ -44,7 +45,7 @@ dlgEditBig::dlgEditBig()
   lblHeadline->setStyleSheet(QStringLiteral("color: black;"));
   Anchors::lock(lblHeadline, Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge);
 
-  taContent = new QTextEdit(this);
+  taContent = new LimitedTextEdit(this);
   taContent->setGeometry(20, 52, 560, 306);
   taContent->setObjectName(QStringLiteral("taContent"));
   taContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -72,7 +73,7 @@ dlgEditBig::dlgEditBig()
 
 void dlgEditBig::setFld(QWidget* area) {
   mfld = area;
-  taContent->setPlainText(TextAreas::plainText(area));
+  TextAreas::setPlainText(taContent, TextAreas::plainText(area));
 }
 
 void dlgEditBig::Button1_Pressed() {
@@ -92,7 +93,7 @@ void dlgEditBig::Closing() {
   // The window is gone for its opener from now on, even before it is deleted: the next
   // opening makes a fresh editor.
   if (g_instance == this) g_instance = nullptr;
-  if (action == 1 && mfld) TextAreas::setPlainText(mfld, taContent->toPlainText());
+  if (action == 1 && mfld) TextAreas::setPlainText(mfld, TextAreas::plainText(taContent));
 }
 
 void dlgEditBig::closeEvent(QCloseEvent* event) {

@@ -1,11 +1,17 @@
 #include "gui/controls/nxTextArea.h"
 
+#include "gui/controls/TextAreas.h"
+
 #include "core/controls/ModelBinding.h"
 
-nxTextArea::nxTextArea(QWidget* parent) : QPlainTextEdit(parent) {
+nxTextArea::nxTextArea(QWidget* parent) : LimitedPlainTextEdit(parent) {
   // setPlainText signals a change even when the new text equals the old one.
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
-    ModelBinding::storeText(NXArrayName, NXArrayIDX, toPlainText());
+    ModelBinding::storeText(NXArrayName, NXArrayIDX, text());
     emit TextChanged();
   });
 }
+
+QString nxTextArea::text() const { return TextAreas::plainText(this); }
+
+void nxTextArea::setText(const QString& text) { TextAreas::setPlainText(this, text); }

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "gui/controls/LimitedTextEdit.h"
 
 // A multi-line text area whose every text change, typed or set by code, goes into
-// the open model's array NXArrayName ("StoryData") at element NXArrayIDX.
-class nxTextArea final : public QPlainTextEdit {
+// the open model's array NXArrayName ("StoryData") at element NXArrayIDX. A text with a
+// paragraph longer than the area takes is held (TextAreas): the model gets it unchanged.
+class nxTextArea final : public LimitedPlainTextEdit {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(nxTextArea)
 public:
   explicit nxTextArea(QWidget* parent = nullptr);
 
-  QString text() const { return toPlainText(); }
+  QString text() const;
   // Replaces the whole text; stores it even when it equals the text shown.
-  void setText(const QString& text) { setPlainText(text); }
+  void setText(const QString& text);
 
   int NXArrayIDX = 0;
   QString NXArrayName;

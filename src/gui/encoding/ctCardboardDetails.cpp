@@ -7,8 +7,10 @@
 #include "core/encoding/StoryDevelopment.h"
 #include "core/model/Narvex.h"
 #include "gui/controls/Anchors.h"
+#include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/PagePopover.h"
 #include "gui/controls/SpellCheck.h"
+#include "gui/controls/TextAreas.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
 #include "gui/controls/wSPJInfo.h"
@@ -64,7 +66,7 @@ W* textControl(QWidget* card, const char* name, QRect r) {
 }
 
 QPlainTextEdit* notesArea(QWidget* card, const char* name, QRect r) {
-  auto* w = textControl<QPlainTextEdit>(card, name, r);
+  QPlainTextEdit* w = textControl<LimitedPlainTextEdit>(card, name, r);
   w->setTabChangesFocus(true);
   w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -185,13 +187,13 @@ void ctCardboardDetails::attachHandlers() {
   connect(msbtnSignposts, &SegmentedButton::Pressed, this,
           &ctCardboardDetails::sbtnSignposts_Pressed);
   connect(mjo_Notes, &QPlainTextEdit::textChanged, this,
-          [this] { textChanged(QStringLiteral("jo_Notes"), mjo_Notes->toPlainText()); });
+          [this] { textChanged(QStringLiteral("jo_Notes"), TextAreas::plainText(mjo_Notes)); });
   connect(mjo_Headline, &QLineEdit::textChanged, this,
           [this](const QString& text) { textChanged(QStringLiteral("jo_Headline"), text); });
   connect(msp_Headline, &QLineEdit::textChanged, this,
           [this](const QString& text) { textChanged(QStringLiteral("sp_Headline"), text); });
   connect(msp_Notes, &QPlainTextEdit::textChanged, this,
-          [this] { textChanged(QStringLiteral("sp_Notes"), msp_Notes->toPlainText()); });
+          [this] { textChanged(QStringLiteral("sp_Notes"), TextAreas::plainText(msp_Notes)); });
 }
 
 void ctCardboardDetails::setIdx(qint64 value) {
@@ -250,9 +252,9 @@ void ctCardboardDetails::emptyCard() {
                      static_cast<QWidget*>(mbtnPSRHelp), static_cast<QWidget*>(mbtnPromptAISPPS)})
     w->setEnabled(false);
   msp_Headline->setText(QString());
-  msp_Notes->setPlainText(QString());
+  TextAreas::setPlainText(msp_Notes, QString());
   mjo_Headline->setText(QString());
-  mjo_Notes->setPlainText(QString());
+  TextAreas::setPlainText(mjo_Notes, QString());
   mcnvPattern->setPattern(QString());
   // Until a list press binds the card again, its texts cannot be typed into.
   setTextsEnabled(false);
@@ -353,10 +355,10 @@ void ctCardboardDetails::DisplayDataSPJ() {
     const std::optional<QVariantMap> row = SD::selectById(*Globals::db, mtblID, columns);
     if (row && !row->isEmpty()) {
       msp_Headline->setText(row->value(columns.value(0)).toString());
-      msp_Notes->setPlainText(row->value(columns.value(1)).toString());
+      TextAreas::setPlainText(msp_Notes, row->value(columns.value(1)).toString());
       if (midx < 3) {
         mjo_Headline->setText(row->value(columns.value(2)).toString());
-        mjo_Notes->setPlainText(row->value(columns.value(3)).toString());
+        TextAreas::setPlainText(mjo_Notes, row->value(columns.value(3)).toString());
       }
       joDomainIdxInit = row->value(QStringLiteral("joDomainIDX")).toLongLong();
       if (shown) {

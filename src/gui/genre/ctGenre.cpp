@@ -4,6 +4,7 @@
 #include "core/genre/GenreCatalogue.h"
 #include "core/genre/GenrePrompt.h"
 #include "core/model/NarvexView.h"
+#include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/PagePopover.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/SpellCheck.h"
@@ -50,7 +51,7 @@ RadioGroup* rowOfButtons(QWidget* parent, const char* name, const QStringList& c
 }
 
 QPlainTextEdit* textArea(QWidget* parent, const char* name) {
-  auto* area = named(new QPlainTextEdit(parent), name);
+  auto* area = named<QPlainTextEdit>(new LimitedPlainTextEdit(parent), name);
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   area->setTabChangesFocus(true);
   SpellCheck::attach(area);

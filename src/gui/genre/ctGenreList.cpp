@@ -6,6 +6,7 @@
 #include "core/app/Globals.h"
 #include "core/genre/GenreStore.h"
 #include "gui/controls/RadioGroup.h"
+#include "gui/controls/TextAreas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,7 +48,8 @@ void ctGenre::DBLoadGenres() {
     row->setToolTip(3, g.question);
   }
   // Setting the notes writes them back through the notes handler.
-  if (const auto notes = GenreStore::DBLoadGenreNotes(story)) taGenreNotes->setPlainText(*notes);
+  if (const auto notes = GenreStore::DBLoadGenreNotes(story))
+    TextAreas::setPlainText(taGenreNotes, *notes);
 }
 
 void ctGenre::ClearFields() {
@@ -60,7 +62,7 @@ void ctGenre::ClearFields() {
   cbMainGenre->setChecked(false);
   // Another project's notes must not stay on screen; emptying them stores nothing.
   const QSignalBlocker quiet(taGenreNotes);
-  taGenreNotes->setPlainText(QString());
+  TextAreas::setPlainText(taGenreNotes, QString());
 }
 
 void ctGenre::lbGenre_SelectionChanged() {
@@ -180,5 +182,5 @@ void ctGenre::btnRemoveGenre_Pressed() {
 
 void ctGenre::taGenreNotes_TextChanged() {
   const qint64 story = NarrativeProtocol::StoryId();
-  if (story > 0) GenreStore::DBUpdateGenreNotes(story, taGenreNotes->toPlainText());
+  if (story > 0) GenreStore::DBUpdateGenreNotes(story, TextAreas::plainText(taGenreNotes));
 }

@@ -202,7 +202,7 @@ void ctNarrativeDevice::LoadFields() {
 }
 
 void ctNarrativeDevice::ClearControls() {
-  taDFP->setPlainText(QString());
+  TextAreas::setPlainText(taDFP, QString());
   cbSex->setCurrentIndex(0);
   cbWhat->setCurrentIndex(0);
   txtAge->setText(QString());
@@ -210,9 +210,9 @@ void ctNarrativeDevice::ClearControls() {
   rgWater->setSelectedIndex(0);
   rgSAMLikeID->setSelectedIndex(0);
   txtSAMLike->setText(QString());
-  SAMQuestion->setPlainText(QString());
+  TextAreas::setPlainText(SAMQuestion, QString());
   rgAuthor->setSelectedIndex(0);
-  taAuthor->setPlainText(QString());
+  TextAreas::setPlainText(taAuthor, QString());
 }
 
 void ctNarrativeDevice::resizeEvent(QResizeEvent* event) {
@@ -260,7 +260,7 @@ void ctNarrativeDevice::btnPromptSAM_Pressed() {
   in.water = selectedCaption(rgWater);
   in.likeIndex = rgSAMLikeID->selectedIndex();
   in.like = txtSAMLike->text();
-  in.dfp = taDFP->toPlainText();
+  in.dfp = TextAreas::plainText(taDFP);
   showPage(btnPromptSAM, PopoverPlacements::SingleAudienceMember, DevicePrompts::kCaptionSAM,
            DevicePrompts::SAMPrompt(in));
 }

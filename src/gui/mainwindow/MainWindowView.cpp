@@ -3,6 +3,7 @@
 #include "gui/mainwindow/wStart.h"
 
 #include "gui/controls/SegmentedButton.h"
+#include "gui/controls/TextAreas.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
@@ -32,7 +33,7 @@ MainWindowView::~MainWindowView() {
 }
 
 QString MainWindowView::premiseText() const {
-  return m_window && m_window->taPremise ? m_window->taPremise->toPlainText() : QString();
+  return m_window && m_window->taPremise ? TextAreas::plainText(m_window->taPremise) : QString();
 }
 
 QString MainWindowView::storyDataText(int index) const {
@@ -41,11 +42,11 @@ QString MainWindowView::storyDataText(int index) const {
     case 0:
       return m_window->StoryTitle->text();
     case 1:
-      return m_window->StoryIdea->toPlainText();
+      return m_window->StoryIdea->text();
     case 2:
-      return m_window->MainCharacter->toPlainText();
+      return m_window->MainCharacter->text();
     case 3:
-      return m_window->ImpactCharacter->toPlainText();
+      return m_window->ImpactCharacter->text();
     default:
       return {};
   }

@@ -1,6 +1,7 @@
 #include "gui/mainwindow/WindowPlace.h"
 
 #include "gui/controls/Anchors.h"
+#include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/SegmentedButton.h"
 #include "gui/controls/SpellCheck.h"
 
@@ -57,7 +58,7 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRec
 }
 
 QPlainTextEdit* addTextArea(QWidget* parent, const QString& name, QRect r, Qt::Edges anchors) {
-  auto* area = new QPlainTextEdit(parent);
+  auto* area = new LimitedPlainTextEdit(parent);
   place(area, name, r, anchors);
   textAreaDefaults(area);
   setBackground(area, kWhite);

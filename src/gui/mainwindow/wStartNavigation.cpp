@@ -6,6 +6,7 @@
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/HtmlView.h"
 #include "gui/controls/RadioGroup.h"
+#include "gui/controls/TextAreas.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/dlgEditBig.h"
 #include "gui/controls/nxTextArea.h"
@@ -119,7 +120,7 @@ void wStart::tpMain_PanelChanged(int index) {
     case PageNavigation::Premise:
       if (Globals::nx) {
         Globals::nx->Premise.CollectItems();
-        taPremisePrompt->setPlainText(Globals::nx->Premise.PremisePrompt);
+        TextAreas::setPlainText(taPremisePrompt, Globals::nx->Premise.PremisePrompt);
       }
       break;
     case PageNavigation::Encoding:

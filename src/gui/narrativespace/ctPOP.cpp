@@ -114,7 +114,7 @@ void ctPOP::buildLayout() {
   GroupBox2 = named(new QGroupBox(QStringLiteral("Alternate World"), this), "GroupBox2");
   taAlternateWorld = bound<dbDesktopTextArea>(GroupBox2, "taAlternateWorld", "AlternateWorld");
   taAlternateWorld->Standard = StandardTexts::AlternateWorld();
-  taAlternateWorld->setPlainText(taAlternateWorld->Standard);
+  TextAreas::setPlainText(taAlternateWorld, taAlternateWorld->Standard);
   taAlternateWorld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   auto* worldLayout = new QVBoxLayout(GroupBox2);
   worldLayout->addWidget(taAlternateWorld);
@@ -140,7 +140,7 @@ void ctPOP::buildLayout() {
   Label1 = named(new QLabel(QStringLiteral("Force of Antagonism"), GroupBox3), "Label1");
   taAntagonism = bound<dbDesktopTextArea>(GroupBox3, "taAntagonism", "IIAntagonism");
   taAntagonism->Standard = StandardTexts::Antagonism();
-  taAntagonism->setPlainText(taAntagonism->Standard);
+  TextAreas::setPlainText(taAntagonism, taAntagonism->Standard);
   taAntagonism->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   taAntagonism->setFixedHeight(61);
   auto* incidentLayout = new QGridLayout(GroupBox3);
@@ -203,11 +203,11 @@ void ctPOP::ClearControls() {
   cbMOE->setCurrentIndex(0);
   cbTLMOE->setCurrentIndex(0);
   lbTLMOE->clear();
-  taAlternateWorld->setPlainText(taAlternateWorld->Standard);
+  TextAreas::setPlainText(taAlternateWorld, taAlternateWorld->Standard);
   txtIncitingIncident->setText(QString());
   rgIICategory->setSelectedIndex(0);
   rgIIAppearance->setSelectedIndex(0);
-  taAntagonism->setPlainText(taAntagonism->Standard);
+  TextAreas::setPlainText(taAntagonism, taAntagonism->Standard);
 }
 
 bool ctPOP::eventFilter(QObject* watched, QEvent* event) {
@@ -217,9 +217,9 @@ bool ctPOP::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ctPOP::taAlternateWorld_FocusLost() {
-  if (!taAlternateWorld->toPlainText().isEmpty()) return;
+  if (!TextAreas::plainText(taAlternateWorld).isEmpty()) return;
   setIsStartup(true);
-  taAlternateWorld->setPlainText(taAlternateWorld->Standard);
+  TextAreas::setPlainText(taAlternateWorld, taAlternateWorld->Standard);
   setIsStartup(false);
 }
 

@@ -6,6 +6,7 @@
 #include "core/pages/PageTemplate.h"
 #include "gui/controls/Popover.h"
 #include "gui/controls/SpellCheck.h"
+#include "gui/controls/TextAreas.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/wSPJInfo.h"
@@ -150,7 +151,7 @@ void ctPOV::ClearControls() {
   for (dbDesktopRadioGroup* group : {rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience})
     group->setSelectedIndex(0);
   setAuthorText(AuthorHint(), true);
-  taPOVNotes->setPlainText(QString());
+  TextAreas::setPlainText(taPOVNotes, QString());
 }
 
 void ctPOV::Button1_Pressed() {

@@ -3,6 +3,7 @@
 
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/LinkLabel.h"
+#include "gui/controls/TextAreas.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxGroupBox.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
@@ -63,10 +64,10 @@ void wStart::ClearFields(bool forOpen) {
   UpdateFld = false;
 
   for (nxTextField* f : {StoryTitle, AIURL}) f->setText(QString());
-  for (nxTextArea* a : {StoryIdea, MainCharacter, ImpactCharacter}) a->setPlainText(QString());
+  for (nxTextArea* a : {StoryIdea, MainCharacter, ImpactCharacter}) a->setText(QString());
   // The throughline notes get their template below.
   for (QPlainTextEdit* t : {QMCNotes, QStoryNotes, taHint, taPremise, taPremisePrompt})
-    t->setPlainText(QString());
+    TextAreas::setPlainText(t, QString());
   for (nxSBTNAnswerMC* b : sbtnMainCharacter) b->setSelectedIndex(-1);
   for (nxSBTNAnswerPlot* b : sbtnPlot) b->setSelectedIndex(-1);
   for (nxSBTNAnswerProblem* b : sbtnOverall) b->setSelectedIndex(-1);
@@ -92,7 +93,7 @@ void wStart::ClearFields(bool forOpen) {
 
   lblAIURL->setURL(QString());
   popThroughline->setCurrentIndex(0);
-  QProblemNotes->setPlainText(ThroughlinesPage::notesTemplate());
+  TextAreas::setPlainText(QProblemNotes, ThroughlinesPage::notesTemplate());
   Globals::nx->QNotes[2] = ThroughlinesPage::notesTemplate();
 
   ctGenre1->ClearFields();
@@ -122,20 +123,20 @@ void wStart::DBDisplayProject() {
   };
   if (q.isValid() && q.next()) {
     StoryTitle->setText(text("SDTitle"));
-    StoryIdea->setPlainText(text("SDIdea"));
-    MainCharacter->setPlainText(text("SDMainCharacter"));
-    ImpactCharacter->setPlainText(text("SDImpactCharacter"));
+    StoryIdea->setText(text("SDIdea"));
+    MainCharacter->setText(text("SDMainCharacter"));
+    ImpactCharacter->setText(text("SDImpactCharacter"));
     AIURL->setText(text("SDAIUrl"));
     lblAIURL->setURL(AIURL->text());
 
     loadAnswers(sbtnMainCharacter, nx.QMainCharacter, text("Q1MC"));
     btnExamplesMCDynamics->CheckPattern(nx.QMainCharacter, -1);
-    QMCNotes->setPlainText(text("Q1Note"));
-    nx.QNotes[0] = QMCNotes->toPlainText();
+    TextAreas::setPlainText(QMCNotes, text("Q1Note"));
+    nx.QNotes[0] = TextAreas::plainText(QMCNotes);
     loadAnswers(sbtnPlot, nx.QStory, text("Q2Story"));
     btnExamplesOSDynamics->CheckPattern(nx.QStory, -1);
-    QStoryNotes->setPlainText(text("Q2Note"));
-    nx.QNotes[1] = QStoryNotes->toPlainText();
+    TextAreas::setPlainText(QStoryNotes, text("Q2Note"));
+    nx.QNotes[1] = TextAreas::plainText(QStoryNotes);
 
     const char* const patterns[] = {"Q3TLMC", "Q3TLOS", "Q3TLIC", "Q3TLRS"};
     for (int t = 0; t < 4; ++t) {
@@ -161,9 +162,9 @@ void wStart::DBDisplayProject() {
     DisplayHelp = true;
     btnExamplesTL->CheckPattern(shown, r);
 
-    QProblemNotes->setPlainText(text("Q3Note"));
-    nx.QNotes[2] = QProblemNotes->toPlainText();
-    taPremise->setPlainText(text("Premise"));
+    TextAreas::setPlainText(QProblemNotes, text("Q3Note"));
+    nx.QNotes[2] = TextAreas::plainText(QProblemNotes);
+    TextAreas::setPlainText(taPremise, text("Premise"));
   }
   if (q.hasError() || !q.isValid())
     Globals::MsgBox(QStringLiteral("Error: ") + q.error(), QString());

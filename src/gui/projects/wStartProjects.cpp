@@ -2,6 +2,7 @@
 // import, clearing the window and opening a project into the pages.
 #include "gui/mainwindow/wStart.h"
 
+#include "gui/controls/TextAreas.h"
 #include "gui/controls/nxTextField.h"
 #include "gui/mainwindow/TabPanel.h"
 #include "gui/projects/StoryDataPage.h"
@@ -52,7 +53,7 @@ bool holdsUnsavedTyping(const wStart& w) {
                      [](const Throughline& t) {
                        return t.Domain > 0 || t.Concern > 0 || t.Issue > 0 || t.Problem > 0;
                      }) ||
-         !w.taPremise->toPlainText().isEmpty();
+         !TextAreas::plainText(w.taPremise).isEmpty();
 }
 
 }  // namespace
@@ -109,7 +110,7 @@ void wStart::lbProject_SelectionChanged() {
     lblStoryCaption->setText(
         QStringLiteral("No current project selected - please insert or select one!"));
     setCaptionColor(lblStoryCaption, QColor(0xFF, 0x00, 0x00));
-    QProblemNotes->setPlainText(ThroughlinesPage::notesTemplate());
+    TextAreas::setPlainText(QProblemNotes, ThroughlinesPage::notesTemplate());
     Globals::nx->QNotes[2] = ThroughlinesPage::notesTemplate();
     return;
   }

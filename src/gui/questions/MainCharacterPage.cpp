@@ -11,6 +11,7 @@
 #include "core/questions/DynamicsPrompt.h"
 #include "core/questions/ThroughlineChecks.h"
 #include "gui/controls/PagePopover.h"
+#include "gui/controls/TextAreas.h"
 #include "gui/controls/wSPJInfo.h"
 #include "gui/questions/DynamicsAnswers.h"
 
@@ -86,7 +87,7 @@ MainCharacterPage::MainCharacterPage(QWidget* page) : QWidget(page) {
 }
 
 void MainCharacterPage::QMCNotes_TextChanged() {
-  if (Globals::nx) Globals::nx->QNotes[0] = QMCNotes->toPlainText();
+  if (Globals::nx) Globals::nx->QNotes[0] = TextAreas::plainText(QMCNotes);
 }
 
 void MainCharacterPage::sbtnMainCharacter_Pressed(int index, int segment) {

@@ -11,6 +11,7 @@
 #include "core/questions/DynamicsPrompt.h"
 #include "core/questions/ThroughlineChecks.h"
 #include "gui/controls/PagePopover.h"
+#include "gui/controls/TextAreas.h"
 #include "gui/controls/wSPJInfo.h"
 #include "gui/questions/DynamicsAnswers.h"
 
@@ -88,7 +89,7 @@ OverallStoryPage::OverallStoryPage(QWidget* page) : QWidget(page) {
 }
 
 void OverallStoryPage::QStoryNotes_TextChanged() {
-  if (Globals::nx) Globals::nx->QNotes[1] = QStoryNotes->toPlainText();
+  if (Globals::nx) Globals::nx->QNotes[1] = TextAreas::plainText(QStoryNotes);
 }
 
 void OverallStoryPage::sbtnPlot_Pressed(int index, int segment) {

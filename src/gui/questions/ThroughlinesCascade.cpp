@@ -3,6 +3,7 @@
 // construct and prompt buttons.
 #include "gui/questions/ThroughlinesPage.h"
 
+#include "gui/controls/TextAreas.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/mainwindow/wStart.h"
@@ -193,7 +194,7 @@ void ThroughlinesPage::DBShowHelpThroughline() {
 }
 
 void ThroughlinesPage::QProblemNotes_TextChanged() {
-  if (Globals::nx) Globals::nx->QNotes[2] = QProblemNotes->toPlainText();
+  if (Globals::nx) Globals::nx->QNotes[2] = TextAreas::plainText(QProblemNotes);
 }
 
 void ThroughlinesPage::QProblemNotes_FocusReceived() { DBShowHelpThroughline(); }

@@ -1,5 +1,7 @@
 #include "gui/weaving/WeavingPage.h"
 
+#include "gui/controls/LimitedTextEdit.h"
+#include "gui/controls/TextAreas.h"
 #include "gui/controls/nxGroupBox.h"
 #include "gui/mainwindow/WindowPlace.h"
 #include "gui/weaving/ctCardDeck.h"
@@ -67,7 +69,7 @@ WeavingPage::WeavingPage(QWidget* page) : QWidget(page) {
                         QStringLiteral("Add to Sceneboard!"), QRect(626, 895, 190, 20), L | B);
   btnAction->setDefault(true);
   btnAction->setEnabled(false);
-  whatNotes = new QTextEdit(gbWeavingInfo);
+  whatNotes = new LimitedTextEdit(gbWeavingInfo);
   place(whatNotes, QStringLiteral("whatNotes"), QRect(139, 522, 677, 361), L | T | B);
   textAreaDefaults(whatNotes);
   whatNotes->setAcceptRichText(true);
@@ -121,12 +123,12 @@ void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& hea
   btnAction->setEnabled(texts.has_value());
   if (texts) {
     whatHeadline->setText(texts->headline);
-    whatNotes->setPlainText(texts->notes);
+    TextAreas::setPlainText(whatNotes, texts->notes);
     held << headlineColumn << notesColumn;
   } else {
     // No stored row to write into: the previous card's texts go, and the fields take nothing.
     whatHeadline->clear();
-    whatNotes->clear();
+    TextAreas::setPlainText(whatNotes, QString());
   }
   setFieldsEditable(texts.has_value());
   lblCardHint->setVisible(!texts.has_value());
@@ -156,7 +158,7 @@ void WeavingPage::WeavingUpdateFld(const QWidget* control) {
   if (!*m_updateFld || held.size() <= kNotesColumn || !Globals::db) return;
   const bool headline = control == whatHeadline;
   const QString column = held.at(headline ? kHeadlineColumn : kNotesColumn).toString();
-  const QString text = headline ? whatHeadline->text() : whatNotes->toPlainText();
+  const QString text = headline ? whatHeadline->text() : TextAreas::plainText(whatNotes);
   // Written only into the card's own column of a row of the story open now; a failure is
   // reported and the next change tries again.
   (void)WeavingStore::writeCardText(*Globals::db, openStory(), heldCard(held), column, text);
@@ -203,7 +205,7 @@ void WeavingPage::ClearInfo() {
   *m_updateFld = false;
   gbWeavingInfo->setTitle(kInformation);
   whatHeadline->clear();
-  whatNotes->clear();
+  TextAreas::setPlainText(whatNotes, QString());
   setFieldsEditable(false);
   lblCardHint->hide();
   releaseHeldCard();
@@ -211,7 +213,7 @@ void WeavingPage::ClearInfo() {
 
 void WeavingPage::setFieldsEditable(bool editable) {
   whatHeadline->setReadOnly(!editable);
-  whatNotes->setReadOnly(!editable);
+  TextAreas::setReadOnly(whatNotes, !editable);
 }
 
 void WeavingPage::releaseHeldCard() {

@@ -108,6 +108,7 @@ private slots:
   void cancelledChoiceDoesNothing();
   void acceptsCrlfBomAndUnknownMembers();
   void sqlInsideTextsIsStoredAsText();
+  void longParagraphsAreImportedAsTheyAreAndTold();
   void hostileFilesWriteNothing_data();
   void hostileFilesWriteNothing();
   void hugeFileIsRefusedUnread();
@@ -228,6 +229,26 @@ void TestNarvexImport::sqlInsideTextsIsStoredAsText() {
   QCOMPARE(r.value("SDTitle").toString(), title);
   QCOMPARE(r.value("Premise").toString(), QStringLiteral("DELETE FROM Narvex"));
   QCOMPARE(env.count("Narvex"), 1);
+}
+
+void TestNarvexImport::longParagraphsAreImportedAsTheyAreAndTold() {
+  ModelTestDb env;
+  RecordingMessages messages;
+  const QString idea = QStringLiteral("word ").repeated(2001);  // 10,005 characters
+  const QString notes = QStringLiteral("a line\n").repeated(3000);
+  InsertStatement::Row row{{"id", QVariant()}, {"SDIdea", idea}, {"Q1Note", notes}};
+  const QJsonObject object{{"Narvex", Narvex::CreateINSERT(row, "Narvex")}};
+  const ImportResult result = NarvexImport::importFile(writeFile(env.dir, json(object)));
+  QCOMPARE(result.status, ImportResult::Status::Imported);
+  const QVariantMap r = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {result.newId});
+  QCOMPARE(r.value("SDIdea").toString(), idea);
+  QCOMPARE(r.value("Q1Note").toString(), notes);
+  const QStringList told = shown(messages);
+  QCOMPARE(told.size(), 2);
+  QVERIFY(told.first().startsWith(QLatin1String("Success: Narvex was imported!")));
+  QVERIFY2(told.last().startsWith(QLatin1String("Some texts of the imported project have a "
+                                                "paragraph of more than 10,000 characters.")),
+           qPrintable(told.last()));
 }
 
 void TestNarvexImport::hostileFilesWriteNothing_data() {

@@ -1,0 +1,347 @@
+// Long paragraphs in the text areas: typing, pasting and dropping stop at the limit and
+// say so; a stored text with a longer paragraph is shown with line breaks added, takes no
+// change until the writer lets the breaks in, and goes back to the database byte for byte
+// through every page that shows it.
+#include "support/MainWindowFixture.h"
+#include "support/ProcessState.h"
+#include "support/RecordingMessages.h"
+
+#include "gui/characters/ctCharacter.h"
+#include "gui/controls/LimitedTextEdit.h"
+#include "gui/controls/TextAreas.h"
+#include "gui/controls/dbDesktopTextArea.h"
+#include "gui/controls/nxTextArea.h"
+#include "gui/encoding/ctCardboard.h"
+#include "gui/encoding/ctCardboardDetails.h"
+#include "gui/genre/ctNarrativeDevice.h"
+#include "gui/mainwindow/TabPanel.h"
+#include "gui/mainwindow/wStart.h"
+
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/controls/Paragraphs.h"
+#include "core/model/Narvex.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+#include <optional>
+
+namespace {
+const QString kMessageTooLong =
+    QStringLiteral("A paragraph of a text area takes at most 10,000 characters.");
+
+// A paragraph of n characters without a line break.
+QString paragraph(qsizetype n) {
+  return QStringLiteral("The keeper counts the stairs again. ").repeated(n / 36 + 1).left(n);
+}
+
+std::unique_ptr<QWidget> makeArea(const QString& kind) {
+  if (kind == QLatin1String("rich")) return std::make_unique<LimitedTextEdit>();
+  if (kind == QLatin1String("model")) {
+    auto area = std::make_unique<nxTextArea>();
+    area->NXArrayName = QStringLiteral("StoryData");
+    area->NXArrayIDX = 1;
+    return area;
+  }
+  return std::make_unique<LimitedPlainTextEdit>();
+}
+
+QString shownText(const QWidget* area) {
+  if (auto* p = qobject_cast<const QPlainTextEdit*>(area)) return p->toPlainText();
+  if (auto* t = qobject_cast<const QTextEdit*>(area)) return t->toPlainText();
+  return {};
+}
+
+bool readOnly(const QWidget* area) {
+  if (auto* p = qobject_cast<const QPlainTextEdit*>(area)) return p->isReadOnly();
+  if (auto* t = qobject_cast<const QTextEdit*>(area)) return t->isReadOnly();
+  return false;
+}
+
+void putCursor(QWidget* area, int position) {
+  if (auto* p = qobject_cast<QPlainTextEdit*>(area)) {
+    QTextCursor c = p->textCursor();
+    c.setPosition(position);
+    p->setTextCursor(c);
+  } else if (auto* t = qobject_cast<QTextEdit*>(area)) {
+    QTextCursor c = t->textCursor();
+    c.setPosition(position);
+    t->setTextCursor(c);
+  }
+}
+
+void paste(QWidget* area) {
+  if (auto* p = qobject_cast<QPlainTextEdit*>(area)) p->paste();
+  if (auto* t = qobject_cast<QTextEdit*>(area)) t->paste();
+}
+}  // namespace
+
+class TestLongTexts : public QObject {
+  Q_OBJECT
+private slots:
+  void init();
+  void cleanup();
+  void storedTextIsShownBrokenAndKept_data();
+  void storedTextIsShownBrokenAndKept();
+  void typingStopsAtTheLimit_data();
+  void typingStopsAtTheLimit();
+  void pastingPastTheLimitAsks_data();
+  void pastingPastTheLimitAsks();
+  void changingAHeldTextAsksFirst_data();
+  void changingAHeldTextAsksFirst();
+  void projectKeepsEveryByteThroughThePages();
+
+private:
+  std::optional<ProcessState> m_state;
+  std::optional<RecordingMessages> m_messages;
+  QTemporaryDir m_dir;
+};
+
+void TestLongTexts::init() {
+  m_state.emplace();
+  m_messages.emplace();
+  Globals::nx = std::make_shared<Narvex>();
+}
+
+void TestLongTexts::cleanup() {
+  if (wStart::exists()) delete wStart::instance();
+  m_messages.reset();
+  m_state.reset();
+}
+
+void TestLongTexts::storedTextIsShownBrokenAndKept_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("plain") << "plain";
+  QTest::newRow("rich") << "rich";
+  QTest::newRow("bound to the model") << "model";
+}
+
+void TestLongTexts::storedTextIsShownBrokenAndKept() {
+  QFETCH(QString, kind);
+  const std::unique_ptr<QWidget> area = makeArea(kind);
+  area->setToolTip(QStringLiteral("Your notes"));
+  const QString stored = paragraph(Paragraphs::kMax + 1) + QStringLiteral("\nA short one.");
+  TextAreas::setPlainText(area.get(), stored);
+
+  QVERIFY(TextAreas::isHeld(area.get()));
+  QCOMPARE(TextAreas::plainText(area.get()), stored);
+  QVERIFY(Paragraphs::longest(shownText(area.get())) <= Paragraphs::kMax);
+  QVERIFY(shownText(area.get()).endsWith(QLatin1String("\nA short one.")));
+  QVERIFY(readOnly(area.get()));
+  QVERIFY(area->toolTip().contains(QLatin1String("10,000")));
+  if (kind == QLatin1String("model")) QCOMPARE(Globals::nx->StoryData[1].toString(), stored);
+
+  // A text within the limit lets the held one go: shown as it is, editable, own tool tip.
+  const QString limit = paragraph(Paragraphs::kMax);
+  TextAreas::setPlainText(area.get(), limit);
+  QVERIFY(!TextAreas::isHeld(area.get()));
+  QCOMPARE(shownText(area.get()), limit);
+  QCOMPARE(TextAreas::plainText(area.get()), limit);
+  QVERIFY(!readOnly(area.get()));
+  QCOMPARE(area->toolTip(), QStringLiteral("Your notes"));
+  if (kind == QLatin1String("model")) QCOMPARE(Globals::nx->StoryData[1].toString(), limit);
+  QVERIFY(m_messages->entries().isEmpty());
+}
+
+void TestLongTexts::typingStopsAtTheLimit_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("plain") << "plain";
+  QTest::newRow("rich") << "rich";
+}
+
+void TestLongTexts::typingStopsAtTheLimit() {
+  QFETCH(QString, kind);
+  const std::unique_ptr<QWidget> area = makeArea(kind);
+  const QString full = paragraph(Paragraphs::kMax);
+  TextAreas::setPlainText(area.get(), full + QStringLiteral("\nxy"));
+  area->show();
+  area->setFocus();
+
+  // A letter at the end of the full paragraph is refused, and the writer told why.
+  putCursor(area.get(), int(full.size()));
+  QTest::keyClick(area.get(), Qt::Key_A);
+  QCOMPARE(TextAreas::plainText(area.get()), full + QStringLiteral("\nxy"));
+  QCOMPARE(m_messages->messages(), QStringList{kMessageTooLong});
+  // So is joining it with the next one.
+  QTest::keyClick(area.get(), Qt::Key_Delete);
+  putCursor(area.get(), int(full.size()) + 1);
+  QTest::keyClick(area.get(), Qt::Key_Backspace);
+  QCOMPARE(TextAreas::plainText(area.get()), full + QStringLiteral("\nxy"));
+  QCOMPARE(m_messages->entries().size(), 3);
+
+  // A new paragraph takes the typing; a short paragraph is joined.
+  m_messages->clear();
+  putCursor(area.get(), int(full.size()));
+  QTest::keyClick(area.get(), Qt::Key_Return);
+  QTest::keyClick(area.get(), Qt::Key_B);
+  QCOMPARE(TextAreas::plainText(area.get()), full + QStringLiteral("\nb\nxy"));
+  QTest::keyClick(area.get(), Qt::Key_Delete);
+  QCOMPARE(TextAreas::plainText(area.get()), full + QStringLiteral("\nbxy"));
+  QVERIFY(m_messages->entries().isEmpty());
+}
+
+void TestLongTexts::pastingPastTheLimitAsks_data() {
+  QTest::addColumn<QString>("clip");
+  QTest::addColumn<bool>("accept");
+  QTest::addColumn<bool>("asked");
+  QTest::addColumn<bool>("pasted");
+  const QString tooLong = paragraph(Paragraphs::kMax - 3);
+  QTest::newRow("within the limit") << paragraph(Paragraphs::kMax - 4) << true << false << true;
+  QTest::newRow("too long, cancelled") << tooLong << false << true << false;
+  QTest::newRow("too long, with line breaks") << tooLong << true << true << true;
+  QTest::newRow("a huge paragraph, with line breaks")
+      << (QStringLiteral("First.\n") + paragraph(300000)) << true << true << true;
+}
+
+void TestLongTexts::pastingPastTheLimitAsks() {
+  QFETCH(QString, clip);
+  QFETCH(bool, accept);
+  QFETCH(bool, asked);
+  QFETCH(bool, pasted);
+  for (const QString& kind : {QStringLiteral("plain"), QStringLiteral("rich")}) {
+    m_messages->clear();
+    const std::unique_ptr<QWidget> area = makeArea(kind);
+    // The paste goes between "abcd" and "\nnext" of a paragraph of four characters.
+    TextAreas::setPlainText(area.get(), QStringLiteral("abcd\nnext"));
+    putCursor(area.get(), 4);
+    QApplication::clipboard()->setText(clip);
+    if (asked)
+      m_messages->queue(accept ? MessageService::Answer::Action : MessageService::Answer::Cancel);
+    paste(area.get());
+
+    const QString text = TextAreas::plainText(area.get());
+    QCOMPARE(m_messages->entries().size(), asked ? 1 : 0);
+    if (asked) {
+      QCOMPARE(m_messages->entries().first().action, QStringLiteral("Paste with Line Breaks"));
+      QVERIFY(m_messages->entries().first().cancelShown);
+    }
+    if (!pasted) {
+      QCOMPARE(text, QStringLiteral("abcd\nnext"));
+      continue;
+    }
+    QVERIFY(Paragraphs::longest(text) <= Paragraphs::kMax);
+    QVERIFY(text.startsWith(QLatin1String("abcd")) && text.endsWith(QLatin1String("\nnext")));
+    // Nothing but line breaks was added to what was pasted.
+    QString inserted = text.mid(4, text.size() - 9);
+    QCOMPARE(inserted.remove(QLatin1Char('\n')), QString(clip).remove(QLatin1Char('\n')));
+    if (!asked) QCOMPARE(text, QStringLiteral("abcd") + clip + QStringLiteral("\nnext"));
+  }
+}
+
+void TestLongTexts::changingAHeldTextAsksFirst_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("plain") << "plain";
+  QTest::newRow("rich") << "rich";
+}
+
+void TestLongTexts::changingAHeldTextAsksFirst() {
+  QFETCH(QString, kind);
+  const std::unique_ptr<QWidget> area = makeArea(kind);
+  const QString stored = paragraph(3 * Paragraphs::kMax);
+  TextAreas::setPlainText(area.get(), stored);
+  const QString shown = shownText(area.get());
+  area->show();
+  area->setFocus();
+  QSignalSpy changed(area.get(), SIGNAL(textChanged()));
+
+  // Said no: nothing changes.
+  m_messages->queue(MessageService::Answer::Cancel);
+  QTest::keyClick(area.get(), Qt::Key_A);
+  QCOMPARE(m_messages->entries().size(), 1);
+  QCOMPARE(m_messages->entries().first().action, QStringLiteral("Add Line Breaks"));
+  QVERIFY(TextAreas::isHeld(area.get()));
+  QCOMPARE(TextAreas::plainText(area.get()), stored);
+  QCOMPARE(changed.count(), 0);
+
+  // Said yes: the text takes the breaks it is shown with, as a change its owner hears of,
+  // and takes typing from then on.
+  QTest::keyClick(area.get(), Qt::Key_A);
+  QCOMPARE(m_messages->entries().size(), 2);
+  QVERIFY(!TextAreas::isHeld(area.get()));
+  QCOMPARE(TextAreas::plainText(area.get()), shown);
+  QVERIFY(!readOnly(area.get()));
+  QVERIFY(changed.count() > 0);
+  putCursor(area.get(), 0);
+  QTest::keyClick(area.get(), Qt::Key_Z);
+  QCOMPARE(TextAreas::plainText(area.get()), QStringLiteral("z") + shown);
+}
+
+void TestLongTexts::projectKeepsEveryByteThroughThePages() {
+  QPointer<wStart> window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("long.db")));
+  QVERIFY(window);
+  // Every kind of text area of the pages, each with a paragraph too long to show whole.
+  const QString longText = paragraph(25000) + QStringLiteral("\nEnd.");
+  const QString a = longText + QStringLiteral(" A"), b = longText + QStringLiteral(" B");
+  Db& db = *Globals::db;
+  QVERIFY(db.query(QStringLiteral("INSERT INTO Narvex (id, SDTitle, SDIdea, Premise, Q1Note, "
+                                  "Q2Note, GenreNotes) VALUES (1, 'Long', ?, ?, ?, ?, ?)"),
+                   {a, b, a, b, a})
+              .exec());
+  QVERIFY(db.query(QStringLiteral("INSERT INTO NXCharacters (CharacterName, NotesMotivation, "
+                                  "NotesPurpose, Characters_id, Narvex_id) VALUES ('Keeper', ?, ?, "
+                                  "1, 1)"),
+                   {a, b})
+              .exec());
+  QVERIFY(db.query(QStringLiteral("INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, "
+                                  "sp1Notes) VALUES (1, 1, ?)"),
+                   {b})
+              .exec());
+  QVERIFY(
+      db.query(QStringLiteral("INSERT INTO StorySGNarrative (Narvex_id, DFP) VALUES (1, ?)"), {a})
+          .exec());
+  const auto stored = [&db] {
+    QStringList texts;
+    for (const char* sql :
+         {"SELECT SDIdea, Premise, Q1Note, Q2Note, GenreNotes FROM Narvex WHERE id=1",
+          "SELECT NotesMotivation, NotesPurpose FROM NXCharacters WHERE Narvex_id=1",
+          "SELECT sp1Notes FROM StoryDevelopment WHERE Narvex_id=1",
+          "SELECT DFP FROM StorySGNarrative WHERE Narvex_id=1"}) {
+      Query q = db.query(QString::fromLatin1(sql));
+      if (!q.next()) return QStringList{QStringLiteral("no row: ") + QLatin1String(sql)};
+      for (int i = 0; i < q.columnCount(); ++i) texts << q.value(i).toString();
+    }
+    return texts;
+  };
+  const QStringList before = stored();
+  QCOMPARE(before.size(), 9);
+
+  window->lbProject_Opening();
+  window->lbProject->topLevelItem(0)->setSelected(true);
+  QCOMPARE(Globals::nx->id, 1);
+  for (QWidget* area : std::initializer_list<QWidget*>{
+           window->StoryIdea, window->taPremise, window->QMCNotes, window->QStoryNotes,
+           window->ctCharacters[0]->taCharacterNotes[0],
+           window->ctCharacters[0]->taCharacterNotes[1]})
+    QVERIFY2(TextAreas::isHeld(area), qPrintable(area->objectName()));
+  QCOMPARE(window->StoryIdea->text(), a);
+
+  // Every page shown once, the act card of the first throughline loaded on the way.
+  for (int page = 1; page < window->tpMain->count(); ++page) {
+    window->tpMain->setCurrentIndex(page);
+    QCoreApplication::processEvents();
+    if (page == 4) window->tpNarrative->setCurrentIndex(1);
+    if (page == 7) {
+      QTableWidget* list = window->ctCardboard1->lbSPJ();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualItemRect(list->item(0, 1)).center());
+      QCOMPARE(TextAreas::plainText(window->ctCardboard1->card(0)->sp_Notes()), b);
+    }
+  }
+  QCOMPARE(TextAreas::plainText(window->ctNarrativeDevice1->taDFP), a);
+  window->tpMain->setCurrentIndex(1);
+  window->btnAddUpdate->click();
+  QCOMPARE(stored(), before);
+  QCOMPARE(m_messages->messages(), QStringList());
+}
+
+QTEST_MAIN(TestLongTexts)
+#include "tst_longtexts.moc"
