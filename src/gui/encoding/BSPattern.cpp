@@ -14,7 +14,8 @@ BSPattern::BSPattern(QWidget* parent) : QWidget(parent) {
 
 void BSPattern::setPattern(const QString& text) {
   mpattern = text;
-  repaint();
+  // Drawn with the next paint of the window, once however often it is set before.
+  update();
 }
 
 void BSPattern::DrawPattern(QPainter& painter, int width, const QString& text) {

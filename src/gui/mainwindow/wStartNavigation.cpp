@@ -107,6 +107,9 @@ void wStart::btnATDefaultSaved_Pressed() {
 }
 
 void wStart::tpMain_PanelChanged(int index) {
+  // Loading a page can pass help requests on (the throughline selector's replays, the act
+  // cards); the page's own help comes last, and only that page is put on the panel.
+  ctHelp::Hold help(ctHTML);
   if (const auto caption = PageNavigation::saveCaption(index, openProjectId()))
     btnAddUpdate->setText(*caption);
 
@@ -168,6 +171,8 @@ void wStart::tpNarrative_PanelChanged(int index) {
 }
 
 void wStart::GetPanelHelpText(int page) {
+  // The replayed choices ask for their help on the way; the page's help comes last.
+  ctHelp::Hold help(ctHTML);
   if (page == PageNavigation::Throughlines)
     throughlinesPage->TLShowElements(popThroughline->currentIndex());
   if (page == PageNavigation::Report) {
