@@ -105,13 +105,14 @@ void EncDecDB::openOnce(Attempts& attempts) {
       if (!attempts.upgrade) {
         attempts.upgrade = true;
         Globals::db->close();
-        QString error;
-        if (DbUpgrade::upgrade(path, AppPaths::resourceFile(g_dbName), connectionKey(), &error)) {
+        const OpResult upgraded =
+            DbUpgrade::upgrade(path, AppPaths::resourceFile(g_dbName), connectionKey());
+        if (upgraded) {
           qCDebug(lcDb, "db was updated");
           openOnce(attempts);
           return;
         }
-        qWarning("The database upgrade failed: %s", qPrintable(error));
+        qWarning("The database upgrade failed: %s", qPrintable(upgraded.message()));
       }
       failRoad("db couldn't be updated: QUIT", QStringLiteral("db-update: Couldn't copy db-file!"));
       return;

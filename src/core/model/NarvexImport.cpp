@@ -71,7 +71,7 @@ bool tableColumns(Db& db, const QString& table, QStringList& columns) {
 bool checkPart(Db& db, const ImportPart& part, QString text, CheckedPart& out) {
   const QString table = QLatin1String(part.table);
   QList<InsertStatement::Parsed> statements;
-  const bool parsed = InsertStatement::parse(text, statements);
+  const bool parsed = InsertStatement::parse(text, statements).ok();
   text = QString();
   if (!parsed) return false;
   if (table == QLatin1String("Narvex") && statements.size() != 1) return false;
@@ -103,7 +103,7 @@ bool checkPart(Db& db, const ImportPart& part, QString text, CheckedPart& out) {
   return true;
 }
 
-bool insertRow(Db& db, const QString& table, const Insert& row, QString& error) {
+OpResult insertRow(Db& db, const QString& table, const Insert& row) {
   QString sql = QStringLiteral("INSERT INTO ") + InsertStatement::quotedName(table);
   if (row.columns.isEmpty()) {
     sql += QStringLiteral(" DEFAULT VALUES");
@@ -114,7 +114,7 @@ bool insertRow(Db& db, const QString& table, const Insert& row, QString& error) 
     sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
            marks.join(QStringLiteral(", ")) + QLatin1Char(')');
   }
-  return runChange(db, sql, row.values, error);
+  return runChange(db, sql, row.values);
 }
 
 void setValue(Insert& row, const QString& column, const QVariant& value) {
@@ -138,13 +138,11 @@ bool isDecimal(const QString& text) {
 // failure is the database's (read-only, full, locked), never the file's.
 ImportResult write(Db& db, QList<CheckedPart>& parts) {
   Transaction transaction(db);
-  QString error;
   qint64 newId = 0;
-  bool ok = transaction.begin();
-  if (!ok) error = db.errorText();
+  OpResult written = transaction.begin() ? OpResult::success() : OpResult::failure(db.errorText());
   QHash<qint64, qint64> rowByThroughline;
   for (CheckedPart& checked : parts) {
-    if (!ok) break;
+    if (!written) break;
     const QString table = QLatin1String(checked.part->table);
     const bool project = table == QLatin1String("Narvex");
     for (Insert& row : checked.rows) {
@@ -156,8 +154,8 @@ ImportResult write(Db& db, QList<CheckedPart>& parts) {
                                                         rowByThroughline);
         }
       }
-      ok = insertRow(db, table, row, error);
-      if (!ok) break;
+      written = insertRow(db, table, row);
+      if (!written) break;
       if (project) newId = db.lastInsertId();
       if (table == QLatin1String("StoryDevelopment")) {
         const qsizetype at = row.columns.indexOf(QStringLiteral("Throughline_id"));
@@ -169,13 +167,10 @@ ImportResult write(Db& db, QList<CheckedPart>& parts) {
       }
     }
   }
-  if (ok) {
-    ok = transaction.commit();
-    if (!ok) error = db.errorText();
-  }
-  if (!ok) {
+  if (written && !transaction.commit()) written = OpResult::failure(db.errorText());
+  if (!written) {
     transaction.rollback();
-    reportChangeError(error);
+    reportChangeError(written.message());
     Globals::MsgBox(QStringLiteral("Error while importing"),
                     QStringLiteral("The database cannot be written, so Narvex was NOT imported. "
                                    "The file itself is sound."));

@@ -33,6 +33,15 @@
 
 namespace TC = ThroughlineConstruction;
 
+namespace {
+// The catalogue's captions of a level under its parent; none when the lookup fails.
+QStringList catalogue(int level, const QString& parent) {
+  QStringList captions;
+  if (!TC::levelCaptions(*Globals::db, level, parent, captions)) return {};
+  return captions;
+}
+}  // namespace
+
 class TestThroughlineCascade : public QObject {
   Q_OBJECT
 private slots:
@@ -83,7 +92,7 @@ void TestThroughlineCascade::init() {
 
 void TestThroughlineCascade::cascadeByClicks() {
   auto& levels = m_window->sbtnOverall;
-  QCOMPARE(captions(0), TC::levelCaptions(*Globals::db, 0, {}));
+  QCOMPARE(captions(0), catalogue(0, {}));
   QVERIFY(!levels[1]->isEnabled());
 
   // Domain 2, Concern 3, Issue 1, Problem 4 on the Main Character throughline.
@@ -91,7 +100,7 @@ void TestThroughlineCascade::cascadeByClicks() {
   QString parent;
   for (int k = 0; k < 4; ++k) {
     QVERIFY(levels[std::size_t(k)]->isEnabled());
-    QCOMPARE(captions(k), TC::levelCaptions(*Globals::db, k, parent));
+    QCOMPARE(captions(k), catalogue(k, parent));
     QCOMPARE(levels[std::size_t(k)]->arrFormulation.size(), 4);
     parent = levels[std::size_t(k)]->segmentCaption(picks[k]);
     click(levels[std::size_t(k)], picks[k]);
@@ -187,7 +196,7 @@ void TestThroughlineCascade::replayOfStoredChoices() {
     QCOMPARE(m_window->btnExplain[std::size_t(k)]->isVisible(), k < chosen);
     QCOMPARE(level->isEnabled(), k <= chosen);
     if (k <= chosen)
-      QCOMPARE(captions(k), TC::levelCaptions(*Globals::db, k, parent));
+      QCOMPARE(captions(k), catalogue(k, parent));
     else
       QCOMPARE(captions(k), ThroughlineLevels::waitingCaptions(k));
     if (k < chosen) parent = level->segmentCaption(level->selectedIndex());
@@ -221,11 +230,11 @@ void TestThroughlineCascade::constructFromThePage() {
   for (const TC::Target& target : plan.targets) {
     Throughline& tl = Globals::nx->Q3TL[std::size_t(target.throughline)];
     QVERIFY(tl.CheckTL());
-    const QString domain = TC::levelCaptions(*Globals::db, 0, {}).value(tl.Domain - 1);
-    const QString concern = TC::levelCaptions(*Globals::db, 1, domain).value(tl.Concern - 1);
-    const QString issue = TC::levelCaptions(*Globals::db, 2, concern).value(tl.Issue - 1);
+    const QString domain = catalogue(0, {}).value(tl.Domain - 1);
+    const QString concern = catalogue(1, domain).value(tl.Concern - 1);
+    const QString issue = catalogue(2, concern).value(tl.Issue - 1);
     QCOMPARE(domain, target.domain);
-    QCOMPARE(TC::levelCaptions(*Globals::db, 3, issue).value(tl.Problem - 1), target.problem);
+    QCOMPARE(catalogue(3, issue).value(tl.Problem - 1), target.problem);
   }
   // The page keeps showing the Main Character throughline.
   QCOMPARE(m_window->sbtnOverall[3]->selectedIndex(), 1);
