@@ -231,3 +231,5 @@ void DbMaintenance::PerformEncDec(int staging, const Version& version) {
 }
 
 void DbMaintenance::setQuitHandler(std::function<void()> handler) { g_quit = std::move(handler); }
+
+std::function<void()> DbMaintenance::quitHandler() { return g_quit; }

@@ -59,6 +59,16 @@ qint64 EncDecDB::CurrentUserVersion() { return g_currentUserVersion; }
 
 bool EncDecDB::quitRequested() { return g_quitRequested; }
 
+EncDecDB::OpeningState EncDecDB::openingState() {
+  return {g_dbName, g_currentUserVersion, g_quitRequested};
+}
+
+void EncDecDB::restoreOpeningState(const OpeningState& state) {
+  g_dbName = state.dbName;
+  g_currentUserVersion = state.currentUserVersion;
+  g_quitRequested = state.quitRequested;
+}
+
 QByteArray EncDecDB::connectionKey() {
   if (Staging != 1) return {};
   return GetEncryptionKey().toLatin1();
