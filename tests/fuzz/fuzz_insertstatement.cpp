@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString text =
       QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   QList<InsertStatement::Parsed> parsed;
-  QString error;
-  if (!InsertStatement::parse(text, parsed, &error)) return 0;
+  if (!InsertStatement::parse(text, parsed)) return 0;
 
   QString again;
   for (const auto& p : parsed) {

@@ -4,6 +4,7 @@
 #include "core/app/AppStatistic.h"
 #include "core/app/Clock.h"
 #include "core/app/Db.h"
+#include "core/app/DbMaintenance.h"
 #include "core/app/Dialogs.h"
 #include "core/app/FileDialogs.h"
 #include "core/app/Globals.h"
@@ -11,6 +12,7 @@
 #include "core/app/OsVersion.h"
 #include "core/model/Narvex.h"
 #include "core/model/NarvexView.h"
+#include "core/pages/PageFiles.h"
 
 namespace {
 // The environment variables that change what the program reads: every settings key and
@@ -32,18 +34,28 @@ template <typename Holder, typename T>
 void dropIfReplaced(Holder& holder, const T* before) {
   if (holder.get() != before) holder.reset();
 }
+
+QList<ProcessState::Saver>& savers() {
+  static QList<ProcessState::Saver> list;
+  return list;
+}
 }  // namespace
+
+void ProcessState::addSaver(Saver saver) { savers().append(std::move(saver)); }
 
 ProcessState::ProcessState()
     : m_db(Globals::db.get()), m_mf(Globals::mf.get()), m_nx(Globals::nx.get()),
       m_statistic(Globals::nxStatistic.get()), m_dbversion(Globals::dbversion),
       m_messages(Dialogs::service()), m_fileDialogs(FileDialogs::service()),
       m_view(NarvexView::current()), m_clock(Clock::fixedNow()),
-      m_osText(OsVersion::textForTesting()) {
+      m_osText(OsVersion::textForTesting()), m_opening(EncDecDB::openingState()),
+      m_maintenanceQuit(DbMaintenance::quitHandler()), m_hadPageFolder(PageFiles::hasFolder()) {
   for (const QByteArray& name : overrideNames()) m_environment.append({name, readVariable(name)});
+  for (const Saver& save : savers()) m_restorers.prepend(save());
 }
 
 ProcessState::~ProcessState() {
+  for (const auto& restore : m_restorers) restore();
   // In the order Globals::reset drops them.
   dropIfReplaced(Globals::nxStatistic, m_statistic);
   dropIfReplaced(Globals::db, m_db);
@@ -56,6 +68,10 @@ ProcessState::~ProcessState() {
   Db::failNthStatement(0);
   Clock::setNow(m_clock);
   OsVersion::setTextForTesting(m_osText);
+  EncDecDB::restoreOpeningState(m_opening);
+  DbMaintenance::setQuitHandler(m_maintenanceQuit);
+  // Pages written by the test go with the folder it made; a folder made before stays.
+  if (!m_hadPageFolder) PageFiles::removeAll();
   bool changed = false;
   for (const auto& [name, value] : m_environment) {
     if (readVariable(name) == value) continue;

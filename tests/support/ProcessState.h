@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/app/EncDecDB.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -19,16 +22,26 @@ class NarvexView;
 // Saves every piece of process-wide state a test can change and puts it back when it
 // ends: the Globals (an object the test put in place is dropped; one that was there
 // before stays, unless the test replaced it), the installed services (messages, file
-// dialogs, window view), the Db fault hook, the clock, the operating-system text and the
-// settings overrides (NARVEX_* environment variables, re-read when changed). Make one in
-// init() and drop it in cleanup(), for example with std::optional<ProcessState>::emplace()
-// and reset(); state that initTestCase() sets up stays visible to every test.
+// dialogs, window view), the Db fault hook, the clock, the operating-system text, the
+// settings overrides (NARVEX_* environment variables, re-read when changed), what the
+// database opening left (file name, schema version, quit request), the maintenance tool's
+// quit handler, the folder of generated pages (removed when the test made it) and whatever
+// the libraries above the core add with addSaver (the widget tests' support adds the act
+// cards' shared values). Make one in init() and drop it in cleanup(), for example with
+// std::optional<ProcessState>::emplace() and reset(); state that initTestCase() sets up
+// stays visible to every test.
 class ProcessState final {
 public:
   ProcessState();
   ~ProcessState();
   ProcessState(const ProcessState&) = delete;
   ProcessState& operator=(const ProcessState&) = delete;
+
+  // Takes a piece of process-wide state when a ProcessState is made; the function it
+  // returns puts that state back when the ProcessState ends. Savers run in the order
+  // added, their restorers in reverse.
+  using Saver = std::function<std::function<void()>()>;
+  static void addSaver(Saver saver);
 
 private:
   // The objects in place when the test began (not owned; compared only).
@@ -43,4 +56,8 @@ private:
   QDateTime m_clock;
   QString m_osText;
   QList<std::pair<QByteArray, std::optional<QByteArray>>> m_environment;
+  EncDecDB::OpeningState m_opening;
+  std::function<void()> m_maintenanceQuit;
+  bool m_hadPageFolder = false;
+  QList<std::function<void()>> m_restorers;
 };

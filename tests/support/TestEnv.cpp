@@ -21,6 +21,15 @@ QString TestEnv::sourceDir() { return QStringLiteral(NARVEX_TEST_SOURCE_DIR); }
 
 QString TestEnv::resourceDir() { return QStringLiteral(NARVEX_TEST_RESOURCE_DIR); }
 
+QString TestEnv::sourceText(const QString& relative) {
+  QFile f(sourceDir() + QLatin1Char('/') + relative);
+  if (!f.open(QIODevice::ReadOnly)) {
+    qWarning("cannot read %s", qPrintable(f.fileName()));
+    return {};
+  }
+  return QString::fromUtf8(f.readAll());
+}
+
 bool TestEnv::runSqlFile(Db& db, const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {

@@ -15,6 +15,10 @@ QTemporaryDir& isolateDataDir();
 // The source tree and the built resource folder.
 QString sourceDir();
 QString resourceDir();
+// The text (UTF-8) of a file of the source tree, its path relative to the tree's root: for
+// golden files, which hold the exact text that an output must be. A null text (and a
+// warning) when the file cannot be read.
+QString sourceText(const QString& relative);
 
 // A new database file at path with the schema of the shipped database (no catalogue
 // rows), keyed when key is not empty. The connection is open.

@@ -22,97 +22,79 @@ std::function<void()> g_quit;
 
 const QString kAttachName = QStringLiteral("nxexport");
 
-bool readInt(Db& db, const QString& sql, qint64* value, QString* error) {
+// The first column of the statement's first row in value; value stays as it was on failure.
+OpResult readInt(Db& db, const QString& sql, qint64& value) {
   Query q = db.query(sql);
-  if (!q.next()) {
-    *error = q.hasError() ? q.error() : db.errorText();
-    return false;
-  }
-  *value = q.value(0).toLongLong();
-  return true;
+  if (!q.next()) return OpResult::failure(q.hasError() ? q.error() : db.errorText());
+  value = q.value(0).toLongLong();
+  return OpResult::success();
 }
 
-// The tables of db with their row counts.
-bool tableCounts(Db& db, QList<QPair<QString, qint64>>* counts, QString* error) {
+// The tables of db with their row counts, added to counts.
+OpResult tableCounts(Db& db, QList<QPair<QString, qint64>>& counts) {
   QStringList tables;
   {
     Query q = db.query(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
     while (q.next()) tables << q.value(0).toString();
-    if (q.hasError() || !q.isValid()) {
-      *error = q.error();
-      return false;
-    }
+    if (q.hasError() || !q.isValid()) return OpResult::failure(q.error());
   }
   for (const QString& table : tables) {
     qint64 n = 0;
-    if (!readInt(db, QStringLiteral("SELECT count(*) FROM ") + quoteIdentifier(table), &n, error))
-      return false;
-    counts->append({table, n});
+    if (OpResult r =
+            readInt(db, QStringLiteral("SELECT count(*) FROM ") + quoteIdentifier(table), n);
+        !r)
+      return r;
+    counts.append({table, n});
   }
-  return true;
+  return OpResult::success();
 }
 
 // Opens the new file on a connection of its own and compares it with the source.
-bool verifyCopy(Db& source, const QString& path, const QByteArray& key, qint64 userVersion,
-                QString* error) {
+OpResult verifyCopy(Db& source, const QString& path, const QByteArray& key, qint64 userVersion) {
   QList<QPair<QString, qint64>> expected;
-  if (!tableCounts(source, &expected, error)) return false;
+  if (OpResult r = tableCounts(source, expected); !r) return r;
   Db copy;
-  if (!copy.open(path, key, true)) {
-    *error = copy.errorText();
-    return false;
-  }
+  if (!copy.open(path, key, true)) return OpResult::failure(copy.errorText());
   QList<QPair<QString, qint64>> actual;
   qint64 version = -1;
-  if (!tableCounts(copy, &actual, error) ||
-      !readInt(copy, QStringLiteral("PRAGMA user_version"), &version, error))
-    return false;
-  if (actual != expected || version != userVersion) {
-    *error = QStringLiteral("the copy does not match the database");
-    return false;
-  }
-  return true;
+  if (OpResult r = tableCounts(copy, actual); !r) return r;
+  if (OpResult r = readInt(copy, QStringLiteral("PRAGMA user_version"), version); !r) return r;
+  if (actual != expected || version != userVersion)
+    return OpResult::failure(QStringLiteral("the copy does not match the database"));
+  return OpResult::success();
 }
 
 // A failed DETACH leaves the copy attached, and every later ATTACH under the same name
 // would fail: try once more, and clear a leftover before attaching.
-bool detach(Db& db, QString* error) {
+OpResult detach(Db& db) {
   const QString sql = QStringLiteral("DETACH DATABASE ") + kAttachName;
-  if (db.exec(sql) || db.exec(sql)) return true;
-  *error = db.errorText();
-  return false;
+  if (db.exec(sql) || db.exec(sql)) return OpResult::success();
+  return OpResult::failure(db.errorText());
 }
 
-bool detachLeftover(Db& db, QString* error) {
+OpResult detachLeftover(Db& db) {
   Query q = db.query(QStringLiteral("PRAGMA database_list"));
   bool attached = false;
   while (q.next()) attached = attached || q.value(1).toString() == kAttachName;
-  if (q.hasError() || !q.isValid()) {
-    *error = q.error();
-    return false;
-  }
+  if (q.hasError() || !q.isValid()) return OpResult::failure(q.error());
   q = Query();
-  return !attached || detach(db, error);
+  return attached ? detach(db) : OpResult::success();
 }
 
 // Writes the copy into file, a new temporary file beside target, and checks it; the
 // caller renames it over target or lets it be removed.
-bool writeCopy(Db& db, const QString& target, const QByteArray& key, QTemporaryFile& file,
-               QString* error) {
+OpResult writeCopy(Db& db, const QString& target, const QByteArray& key, QTemporaryFile& file) {
   const QFileInfo info(target);
   file.setFileTemplate(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
                        QStringLiteral(".XXXXXX.part"));
-  if (!file.open()) {
-    *error = file.errorString();
-    return false;
-  }
+  if (!file.open()) return OpResult::failure(file.errorString());
   file.close();  // an empty file: SQLite takes it as a new database
 
   qint64 userVersion = 0;
-  if (!readInt(db, QStringLiteral("PRAGMA main.user_version"), &userVersion, error) ||
-      !detachLeftover(db, error))
-    return false;
+  if (OpResult r = readInt(db, QStringLiteral("PRAGMA main.user_version"), userVersion); !r)
+    return r;
+  if (OpResult r = detachLeftover(db); !r) return r;
 
   // An empty key must be given as '' (a NULL key would take over the main file's key).
   {
@@ -120,36 +102,27 @@ bool writeCopy(Db& db, const QString& target, const QByteArray& key, QTemporaryF
         QStringLiteral("ATTACH DATABASE ? AS ") + kAttachName +
             (key.isEmpty() ? QStringLiteral(" KEY ''") : QStringLiteral(" KEY ?")),
         key.isEmpty() ? QVariantList{file.fileName()} : QVariantList{file.fileName(), key});
-    if (!attach.exec()) {
-      *error = attach.error();
-      return false;
-    }
+    if (!attach.exec()) return OpResult::failure(attach.error());
   }
-  bool ok = true;
+  OpResult copied = OpResult::success();
   {
     Query exportQuery =
         db.query(QStringLiteral("SELECT sqlcipher_export('") + kAttachName + QStringLiteral("')"));
-    ok = exportQuery.exec();
-    if (!ok) *error = exportQuery.error();
+    if (!exportQuery.exec()) copied = OpResult::failure(exportQuery.error());
   }
-  if (ok) {
-    ok = db.exec(QStringLiteral("PRAGMA %1.user_version = %2").arg(kAttachName).arg(userVersion));
-    if (!ok) *error = db.errorText();
-  }
-  QString detachError;
-  if (!detach(db, &detachError) && ok) {
-    *error = detachError;
-    ok = false;
-  }
-  return ok && verifyCopy(db, file.fileName(), key, userVersion, error);
+  if (copied &&
+      !db.exec(QStringLiteral("PRAGMA %1.user_version = %2").arg(kAttachName).arg(userVersion)))
+    copied = OpResult::failure(db.errorText());
+  // The copy is detached whatever happened; the first failure is the one that tells why.
+  if (OpResult detached = detach(db); !detached && copied) copied = detached;
+  if (!copied) return copied;
+  return verifyCopy(db, file.fileName(), key, userVersion);
 }
 
-bool renameOver(const QString& from, const QString& to, QString* error) {
-  if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-    *error = QStringLiteral("cannot replace %1").arg(to);
-    return false;
-  }
-  return true;
+OpResult renameOver(const QString& from, const QString& to) {
+  if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    return OpResult::failure(QStringLiteral("cannot replace %1").arg(to));
+  return OpResult::success();
 }
 
 // The database key from the settings; the only key this program sets on a file.
@@ -175,25 +148,21 @@ QString DbMaintenance::backupFileName(const QString& dbName, const Version& vers
 }
 
 OpResult DbMaintenance::exportDatabase(Db& db, const QString& target, const QByteArray& targetKey) {
-  QString error;
   QTemporaryFile file;
-  if (!writeCopy(db, target, targetKey, file, &error) ||
-      !renameOver(file.fileName(), target, &error))
-    return OpResult::failure(error);
-  return OpResult::success();
+  if (OpResult r = writeCopy(db, target, targetKey, file); !r) return r;
+  return renameOver(file.fileName(), target);
 }
 
 OpResult DbMaintenance::changeEncryption(Db& db, const QByteArray& newKey) {
-  QString error;
   const QString path = db.databaseFile();
   QTemporaryFile file;
-  if (!writeCopy(db, path, newKey, file, &error)) return OpResult::failure(error);
+  if (OpResult r = writeCopy(db, path, newKey, file); !r) return r;
   db.close();
-  const bool replaced = renameOver(file.fileName(), path, &error);
+  const OpResult replaced = renameOver(file.fileName(), path);
   if (replaced) db.setEncryptionKey(newKey);
-  if (!db.open(true)) return OpResult::failure(replaced ? db.errorText() : error);
+  if (!db.open(true)) return OpResult::failure(replaced ? db.errorText() : replaced.message());
   db.exec(QStringLiteral("PRAGMA FOREIGN_KEYS = OFF;"));
-  return replaced ? OpResult::success() : OpResult::failure(error);
+  return replaced;
 }
 
 bool DbMaintenance::BackupSQLiteDB(const Version& version) {
@@ -262,3 +231,5 @@ void DbMaintenance::PerformEncDec(int staging, const Version& version) {
 }
 
 void DbMaintenance::setQuitHandler(std::function<void()> handler) { g_quit = std::move(handler); }
+
+std::function<void()> DbMaintenance::quitHandler() { return g_quit; }

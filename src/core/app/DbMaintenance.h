@@ -48,4 +48,6 @@ void PerformEncDec(int staging, const Version& version);
 
 // What quitting means (tests replace it); the default asks the application to quit.
 void setQuitHandler(std::function<void()> handler);
+// The handler set last; empty for the default.
+std::function<void()> quitHandler();
 }  // namespace DbMaintenance

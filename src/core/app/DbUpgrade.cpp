@@ -36,39 +36,31 @@ void removeTemporaries(const QString& path) {
   }
 }
 
-class Failure {
-public:
-  explicit Failure(QString text) : m_text(std::move(text)) {}
-  const QString& text() const { return m_text; }
-
-private:
-  QString m_text;
-};
-
-void run(Db& db, const QString& sql, const QVariantList& values = {}) {
+OpResult run(Db& db, const QString& sql, const QVariantList& values = {}) {
   Query q = db.query(sql, values);
-  if (!q.exec()) throw Failure(q.error());
+  if (!q.exec()) return OpResult::failure(q.error());
+  return OpResult::success();
 }
 
 // The column names of table in schema (empty when the table does not exist there).
-QStringList columns(Db& db, const QString& schema, const QString& table) {
+OpResult columns(Db& db, const QString& schema, const QString& table, QStringList& names) {
   Query q =
       db.query(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, quoteIdentifier(table)));
-  QStringList names;
+  names.clear();
   while (q.next()) names << q.value(QStringLiteral("name")).toString();
-  if (q.hasError()) throw Failure(q.error());
-  return names;
+  if (q.hasError()) return OpResult::failure(q.error());
+  return OpResult::success();
 }
 
-bool hasTable(Db& db, const QString& schema, const QString& table) {
+OpResult hasTable(Db& db, const QString& schema, const QString& table, bool& found) {
   Query q =
       db.query(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? "
                               "COLLATE NOCASE")
                    .arg(schema),
                {table});
-  const bool found = q.next();
-  if (q.hasError()) throw Failure(q.error());
-  return found;
+  found = q.next();
+  if (q.hasError()) return OpResult::failure(q.error());
+  return OpResult::success();
 }
 
 bool containsAll(const QStringList& have, const QStringList& wanted) {
@@ -78,55 +70,73 @@ bool containsAll(const QStringList& have, const QStringList& wanted) {
   return true;
 }
 
-void copyProjectRows(Db& db) {
-  const bool oldHasSequence =
-      hasTable(db, QStringLiteral("old"), QStringLiteral("sqlite_sequence"));
+OpResult copyProjectRows(Db& db) {
+  bool oldHasSequence = false;
+  if (OpResult r =
+          hasTable(db, QStringLiteral("old"), QStringLiteral("sqlite_sequence"), oldHasSequence);
+      !r)
+    return r;
   for (const QString& table : StoryTables::projectTableNames()) {
-    const QStringList newColumns = columns(db, QStringLiteral("main"), table);
-    const QStringList oldColumns = columns(db, QStringLiteral("old"), table);
-    if (newColumns.isEmpty()) throw Failure(QStringLiteral("the new file has no table ") + table);
+    QStringList newColumns;
+    QStringList oldColumns;
+    if (OpResult r = columns(db, QStringLiteral("main"), table, newColumns); !r) return r;
+    if (OpResult r = columns(db, QStringLiteral("old"), table, oldColumns); !r) return r;
+    if (newColumns.isEmpty())
+      return OpResult::failure(QStringLiteral("the new file has no table ") + table);
     if (oldColumns.isEmpty()) continue;
     QStringList shared;
     for (const QString& c : newColumns) {
       if (oldColumns.contains(c, Qt::CaseInsensitive)) shared << quoteIdentifier(c);
     }
     const QString list = shared.join(QStringLiteral(", "));
-    run(db, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM old.%1 ORDER BY rowid")
-                .arg(quoteIdentifier(table), list));
+    if (OpResult r = run(db, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM old.%1 "
+                                            "ORDER BY rowid")
+                                 .arg(quoteIdentifier(table), list));
+        !r)
+      return r;
     if (!oldHasSequence) continue;
     // Ids given out before must never come again, also those of rows deleted since.
     Query seq =
         db.query(QStringLiteral("SELECT seq FROM old.sqlite_sequence WHERE name = ?"), {table});
     if (!seq.next()) {
-      if (seq.hasError()) throw Failure(seq.error());
+      if (seq.hasError()) return OpResult::failure(seq.error());
       continue;
     }
     const qint64 oldSeq = seq.value(0).toLongLong();
     Query have =
         db.query(QStringLiteral("SELECT 1 FROM main.sqlite_sequence WHERE name = ?"), {table});
     const bool present = have.next();
-    if (have.hasError()) throw Failure(have.error());
-    if (present) {
-      run(db, QStringLiteral("UPDATE main.sqlite_sequence SET seq = max(seq, ?) WHERE name = ?"),
-          {oldSeq, table});
-    } else {
-      run(db, QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) VALUES (?, ?)"),
-          {table, oldSeq});
-    }
+    if (have.hasError()) return OpResult::failure(have.error());
+    const OpResult carried =
+        present
+            ? run(db,
+                  QStringLiteral(
+                      "UPDATE main.sqlite_sequence SET seq = max(seq, ?) WHERE name = ?"),
+                  {oldSeq, table})
+            : run(db, QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) VALUES (?, ?)"),
+                  {table, oldSeq});
+    if (!carried) return carried;
   }
+  return OpResult::success();
 }
 
 // Carries the catalogue texts the user edited into the new file, whose own texts are
 // those of the new release. A file that notes its edited rows (EditedTexts) gives only
 // those rows, and the notes move along with them; an older file gives every text.
-void copyEditableTexts(Db& db) {
+OpResult copyEditableTexts(Db& db) {
   const QString edited = QLatin1String(StoryTables::EditedTexts);
-  const bool onlyEdited = hasTable(db, QStringLiteral("old"), edited);
-  if (onlyEdited && !hasTable(db, QStringLiteral("main"), edited))
-    throw Failure(QStringLiteral("the new file has no table ") + edited);
+  bool onlyEdited = false;
+  if (OpResult r = hasTable(db, QStringLiteral("old"), edited, onlyEdited); !r) return r;
+  if (onlyEdited) {
+    bool newHasEdited = false;
+    if (OpResult r = hasTable(db, QStringLiteral("main"), edited, newHasEdited); !r) return r;
+    if (!newHasEdited)
+      return OpResult::failure(QStringLiteral("the new file has no table ") + edited);
+  }
   for (const StoryTables::EditableText& t : StoryTables::editableTexts()) {
     const QString table = QString::fromLatin1(t.table);
-    const QStringList oldColumns = columns(db, QStringLiteral("old"), table);
+    QStringList oldColumns;
+    if (OpResult r = columns(db, QStringLiteral("old"), table, oldColumns); !r) return r;
     if (!containsAll(oldColumns, t.match + t.texts)) continue;
     QStringList conditions;
     for (const QString& m : t.match) {
@@ -148,41 +158,71 @@ void copyEditableTexts(Db& db) {
     }
     if (onlyEdited) {
       // The new file's rows that take an edited text are noted as edited in their turn.
-      run(db,
-          QStringLiteral("INSERT OR IGNORE INTO main.%1 (TableName, RowId) SELECT ?, rowid FROM "
-                         "main.%2 WHERE EXISTS (SELECT 1 FROM old.%2 o WHERE %3)")
-              .arg(quoteIdentifier(edited), quoteIdentifier(table), where),
-          {table, table});
+      if (OpResult r = run(db,
+                           QStringLiteral("INSERT OR IGNORE INTO main.%1 (TableName, RowId) SELECT "
+                                          "?, rowid FROM main.%2 WHERE EXISTS (SELECT 1 FROM "
+                                          "old.%2 o WHERE %3)")
+                               .arg(quoteIdentifier(edited), quoteIdentifier(table), where),
+                           {table, table});
+          !r)
+        return r;
       values << table;
     }
-    run(db,
-        QStringLiteral("UPDATE main.%1 SET %2 WHERE EXISTS (SELECT 1 FROM old.%1 o WHERE %3)")
-            .arg(quoteIdentifier(table), sets.join(QStringLiteral(", ")), where),
-        values);
+    if (OpResult r = run(db,
+                         QStringLiteral("UPDATE main.%1 SET %2 WHERE EXISTS (SELECT 1 FROM old.%1 "
+                                        "o WHERE %3)")
+                             .arg(quoteIdentifier(table), sets.join(QStringLiteral(", ")), where),
+                         values);
+        !r)
+      return r;
   }
+  return OpResult::success();
 }
 
-void buildNewFile(const QString& newPath, const QString& oldPath, const QByteArray& key) {
+// Everything written between BEGIN and COMMIT; rolled back by the caller on failure.
+OpResult copyInTransaction(Db& db) {
+  if (OpResult r = copyProjectRows(db); !r) return r;
+  if (OpResult r = copyEditableTexts(db); !r) return r;
+  if (OpResult r = run(
+          db, QStringLiteral("PRAGMA main.user_version = %1").arg(EncDecDB::ProgramUserVersion));
+      !r)
+    return r;
+  return run(db, QStringLiteral("COMMIT"));
+}
+
+OpResult buildNewFile(const QString& newPath, const QString& oldPath, const QByteArray& key) {
   Db db;
-  if (!db.open(newPath, key, true)) throw Failure(db.errorText());
+  if (!db.open(newPath, key, true)) return OpResult::failure(db.errorText());
   {
     Query probe = db.query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    if (!probe.next()) {
-      throw Failure(QStringLiteral("the shipped file cannot be read: ") + probe.error());
-    }
+    if (!probe.next())
+      return OpResult::failure(QStringLiteral("the shipped file cannot be read: ") + probe.error());
   }
-  run(db, QStringLiteral("ATTACH DATABASE ? AS old KEY ?"), {oldPath, QString::fromLatin1(key)});
-  run(db, QStringLiteral("BEGIN"));
-  try {
-    copyProjectRows(db);
-    copyEditableTexts(db);
-    run(db, QStringLiteral("PRAGMA main.user_version = %1").arg(EncDecDB::ProgramUserVersion));
-    run(db, QStringLiteral("COMMIT"));
-  } catch (const Failure&) {
+  if (OpResult r = run(db, QStringLiteral("ATTACH DATABASE ? AS old KEY ?"),
+                       {oldPath, QString::fromLatin1(key)});
+      !r)
+    return r;
+  if (OpResult r = run(db, QStringLiteral("BEGIN")); !r) return r;
+  if (OpResult r = copyInTransaction(db); !r) {
     db.exec(QStringLiteral("ROLLBACK"));
-    throw;
+    return r;
   }
   db.close();
+  return OpResult::success();
+}
+
+// The steps of an upgrade between taking the lock and clearing the temporaries.
+OpResult replaceFile(const QString& path, const QString& shippedFile, const QByteArray& key) {
+  const QString newPath = uniqueName(path + QStringLiteral(".upgrade"));
+  if (!QFileInfo(shippedFile).isFile()) return OpResult::failure(QStringLiteral("no shipped file"));
+  if (!DbUpgrade::copyInto(shippedFile, newPath))
+    return OpResult::failure(QStringLiteral("cannot copy the shipped file"));
+  if (OpResult r = buildNewFile(newPath, path, key); !r) return r;
+  const QString backup = DbUpgrade::backupPath(path, Clock::now());
+  if (!QFile::copy(path, backup)) return OpResult::failure(QStringLiteral("cannot keep a backup"));
+  if (std::rename(QFile::encodeName(newPath).constData(), QFile::encodeName(path).constData()) != 0)
+    return OpResult::failure(QStringLiteral("cannot move the new file into place"));
+  return OpResult::success();
 }
 }  // namespace
 
@@ -213,32 +253,14 @@ bool DbUpgrade::copyInto(const QString& source, const QString& target) {
   return true;
 }
 
-bool DbUpgrade::upgrade(const QString& path, const QString& shippedFile, const QByteArray& key,
-                        QString* error) {
+OpResult DbUpgrade::upgrade(const QString& path, const QString& shippedFile,
+                            const QByteArray& key) {
   // One upgrade of a file at a time; a lock left by a process that died is taken over.
   QLockFile lock(path + QStringLiteral(".upgrade.lock"));
-  if (!lock.tryLock(60000)) {
-    if (error) *error = QStringLiteral("another upgrade of this file is running");
-    return false;
-  }
+  if (!lock.tryLock(60000))
+    return OpResult::failure(QStringLiteral("another upgrade of this file is running"));
   removeTemporaries(path);
-  const QString newPath = uniqueName(path + QStringLiteral(".upgrade"));
-  try {
-    if (!QFileInfo(shippedFile).isFile()) throw Failure(QStringLiteral("no shipped file"));
-    if (!copyInto(shippedFile, newPath))
-      throw Failure(QStringLiteral("cannot copy the shipped file"));
-    buildNewFile(newPath, path, key);
-    const QString backup = backupPath(path, Clock::now());
-    if (!QFile::copy(path, backup)) throw Failure(QStringLiteral("cannot keep a backup"));
-    if (std::rename(QFile::encodeName(newPath).constData(), QFile::encodeName(path).constData()) !=
-        0) {
-      throw Failure(QStringLiteral("cannot move the new file into place"));
-    }
-  } catch (const Failure& f) {
-    removeTemporaries(path);
-    if (error) *error = f.text();
-    return false;
-  }
+  const OpResult result = replaceFile(path, shippedFile, key);
   removeTemporaries(path);
-  return true;
+  return result;
 }

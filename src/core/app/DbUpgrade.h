@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/OpResult.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -12,9 +14,8 @@
 // the version is set, the old file is kept as a dated backup, and the new file is moved
 // into place by an atomic rename.
 namespace DbUpgrade {
-// True on success. On failure the file at path is left as it was and error tells why.
-bool upgrade(const QString& path, const QString& shippedFile, const QByteArray& key,
-             QString* error);
+// On failure the file at path is left as it was and the result tells why.
+OpResult upgrade(const QString& path, const QString& shippedFile, const QByteArray& key);
 
 // Where the backup of path taken at when goes (same folder, date and time in the name).
 QString backupPath(const QString& path, const QDateTime& when);

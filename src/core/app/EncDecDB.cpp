@@ -59,6 +59,16 @@ qint64 EncDecDB::CurrentUserVersion() { return g_currentUserVersion; }
 
 bool EncDecDB::quitRequested() { return g_quitRequested; }
 
+EncDecDB::OpeningState EncDecDB::openingState() {
+  return {g_dbName, g_currentUserVersion, g_quitRequested};
+}
+
+void EncDecDB::restoreOpeningState(const OpeningState& state) {
+  g_dbName = state.dbName;
+  g_currentUserVersion = state.currentUserVersion;
+  g_quitRequested = state.quitRequested;
+}
+
 QByteArray EncDecDB::connectionKey() {
   if (Staging != 1) return {};
   return GetEncryptionKey().toLatin1();
@@ -105,13 +115,14 @@ void EncDecDB::openOnce(Attempts& attempts) {
       if (!attempts.upgrade) {
         attempts.upgrade = true;
         Globals::db->close();
-        QString error;
-        if (DbUpgrade::upgrade(path, AppPaths::resourceFile(g_dbName), connectionKey(), &error)) {
+        const OpResult upgraded =
+            DbUpgrade::upgrade(path, AppPaths::resourceFile(g_dbName), connectionKey());
+        if (upgraded) {
           qCDebug(lcDb, "db was updated");
           openOnce(attempts);
           return;
         }
-        qWarning("The database upgrade failed: %s", qPrintable(error));
+        qWarning("The database upgrade failed: %s", qPrintable(upgraded.message()));
       }
       failRoad("db couldn't be updated: QUIT", QStringLiteral("db-update: Couldn't copy db-file!"));
       return;

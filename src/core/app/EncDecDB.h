@@ -25,6 +25,16 @@ public:
   // True when the last opening asked the application to quit (a fatal road).
   static bool quitRequested();
 
+  // What the last opening left behind for the whole process: the file name, the schema
+  // version and the quit request. Tests take it and put it back.
+  struct OpeningState {
+    QString dbName;
+    qint64 currentUserVersion = 0;
+    bool quitRequested = false;
+  };
+  static OpeningState openingState();
+  static void restoreOpeningState(const OpeningState& state);
+
   // Installs the shipped file into the product folder. True when it was copied.
   static bool dbCopy();
   // Reads the open file's schema version into CurrentUserVersion and Globals::dbversion.

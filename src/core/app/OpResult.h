@@ -7,6 +7,10 @@
 // The outcome of a core operation that can fail: success, or failure with a message that
 // says why (for the user or the log, never holding a secret). Operations return it
 // instead of throwing; exceptions are left to the unhandled-error handler.
+//
+// An operation that also yields a value returns OpResult and hands the value out through
+// a reference parameter (CatalogEdit::load fills its entry); each operation says what
+// that parameter holds after a failure.
 class [[nodiscard]] OpResult final {
 public:
   static OpResult success() { return OpResult(true, {}); }

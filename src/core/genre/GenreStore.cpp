@@ -74,48 +74,45 @@ bool GenreStore::DBSaveGenre(const GenreChoice& choice, qint64 rowId) {
   const QVariantList values = {
       choice.mainGenre ? 1 : 0, choice.pattern,       choice.genreId, choice.subGenreId,
       choice.storyId,           choice.throughlineId, choice.genreId};
-  QString error;
   Transaction transaction(db);
   if (!transaction.begin()) {
     reportChangeError(db.errorText());
     return false;
   }
-  bool written = true;
+  OpResult written = OpResult::success();
   if (choice.mainGenre)
     written =
         runChange(db, QStringLiteral("UPDATE StorySGGenres SET maingenre=0 WHERE Narvex_id=?"),
-                  {choice.storyId}, error);
+                  {choice.storyId});
   if (written && rowId == 0) {
     written = runChange(db,
                         QStringLiteral("INSERT INTO StorySGGenres (maingenre, pattern, SGGenre_id, "
                                        "SGGenreSub_id, Narvex_id, Throughline_id, "
                                        "StoryProblemClass_id) VALUES (?, ?, ?, ?, ?, ?, ") +
                             domain + QStringLiteral(")"),
-                        values, error);
+                        values);
   } else if (written) {
     written = runChange(db,
                         QStringLiteral("UPDATE StorySGGenres SET maingenre=?, pattern=?, "
                                        "SGGenre_id=?, SGGenreSub_id=?, Narvex_id=?, "
                                        "Throughline_id=?, StoryProblemClass_id=") +
                             domain + QStringLiteral(" WHERE id=?"),
-                        values + QVariantList{rowId}, error);
+                        values + QVariantList{rowId});
   }
-  if (written && !transaction.commit()) {
-    error = db.errorText();
-    written = false;
-  }
+  if (written && !transaction.commit()) written = OpResult::failure(db.errorText());
   if (written) return true;
   transaction.rollback();
-  reportChangeError(error);
+  reportChangeError(written.message());
   return false;
 }
 
 bool GenreStore::DBRemoveGenre(qint64 rowId) {
-  QString error = QStringLiteral("database is not open");
-  if (Globals::db && runChange(*Globals::db, QStringLiteral("DELETE FROM StorySGGenres WHERE id=?"),
-                               {rowId}, error))
-    return true;
-  reportChangeError(error);
+  const OpResult removed =
+      Globals::db
+          ? runChange(*Globals::db, QStringLiteral("DELETE FROM StorySGGenres WHERE id=?"), {rowId})
+          : OpResult::failure(QStringLiteral("database is not open"));
+  if (removed) return true;
+  reportChangeError(removed.message());
   return false;
 }
 
@@ -136,11 +133,12 @@ std::optional<QString> GenreStore::DBLoadGenreNotes(qint64 storyId) {
 }
 
 bool GenreStore::DBUpdateGenreNotes(qint64 storyId, const QString& notes) {
-  QString error = QStringLiteral("database is not open");
-  if (Globals::db &&
-      runChange(*Globals::db, QStringLiteral("UPDATE Narvex SET GenreNotes=? WHERE id=?"),
-                {notes, storyId}, error))
-    return true;
-  reportChangeError(error);
+  const OpResult updated =
+      Globals::db
+          ? runChange(*Globals::db, QStringLiteral("UPDATE Narvex SET GenreNotes=? WHERE id=?"),
+                      {notes, storyId})
+          : OpResult::failure(QStringLiteral("database is not open"));
+  if (updated) return true;
+  reportChangeError(updated.message());
   return false;
 }

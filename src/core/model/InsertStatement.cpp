@@ -160,11 +160,11 @@ QString InsertStatement::write(const QString& table, const Row& row) {
          QStringLiteral(") VALUES (") + values + QStringLiteral(");") + lineEnd();
 }
 
-bool InsertStatement::parse(QStringView text, QList<Parsed>& out, QString* error) {
+OpResult InsertStatement::parse(QStringView text, QList<Parsed>& out) {
   Reader r(text);
   auto fail = [&](const char* what) {
-    if (error) *error = QStringLiteral("%1 at offset %2").arg(QLatin1String(what)).arg(r.pos());
-    return false;
+    return OpResult::failure(
+        QStringLiteral("%1 at offset %2").arg(QLatin1String(what)).arg(r.pos()));
   };
   while (!r.atEnd()) {
     Parsed p;
@@ -187,5 +187,5 @@ bool InsertStatement::parse(QStringView text, QList<Parsed>& out, QString* error
     if (p.columns.size() != p.values.size()) return fail("columns and values differ in number");
     out << p;
   }
-  return true;
+  return OpResult::success();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/OpResult.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -35,7 +37,7 @@ struct Parsed {
 };
 
 // Parses a sequence of statements of the written form, each ended by LF or CRLF (the
-// last may lack it). False with a short reason on anything else; out then holds the
+// last may lack it). A failure with a short reason on anything else; out then holds the
 // statements parsed before the fault.
-bool parse(QStringView text, QList<Parsed>& out, QString* error = nullptr);
+OpResult parse(QStringView text, QList<Parsed>& out);
 }  // namespace InsertStatement

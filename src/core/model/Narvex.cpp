@@ -10,11 +10,12 @@
 #include "core/model/Transaction.h"
 
 namespace {
-Db* openDb(QString& error) {
-  Db* db = Globals::db.get();
-  if (db && db->isOpen()) return db;
-  error = QStringLiteral("database is not open");
-  return nullptr;
+// The open database in db; db stays as it was on failure.
+OpResult openDb(Db*& db) {
+  Db* open = Globals::db.get();
+  if (!open || !open->isOpen()) return OpResult::failure(QStringLiteral("database is not open"));
+  db = open;
+  return OpResult::success();
 }
 }  // namespace
 
@@ -58,7 +59,7 @@ QString Narvex::ConstructPattern(std::span<QVariant> values) {
   return text;
 }
 
-bool Narvex::writeRow(Db& db, QString& error, bool& missing) {
+OpResult Narvex::writeRow(Db& db, bool& missing) {
   // The premise lives only in the window's view; without one the stored premise stays.
   const NarvexView* view = NarvexView::current();
   QVariantList values{StoryData[0], StoryData[1], StoryData[2], StoryData[3], StoryData[4]};
@@ -66,44 +67,50 @@ bool Narvex::writeRow(Db& db, QString& error, bool& missing) {
   values << id;
   using ModelValue::textForm;
   // The database stamps tsUpdated with its local time.
-  if (!runChange(db,
-                 QStringLiteral("UPDATE Narvex SET SDTitle=?, SDIdea=?, SDMainCharacter=?, "
-                                "SDImpactCharacter=?, SDAIUrl=?, %1"
-                                "tsUpdated=datetime('now','localtime') WHERE id=?")
-                     .arg(view ? QStringLiteral("Premise=?, ") : QString()),
-                 values, error))
-    return false;
+  if (OpResult r =
+          runChange(db,
+                    QStringLiteral("UPDATE Narvex SET SDTitle=?, SDIdea=?, SDMainCharacter=?, "
+                                   "SDImpactCharacter=?, SDAIUrl=?, %1"
+                                   "tsUpdated=datetime('now','localtime') WHERE id=?")
+                        .arg(view ? QStringLiteral("Premise=?, ") : QString()),
+                    values);
+      !r)
+    return r;
   // No row: the project was deleted elsewhere (another window or instance).
   if (db.changes() == 0) {
     missing = true;
-    return false;
+    return OpResult::failure({});
   }
-  return runChange(db, QStringLiteral("UPDATE Narvex SET Q1MC=?, Q1Note=? WHERE id=?"),
-                   {Concat(QMainCharacter, QStringLiteral("-")), textForm(QNotes[0]), id}, error) &&
-         runChange(db, QStringLiteral("UPDATE Narvex SET Q2Story=?, Q2Note=? WHERE id=?"),
-                   {Concat(QStory, QStringLiteral("-")), textForm(QNotes[1]), id}, error) &&
-         runChange(db,
+  if (OpResult r =
+          runChange(db, QStringLiteral("UPDATE Narvex SET Q1MC=?, Q1Note=? WHERE id=?"),
+                    {Concat(QMainCharacter, QStringLiteral("-")), textForm(QNotes[0]), id});
+      !r)
+    return r;
+  if (OpResult r = runChange(db, QStringLiteral("UPDATE Narvex SET Q2Story=?, Q2Note=? WHERE id=?"),
+                             {Concat(QStory, QStringLiteral("-")), textForm(QNotes[1]), id});
+      !r)
+    return r;
+  return runChange(db,
                    QStringLiteral("UPDATE Narvex SET Q3TLMC=?, Q3TLOS=?, Q3TLIC=?, Q3TLRS=?, "
                                   "Q3Note=? WHERE id=?"),
                    {Q3TL[0].Pattern(), Q3TL[1].Pattern(), Q3TL[2].Pattern(), Q3TL[3].Pattern(),
-                    textForm(QNotes[2]), id},
-                   error);
+                    textForm(QNotes[2]), id});
 }
 
 bool Narvex::UpdateData() {
   // A model that was never saved has no row to write.
   if (id < 1) return true;
-  QString error;
   bool missing = false;
-  Db* db = openDb(error);
-  if (db) {
+  Db* db = nullptr;
+  OpResult result = openDb(db);
+  if (result) {
     Transaction transaction(*db);
     if (!transaction.begin()) {
-      error = db->errorText();
-    } else if (!writeRow(*db, error, missing)) {
+      result = OpResult::failure(db->errorText());
+    } else if (result = writeRow(*db, missing); !result) {
       transaction.rollback();
     } else if (!transaction.commit()) {
-      error = db->errorText();
+      result = OpResult::failure(db->errorText());
     } else {
       return true;
     }
@@ -111,38 +118,39 @@ bool Narvex::UpdateData() {
   if (missing)
     reportProjectGone();
   else
-    reportChangeError(error);
+    reportChangeError(result.message());
   return false;
 }
 
 bool Narvex::InsertData() {
-  QString error;
-  Db* db = openDb(error);
-  if (db) {
+  Db* db = nullptr;
+  OpResult result = openDb(db);
+  if (result) {
     const qint64 previous = id;
     Transaction transaction(*db);
     if (!transaction.begin()) {
-      error = db->errorText();
-    } else if (!runChange(*db,
-                          QStringLiteral("INSERT INTO Narvex (SDTitle, SDIdea, SDMainCharacter, "
-                                         "SDImpactCharacter, SDAIUrl) VALUES (?, ?, ?, ?, ?)"),
-                          {StoryData[0], StoryData[1], StoryData[2], StoryData[3], StoryData[4]},
-                          error)) {
+      result = OpResult::failure(db->errorText());
+    } else if (result = runChange(
+                   *db,
+                   QStringLiteral("INSERT INTO Narvex (SDTitle, SDIdea, SDMainCharacter, "
+                                  "SDImpactCharacter, SDAIUrl) VALUES (?, ?, ?, ?, ?)"),
+                   {StoryData[0], StoryData[1], StoryData[2], StoryData[3], StoryData[4]});
+               !result) {
       transaction.rollback();
     } else {
       id = db->lastInsertId();
       bool missing = false;
-      if (!writeRow(*db, error, missing)) {
+      if (result = writeRow(*db, missing); !result) {
         transaction.rollback();
       } else if (!transaction.commit()) {
-        error = db->errorText();
+        result = OpResult::failure(db->errorText());
       } else {
         return true;
       }
       id = previous;
     }
   }
-  reportChangeError(error);
+  reportChangeError(result.message());
   return false;
 }
 
@@ -152,10 +160,9 @@ QString Narvex::CreateINSERT(const InsertStatement::Row& row, const QString& tab
 
 ExportContent Narvex::CreateExport() const {
   ExportContent content;
-  QString error;
-  Db* db = openDb(error);
-  if (!db) {
-    reportQueryError(error);
+  Db* db = nullptr;
+  if (const OpResult opened = openDb(db); !opened) {
+    reportQueryError(opened.message());
     content.complete = false;
     return content;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/OpResult.h"
 #include "core/model/ExportContent.h"
 #include "core/model/InsertStatement.h"
 #include "core/model/NarvexImport.h"
@@ -104,7 +105,7 @@ private:
   // Shows the outcome of the concern rule for the mode ("ConstructTL", "ChangeProblem").
   void TCCheck(const QString& mode);
 
-  // The update statements of the project row; false with the database's message, or
-  // with missing set when there is no row of the id.
-  bool writeRow(Db& db, QString& error, bool& missing);
+  // The update statements of the project row; a failure with the database's message, or
+  // with missing set (and no message) when there is no row of the id.
+  OpResult writeRow(Db& db, bool& missing);
 };

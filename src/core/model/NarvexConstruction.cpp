@@ -52,15 +52,12 @@ void Narvex::TLChangeProblem(int throughline, const QString& domain, const QStri
 }
 
 QStringList Narvex::TLGetElements(const QString& problem, const QString& domain) {
-  QString error;
   QStringList captions;
-  if (Db* db = openDb()) {
-    captions = TC::elements(*db, problem, domain, error);
-  } else {
-    error = kNotOpen;
-  }
-  if (!error.isEmpty())
-    Dialogs::plain(QStringLiteral("Error TLConstruct (TLGetElements): ") + error);
+  Db* db = openDb();
+  const OpResult found =
+      db ? TC::elements(*db, problem, domain, captions) : OpResult::failure(kNotOpen);
+  if (!found)
+    Dialogs::plain(QStringLiteral("Error TLConstruct (TLGetElements): ") + found.message());
   return captions;
 }
 
@@ -83,15 +80,12 @@ bool Narvex::TLGetPattern(const QStringList& captions, int throughline) {
 
 std::optional<qint64> Narvex::TLGetPatternElement(int level, const QString& parent,
                                                   const QString& caption) {
-  QString error;
   std::optional<qint64> p;
-  if (Db* db = openDb()) {
-    p = TC::position(*db, level, parent, caption, error);
-  } else {
-    error = kNotOpen;
-  }
-  if (!error.isEmpty()) {
-    reportQueryError(error);
+  Db* db = openDb();
+  const OpResult looked =
+      db ? TC::position(*db, level, parent, caption, p) : OpResult::failure(kNotOpen);
+  if (!looked) {
+    reportQueryError(looked.message());
   } else if (!p) {
     Dialogs::plain(QStringLiteral("Ooops - Error in TLConstruct: \"") + caption +
                    QStringLiteral("\" was not found in its quad!"));

@@ -72,7 +72,7 @@ bool tableColumns(Db& db, const QString& table, QStringList& columns) {
 bool checkPart(Db& db, const ImportPart& part, QString text, CheckedPart& out) {
   const QString table = QLatin1String(part.table);
   QList<InsertStatement::Parsed> statements;
-  const bool parsed = InsertStatement::parse(text, statements);
+  const bool parsed = InsertStatement::parse(text, statements).ok();
   text = QString();
   if (!parsed) return false;
   if (table == QLatin1String("Narvex") && statements.size() != 1) return false;
@@ -104,7 +104,7 @@ bool checkPart(Db& db, const ImportPart& part, QString text, CheckedPart& out) {
   return true;
 }
 
-bool insertRow(Db& db, const QString& table, const Insert& row, QString& error) {
+OpResult insertRow(Db& db, const QString& table, const Insert& row) {
   QString sql = QStringLiteral("INSERT INTO ") + InsertStatement::quotedName(table);
   if (row.columns.isEmpty()) {
     sql += QStringLiteral(" DEFAULT VALUES");
@@ -115,7 +115,7 @@ bool insertRow(Db& db, const QString& table, const Insert& row, QString& error) 
     sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
            marks.join(QStringLiteral(", ")) + QLatin1Char(')');
   }
-  return runChange(db, sql, row.values, error);
+  return runChange(db, sql, row.values);
 }
 
 void setValue(Insert& row, const QString& column, const QVariant& value) {
@@ -150,13 +150,11 @@ qsizetype longestParagraph(const QList<CheckedPart>& parts) {
 
 ImportResult write(Db& db, QList<CheckedPart>& parts) {
   Transaction transaction(db);
-  QString error;
   qint64 newId = 0;
-  bool ok = transaction.begin();
-  if (!ok) error = db.errorText();
+  OpResult written = transaction.begin() ? OpResult::success() : OpResult::failure(db.errorText());
   QHash<qint64, qint64> rowByThroughline;
   for (CheckedPart& checked : parts) {
-    if (!ok) break;
+    if (!written) break;
     const QString table = QLatin1String(checked.part->table);
     const bool project = table == QLatin1String("Narvex");
     for (Insert& row : checked.rows) {
@@ -168,8 +166,8 @@ ImportResult write(Db& db, QList<CheckedPart>& parts) {
                                                         rowByThroughline);
         }
       }
-      ok = insertRow(db, table, row, error);
-      if (!ok) break;
+      written = insertRow(db, table, row);
+      if (!written) break;
       if (project) newId = db.lastInsertId();
       if (table == QLatin1String("StoryDevelopment")) {
         const qsizetype at = row.columns.indexOf(QStringLiteral("Throughline_id"));
@@ -181,13 +179,10 @@ ImportResult write(Db& db, QList<CheckedPart>& parts) {
       }
     }
   }
-  if (ok) {
-    ok = transaction.commit();
-    if (!ok) error = db.errorText();
-  }
-  if (!ok) {
+  if (written && !transaction.commit()) written = OpResult::failure(db.errorText());
+  if (!written) {
     transaction.rollback();
-    reportChangeError(error);
+    reportChangeError(written.message());
     Globals::MsgBox(QStringLiteral("Error while importing"),
                     QStringLiteral("The database cannot be written, so Narvex was NOT imported. "
                                    "The file itself is sound."));

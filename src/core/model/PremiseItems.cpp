@@ -28,8 +28,9 @@ QStringList requirements(const SegmentChoice& goal, const std::array<qint64, 4>&
   return out;
 }
 
-QString concernAt(Db& db, qint64 position, const QString& domain, QString& error) {
-  if (position < 0) return {};
+OpResult concernAt(Db& db, qint64 position, const QString& domain, QString& caption) {
+  caption.clear();
+  if (position < 0) return OpResult::success();
   Query q =
       db.query(QStringLiteral("SELECT   \"StoryProblemClass\".\"caption\",\n"
                               "         \"StoryConcern\".\"id\",\n"
@@ -43,11 +44,14 @@ QString concernAt(Db& db, qint64 position, const QString& domain, QString& error
   qint64 count = 0;
   while (q.next()) {
     // Two columns are named "caption": the concern's is the third.
-    if (count == position) return q.value(2).toString();
+    if (count == position) {
+      caption = q.value(2).toString();
+      return OpResult::success();
+    }
     ++count;
   }
-  if (!q.isValid() || q.hasError()) error = q.error();
-  return {};
+  if (!q.isValid() || q.hasError()) return OpResult::failure(q.error());
+  return OpResult::success();
 }
 
 const QString& promptTemplate() {

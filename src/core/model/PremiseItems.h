@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/OpResult.h"
 #include "core/model/NarvexView.h"
 
 #include <QString>
@@ -27,9 +28,9 @@ QString neighbour(const SegmentChoice& button);
 QStringList requirements(const SegmentChoice& goal, const std::array<qint64, 4>& dp);
 
 // The caption of the concern at the 0-based position within the named domain; empty
-// when there is none (a negative position runs no lookup). A failing statement sets
-// error to the database's message and gives the empty text.
-QString concernAt(Db& db, qint64 position, const QString& domain, QString& error);
+// when there is none (a negative position runs no lookup). A failing statement gives the
+// database's message and leaves caption empty.
+OpResult concernAt(Db& db, qint64 position, const QString& domain, QString& caption);
 
 // The premise prompt, the template filled with the four story-data texts (title, idea,
 // Main Character, Impact Character) and the premise's items. A value is put in as typed

@@ -99,10 +99,10 @@ void StoryPremise::GetForewarnings(qint64 position) {
 QString StoryPremise::SQLTypeDomain(qint64 position, const QString& domain) const {
   if (position < 0) return {};
   Db* db = openDb();
-  QString error;
-  const QString caption = db ? PremiseItems::concernAt(*db, position, domain, error) : QString();
-  if (!db) error = QStringLiteral("database is not open");
-  if (!error.isEmpty()) reportQueryError(error);
+  QString caption;
+  const OpResult found = db ? PremiseItems::concernAt(*db, position, domain, caption)
+                            : OpResult::failure(QStringLiteral("database is not open"));
+  if (!found) reportQueryError(found.message());
   return caption;
 }
 

@@ -125,18 +125,19 @@ Query levelQuery(Db& db, int level, const QString& parent) {
 }
 }  // namespace
 
-QStringList levelCaptions(Db& db, int level, const QString& parent, QString* error) {
+OpResult levelCaptions(Db& db, int level, const QString& parent, QStringList& captions) {
   Query q = levelQuery(db, level, parent);
   QStringList out;
   while (q.next()) out << q.value(QStringLiteral("caption")).toString();
   if (!q.isValid() || q.hasError()) {
-    if (error) *error = q.error();
-    return {};
+    captions.clear();
+    return OpResult::failure(q.error());
   }
-  return out;
+  captions = out;
+  return OpResult::success();
 }
 
-QStringList elements(Db& db, const QString& problem, const QString& domain, QString& error) {
+OpResult elements(Db& db, const QString& problem, const QString& domain, QStringList& captions) {
   Query q = db.query(
       QStringLiteral("SELECT   StoryProblem.caption AS Problem,\n"
                      "         StoryIssue.caption AS Issue,\n"
@@ -149,29 +150,30 @@ QStringList elements(Db& db, const QString& problem, const QString& domain, QStr
                      "StoryConcern.StoryProblemClass_id \n"
                      "WHERE    ( StoryProblem.caption = ? ) AND ( StoryProblemClass.caption = ? )"),
       {problem, domain});
-  QStringList out;
+  captions.clear();
   while (q.next()) {
     for (const char* column : {"Domain", "Concern", "Issue", "Problem"})
-      out << q.value(QLatin1String(column)).toString();
+      captions << q.value(QLatin1String(column)).toString();
   }
-  if (!q.isValid() || q.hasError()) error = q.error();
-  return out;
+  if (!q.isValid() || q.hasError()) return OpResult::failure(q.error());
+  return OpResult::success();
 }
 
-std::optional<qint64> position(Db& db, int level, const QString& parent, const QString& caption,
-                               QString& error) {
+OpResult position(Db& db, int level, const QString& parent, const QString& caption,
+                  std::optional<qint64>& found) {
   Query q = levelQuery(db, level, parent);
+  found.reset();
   qint64 passed = 0;
   while (q.next()) {
     if (q.value(QStringLiteral("caption")).toString().compare(caption, Qt::CaseInsensitive) == 0) {
       // A rank beyond the quad cannot be stored as a throughline's position.
-      if (passed + 1 > PatternPart::maxPosition) return std::nullopt;
-      return passed + 1;
+      if (passed + 1 <= PatternPart::maxPosition) found = passed + 1;
+      return OpResult::success();
     }
     ++passed;
   }
-  if (!q.isValid() || q.hasError()) error = q.error();
-  return std::nullopt;
+  if (!q.isValid() || q.hasError()) return OpResult::failure(q.error());
+  return OpResult::success();
 }
 
 std::optional<Outcome> concernRule(const std::array<Throughline, 4>& throughlines,

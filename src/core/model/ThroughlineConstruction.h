@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/OpResult.h"
 #include "core/model/NarvexView.h"
 
 #include <QList>
@@ -52,19 +53,19 @@ Plan plan(Source source, const Inputs& inputs, const std::array<qint64, 4>& dp);
 // 2 the issues of the concern, 3 the problems of the issue whose caption is bound to "?".
 QString levelStatement(int level);
 // The captions of a level's statement in position order; parent is ignored for level 0.
-// Empty with error set when the statement fails.
-QStringList levelCaptions(Db& db, int level, const QString& parent, QString* error = nullptr);
+// A failing statement gives the database's message and leaves captions empty.
+OpResult levelCaptions(Db& db, int level, const QString& parent, QStringList& captions);
 
 // The element lookup: Domain, Concern, Issue and Problem captions of every row that
-// holds the problem within the domain (four entries per row). A failing statement sets
-// error to the database's message; the entries read before stay.
-QStringList elements(Db& db, const QString& problem, const QString& domain, QString& error);
+// holds the problem within the domain (four entries per row). A failing statement gives
+// the database's message; the entries read before stay.
+OpResult elements(Db& db, const QString& problem, const QString& domain, QStringList& captions);
 
 // The 1-based position of caption (letter case ignored) among the rows of the level's
-// statement. Nothing when the statement fails (error holds the database's message) or
-// when no row within a quad carries the caption (error stays empty).
-std::optional<qint64> position(Db& db, int level, const QString& parent, const QString& caption,
-                               QString& error);
+// statement; nothing when no row within a quad carries the caption. A failing statement
+// gives the database's message and leaves found empty.
+OpResult position(Db& db, int level, const QString& parent, const QString& caption,
+                  std::optional<qint64>& found);
 
 // A message with its explanation.
 struct Outcome {

@@ -2,11 +2,10 @@
 
 #include "core/app/Db.h"
 
-bool runChange(Db& db, const QString& sql, const QVariantList& values, QString& error) {
+OpResult runChange(Db& db, const QString& sql, const QVariantList& values) {
   Query q = db.query(sql, values);
-  if (q.isValid() && !q.hasError() && q.exec()) return true;
-  error = q.error();
-  return false;
+  if (q.isValid() && !q.hasError() && q.exec()) return OpResult::success();
+  return OpResult::failure(q.error());
 }
 
 Transaction::~Transaction() { rollback(); }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/app/OpResult.h"
+
 #include <QString>
 #include <QVariantList>
 
 class Db;
 
-// Runs one change statement with its values bound; false with the database's message
-// in error.
-bool runChange(Db& db, const QString& sql, const QVariantList& values, QString& error);
+// Runs one change statement with its values bound; a failure carries the database's
+// message.
+OpResult runChange(Db& db, const QString& sql, const QVariantList& values);
 
 // One transaction on the connection, as a savepoint so that it also nests inside an
 // open one. Rolled back when it ends without commit().

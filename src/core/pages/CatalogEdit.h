@@ -19,7 +19,8 @@ struct Target {
   QString table;       // the listed spelling of the catalogue table
   QString lookup;      // binds the request's "FieldVal"
   QString textColumn;  // the column shown as text
-  QString update;      // binds the values of updateValues()
+  QString update;      // binds the values write() gives: text and caption for an "Item",
+                       // else caption, text and the row's id
   QString rowFilter;   // the WHERE part of update, naming the rows it writes
   QVariant key;        // the value bound to lookup
   bool captionEditable = true;

@@ -35,6 +35,8 @@ QString PageFiles::folder() {
   return g_dir->path();
 }
 
+bool PageFiles::hasFolder() { return g_dir != nullptr; }
+
 QString PageFiles::write(const QString& page) {
   const QString dir = folder();
   if (dir.isEmpty()) return {};

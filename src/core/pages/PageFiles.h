@@ -7,6 +7,8 @@
 namespace PageFiles {
 // The folder of this run, made on first use; empty when it cannot be made.
 QString folder();
+// True while the folder of this run exists (made by folder() and not yet removed).
+bool hasFolder();
 // Writes the page into a new file of the folder (readable by the user only) and returns
 // its path; empty when it cannot be written.
 QString write(const QString& page);

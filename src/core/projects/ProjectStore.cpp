@@ -30,17 +30,14 @@ bool isListedOrder(const QString& order) {
   return false;
 }
 
-bool listProjects(Db& db, const QString& order, QList<ProjectRow>& rows, QString& error) {
+OpResult listProjects(Db& db, const QString& order, QList<ProjectRow>& rows) {
   rows.clear();
   const QString by = isListedOrder(order) ? order : QString::fromLatin1(DefaultOrder);
   Query q = db.prepare(
       QStringLiteral("SELECT *, STRFTIME('%d.%m.%Y, %H:%M', tsCreated) AS Created, "
                      "STRFTIME('%d.%m.%Y, %H:%M', tsUpdated) AS Updated FROM Narvex ORDER BY ") +
       by);
-  if (!q.isValid()) {
-    error = q.error();
-    return false;
-  }
+  if (!q.isValid()) return OpResult::failure(q.error());
   while (q.next()) {
     ProjectRow row;
     row.id = q.value(QStringLiteral("id")).toLongLong();
@@ -50,31 +47,24 @@ bool listProjects(Db& db, const QString& order, QList<ProjectRow>& rows, QString
     rows.append(row);
   }
   if (q.hasError()) {
-    error = q.error();
     rows.clear();
-    return false;
+    return OpResult::failure(q.error());
   }
-  return true;
+  return OpResult::success();
 }
 
-bool deleteProject(Db& db, qint64 id, QString& error) {
+OpResult deleteProject(Db& db, qint64 id) {
   Transaction tx(db);
-  if (!tx.begin()) {
-    error = QStringLiteral("could not begin the transaction");
-    return false;
-  }
+  if (!tx.begin()) return OpResult::failure(QStringLiteral("could not begin the transaction"));
   for (const StoryTables::ProjectTable& t : StoryTables::projectTables()) {
     const QString table = QString::fromLatin1(t.table);
     const QString sql = table == QLatin1String("Narvex")
                             ? QStringLiteral("DELETE FROM Narvex WHERE id=?")
                             : QStringLiteral("DELETE FROM %1 WHERE Narvex_id=?").arg(table);
-    if (!runChange(db, sql, {id}, error)) return false;  // rolled back by tx
+    if (OpResult r = runChange(db, sql, {id}); !r) return r;  // rolled back by tx
   }
-  if (!tx.commit()) {
-    error = QStringLiteral("could not commit the transaction");
-    return false;
-  }
-  return true;
+  if (!tx.commit()) return OpResult::failure(QStringLiteral("could not commit the transaction"));
+  return OpResult::success();
 }
 
 QString fileNamePart(const QString& title) {
@@ -101,7 +91,7 @@ QString exportFileName(const QString& title, const QDateTime& now) {
       .arg(t.second());
 }
 
-bool writeExportFile(const QString& path, const QByteArray& text, QString& error) {
+OpResult writeExportFile(const QString& path, const QByteArray& text) {
   // The file device buffers small writes and, on commit, drops a failure of the final
   // flush: on a full disk the truncated file would replace the earlier one. Unbuffered,
   // each write meets the system's answer, and a short write is followed by one more that
@@ -112,36 +102,21 @@ bool writeExportFile(const QString& path, const QByteArray& text, QString& error
     return file.error() != QFileDevice::NoError ? file.errorString()
                                                 : QStringLiteral("the file could not be written");
   };
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    error = reason();
-    return false;
-  }
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return OpResult::failure(reason());
   qint64 done = 0;
   while (done < text.size()) {
     const qint64 n = file.write(text.constData() + done, text.size() - done);
-    if (n <= 0) {
-      error = n < 0 ? reason() : QStringLiteral("nothing more could be written");
-      return false;
-    }
+    if (n <= 0)
+      return OpResult::failure(n < 0 ? reason() : QStringLiteral("nothing more could be written"));
     done += n;
   }
-  if (!file.flush()) {
-    error = reason();
-    return false;
-  }
-  if (::fsync(file.handle()) != 0) {
-    error = qt_error_string(errno);
-    return false;
-  }
-  if (file.size() != text.size()) {
-    error = QStringLiteral("%1 of %2 bytes were written").arg(file.size()).arg(text.size());
-    return false;
-  }
-  if (!file.commit()) {
-    error = reason();
-    return false;
-  }
-  return true;
+  if (!file.flush()) return OpResult::failure(reason());
+  if (::fsync(file.handle()) != 0) return OpResult::failure(qt_error_string(errno));
+  if (file.size() != text.size())
+    return OpResult::failure(
+        QStringLiteral("%1 of %2 bytes were written").arg(file.size()).arg(text.size()));
+  if (!file.commit()) return OpResult::failure(reason());
+  return OpResult::success();
 }
 
 QList<int> answerPositions(const QString& pattern, int segments) {

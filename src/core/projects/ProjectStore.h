@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/OpResult.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -28,12 +30,12 @@ struct ProjectRow {
   QString updated;
 };
 
-// Every stored project in the order (an unlisted order falls back to the default). False
-// with the database's message in error when the query fails; rows then stay empty.
-bool listProjects(Db& db, const QString& order, QList<ProjectRow>& rows, QString& error);
+// Every stored project in the order (an unlisted order falls back to the default). A
+// failing query gives the database's message; rows then stay empty.
+OpResult listProjects(Db& db, const QString& order, QList<ProjectRow>& rows);
 
 // Removes the project's row and its rows in every child project table, all or nothing.
-bool deleteProject(Db& db, qint64 id, QString& error);
+OpResult deleteProject(Db& db, qint64 id);
 
 // The title fit for a file name: path separators, control characters and characters
 // that file names may not hold replaced by "_".
@@ -44,9 +46,9 @@ QString fileNamePart(const QString& title);
 QString exportFileName(const QString& title, const QDateTime& now);
 
 // Writes the export text to the file, replacing it once every byte has been written and
-// synced to the disk. False with the system's reason in error; a file of that name then
-// stays as it was.
-bool writeExportFile(const QString& path, const QByteArray& text, QString& error);
+// synced to the disk. A failure gives the system's reason; a file of that name then stays
+// as it was.
+OpResult writeExportFile(const QString& path, const QByteArray& text);
 
 // The positions of an answer pattern "a-b-c-d" (1-based, 0 = no choice), one per part. A
 // part that is not a number or lies outside 0..segments reads as 0; a pattern with more

@@ -59,12 +59,13 @@ bool UseNarvex(qint64 exampleId) {
   }
   QStringList assignments;
   for (const QString& column : mainColumns()) assignments << column + QStringLiteral("=?");
-  QString error;
-  if (!runChange(db,
-                 QStringLiteral("UPDATE Narvex SET ") + assignments.join(QStringLiteral(", ")) +
-                     QStringLiteral(" WHERE id=?"),
-                 answers + QVariantList{project}, error)) {
-    reportChangeError(error);
+  if (const OpResult r =
+          runChange(db,
+                    QStringLiteral("UPDATE Narvex SET ") + assignments.join(QStringLiteral(", ")) +
+                        QStringLiteral(" WHERE id=?"),
+                    answers + QVariantList{project});
+      !r) {
+    reportChangeError(r.message());
     return false;
   }
   for (qint64 throughline = 1; throughline <= 4; ++throughline) {
@@ -81,9 +82,10 @@ bool UseNarvex(qint64 exampleId) {
             : QStringLiteral(
                   "UPDATE StoryDevelopment SET spPattern=? WHERE Narvex_id=? AND "
                   "Throughline_id=?");
-    if (!runChange(db, statement, {signposts.at(int(throughline) - 1), project, throughline},
-                   error)) {
-      reportChangeError(error);
+    if (const OpResult r =
+            runChange(db, statement, {signposts.at(int(throughline) - 1), project, throughline});
+        !r) {
+      reportChangeError(r.message());
       return false;
     }
   }

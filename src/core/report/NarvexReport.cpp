@@ -229,9 +229,9 @@ const PageFrame& pageFrame() {
 }
 
 std::array<SegmentChoice, 4> levelsOf(Db& db, const Throughline& throughline) {
-  QString error;
-  auto levels = ThroughlineLevels::read(db, throughline, error);
-  if (!error.isEmpty()) reportQueryError(error);
+  std::array<SegmentChoice, 4> levels;
+  if (const OpResult read = ThroughlineLevels::read(db, throughline, levels); !read)
+    reportQueryError(read.message());
   return levels;
 }
 }  // namespace

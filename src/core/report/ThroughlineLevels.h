@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/OpResult.h"
 #include "core/model/NarvexView.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ class Throughline;
 // story points under the choice of the level above (the four domains at the top) with
 // the stored choice selected. A level under one without a choice offers nothing.
 namespace ThroughlineLevels {
-// Reads the captions from the catalogue. A failing statement sets error to the
+// Reads the captions from the catalogue into levels. A failing statement gives the
 // database's message; the levels read before it stay.
-std::array<SegmentChoice, 4> read(Db& db, const Throughline& throughline, QString& error);
+OpResult read(Db& db, const Throughline& throughline, std::array<SegmentChoice, 4>& levels);
 }  // namespace ThroughlineLevels

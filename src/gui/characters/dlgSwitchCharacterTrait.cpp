@@ -169,7 +169,7 @@ void dlgSwitchCharacterTrait::setPairButton(int slot, nxCharacterButton* button)
   m_originSlot = slot;
   ctCharacter* panel = GetCTCharacter(slot);
   m_originIndex = panel ? panel->traitIndex(button) : -1;
-  // GetBtnOriginPair: the other button of the origin's row in the opening panel.
+  // The origin's partner: the other button of the origin's row in the opening panel.
   btnOriginPair =
       m_originIndex >= 0 ? buttonAt(slot, TraitSwitch::PartnerIndex(m_originIndex)) : nullptr;
   m_origin = button;
@@ -297,7 +297,8 @@ void dlgSwitchCharacterTrait::SwitchButton() {
   nxCharacterButton* chosen = buttonAt(slot, index);
   nxCharacterButton* origin = buttonAt(m_originSlot, m_originIndex);
   if (!chosen || !origin || chosen == origin) return;
-  const CharacterTrait copy = ctCharacter::TraitOf(origin);  // CopyOrigin
+  // The origin's values are kept before anything is overwritten.
+  const CharacterTrait copy = ctCharacter::TraitOf(origin);
   ctCharacter::SetTrait(origin, ctCharacter::TraitOf(chosen));
   ctCharacter::SetTrait(chosen, copy);
   if (ctCharacter* opener = GetCTCharacter(m_originSlot))

@@ -33,6 +33,14 @@ namespace {
 constexpr int kDesignWidth = 680;
 constexpr int kDesignHeight = 488;
 
+// While the board creates a card it sets idx, tblID and idTL once each. Those first calls
+// only store their value and add their own step to StartupPattern; a setter acts on the
+// card only once all three steps are in.
+constexpr int kIdxStep = 10;
+constexpr int kTblIDStep = 1;
+constexpr int kIdTLStep = 100;
+constexpr int kCreationComplete = kIdxStep + kTblIDStep + kIdTLStep;
+
 template <class W>
 W* place(QWidget* card, const char* name, int left, int top, int width, int height) {
   auto* w = new W(card);
@@ -198,8 +206,8 @@ void ctCardboardDetails::attachHandlers() {
 
 void ctCardboardDetails::setIdx(qint64 value) {
   midx = value;
-  if (StartupPattern != 111) {
-    StartupPattern += 10;
+  if (StartupPattern != kCreationComplete) {
+    StartupPattern += kIdxStep;
     return;
   }
   if (value != 3) {
@@ -224,8 +232,8 @@ void ctCardboardDetails::setIdx(qint64 value) {
 
 void ctCardboardDetails::setTblID(qint64 value) {
   mtblID = value;
-  if (StartupPattern != 111) {
-    StartupPattern += 1;
+  if (StartupPattern != kCreationComplete) {
+    StartupPattern += kTblIDStep;
     return;
   }
   if (value == 0) emptyCard();
@@ -269,8 +277,8 @@ void ctCardboardDetails::setTextsEnabled(bool enabled) {
 
 void ctCardboardDetails::setIdTL(qint64 value) {
   midTL = value;
-  if (StartupPattern != 111) {
-    StartupPattern += 100;
+  if (StartupPattern != kCreationComplete) {
+    StartupPattern += kIdTLStep;
     return;
   }
   mbtnPromptAISPPS->setEnabled(false);

@@ -41,6 +41,11 @@ public:
   // inner-perspective domain row; shared by the four cards.
   static const std::array<qint64, 4>& sharedPattern() { return spTLPattern; }
   static qint64 sharedDomainIdx() { return joDomainIdxInit; }
+  // Puts both shared values back (tests leave them as they found them).
+  static void setShared(const std::array<qint64, 4>& pattern, qint64 domainIdx) {
+    spTLPattern = pattern;
+    joDomainIdxInit = domainIdx;
+  }
 
   QLabel* Label1() const { return mLabel1; }
   QLabel* lblSignpost() const { return mlblSignpost; }

@@ -85,12 +85,12 @@ void wStart::DBShowProjects(const QString& order) {
   // which clears the window and the model together.
   if (!Globals::nx || Globals::nx->id > 0) Globals::nx = std::make_shared<Narvex>();
   QList<ProjectStore::ProjectRow> rows;
-  QString error;
-  const bool ok = Globals::db && ProjectStore::listProjects(*Globals::db, order, rows, error);
+  const OpResult listed = Globals::db ? ProjectStore::listProjects(*Globals::db, order, rows)
+                                      : OpResult::failure(QStringLiteral("database is not open"));
   // A failed query leaves no stale rows behind: the list empties and no project is open.
   lbProject->clear();
-  if (!ok) {
-    if (Globals::db) Globals::MsgBox(QStringLiteral("Error: ") + error, QString());
+  if (!listed) {
+    if (Globals::db) Globals::MsgBox(QStringLiteral("Error: ") + listed.message(), QString());
     return;
   }
   for (const ProjectStore::ProjectRow& row : rows) {
@@ -162,9 +162,9 @@ void wStart::btnDelete_Pressed() {
       QStringLiteral("Do you really want to delete the selected story project '%1'?").arg(title),
       QStringLiteral("This can't be undone!"));
   if (!pressed || pressed->Cancel) return;
-  QString error;
-  if (!ProjectStore::deleteProject(*Globals::db, Globals::nx->id, error)) {
-    Globals::MsgBox(QStringLiteral("DB Error: ") + error, QString());
+  if (const OpResult deleted = ProjectStore::deleteProject(*Globals::db, Globals::nx->id);
+      !deleted) {
+    Globals::MsgBox(QStringLiteral("DB Error: ") + deleted.message(), QString());
     return;
   }
   tpMain->setCurrentIndex(0);
@@ -216,9 +216,8 @@ void wStart::ExportNarvex() {
   const QString path = FileDialogs::getSaveFileName(
       ProjectStore::exportFileName(title, QDateTime::currentDateTime()));
   if (path.isEmpty()) return;
-  QString error;
-  if (!ProjectStore::writeExportFile(path, text, error)) {
-    Globals::MsgBox(QStringLiteral("Error: ") + error, QString());
+  if (const OpResult written = ProjectStore::writeExportFile(path, text); !written) {
+    Globals::MsgBox(QStringLiteral("Error: ") + written.message(), QString());
     return;
   }
   Dialogs::success(

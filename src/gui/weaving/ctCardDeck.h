@@ -8,8 +8,9 @@ class QLabel;
 
 // One throughline's deck of seven cards beside the scene board. It shows only the next card
 // not yet on the board and reports it when pressed.
-class ctCardDeck : public QWidget {
+class ctCardDeck final : public QWidget {
   Q_OBJECT
+  Q_DISABLE_COPY_MOVE(ctCardDeck)
 public:
   explicit ctCardDeck(QWidget* parent = nullptr);
 

@@ -13,8 +13,9 @@ class ctCardDeck;
 
 // The scene board: four decks of cards at the left, a board of 4 x 7 cells on which the
 // story's cards lie in story order, and the stored order of the placed cards.
-class ctWeaving : public QWidget {
+class ctWeaving final : public QWidget {
   Q_OBJECT
+  Q_DISABLE_COPY_MOVE(ctWeaving)
 public:
   explicit ctWeaving(QWidget* parent = nullptr);
 

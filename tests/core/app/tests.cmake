@@ -1,5 +1,6 @@
 # Tests of this folder that need the test servers (tests/support/servers).
-narvex_use_test_servers(core/app/tst_testservers https mariadb)
 narvex_use_test_servers(core/app/tst_appstatistic mariadb)
 narvex_use_test_servers(core/app/tst_webhelpers https)
 narvex_use_test_servers(core/app/tst_updatecheck https)
+# The opening of the database file and the maintenance tool, also run by the plain-file build.
+narvex_db_test(core/app/tst_encdecdb core/app/tst_dbmaintenance)

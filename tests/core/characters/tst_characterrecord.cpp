@@ -232,7 +232,9 @@ void TestCharacterRecord::promptGolden() {
       "much\" for them? Imagine the character making a decision under extreme pressure from "
       "peers and love interests.</p>");
   QCOMPARE(content, expected);
-  QCOMPARE(CharacterPrompt::PromptTemplate().size(), 1403);
+  QCOMPARE(
+      CharacterPrompt::PromptTemplate(),
+      TestEnv::sourceText(QStringLiteral("tests/core/characters/prompt_template.golden.html")));
   const QString page = CharacterPrompt::Page(in);
   QVERIFY(page.contains(QStringLiteral("<h1>Character Development</h1>")));
   QVERIFY(page.contains(expected));

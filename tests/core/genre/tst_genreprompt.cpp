@@ -1,11 +1,9 @@
-// The prompt that asks for the Overall Story's genres: its golden text, the order of the
-// values that follows the Story Judgement, and its page.
+// The prompt that asks for the Overall Story's genres: its golden text and the order of the
+// values that follows the Story Judgement.
 #include "support/TestEnv.h"
 
 #include "core/genre/GenrePrompt.h"
-#include "core/pages/PageTemplate.h"
 
-#include <QFile>
 #include <QTest>
 
 class TestGenrePrompt : public QObject {
@@ -14,13 +12,11 @@ private slots:
   void golden();
   void judgementAndOrder_data();
   void judgementAndOrder();
-  void page();
 };
 
 void TestGenrePrompt::golden() {
-  QFile file(TestEnv::sourceDir() + QStringLiteral("/tests/core/genre/genre_prompt.golden.html"));
-  QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-  QCOMPARE(GenrePrompt::Content(QStringLiteral("Good")), QString::fromUtf8(file.readAll()));
+  QCOMPARE(GenrePrompt::Content(QStringLiteral("Good")),
+           TestEnv::sourceText(QStringLiteral("tests/core/genre/genre_prompt.golden.html")));
 }
 
 void TestGenrePrompt::judgementAndOrder_data() {
@@ -51,12 +47,6 @@ void TestGenrePrompt::judgementAndOrder() {
   QVERIFY2(text.contains(sentence), qPrintable(text));
   // The genre list is fixed text, whatever the judgement.
   QCOMPARE(text.count(QStringLiteral("<li>")), 14);
-}
-
-void TestGenrePrompt::page() {
-  QCOMPARE(GenrePrompt::Page(QStringLiteral("Bad")),
-           PageTemplate::FillPage(QStringLiteral("Detecting the genres of the Overall Story"),
-                                  GenrePrompt::Content(QStringLiteral("Bad"))));
 }
 
 QTEST_GUILESS_MAIN(TestGenrePrompt)

@@ -29,8 +29,10 @@ struct ShippedCatalogue {
   ShippedCatalogue(const ShippedCatalogue&) = delete;
   ShippedCatalogue& operator=(const ShippedCatalogue&) = delete;
 
-  // The captions of a level under its parent, in position order.
+  // The captions of a level under its parent, in position order; none when the lookup fails.
   static QStringList level(int k, const QString& parent = {}) {
-    return ThroughlineConstruction::levelCaptions(*Globals::db, k, parent);
+    QStringList captions;
+    if (!ThroughlineConstruction::levelCaptions(*Globals::db, k, parent, captions)) return {};
+    return captions;
   }
 };

@@ -3,6 +3,7 @@
 #include "core/model/AuthorIdentification.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
 
 #include <QTest>
 
@@ -137,7 +138,8 @@ void TestAuthorIdentification::archetype() {
 
 // A description or crucial element that holds a token name is put in as it is.
 void TestAuthorIdentification::valuesStayAsTyped() {
-  QCOMPARE(AuthorIdentification::explanation().size(), 442);
+  QCOMPARE(AuthorIdentification::explanation(),
+           TestEnv::sourceText(QStringLiteral("tests/core/model/author_explanation.golden.txt")));
   const QString filled = AuthorIdentification::fill(
       QStringLiteral("[%CharacterDescription%]"), QStringLiteral("Guardian"),
       QStringLiteral("Quotes [%MCCharakter%] and [%CRUCIALELEMENT%]."));

@@ -31,6 +31,7 @@ private slots:
   void cleanupTestCase();
   void init();
   void cleanup();
+  void fixedPages_data();
   void fixedPages();
   void povPrompt();
   void insertUpdateInUse();
@@ -62,24 +63,24 @@ void TestModesOfExpression::cleanupTestCase() { Globals::reset(); }
 
 void TestModesOfExpression::cleanup() { m_state.reset(); }
 
+void TestModesOfExpression::fixedPages_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("golden");
+  QTest::newRow("alternate world") << SpacePrompts::AlternateWorld() << "alternate_world";
+  QTest::newRow("inciting incident") << SpacePrompts::IncitingIncident() << "inciting_incident";
+  QTest::newRow("modes of expression")
+      << SpacePrompts::ModesOfExpression() << "modes_of_expression";
+  QTest::newRow("point of view") << SpacePrompts::POVTemplate() << "pov_template";
+}
+
 void TestModesOfExpression::fixedPages() {
-  QCOMPARE(SpacePrompts::AlternateWorld().size(), 699);
-  QCOMPARE(SpacePrompts::IncitingIncident().size(), 919);
-  QCOMPARE(SpacePrompts::ModesOfExpression().size(), 863);
-  QVERIFY(SpacePrompts::AlternateWorld().contains(
-      QStringLiteral("describe:</p>\n\n<ol>\n<li>Place</li>\n<li>Time </li>\n")));
-  QVERIFY(SpacePrompts::AlternateWorld().endsWith(
-      QStringLiteral("<li>Emotional and Psychological Landscape</li>\n</ol>\n")));
-  QVERIFY(SpacePrompts::IncitingIncident().endsWith(
-      QStringLiteral("<li>What would be the antagonist&#39;s tactics?</li>\n</ul>\n")));
-  QVERIFY(SpacePrompts::ModesOfExpression().contains(
-      QStringLiteral("narrative:</p>\n\n<ul>\n<li>Drama: ")));
-  QVERIFY(SpacePrompts::ModesOfExpression().endsWith(
-      QStringLiteral("which Mode of Expression you would choose for which Throughline.</p>\n")));
+  QFETCH(QString, text);
+  QFETCH(QString, golden);
+  QCOMPARE(text, TestEnv::sourceText(QStringLiteral("tests/core/narrativespace/") + golden +
+                                     QStringLiteral(".golden.html")));
 }
 
 void TestModesOfExpression::povPrompt() {
-  QCOMPARE(SpacePrompts::POVTemplate().size(), 512);
   QCOMPARE(
       SpacePrompts::POVPrompt(QStringLiteral("Ann <b>&\" @Author")),
       QStringLiteral(

@@ -1,4 +1,5 @@
 #include "support/ProcessState.h"
+#include "support/TestEnv.h"
 
 #include "core/app/MyFunctions.h"
 #include "core/pages/PageTemplate.h"
@@ -34,24 +35,13 @@ void TestPageTemplate::init() { m_state.emplace(); }
 void TestPageTemplate::cleanup() { m_state.reset(); }
 
 void TestPageTemplate::constantsExact() {
-  QCOMPARE(pageTemplate().size(), 125);
-  QCOMPARE(pageTemplate().count(QLatin1Char('\n')), 10);
-  QVERIFY(pageTemplate().startsWith(QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n")));
-  QVERIFY(pageTemplate().endsWith(QStringLiteral("\n</html>")));
+  // The golden files hold the texts as written: no line feed after the last line, the
+  // blanks at the ends of four lines of ".left" included.
+  QCOMPARE(pageTemplate(),
+           TestEnv::sourceText(QStringLiteral("tests/core/pages/page.golden.html")));
   for (const char* token : {"@css", "@caption", "@content"})
     QCOMPARE(pageTemplate().count(QLatin1String(token)), 1);
-
-  QCOMPARE(styleSheet().size(), 676);
-  QCOMPARE(styleSheet().split(QLatin1Char('\n')).size(), 49);
-  QVERIFY(styleSheet().startsWith(QStringLiteral("<style>\nbody {\n\tfont-family:\"system-ui\";")));
-  QVERIFY(styleSheet().endsWith(QStringLiteral("\tmargin-left: 10px;\n}\n</style>")));
-  QVERIFY(
-      styleSheet().contains(QStringLiteral(".left { \n\tfloat: left; \n\twidth: 80px; \n"
-                                           "\tmargin-right: 10px; \n\tmargin-bottom: 5px;\n}")));
-
-  QCOMPARE(styleRules().size(), 659);
-  QVERIFY(styleRules().startsWith(QStringLiteral("body {")));
-  QVERIFY(styleRules().endsWith(QLatin1Char('}')));
+  QCOMPARE(styleSheet(), TestEnv::sourceText(QStringLiteral("tests/core/pages/style.golden.html")));
   QCOMPARE(styleSheet(), QStringLiteral("<style>\n") + styleRules() + QStringLiteral("\n</style>"));
   // The rules survive the removal of tags whole, and nothing in them is a token.
   QVERIFY(!styleRules().contains(QLatin1Char('<')));

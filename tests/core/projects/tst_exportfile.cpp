@@ -68,27 +68,28 @@ void TestExportFile::refusedWriteKeepsTheEarlierFile() {
   const QString name = QStringLiteral("Narvex 'Sea' 1.2.25 20-5-3.js");
   const QString path = dir.filePath(name);
   const QByteArray earlier = "{\"Narvex\":\"INSERT INTO ...\"}\n";
-  QString error;
-  QVERIFY2(ProjectStore::writeExportFile(path, earlier, error), qPrintable(error));
+  const OpResult first = ProjectStore::writeExportFile(path, earlier);
+  QVERIFY2(first, qPrintable(first.message()));
 
   const QByteArray text = QByteArray(size - 1, 'x') + '\n';
-  bool written = true;
+  OpResult written = OpResult::success();
   bool limited = false;
   {
     // Nothing but the write runs under the limit: a test log in a file could hit it too.
     FileSizeLimit limit(4096);
     limited = limit.isSet();
-    if (limited) written = ProjectStore::writeExportFile(path, text, error);
+    if (limited) written = ProjectStore::writeExportFile(path, text);
   }
   QVERIFY(limited);
   QVERIFY(!written);
-  QCOMPARE(error, qt_error_string(EFBIG));
+  QCOMPARE(written.message(), qt_error_string(EFBIG));
   QCOMPARE(contents(path), earlier);
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
            QStringList{name});
 
   // Once the file system takes it, the same text replaces the earlier file whole.
-  QVERIFY2(ProjectStore::writeExportFile(path, text, error), qPrintable(error));
+  const OpResult again = ProjectStore::writeExportFile(path, text);
+  QVERIFY2(again, qPrintable(again.message()));
   QCOMPARE(contents(path), text);
 }
 

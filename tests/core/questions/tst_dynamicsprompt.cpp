@@ -49,16 +49,15 @@ Inputs filled(int page) {
 }  // namespace
 
 void TestDynamicsPrompt::templatesAsWritten() {
-  const QString mc = DynamicsPrompt::mainCharacterPrompt(
-      selfFilled({"@Resolve", "@Growth", "@Approach", "@ProblemSolvingStyle"}));
-  QCOMPARE(mc.size(), 1498);
-  const QString os = DynamicsPrompt::overallStoryPrompt(
-      selfFilled({"@Driver", "@Limit", "@Outcome", "@Judgement"}));
-  QCOMPARE(os.size(), 1540);
-  for (const QString& text : {mc, os}) {
-    QVERIFY(!text.endsWith(QLatin1Char('\n')));
-    QCOMPARE(text.count(QStringLiteral("\n\n")), 6);
-  }
+  // Each placeholder filled with its own name gives the template itself.
+  QCOMPARE(
+      DynamicsPrompt::mainCharacterPrompt(
+          selfFilled({"@Resolve", "@Growth", "@Approach", "@ProblemSolvingStyle"})),
+      TestEnv::sourceText(QStringLiteral("tests/core/questions/dynamics_mc_template.golden.txt")));
+  QCOMPARE(
+      DynamicsPrompt::overallStoryPrompt(
+          selfFilled({"@Driver", "@Limit", "@Outcome", "@Judgement"})),
+      TestEnv::sourceText(QStringLiteral("tests/core/questions/dynamics_os_template.golden.txt")));
 }
 
 void TestDynamicsPrompt::filledProjectGolden_data() {
@@ -73,9 +72,7 @@ void TestDynamicsPrompt::filledProjectGolden() {
   QFETCH(QString, golden);
   const QString text = page == 0 ? DynamicsPrompt::mainCharacterPrompt(filled(page))
                                  : DynamicsPrompt::overallStoryPrompt(filled(page));
-  QFile file(TestEnv::sourceDir() + QStringLiteral("/tests/core/questions/") + golden);
-  QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-  QCOMPARE(text, QString::fromUtf8(file.readAll()));
+  QCOMPARE(text, TestEnv::sourceText(QStringLiteral("tests/core/questions/") + golden));
   const QString pageText = page == 0 ? DynamicsPrompt::mainCharacterPage(filled(page))
                                      : DynamicsPrompt::overallStoryPage(filled(page));
   QCOMPARE(pageText, PageTemplate::FillPage(page == 0 ? QStringLiteral("Main Character Dynamics")

@@ -78,12 +78,11 @@ void TestThroughlineChecks::signpostsHoldTheConcernLevel() {
   QCOMPARE(Globals::nx->Signposts[2].toStringList(), concerns);
   for (int t : {0, 1, 3}) QVERIFY(!Globals::nx->Signposts[std::size_t(t)].isValid());
 
-  // A later store replaces the entry by a new list; the list kept before is not changed.
-  const QStringList before = Globals::nx->Signposts[2].toStringList();
-  view.setLevel(2, 1, {"Past", "Progress", "Future", "Present"}, 0);
+  // A later store replaces the entry by the new list.
+  const QStringList later{"Past", "Progress", "Future", "Present"};
+  view.setLevel(2, 1, later, 0);
   ThroughlineChecks::SDSaveSignpostsTL(2);
-  QCOMPARE(Globals::nx->Signposts[2].toStringList().first(), QStringLiteral("Past"));
-  QCOMPARE(before, concerns);
+  QCOMPARE(Globals::nx->Signposts[2].toStringList(), later);
 }
 
 void TestThroughlineChecks::gatheringVisitsEveryRowAndReturns() {

@@ -1,10 +1,14 @@
-// The file dialogs over QFileDialog: the folder they start in and the name they offer.
+// The file dialogs over QFileDialog: the folder they start in, the name they offer and the
+// answer they give.
 #include "support/ModalHelper.h"
 #include "support/ProcessState.h"
+#include "support/TestEnv.h"
 
 #include "gui/app/QtFileDialogs.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -36,6 +40,15 @@ private:
 };
 
 QString canonical(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
+
+// Shows the path in the dialog as a user would choose it, then accepts the dialog. While
+// its name field has the focus, a dialog keeps the typed name on selectFile; once shown it
+// may have taken the focus at any moment, so the focus is taken from it first.
+void chooseAndAccept(QFileDialog* dialog, const QString& path) {
+  if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
+  dialog->selectFile(path);
+  static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept checks the choice
+}
 }  // namespace
 
 class TestQtFileDialogs : public QObject {
@@ -44,6 +57,8 @@ private slots:
   void init();
   void cleanup();
   void startFolder();
+  void choiceOrNothing_data();
+  void choiceOrNothing();
 
 private:
   std::optional<ProcessState> m_state;
@@ -64,7 +79,6 @@ void TestQtFileDialogs::startFolder() {
   const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
   QVERIFY(QDir().mkpath(home) && QDir().mkpath(elsewhere));
   const EnvVar homeVar("HOME", home);
-  const EnvVar configVar("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")));
   // The working directory is a folder of its own, not one the dialogs may start in.
   const QString working = QDir::currentPath();
   QVERIFY(QDir::setCurrent(dir.path()));
@@ -83,8 +97,7 @@ void TestQtFileDialogs::startFolder() {
         dialog->reject();
         return;
       }
-      dialog->selectFile(choose);
-      static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept checks the choice
+      chooseAndAccept(dialog, choose);
     });
   };
 
@@ -115,5 +128,59 @@ void TestQtFileDialogs::startFolder() {
   QVERIFY(QDir::setCurrent(working));
 }
 
-QTEST_MAIN(TestQtFileDialogs)
+void TestQtFileDialogs::choiceOrNothing_data() {
+  QTest::addColumn<bool>("save");
+  QTest::addColumn<bool>("choose");
+  QTest::newRow("save, chosen") << true << true;
+  QTest::newRow("save, cancelled") << true << false;
+  QTest::newRow("open, chosen") << false << true;
+  QTest::newRow("open, cancelled") << false << false;
+}
+
+// A chosen file is what the dialog gives back; a cancelled dialog gives nothing, whatever
+// file it showed.
+void TestQtFileDialogs::choiceOrNothing() {
+  QFETCH(bool, save);
+  QFETCH(bool, choose);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const EnvVar homeVar("HOME", dir.path());
+  // A new file to save, an existing one to open.
+  const QString file = dir.filePath(save ? QStringLiteral("new.js") : QStringLiteral("story.js"));
+  if (!save) {
+    QFile existing(file);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+  }
+  bool asked = false;
+  ModalHelper::onNextModal([&asked, &file, choose](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    if (!dialog) return;
+    asked = true;
+    if (choose) {
+      chooseAndAccept(dialog, file);
+    } else {
+      dialog->selectFile(file);
+      dialog->reject();
+    }
+  });
+  QtFileDialogs dialogs;
+  const QString given =
+      save ? dialogs.saveFileName(QStringLiteral("story.js"), {}) : dialogs.openFileName({});
+  QVERIFY(asked);
+  if (choose) {
+    QCOMPARE(QFileInfo(given).fileName(), QFileInfo(file).fileName());
+    QCOMPARE(canonical(QFileInfo(given).path()), canonical(dir.path()));
+  } else {
+    QCOMPARE(given, QString());
+  }
+}
+
+int main(int argc, char** argv) {
+  // The dialogs keep their state in the user's settings: a folder that outlives the
+  // application, which writes them last.
+  TestEnv::isolateDataDir();
+  QApplication app(argc, argv);
+  TestQtFileDialogs test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_qtfiledialogs.moc"

@@ -347,13 +347,13 @@ void TestDbBoundControls::unknownNamesRunNoStatement() {
 }
 
 void TestDbBoundControls::standardTexts() {
-  const QString world = StandardTexts::AlternateWorld();
-  QCOMPARE(world.size(), 302);
-  QVERIFY(world.startsWith(QStringLiteral("Place: \r\rTime: \r\rPower hierarchies:\r\r")));
-  QVERIFY(world.endsWith(QStringLiteral("\r\rEmotional and Psychological Landscape:")));
-  const QString antagonism = StandardTexts::Antagonism();
-  QCOMPARE(antagonism.size(), 126);
-  QCOMPARE(antagonism.split(QStringLiteral("\r\r")).size(), 3);
+  // The texts' lines end in a carriage return; the golden files hold them with line feeds.
+  const auto golden = [](const char* name) {
+    return TestEnv::sourceText(QStringLiteral("tests/gui/controls/%1.golden.txt").arg(name))
+        .replace(QLatin1Char('\n'), QLatin1Char('\r'));
+  };
+  QCOMPARE(StandardTexts::AlternateWorld(), golden("alternate_world"));
+  QCOMPARE(StandardTexts::Antagonism(), golden("antagonism"));
 }
 
 QTEST_MAIN(TestDbBoundControls)

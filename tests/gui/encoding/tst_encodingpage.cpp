@@ -16,6 +16,7 @@
 #include "gui/mainwindow/wStart.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 #include "support/MainWindowFixture.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -29,12 +30,15 @@
 #include <QToolButton>
 
 #include <memory>
+#include <optional>
 
 class TestEncodingPage : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
   void cleanupTestCase();
+  void init();
+  void cleanup();
   void boardFollowsPageAndProject();
   void switchingThroughlinesShowsOnlyItsOwn();
   void pressingTheChosenRowKeepsThePlotSequence();
@@ -43,6 +47,7 @@ private slots:
   void refusedConcernShowsWhatIsStored();
 
 private:
+  std::optional<ProcessState> m_state;
   void press(int row, int column);
   void openStory();
   void openEncoding();
@@ -64,6 +69,10 @@ void TestEncodingPage::cleanupTestCase() {
   m_messages.reset();
   Globals::reset();
 }
+
+void TestEncodingPage::init() { m_state.emplace(); }
+
+void TestEncodingPage::cleanup() { m_state.reset(); }
 
 void TestEncodingPage::press(int row, int column) {
   QTableWidget* list = m_window->ctCardboard1->lbSPJ();

@@ -18,6 +18,7 @@
 #include "gui/mainwindow/TabPanel.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -521,14 +522,15 @@ void TestSignpostBoardPanel::promptAndHelpButtonsOpen() {
 }
 
 void TestSignpostBoardPanel::renderBoard() {
+  // Pictures of the board for a look by eye: NARVEX_SHOTS=<folder>.
+  if (Shots::folder().isEmpty()) QSKIP("NARVEX_SHOTS not set");
   store(2, QStringLiteral("1-2-3-4"), 2, QStringLiteral("1-2-3-4"));
   store(4, QStringLiteral("2-0-0-0"), 0, QString(), QStringLiteral("A longer signpost headline"));
   m_board->DisplayData(0);
   press(1, 4);
-  const QString path = QStringLiteral("/tmp/board-encoding.png");
-  QVERIFY(m_board->grab().save(path));
+  QVERIFY(Shots::take(m_board.get(), QStringLiteral("board-encoding")));
   m_board->tpSPJO()->setCurrentIndex(3);
-  QVERIFY(m_board->grab().save(QStringLiteral("/tmp/board-encoding-act4.png")));
+  QVERIFY(Shots::take(m_board.get(), QStringLiteral("board-encoding-act4")));
 }
 
 QTEST_MAIN(TestSignpostBoardPanel)

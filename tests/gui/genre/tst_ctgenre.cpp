@@ -4,6 +4,7 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingNarvexView.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include "core/app/Db.h"
@@ -430,8 +431,7 @@ void TestCtGenre::promptAndHelp() {
   QVERIFY(Globals::db->query(QStringLiteral("SELECT 1 FROM StorySGGenres")).next() == false);
 
   // Nothing of the panel lies outside it at its designed size.
-  const QString shot = QDir::temp().filePath(QStringLiteral("narvex-ctgenre.png"));
-  QVERIFY(m_panel->grab().save(shot));
+  QVERIFY(Shots::take(m_panel, QStringLiteral("ctgenre")));
   for (QWidget* child : m_panel->findChildren<QWidget*>()) {
     if (!child->isVisible() || child->parentWidget() != m_panel) continue;
     QVERIFY2(m_panel->rect().contains(child->geometry()), qPrintable(child->objectName()));

@@ -1,7 +1,9 @@
 // The genre panel in the main window: opening the Narrative page loads the story's genres
 // and notes, choosing the Genre sub-page shows its help, clearing the window empties the
 // panel; and the page as the writer sees it.
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include "core/app/Db.h"
@@ -14,21 +16,25 @@
 #include "gui/mainwindow/wStart.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <optional>
 
 class TestGenrePage : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
   void cleanupTestCase();
+  void init();
+  void cleanup();
   void narrativePageLoadsAndClearEmpties();
   void grabGenreTab();
 
 private:
+  std::optional<ProcessState> m_state;
   QTemporaryDir m_dir;
   std::unique_ptr<RecordingMessages> m_messages;
   wStart* m_window = nullptr;
@@ -59,6 +65,10 @@ void TestGenrePage::cleanupTestCase() {
   m_messages.reset();
   Globals::reset();
 }
+
+void TestGenrePage::init() { m_state.emplace(); }
+
+void TestGenrePage::cleanup() { m_state.reset(); }
 
 void TestGenrePage::narrativePageLoadsAndClearEmpties() {
   ctGenre* panel = m_window->ctGenre1;
@@ -92,6 +102,7 @@ void TestGenrePage::narrativePageLoadsAndClearEmpties() {
 void TestGenrePage::grabGenreTab() {
   // The window at its design size with a stored genre shown in the pickers.
   m_window->resize(1280, 1000 + m_window->height() - m_window->centralWidget()->height());
+  Globals::nx = std::make_shared<Narvex>();
   Globals::nx->id = 3;
   m_window->tpMain->setCurrentIndex(0);
   m_window->tpMain->setCurrentIndex(PageNavigation::Narrative);
@@ -99,7 +110,7 @@ void TestGenrePage::grabGenreTab() {
   ctGenre* panel = m_window->ctGenre1;
   panel->lbGenre->setCurrentItem(panel->lbGenre->topLevelItem(0));
   QTest::qWait(50);
-  QVERIFY(m_window->grab().save(QDir::temp().filePath(QStringLiteral("narvex-genre-tab.png"))));
+  QVERIFY(Shots::take(m_window, QStringLiteral("genre-tab")));
   // The panel lies inside its tab page, and its controls inside the panel.
   QWidget* page = m_window->tpNarrative->widget(0);
   QVERIFY(page->rect().contains(panel->geometry()));

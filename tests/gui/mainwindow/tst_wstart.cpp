@@ -1,5 +1,6 @@
 // The main window frame: every named control at its place, the anchoring when the window
 // is resized, the two timers, the Return key and the window view used by a save.
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -42,12 +43,15 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <optional>
+
 class TestWStart : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
   void cleanupTestCase();
   void init();
+  void cleanup();
   void everyNamedControlAtItsPlace_data();
   void everyNamedControlAtItsPlace();
   void onlyTheSelectedPageIsShown();
@@ -62,6 +66,7 @@ private slots:
   void grabPages();
 
 private:
+  std::optional<ProcessState> m_state;
   QWidget* content() const { return m_window->centralWidget(); }
   QRect windowRect(const QWidget* w) const {
     return QRect(w->mapTo(content(), QPoint(0, 0)), w->size());
@@ -95,10 +100,13 @@ void TestWStart::cleanupTestCase() {
 }
 
 void TestWStart::init() {
+  m_state.emplace();
   m_window->resize(1280, 1000 + m_window->height() - content()->height());
   QTRY_COMPARE(content()->size(), QSize(1280, 1000));
   m_window->tpMain->setCurrentIndex(0);
 }
+
+void TestWStart::cleanup() { m_state.reset(); }
 
 void TestWStart::everyNamedControlAtItsPlace_data() {
   QTest::addColumn<int>("page");  // -1: outside the pages

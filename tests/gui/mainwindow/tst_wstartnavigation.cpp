@@ -1,7 +1,9 @@
 // The main window in use: the help of every page, the save button's caption, the hint
 // timer, the large-text links, the character reset and the hidden version writer.
 #include "support/MainWindowFixture.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include "gui/characters/ctCharacter.h"
@@ -25,7 +27,6 @@
 #include "core/pages/PageNavigation.h"
 #include "core/report/NarvexReport.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -37,6 +38,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 class FixedSaveDialog final : public FileDialogService {
@@ -57,6 +60,7 @@ private slots:
   void initTestCase();
   void cleanupTestCase();
   void init();
+  void cleanup();
   void helpOfEveryPage_data();
   void helpOfEveryPage();
   void displayHelpGatesOnlyPageHelp();
@@ -71,6 +75,7 @@ private slots:
   void grabTwoPagesWithHelp();
 
 private:
+  std::optional<ProcessState> m_state;
   QString shownKey() const {
     const HelpRequestPtr d = m_window->ctHTML->d();
     return d ? d->text(QStringLiteral("FieldVal")) : QString();
@@ -94,10 +99,13 @@ void TestWStartNavigation::cleanupTestCase() {
 }
 
 void TestWStartNavigation::init() {
+  m_state.emplace();
   Globals::nx->id = 0;
   m_window->DisplayHelp = true;
   m_window->tpMain->setCurrentIndex(0);
 }
+
+void TestWStartNavigation::cleanup() { m_state.reset(); }
 
 void TestWStartNavigation::helpOfEveryPage_data() {
   QTest::addColumn<int>("page");
@@ -353,14 +361,17 @@ void TestWStartNavigation::versionDocumentReplacesTheFile() {
 }
 
 void TestWStartNavigation::grabTwoPagesWithHelp() {
-  // At the design size, whatever the offscreen screen gives a maximised window.
+  // Pictures of two pages with their help for a look by eye: NARVEX_SHOTS=<folder>. At the
+  // design size, whatever the offscreen screen gives a maximised window.
+  if (Shots::folder().isEmpty()) QSKIP("NARVEX_SHOTS not set");
   m_window->setWindowState(Qt::WindowNoState);
   m_window->resize(1280, 1000 + m_window->height() - m_window->centralWidget()->height());
-  for (int page : {3, 9}) {
+  for (const auto& [page, key] : {std::pair{3, "QOverallStory"}, std::pair{9, "Narvex"}}) {
     m_window->tpMain->setCurrentIndex(page);
+    QCOMPARE(shownKey(), QLatin1String(key));
+    QVERIFY(m_window->ctHTML->isVisible());
     QTest::qWait(50);
-    QVERIFY(m_window->grab().save(
-        QDir::temp().filePath(QStringLiteral("narvex-help-page%1.png").arg(page))));
+    QVERIFY(Shots::take(m_window, QStringLiteral("help-page%1").arg(page)));
   }
 }
 

@@ -104,9 +104,8 @@ void TestCtPOP::templatesAndGuard() {
   ctPOP panel;
   panel.setHelpSink(
       [this](const HelpRequestPtr& r) { m_help << r->text(QStringLiteral("FieldVal")); });
-  QCOMPARE(panel.taAlternateWorld->Standard.size(), 302);
   QCOMPARE(panel.taAlternateWorld->Standard, StandardTexts::AlternateWorld());
-  QCOMPARE(panel.taAntagonism->Standard.size(), 126);
+  QCOMPARE(panel.taAntagonism->Standard, StandardTexts::Antagonism());
   QCOMPARE(panel.taAlternateWorld->toPlainText(), shown(StandardTexts::AlternateWorld()));
   QCOMPARE(panel.txtIncitingIncident->Standard, QString());
   QVERIFY(!panel.btnMOEDelete->isEnabled());

@@ -2,8 +2,10 @@
 // deleting, export and import through the commands, clearing and opening a project.
 #include "../../e2e/Road.h"
 #include "support/MainWindowFixture.h"
+#include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include "gui/controls/nxSBTNAnswerMC.h"
@@ -13,6 +15,7 @@
 #include "gui/controls/nxTextField.h"
 #include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/questions/ThroughlinesPage.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
@@ -28,12 +31,15 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <optional>
+
 class TestProjectCommands : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
   void cleanupTestCase();
   void init();
+  void cleanup();
   void insertListsAndUpdateStamps();
   void failedSaveKeepsTheTypedProject();
   void deleteRemovesEveryRow();
@@ -54,6 +60,7 @@ private slots:
   void grabStoryData();
 
 private:
+  std::optional<ProcessState> m_state;
   qint64 count(const QString& table) const;
   qint64 projectRows() const;
   qint64 save(const QString& title);
@@ -96,12 +103,15 @@ void TestProjectCommands::cleanupTestCase() {
 }
 
 void TestProjectCommands::init() {
+  m_state.emplace();
   exec(QStringLiteral("DELETE FROM Narvex"));
   m_window->tpMain->setCurrentIndex(0);
   m_window->lbProject_Opening();
   m_window->lbProject_SelectionChanged();
   m_messages->clear();
 }
+
+void TestProjectCommands::cleanup() { m_state.reset(); }
 
 void TestProjectCommands::insertListsAndUpdateStamps() {
   const qint64 id = save(QStringLiteral("Moon"));
@@ -308,7 +318,8 @@ void TestProjectCommands::clearingWritesNothing() {
   QCOMPARE(Globals::nx->id, 0);
   QVERIFY(m_window->StoryTitle->text().isEmpty());
   QVERIFY(m_window->QMCNotes->toPlainText().isEmpty());
-  QCOMPARE(m_window->QProblemNotes->toPlainText().size(), 201);
+  QCOMPARE(m_window->QProblemNotes->toPlainText(),
+           ThroughlinesPage::notesTemplate().replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 void TestProjectCommands::openingFillsThePages_data() {
@@ -371,10 +382,17 @@ void TestProjectCommands::storedAnswers() {
 }
 
 void TestProjectCommands::grabStoryData() {
+  // A picture of the Story Data page with two projects, one of them open, for a look by
+  // eye: NARVEX_SHOTS=<folder>.
+  if (Shots::folder().isEmpty()) QSKIP("NARVEX_SHOTS not set");
   save(QStringLiteral("The Long Way Home"));
   save(QStringLiteral("Moon over the Harbour"));
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
-  m_window->grab().save(QStringLiteral("/tmp/projects-storydata.png"));
+  QCOMPARE(m_window->lbProject->topLevelItemCount(), 2);
+  QTreeWidgetItem* first = m_window->lbProject->topLevelItem(0);
+  first->setSelected(true);
+  QCOMPARE(m_window->StoryTitle->text(), first->text(0));
+  QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Update and close!"));
+  QVERIFY(Shots::take(m_window, QStringLiteral("projects-storydata")));
 }
 
 // A new project typed by the writer, then the list is re-read (a heading clicked) or a file

@@ -1,5 +1,6 @@
 // The Story Data page built alone: its fields write the open model as the user types,
 // the keyboard visits them in their order, and the project list is set up as a list.
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 
 #include "gui/controls/nxTextArea.h"
@@ -14,21 +15,26 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <optional>
+
 class TestStoryDataPage : public QObject {
   Q_OBJECT
 private slots:
   void init();
   void cleanupTestCase();
+  void cleanup();
   void fieldsWriteTheModel();
   void keyboardOrder();
   void projectList();
 
 private:
+  std::optional<ProcessState> m_state;
   std::unique_ptr<QWidget> m_host;
   StoryDataPage* m_page = nullptr;
 };
 
 void TestStoryDataPage::init() {
+  m_state.emplace();
   Globals::nx = std::make_unique<Narvex>();
   m_host = std::make_unique<QWidget>();
   m_host->resize(834, 840);
@@ -37,6 +43,8 @@ void TestStoryDataPage::init() {
   m_host->show();
   QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
 }
+
+void TestStoryDataPage::cleanup() { m_state.reset(); }
 
 void TestStoryDataPage::cleanupTestCase() {
   m_host.reset();

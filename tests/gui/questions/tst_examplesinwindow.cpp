@@ -3,6 +3,7 @@
 // outside click still closes it.
 #include "../../e2e/Road.h"
 #include "support/MainWindowFixture.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 
 #include "gui/controls/nxSBTNAnswerMC.h"
@@ -26,14 +27,19 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <optional>
+
 class TestExamplesInWindow : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
   void cleanupTestCase();
+  void init();
+  void cleanup();
   void popoverOutlivesItsMessages();
 
 private:
+  std::optional<ProcessState> m_state;
   static wPopoverStoryExamples* popover();
   // Opens the Main Character examples and picks the row; the popover, or nullptr.
   wPopoverStoryExamples* openAndPick(int row);
@@ -87,6 +93,10 @@ void TestExamplesInWindow::cleanupTestCase() {
   m_messages.reset();
   Globals::reset();
 }
+
+void TestExamplesInWindow::init() { m_state.emplace(); }
+
+void TestExamplesInWindow::cleanup() { m_state.reset(); }
 
 wPopoverStoryExamples* TestExamplesInWindow::openAndPick(int row) {
   if (!Road::clickTab(m_window->tpMain, 1) || !Road::click(m_window->btnExamplesMCDynamics))

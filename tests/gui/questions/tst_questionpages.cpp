@@ -1,5 +1,6 @@
 // The question pages built alone: the answer and level buttons as created, the notes
 // template, the throughline chooser and what starts hidden.
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
@@ -23,17 +24,22 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
+
 class TestQuestionPages : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
   void cleanupTestCase();
+  void init();
+  void cleanup();
   void answerButtonsAsCreated_data();
   void answerButtonsAsCreated();
   void examplesButtons();
   void throughlinesPageAsCreated();
 
 private:
+  std::optional<ProcessState> m_state;
   // A page of the main tab panel, at the place it has in the window.
   std::unique_ptr<QWidget> host() const {
     auto page = std::make_unique<QWidget>();
@@ -56,6 +62,10 @@ void TestQuestionPages::cleanupTestCase() {
   m_messages.reset();
   Globals::reset();
 }
+
+void TestQuestionPages::init() { m_state.emplace(); }
+
+void TestQuestionPages::cleanup() { m_state.reset(); }
 
 void TestQuestionPages::answerButtonsAsCreated_data() {
   QTest::addColumn<bool>("mainCharacter");
@@ -105,11 +115,11 @@ void TestQuestionPages::examplesButtons() {
 }
 
 void TestQuestionPages::throughlinesPageAsCreated() {
+  // The template's lines end in a carriage return; the golden file holds them with line feeds.
   const QString notes = ThroughlinesPage::notesTemplate();
-  QCOMPARE(notes.size(), 201);
-  QCOMPARE(notes.split(QLatin1Char('\r')).size(), 23);
-  QVERIFY(notes.endsWith(QStringLiteral("Problem:")));
-  QVERIFY(notes.contains(QStringLiteral("\r\rSUBJECTIVE STORY:\rDomain:")));
+  QCOMPARE(notes,
+           TestEnv::sourceText(QStringLiteral("tests/gui/questions/throughline_notes.golden.txt"))
+               .replace(QLatin1Char('\n'), QLatin1Char('\r')));
 
   auto host = this->host();
   auto* page = new ThroughlinesPage(host.get());

@@ -2,7 +2,9 @@
 // the replay of a stored throughline when the chooser changes, the construct button and
 // the answer presses of the dynamics pages.
 #include "support/MainWindowFixture.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include "gui/controls/ctHelp.h"
@@ -21,7 +23,6 @@
 #include "core/questions/ThroughlineLevels.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,7 +32,18 @@
 #include <QTextCursor>
 #include <QToolButton>
 
+#include <optional>
+
 namespace TC = ThroughlineConstruction;
+
+namespace {
+// The catalogue's captions of a level under its parent; none when the lookup fails.
+QStringList catalogue(int level, const QString& parent) {
+  QStringList captions;
+  if (!TC::levelCaptions(*Globals::db, level, parent, captions)) return {};
+  return captions;
+}
+}  // namespace
 
 class TestThroughlineCascade : public QObject {
   Q_OBJECT
@@ -39,15 +51,19 @@ private slots:
   void initTestCase();
   void cleanupTestCase();
   void init();
+  void cleanup();
   void cascadeByClicks();
   void hintShowsItsWholeText_data();
   void hintShowsItsWholeText();
   void replayOfStoredChoices_data();
   void replayOfStoredChoices();
+  void constructNeedsResolveAndGrowth();
+  void constructFromThePage_data();
   void constructFromThePage();
   void answerPressesAndNotes();
 
 private:
+  std::optional<ProcessState> m_state;
   void click(SegmentedButton* button, int segment) {
     QTest::mouseClick(button->segmentButton(segment), Qt::LeftButton);
   }
@@ -75,15 +91,18 @@ void TestThroughlineCascade::cleanupTestCase() {
 }
 
 void TestThroughlineCascade::init() {
+  m_state.emplace();
   Globals::nx = std::make_unique<Narvex>();
   m_messages->clear();
   m_window->popThroughline->setCurrentIndex(0);
   m_window->throughlinesPage->TLReplay();
 }
 
+void TestThroughlineCascade::cleanup() { m_state.reset(); }
+
 void TestThroughlineCascade::cascadeByClicks() {
   auto& levels = m_window->sbtnOverall;
-  QCOMPARE(captions(0), TC::levelCaptions(*Globals::db, 0, {}));
+  QCOMPARE(captions(0), catalogue(0, {}));
   QVERIFY(!levels[1]->isEnabled());
 
   // Domain 2, Concern 3, Issue 1, Problem 4 on the Main Character throughline.
@@ -91,7 +110,7 @@ void TestThroughlineCascade::cascadeByClicks() {
   QString parent;
   for (int k = 0; k < 4; ++k) {
     QVERIFY(levels[std::size_t(k)]->isEnabled());
-    QCOMPARE(captions(k), TC::levelCaptions(*Globals::db, k, parent));
+    QCOMPARE(captions(k), catalogue(k, parent));
     QCOMPARE(levels[std::size_t(k)]->arrFormulation.size(), 4);
     parent = levels[std::size_t(k)]->segmentCaption(picks[k]);
     click(levels[std::size_t(k)], picks[k]);
@@ -109,8 +128,7 @@ void TestThroughlineCascade::cascadeByClicks() {
   QVERIFY(m_window->taHint->isVisible());
   QVERIFY(m_window->btnConstructTL->isVisible());
   QVERIFY(m_messages->entries().isEmpty());
-  QDir().mkpath(QStringLiteral("/tmp/shots"));
-  m_window->grab().save(QStringLiteral("/tmp/shots/throughlines-cascade.png"));
+  QVERIFY(Shots::take(m_window, QStringLiteral("throughlines-cascade")));
 
   // A new Concern voids Issue and Problem in the model and on the page.
   click(levels[1], 0);
@@ -187,7 +205,7 @@ void TestThroughlineCascade::replayOfStoredChoices() {
     QCOMPARE(m_window->btnExplain[std::size_t(k)]->isVisible(), k < chosen);
     QCOMPARE(level->isEnabled(), k <= chosen);
     if (k <= chosen)
-      QCOMPARE(captions(k), TC::levelCaptions(*Globals::db, k, parent));
+      QCOMPARE(captions(k), catalogue(k, parent));
     else
       QCOMPARE(captions(k), ThroughlineLevels::waitingCaptions(k));
     if (k < chosen) parent = level->segmentCaption(level->selectedIndex());
@@ -198,37 +216,74 @@ void TestThroughlineCascade::replayOfStoredChoices() {
   QCOMPARE(Globals::nx->Q3TL[std::size_t(row)].Pattern(), pattern);
 }
 
-void TestThroughlineCascade::constructFromThePage() {
-  // Without Resolve and Growth nothing is constructed.
+void TestThroughlineCascade::constructNeedsResolveAndGrowth() {
   Globals::nx->Q3TL[0].setPattern(QStringLiteral("1-1-1-2"));
   m_window->throughlinesPage->TLReplay();
+  for (int question : {0, 1}) m_window->sbtnMainCharacter[question]->setSelectedIndex(-1);
   QTest::mouseClick(m_window->btnConstructTL, Qt::LeftButton);
   QCOMPARE(m_messages->messages(),
            QStringList{QStringLiteral("Please answer the questions in 'Main Character' regarding "
                                       "'Start/Stop' and 'Change/Steadfast'")});
   QCOMPARE(Globals::nx->Q3TL[1].Pattern(), QStringLiteral("0-0-0-0"));
+}
 
+// The expected patterns follow from the theory's rules on the fixture catalogue, where the
+// domains are Situation, Activity, Manipulation, Fixed Attitude (1 to 4) and "Element e"
+// sits at the same concern, issue and problem position in every domain. The dynamic pair
+// of a position is the opposite corner of its quad (1-4, 2-3). Growth picks the partner's
+// domain ("Start": Situation/Manipulation, Activity/Fixed Attitude; "Stop":
+// Manipulation/Fixed Attitude, Situation/Activity); the Impact Character takes the dynamic
+// pair of the Main Character's domain, the Relationship Story that of the partner's.
+// Resolve picks the problems: "Change" gives the Overall Story the chosen problem P and both
+// dynamic pairs P's pair; "Steadfast" gives the Overall Story and the Impact Character P's
+// pair and the Relationship Story P. Concern and issue are those above the problem.
+void TestThroughlineCascade::constructFromThePage_data() {
+  QTest::addColumn<QString>("mainCharacter");
+  QTest::addColumn<int>("resolve");  // 0 Change, 1 Steadfast
+  QTest::addColumn<int>("growth");   // 0 Start, 1 Stop
+  QTest::addColumn<QString>("overallStory");
+  QTest::addColumn<QString>("impactCharacter");
+  QTest::addColumn<QString>("relationshipStory");
+  // Situation, problem Element 2 (its pair Element 3): Manipulation gets Element 2, Fixed
+  // Attitude and Activity Element 3.
+  QTest::newRow("Situation, Change, Start") << "1-1-1-2" << 0 << 0 << "3-1-1-2"
+                                            << "4-1-1-3"
+                                            << "2-1-1-3";
+  // The partner is Activity (pair Manipulation); the Overall Story and the Impact Character
+  // get Element 3, the Relationship Story Element 2.
+  QTest::newRow("Situation, Steadfast, Stop") << "1-1-1-2" << 1 << 1 << "2-1-1-3"
+                                              << "4-1-1-3"
+                                              << "3-1-1-2";
+  // Activity, concern 3, issue 4, problem Element 45 (pair Element 48): Fixed Attitude and
+  // Manipulation get Element 48, Situation Element 45.
+  QTest::newRow("Activity, Steadfast, Start") << "2-3-4-1" << 1 << 0 << "4-3-4-4"
+                                              << "3-3-4-4"
+                                              << "1-3-4-1";
+}
+
+void TestThroughlineCascade::constructFromThePage() {
+  QFETCH(QString, mainCharacter);
+  QFETCH(int, resolve);
+  QFETCH(int, growth);
+  QFETCH(QString, overallStory);
+  QFETCH(QString, impactCharacter);
+  QFETCH(QString, relationshipStory);
+  Globals::nx->Q3TL[0].setPattern(mainCharacter);
+  m_window->throughlinesPage->TLReplay();
+  const int problem = m_window->sbtnOverall[3]->selectedIndex();
+  click(m_window->sbtnMainCharacter[0], resolve);
+  click(m_window->sbtnMainCharacter[1], growth);
   m_messages->clear();
-  click(m_window->sbtnMainCharacter[0], 0);
-  click(m_window->sbtnMainCharacter[1], 0);
-  TC::Inputs inputs{QStringLiteral("Change"),
-                    QStringLiteral("Start"),
-                    {captions(0), m_window->sbtnOverall[0]->selectedIndex()},
-                    {captions(3), m_window->sbtnOverall[3]->selectedIndex()}};
-  const TC::Plan plan = TC::plan(TC::Source::MainCharacter, inputs, Globals::nx->dp);
-  QCOMPARE(plan.targets.size(), 3);
   QTest::mouseClick(m_window->btnConstructTL, Qt::LeftButton);
-  for (const TC::Target& target : plan.targets) {
-    Throughline& tl = Globals::nx->Q3TL[std::size_t(target.throughline)];
-    QVERIFY(tl.CheckTL());
-    const QString domain = TC::levelCaptions(*Globals::db, 0, {}).value(tl.Domain - 1);
-    const QString concern = TC::levelCaptions(*Globals::db, 1, domain).value(tl.Concern - 1);
-    const QString issue = TC::levelCaptions(*Globals::db, 2, concern).value(tl.Issue - 1);
-    QCOMPARE(domain, target.domain);
-    QCOMPARE(TC::levelCaptions(*Globals::db, 3, issue).value(tl.Problem - 1), target.problem);
-  }
+  QCOMPARE(m_messages->messages(),
+           QStringList{QStringLiteral("Your throughlines have been constructed.")});
+  QCOMPARE(Globals::nx->Q3TL[0].Pattern(), mainCharacter);
+  QCOMPARE(Globals::nx->Q3TL[1].Pattern(), overallStory);
+  QCOMPARE(Globals::nx->Q3TL[2].Pattern(), impactCharacter);
+  QCOMPARE(Globals::nx->Q3TL[3].Pattern(), relationshipStory);
   // The page keeps showing the Main Character throughline.
-  QCOMPARE(m_window->sbtnOverall[3]->selectedIndex(), 1);
+  QCOMPARE(m_window->popThroughline->currentIndex(), 0);
+  QCOMPARE(m_window->sbtnOverall[3]->selectedIndex(), problem);
 }
 
 void TestThroughlineCascade::answerPressesAndNotes() {
@@ -262,8 +317,8 @@ void TestThroughlineCascade::answerPressesAndNotes() {
   QCOMPARE(popovers.size(), 1);
   QVERIFY(popovers.first()->html().contains(QStringLiteral("Story Driver 'Decisions'")));
   QVERIFY(popovers.first()->html().contains(QStringLiteral("Overall Story Dynamics")));
-  popovers.first()->grab().save(QStringLiteral("/tmp/shots/dynamics-prompt.png"));
-  m_window->grab().save(QStringLiteral("/tmp/shots/dynamics-prompt-window.png"));
+  QVERIFY(Shots::take(popovers.first(), QStringLiteral("dynamics-prompt")));
+  QVERIFY(Shots::take(m_window, QStringLiteral("dynamics-prompt-window")));
   delete popovers.first();
 
   m_window->QMCNotes->setPlainText(QStringLiteral("mc"));

@@ -8,6 +8,7 @@
 #include "gui/weaving/ctWeaving.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include <QSignalSpy>
@@ -107,7 +108,7 @@ void TestCtWeaving::placeReopenAndRemove() {
   QCOMPARE(reopened.deck(2)->labelText(), QStringLiteral("OS\nSignpost 1"));
   QVERIFY(reopened.lbSceneBoard()->item(0, 1)->text().isEmpty());
   QVERIFY(messages.messages().isEmpty());
-  reopened.grab().save(QStringLiteral("/tmp/weave-board.png"));
+  QVERIFY(Shots::take(&reopened, QStringLiteral("weave-board")));
 }
 
 void TestCtWeaving::nothingStoredForAnUnsavedStory() {

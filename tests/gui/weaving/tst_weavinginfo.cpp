@@ -13,7 +13,9 @@
 #include "gui/weaving/WeavingPage.h"
 #include "gui/weaving/ctCardDeck.h"
 #include "gui/weaving/ctWeaving.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include <QLabel>
@@ -24,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+
+#include <optional>
 
 class TestWeavingInfo : public QObject {
   Q_OBJECT
@@ -40,6 +44,7 @@ private slots:
   void clearingThenTypingWritesNothing();
 
 private:
+  std::optional<ProcessState> m_state;
   QString cell(qint64 rowId, const char* column);
   QString storedPattern();
   void chooseDeck(int throughline) { m_page->ctWeaving1->deck(throughline)->press(); }
@@ -59,6 +64,7 @@ void TestWeavingInfo::initTestCase() {
 // Story 7 has card rows for Main Character, Overall Story and Impact Character (none for
 // Relationship Story); story 8 has one for its Main Character.
 void TestWeavingInfo::init() {
+  m_state.emplace();
   QVERIFY(Globals::db->exec(QStringLiteral(
       "DELETE FROM StoryDevelopment; DELETE FROM StoryWeaving;"
       "INSERT INTO StoryDevelopment (id, Narvex_id, Throughline_id, sp1Headline, sp1Notes) VALUES"
@@ -73,7 +79,10 @@ void TestWeavingInfo::init() {
   m_page->ctWeaving1->DBShowCards();
 }
 
-void TestWeavingInfo::cleanup() { m_host.reset(); }
+void TestWeavingInfo::cleanup() {
+  m_host.reset();
+  m_state.reset();
+}
 
 void TestWeavingInfo::cleanupTestCase() {
   if (wStart::exists()) delete wStart::instance();
@@ -144,7 +153,7 @@ void TestWeavingInfo::showAndEditCard() {
   m_page->ctWeaving1->lbSceneBoard()->cellPressed(0, 0);
   m_host->show();
   QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-  m_host->grab().save(QStringLiteral("/tmp/weave-info.png"));
+  QVERIFY(Shots::take(m_host.get(), QStringLiteral("weave-info")));
 }
 
 // In the window: a deck card whose throughline has no card row (and any card while no story

@@ -48,6 +48,7 @@ private slots:
   void upgradeKeepsProjectsAndEdits();
   void upgradeCarriesOnlyEditedTexts();
   void failedUpgradeLeavesFile();
+  void upgradeFailsCleanlyAtEachStatement();
   void olderShippedFileEndsCurrent();
   void lockedFileWaitsForTheLock();
   void staleUpgradeTemporariesAreCleared();
@@ -520,6 +521,68 @@ void TestEncDecDB::failedUpgradeLeavesFile() {
   QCOMPARE(QDir(dataDir()).entryList(QDir::Files), QStringList{QFileInfo(dbPath()).fileName()});
 }
 
+// Fail each statement of the upgrade in turn (on any connection): a failed upgrade says
+// why, leaves the file as it was and nothing beside it. The loop ends with the first
+// upgrade that succeeds, which must have run fewer than n statements (no failure is
+// swallowed) and be complete.
+void TestEncDecDB::upgradeFailsCleanlyAtEachStatement() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  // Plain files with the small fixture catalogue keep the many rounds quick.
+  const QString shipped = dir.filePath(QStringLiteral("shipped.db"));
+  QVERIFY(TestEnv::createFixtureDb(shipped));
+  const QString folder = dir.filePath(QStringLiteral("data"));
+  QVERIFY(QDir().mkpath(folder));
+  const QString path = folder + QStringLiteral("/user.db");
+  {
+    auto db = TestEnv::createFixtureDb(path);
+    QVERIFY(db);
+    QVERIFY(db->exec(QStringLiteral(
+        "PRAGMA user_version = 34;"
+        "INSERT INTO Narvex (SDTitle) VALUES ('Kept'), ('Deleted');"
+        "DELETE FROM Narvex WHERE SDTitle = 'Deleted';"
+        "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, spPattern) VALUES (1, 1, "
+        "'1-2-3-4');"
+        "UPDATE Question SET caption = 'My question' WHERE id = (SELECT min(id) FROM Question);"
+        "INSERT INTO EditedTexts (TableName, RowId) SELECT 'Question', min(id) FROM Question;")));
+  }
+  const QStringList alone{QStringLiteral("user.db")};
+  for (int n = 1;; ++n) {
+    QVERIFY2(n < 1000, "the upgrade never ended");
+    const QByteArray before = fileHash(path);
+    Db::failNthStatement(n);
+    const OpResult result = DbUpgrade::upgrade(path, shipped, {});
+    Db probe;
+    QVERIFY(probe.open(shipped, {}, true));
+    bool pending = false;
+    for (int i = 0; i < n && !pending; ++i) pending = !probe.exec(QStringLiteral("SELECT 1"));
+    Db::failNthStatement(0);
+    const QString where = QStringLiteral("failing statement %1: %2").arg(n).arg(result.message());
+    if (!result) {
+      QVERIFY2(result.message().endsWith(QStringLiteral("injected failure")), qPrintable(where));
+      QVERIFY2(fileHash(path) == before, qPrintable(where));
+      QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), alone);
+      continue;
+    }
+    QVERIFY2(pending, qPrintable(where));
+    QVERIFY(n > 20);
+    break;
+  }
+  QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);  // and the backup
+  Db db;
+  QVERIFY(db.open(path, {}, true));
+  QCOMPARE(single(db, QStringLiteral("PRAGMA user_version")), EncDecDB::ProgramUserVersion);
+  QCOMPARE(text(db, QStringLiteral("SELECT group_concat(SDTitle) FROM Narvex")),
+           QStringLiteral("Kept"));
+  QCOMPARE(text(db, QStringLiteral("SELECT spPattern FROM StoryDevelopment WHERE Narvex_id = 1")),
+           QStringLiteral("1-2-3-4"));
+  QCOMPARE(text(db, QStringLiteral("SELECT caption FROM Question ORDER BY id LIMIT 1")),
+           QStringLiteral("My question"));
+  // The id of the deleted project is never given out again.
+  QVERIFY(db.query(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('New')")).exec());
+  QCOMPARE(db.lastInsertId(), qint64(3));
+}
+
 void TestEncDecDB::olderShippedFileEndsCurrent() {
   // An install of a shipped file older than the program upgrades it once and stops.
   QTemporaryDir resources;
@@ -591,9 +654,8 @@ void TestEncDecDB::staleUpgradeTemporariesAreCleared() {
   part.write("half a copy");
   part.close();
 
-  QString error;
-  QVERIFY2(DbUpgrade::upgrade(dbPath(), shippedFile(), EncDecDB::connectionKey(), &error),
-           qPrintable(error));
+  const OpResult upgraded = DbUpgrade::upgrade(dbPath(), shippedFile(), EncDecDB::connectionKey());
+  QVERIFY2(upgraded, qPrintable(upgraded.message()));
   QCOMPARE(QDir(dataDir()).entryList(QDir::Files).size(), 2);  // the file and its backup
   auto db = openUser();
   QCOMPARE(text(*db, QStringLiteral("SELECT SDTitle FROM Narvex WHERE SDTitle = 'kept'")),

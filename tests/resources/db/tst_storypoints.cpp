@@ -30,13 +30,17 @@ constexpr std::array<qint64, 4> kDynamicPair{3, 2, 1, 0};
 // found and every position lies in its quad.
 int lookUp(Db& db, const QString& problem, const QString& domain, Throughline& out,
            QString& error) {
-  const QStringList found = TC::elements(db, problem, domain, error);
+  QStringList found;
+  if (const OpResult r = TC::elements(db, problem, domain, found); !r) error = r.message();
   const int rows = int(found.size() / 4);
   if (rows != 1) return rows;
   std::array<qint64, 4> positions{};
   for (int level = 0; level < 4; ++level) {
-    const auto p =
-        TC::position(db, level, level > 0 ? found[level - 1] : QString(), found[level], error);
+    std::optional<qint64> p;
+    if (const OpResult r =
+            TC::position(db, level, level > 0 ? found[level - 1] : QString(), found[level], p);
+        !r)
+      error = r.message();
     if (!p) return -1;
     positions[std::size_t(level)] = *p;
   }
@@ -45,6 +49,13 @@ int lookUp(Db& db, const QString& problem, const QString& domain, Throughline& o
   out.Issue = positions[2];
   out.Problem = positions[3];
   return rows;
+}
+
+// The captions of a level under its parent; none when the lookup fails.
+QStringList levelCaptions(Db& db, int level, const QString& parent) {
+  QStringList captions;
+  if (!TC::levelCaptions(db, level, parent, captions)) return {};
+  return captions;
 }
 
 QString checksDir() { return TestEnv::sourceDir() + QStringLiteral("/resources/db/checks"); }
@@ -112,7 +123,7 @@ void TestStoryPoints::construction() {
     QVERIFY(shippedDb.open(path, EncDecDB::connectionKey(), true));
     db = &shippedDb;
   }
-  const QStringList domains = TC::levelCaptions(*db, 0, {});
+  const QStringList domains = levelCaptions(*db, 0, {});
   QCOMPARE(domains,
            QStringList({QStringLiteral("Situation"), QStringLiteral("Activity"),
                         QStringLiteral("Manipulation"), QStringLiteral("Fixed Attitude")}));
@@ -121,9 +132,9 @@ void TestStoryPoints::construction() {
   int constructions = 0;
   for (int d = 0; d < 4; ++d) {
     const QString& D = domains[d];
-    for (const QString& concern : TC::levelCaptions(*db, 1, D)) {
-      for (const QString& issue : TC::levelCaptions(*db, 2, concern)) {
-        const QStringList problems = TC::levelCaptions(*db, 3, issue);
+    for (const QString& concern : levelCaptions(*db, 1, D)) {
+      for (const QString& issue : levelCaptions(*db, 2, concern)) {
+        const QStringList problems = levelCaptions(*db, 3, issue);
         if (problems.size() != 4) {
           failures << QStringLiteral("%1: %2 problems").arg(issue).arg(problems.size());
           continue;

@@ -1,0 +1,19 @@
+// The process-wide state of the widget library that ProcessState puts back: linked into
+// every widget test and end-to-end road as an object file, so that it registers itself
+// before main() runs.
+#include "support/ProcessState.h"
+
+#include "gui/encoding/ctCardboardDetails.h"
+
+namespace {
+const bool g_registered = [] {
+  // The act cards' shared signposts and inner-perspective domain.
+  ProcessState::addSaver([] {
+    const std::array<qint64, 4> pattern = ctCardboardDetails::sharedPattern();
+    const qint64 domainIdx = ctCardboardDetails::sharedDomainIdx();
+    return std::function<void()>(
+        [pattern, domainIdx] { ctCardboardDetails::setShared(pattern, domainIdx); });
+  });
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,2 @@
+# The test servers' own test needs both servers (servers/).
+narvex_use_test_servers(support/tst_testservers https mariadb)
