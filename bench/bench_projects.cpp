@@ -189,9 +189,9 @@ bool fillLongTextProjects(Db& db, qint64& inLines, qint64& withoutBreaks, qint64
     if (inLines < 1 || withoutBreaks < 1) return false;
     bytes = std::max(exportBytes(inLines), exportBytes(withoutBreaks));
     if (bytes <= NarvexImport::maxFileBytes) return true;
-    QString error;
-    ProjectStore::deleteProject(db, inLines, error);
-    ProjectStore::deleteProject(db, withoutBreaks, error);
+    if (!ProjectStore::deleteProject(db, inLines) ||
+        !ProjectStore::deleteProject(db, withoutBreaks))
+      return false;
     n = n * 97 / 100;
   }
   return false;
