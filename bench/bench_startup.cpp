@@ -81,6 +81,7 @@ int runScenario(int argc, char** argv) {
   {
     App app(argc, argv);
     app.installEventFilter(&watch);
+    QObject::connect(&app, &App::BuildMainWindowFrame, &app, [] { wStart::prebuild(); });
     QObject::connect(&app, &App::PrepareMainWindow, &app, [] { wStart::prepare(); });
     QObject::connect(&app, &App::OpenMainWindow, &app, [] { wStart::open(); });
     QTimer::singleShot(kGuardMs, &app, &QCoreApplication::quit);

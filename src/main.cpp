@@ -4,7 +4,9 @@
 int main(int argc, char** argv) {
   App app(argc, argv);
   // The start window hands over to the main window through the application object; while
-  // it waits for the update check, the main window is built unseen.
+  // the database file is keyed and while the start window waits for the update check, the
+  // main window is built unseen.
+  QObject::connect(&app, &App::BuildMainWindowFrame, &app, [] { wStart::prebuild(); });
   QObject::connect(&app, &App::PrepareMainWindow, &app, [] { wStart::prepare(); });
   QObject::connect(&app, &App::OpenMainWindow, &app, [] { wStart::open(); });
   return app.run();

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <future>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -38,6 +40,25 @@ void failRoad(const char* line, const QString& message) {
 bool probe(Db& db) {
   Query q = db.query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
   return q.next();
+}
+
+// An opening started ahead of dbConnect (startOpening): the connection, keyed and read
+// once, or null when that failed.
+struct EarlyOpening {
+  QString path;
+  QByteArray key;
+  std::future<std::unique_ptr<Db>> db;
+};
+std::unique_ptr<EarlyOpening> g_early;
+
+// The early connection for this file and key; null when there is none or it failed
+// (the caller then opens as usual, and meets the failure on its own road).
+std::unique_ptr<Db> takeEarlyOpening(const QString& path, const QByteArray& key) {
+  if (!g_early) return nullptr;
+  const std::unique_ptr<EarlyOpening> early = std::move(g_early);
+  std::unique_ptr<Db> db = early->db.get();
+  if (!db || early->path != path || early->key != key) return nullptr;
+  return db;
 }
 }  // namespace
 
@@ -80,6 +101,26 @@ void EncDecDB::dbConnect() {
   openOnce(attempts);
 }
 
+void EncDecDB::startOpening() {
+  if (g_early || Staging != 1) return;
+  const QByteArray key = connectionKey();
+  const QString folder = AppPaths::dataDir();
+  if (key.isEmpty() || folder.isEmpty()) return;
+  const QString path = folder + QLatin1Char('/') + dbNameFor(Staging);
+  if (!QFileInfo::exists(path)) return;
+  auto early = std::make_unique<EarlyOpening>();
+  early->path = path;
+  early->key = key;
+  early->db = std::async(std::launch::async, [path, key] {
+    auto db = std::make_unique<Db>();
+    db->setEncryptionKey(key);
+    db->setDatabaseFile(path);
+    if (!db->open(true) || !probe(*db)) db.reset();
+    return db;
+  });
+  g_early = std::move(early);
+}
+
 void EncDecDB::openOnce(Attempts& attempts) {
   Globals::db = std::make_unique<Db>();
   qCDebug(lcDb, "Staging-Mode: %d", Staging);
@@ -108,7 +149,14 @@ void EncDecDB::openOnce(Attempts& attempts) {
   Globals::db->setDatabaseFile(path);
 
   qCDebug(lcDb, "Try to connect to db-file");
-  if (Globals::db->open(true) && probe(*Globals::db)) {
+  bool connected = false;
+  if (std::unique_ptr<Db> early = takeEarlyOpening(path, connectionKey())) {
+    Globals::db = std::move(early);
+    connected = true;
+  } else {
+    connected = Globals::db->open(true) && probe(*Globals::db);
+  }
+  if (connected) {
     qCDebug(lcDb, "db is connected");
     if (dbUpdate()) {
       qCDebug(lcDb, "db must be updated");

@@ -15,6 +15,11 @@ public:
 
   // Makes Globals::db and installs, opens, checks and prepares the local database.
   static void dbConnect();
+  // Starts keying the existing local file and its first read (the key's derivation, the
+  // costly part of the opening) on a worker thread, so that the caller may build windows
+  // meanwhile; the next dbConnect takes the connection when it is for the same file and
+  // key, and opens anew otherwise. Does nothing without a file or a key.
+  static void startOpening();
 
   // The file name of the local database (set by the opening; empty before it).
   static QString dbName();

@@ -66,8 +66,13 @@ QString App::Version() { return appVersionText(); }
 App::Steps App::defaultSteps() {
   Steps s;
   s.startUpdateCheck = [] { wLogin::startUpdateCheck(); };
+  s.startDbOpening = [] { EncDecDB::startOpening(); };
   s.makeMf = [] { Globals::mf = std::make_unique<MyFunctions>(); };
   s.makeNx = [] { Globals::nx = std::make_unique<Narvex>(); };
+  s.buildWindows = [] {
+    wLogin::instance();
+    if (App* app = App::instance()) emit app->BuildMainWindowFrame();
+  };
   s.dbConnect = [] { EncDecDB::dbConnect(); };
   s.makeStatistic = [] { Globals::nxStatistic = std::make_unique<AppStatistic>(); };
   s.showLogin = [] {
@@ -97,8 +102,12 @@ void App::Event_Opening() {
   // The update check's transfer needs nothing of the steps below: started first, its
   // time-out runs while the database opens. Its answer waits for the start window.
   m_steps.startUpdateCheck();
+  // Keying the file costs more than anything else of the start: the windows are built
+  // while it runs, and the database is taken where the opening always took it.
+  m_steps.startDbOpening();
   m_steps.makeMf();
   m_steps.makeNx();
+  m_steps.buildWindows();
   m_steps.dbConnect();
   m_steps.makeStatistic();
   m_steps.showLogin();

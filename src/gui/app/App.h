@@ -18,8 +18,10 @@ public:
   // call the real subsystems; tests replace them with recording stand-ins.
   struct Steps {
     std::function<void()> startUpdateCheck;  // the transfer only, on a worker thread
+    std::function<void()> startDbOpening;    // keying the file, on a worker thread
     std::function<void()> makeMf;            // Globals::mf
     std::function<void()> makeNx;            // Globals::nx, before the database is open
+    std::function<void()> buildWindows;      // unseen and without data, while the file is keyed
     std::function<void()> dbConnect;         // Globals::db and Globals::dbversion
     std::function<void()> makeStatistic;     // Globals::nxStatistic
     std::function<void()> showLogin;         // the start window
@@ -56,6 +58,9 @@ signals:
   void OpenMainWindow();
   // The start window waits for the update check: the main window may be built meanwhile.
   void PrepareMainWindow();
+  // The database file is being keyed: the main window's frame may be built meanwhile,
+  // unseen and without data.
+  void BuildMainWindowFrame();
 
 private:
   Steps m_steps;

@@ -101,6 +101,7 @@ bool wStart::exists() { return !g_window.isNull(); }
 wStart* wStart::open() {
   if (!g_window) g_window = new wStart(false);
   wStart* window = g_window;
+  window->runOpenings();
   if (!window->m_pagesBuilt) {
     window->m_buildAfterPaint = true;
     window->guardInput(true);
@@ -112,11 +113,17 @@ wStart* wStart::open() {
 
 wStart* wStart::prepare() {
   if (!g_window) g_window = new wStart(false);
+  g_window->runOpenings();
   g_window->buildPagesStepwise();
   return g_window;
 }
 
-wStart::wStart(bool allPages) : QMainWindow(nullptr) {
+wStart* wStart::prebuild() {
+  if (!g_window) g_window = new wStart(false, false);
+  return g_window;
+}
+
+wStart::wStart(bool allPages, bool withData) : QMainWindow(nullptr) {
   setObjectName(QStringLiteral("wStart"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Narvex"));
@@ -140,7 +147,7 @@ wStart::wStart(bool allPages) : QMainWindow(nullptr) {
   CreateControls();
   m_view = std::make_unique<MainWindowView>(this);
   ReturnKeyFilter::install(this);
-  runOpenings();
+  if (withData) runOpenings();
   if (allPages) buildPages();
 }
 
@@ -212,6 +219,7 @@ bool wStart::buildNextPage() {
 
 void wStart::buildPages() {
   if (m_pagesBuilt || m_buildingPages) return;
+  runOpenings();
   m_buildingPages = true;
   while (buildNextPage()) {
   }
@@ -409,6 +417,8 @@ void wStart::collectPageControls() {
 }
 
 void wStart::runOpenings() {
+  if (m_openingsRun) return;
+  m_openingsRun = true;
   // The frame and the first page exist: now their controls' own opening code runs.
   storyDataPage->runOpening();
   tpMain_Opening();

@@ -73,6 +73,9 @@ public:
   static wStart* open();
   // Builds the window ahead, hidden, one page per turn of the event loop.
   static wStart* prepare();
+  // Builds the frame and the first page, hidden and without data, while the database
+  // opens; their data comes with the first of the calls above.
+  static wStart* prebuild();
   ~wStart() override;
 
   // True once every page has been built and has run its opening.
@@ -231,9 +234,11 @@ protected:
 
 private:
   // allPages: builds the nine other pages at once (else they wait, see open()).
-  explicit wStart(bool allPages);
+  // withData: runs the openings that read the database (else they wait, see prebuild()).
+  explicit wStart(bool allPages, bool withData = true);
   void CreateControls();
   void createFrame(QWidget* central);
+  // The frame's and the first page's openings, once.
   void runOpenings();
   // Builds the next page still missing; false when none was missing.
   bool buildNextPage();
@@ -277,6 +282,7 @@ private:
   std::unique_ptr<MainWindowView> m_view;
   // How many of the pages after Story Data have been built, in the order of kPageOrder.
   int m_pagesMade = 0;
+  bool m_openingsRun = false;
   bool m_pagesBuilt = false;
   bool m_buildingPages = false;
   bool m_stepping = false;

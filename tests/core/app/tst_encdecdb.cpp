@@ -268,22 +268,27 @@ void TestEncDecDB::userVersion_data() {
   QTest::addColumn<qint64>("stored");
   QTest::addColumn<QString>("dbversion");
   QTest::addColumn<bool>("upgraded");
-  QTest::newRow("35") << qint64(35) << "350" << false;
-  QTest::newRow("4") << qint64(4) << "400" << false;
-  QTest::newRow("355") << qint64(355) << "355" << false;
-  QTest::newRow("3") << qint64(3) << "350" << true;
-  QTest::newRow("100") << qint64(100) << "350" << true;
-  QTest::newRow("0") << qint64(0) << "350" << true;
-  QTest::newRow("1000") << qint64(1000) << "" << false;
+  QTest::addColumn<bool>("early");  // keyed ahead on a worker (EncDecDB::startOpening)
+  QTest::newRow("35") << qint64(35) << "350" << false << false;
+  QTest::newRow("4") << qint64(4) << "400" << false << false;
+  QTest::newRow("355") << qint64(355) << "355" << false << false;
+  QTest::newRow("3") << qint64(3) << "350" << true << false;
+  QTest::newRow("100") << qint64(100) << "350" << true << false;
+  QTest::newRow("0") << qint64(0) << "350" << true << false;
+  QTest::newRow("1000") << qint64(1000) << "" << false << false;
+  QTest::newRow("35, keyed ahead") << qint64(35) << "350" << false << true;
+  QTest::newRow("3, keyed ahead") << qint64(3) << "350" << true << true;
 }
 
 void TestEncDecDB::userVersion() {
   QFETCH(qint64, stored);
   QFETCH(QString, dbversion);
   QFETCH(bool, upgraded);
+  QFETCH(bool, early);
   QVERIFY(placeUserFile(stored));
   RecordingMessages messages;
   LogCapture log;
+  if (early) EncDecDB::startOpening();
   EncDecDB::dbConnect();
 
   QCOMPARE(Globals::dbversion, dbversion);
@@ -317,17 +322,20 @@ void TestEncDecDB::userVersion() {
 
 void TestEncDecDB::unreadableFileIsLeftAlone_data() {
   QTest::addColumn<QByteArray>("writeKey");  // "-" writes bytes that are no database
+  QTest::addColumn<bool>("early");           // keyed ahead on a worker
   if (EncDecDB::Staging == 1) {
-    QTest::newRow("plain file under the encrypted name") << QByteArray();
-    QTest::newRow("wrong key") << QByteArray("some-other-key");
+    QTest::newRow("plain file under the encrypted name") << QByteArray() << false;
+    QTest::newRow("wrong key") << QByteArray("some-other-key") << false;
+    QTest::newRow("wrong key, keyed ahead") << QByteArray("some-other-key") << true;
   } else {
-    QTest::newRow("encrypted file under the plain name") << QByteArray("some-other-key");
+    QTest::newRow("encrypted file under the plain name") << QByteArray("some-other-key") << false;
   }
-  QTest::newRow("not a database") << QByteArray("-");
+  QTest::newRow("not a database") << QByteArray("-") << false;
 }
 
 void TestEncDecDB::unreadableFileIsLeftAlone() {
   QFETCH(QByteArray, writeKey);
+  QFETCH(bool, early);
   QVERIFY(QDir().mkpath(dataDir()));
   if (writeKey == "-") {
     QFile f(dbPath());
@@ -342,6 +350,7 @@ void TestEncDecDB::unreadableFileIsLeftAlone() {
   const QByteArray before = fileHash(dbPath());
   RecordingMessages messages;
   LogCapture log;
+  if (early) EncDecDB::startOpening();
   EncDecDB::dbConnect();
 
   QCOMPARE(log.lines().mid(log.lines().size() - 2),

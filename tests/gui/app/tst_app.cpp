@@ -59,8 +59,10 @@ namespace {
 App::Steps recordingSteps(QStringList& log) {
   App::Steps s;
   s.startUpdateCheck = [&log] { log << QStringLiteral("update check"); };
+  s.startDbOpening = [&log] { log << QStringLiteral("db opening"); };
   s.makeMf = [&log] { log << QStringLiteral("mf"); };
   s.makeNx = [&log] { log << QStringLiteral("nx"); };
+  s.buildWindows = [&log] { log << QStringLiteral("windows"); };
   s.dbConnect = [&log] { log << QStringLiteral("db"); };
   s.makeStatistic = [&log] { log << QStringLiteral("statistic"); };
   s.showLogin = [&log] {
@@ -91,7 +93,8 @@ void TestApp::openingAndClosingOrder() {
   app->setSteps(recordingSteps(log));
   app->run();
   QCOMPARE(log,
-           (QStringList{QStringLiteral("update check"), QStringLiteral("mf"), QStringLiteral("nx"),
+           (QStringList{QStringLiteral("update check"), QStringLiteral("db opening"),
+                        QStringLiteral("mf"), QStringLiteral("nx"), QStringLiteral("windows"),
                         QStringLiteral("db"), QStringLiteral("statistic"), QStringLiteral("login"),
                         QStringLiteral("close db"), QStringLiteral("stop statistic")}));
   // The closing runs once per process.
