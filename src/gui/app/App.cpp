@@ -47,7 +47,6 @@ App::App(int& argc, char** argv) : QApplication(argc, argv), m_steps(defaultStep
   setApplicationDisplayName(QStringLiteral("Narvex"));
   if (!Dialogs::service()) Dialogs::install(&g_messages);
   if (!FileDialogs::service()) FileDialogs::install(&g_fileDialogs);
-  MainMenuBar::instance();
   connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Closing);
   std::set_terminate(onTerminate);
 }
@@ -70,12 +69,15 @@ App::Steps App::defaultSteps() {
   s.makeMf = [] { Globals::mf = std::make_unique<MyFunctions>(); };
   s.makeNx = [] { Globals::nx = std::make_unique<Narvex>(); };
   s.buildWindows = [] {
+    // The menu bar brings the quit key to every window, the start window too.
+    MainMenuBar::instance();
     wLogin::instance();
     if (App* app = App::instance()) emit app->BuildMainWindowFrame();
   };
   s.dbConnect = [] { EncDecDB::dbConnect(); };
   s.makeStatistic = [] { Globals::nxStatistic = std::make_unique<AppStatistic>(); };
   s.showLogin = [] {
+    MainMenuBar::instance();
     wLogin* login = wLogin::instance();
     if (App* app = App::instance()) {
       connect(login, &wLogin::OpenMainWindow, app, &App::OpenMainWindow, Qt::UniqueConnection);
