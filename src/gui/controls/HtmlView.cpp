@@ -65,14 +65,21 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
 }
 
 QString HtmlView::showPage(const QString& page) {
+  // A page put into a document that has its size is laid out whole at once. Without the
+  // size it is only read; giving the size back then lays out the part in view first and
+  // the rest on the next turns of the event loop, as for a document shown the first time.
+  QTextDocument* shown = document();
+  const QSizeF size = shown->pageSize();
+  shown->setPageSize(QSizeF(0, 0));
   const QString path = PageFiles::write(page);
   if (path.isEmpty()) {
     m_pageUrl.clear();
     setHtml(page);
-    return {};
+  } else {
+    m_pageUrl = QUrl::fromLocalFile(path);
+    setSource(m_pageUrl, QTextDocument::HtmlResource);
   }
-  m_pageUrl = QUrl::fromLocalFile(path);
-  setSource(m_pageUrl, QTextDocument::HtmlResource);
+  shown->setPageSize(size);
   return path;
 }
 
