@@ -6,10 +6,14 @@
 
 #include "core/app/OsVersion.h"
 #include "core/pages/HelpPage.h"
+#include "core/pages/PageTemplate.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <utility>
 
@@ -48,6 +52,21 @@ void ctHelp::setD(HelpRequestPtr request) {
     return;
   }
   showPage(page);
+}
+
+void ctHelp::prepareFonts() {
+  static const QString letters = QStringLiteral("Narvex");
+  QString content;
+  for (const char* tag : {"h1", "h2", "h3", "p"})
+    content += QStringLiteral("<%1>%2 <i>%2</i> <b>%2</b></%1>").arg(QLatin1String(tag), letters);
+  content += QStringLiteral("<p class=\"small\">%1</p><ul><li>%1</li></ul>").arg(letters);
+  QTextDocument sample;
+  sample.setDefaultFont(m_viewer->document()->defaultFont());
+  sample.setHtml(PageTemplate::FillPage(letters, content));
+  sample.setTextWidth(m_viewer->width());
+  QImage canvas(QSize(m_viewer->width(), 64), QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&canvas);
+  sample.drawContents(&painter);
 }
 
 void ctHelp::setHtml(const QString& page) {

@@ -35,6 +35,10 @@ public:
     ctHelp* m_help;
   };
 
+  // Lays out and paints, unseen, a sample of every text style of the help pages, so that
+  // their fonts are loaded before the first page shows (while the database opens).
+  void prepareFonts();
+
   // A complete page, shown unchanged when not empty.
   QString html() const { return mhtml; }
   void setHtml(const QString& page);

@@ -119,7 +119,10 @@ wStart* wStart::prepare() {
 }
 
 wStart* wStart::prebuild() {
-  if (!g_window) g_window = new wStart(false, false);
+  if (!g_window) {
+    g_window = new wStart(false, false);
+    g_window->ctHTML->prepareFonts();
+  }
   return g_window;
 }
 
