@@ -9,7 +9,6 @@
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/wSPJInfo.h"
-#include "gui/mainwindow/MainHelp.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -61,7 +60,6 @@ QPlainTextEdit* textArea(QWidget* parent, const char* name) {
 
 ctGenre::ctGenre(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ctGenre"));
-  m_protocol.help = SendToMainHelp;
   buildLayout();
   // The opening of the category buttons and the throughline buttons.
   for (std::size_t i = 0; i < 4; ++i) {

@@ -12,7 +12,6 @@
 #include "gui/controls/dbDesktopTextField.h"
 #include "gui/controls/wSPJInfo.h"
 #include "gui/genre/NarrativeBinding.h"
-#include "gui/mainwindow/MainHelp.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,7 +45,6 @@ QString showPage(QWidget* anchor, PopoverPlacement placement, const QString& cap
 
 ctNarrativeDevice::ctNarrativeDevice(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ctNarrativeDevice"));
-  m_protocol.help = SendToMainHelp;
   m_protocol.load = [this] { LoadFields(); };
   m_protocol.clear = [this] { ClearControls(); };
   buildLayout();

@@ -10,6 +10,7 @@
 #include "gui/encoding/ctCardboard.h"
 #include "gui/mainwindow/BigScreenLabel.h"
 #include "gui/mainwindow/MainWindowView.h"
+#include "gui/mainwindow/Page.h"
 #include "gui/mainwindow/ReturnKeyFilter.h"
 #include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/WindowPlace.h"
@@ -169,6 +170,17 @@ void wStart::CreateControls() {
   connectProjectList();
 
   createFrame(central);
+  connectHelp(storyDataPage);
+}
+
+std::array<Page*, 10> wStart::pages() const {
+  return {storyDataPage, mainCharacterPage, overallStoryPage, throughlinesPage, narrativePage,
+          premisePage,   charactersPage,    encodingPage,     weavingPage,      reportPage};
+}
+
+void wStart::connectHelp(Page* page) {
+  connect(page, &Page::helpRequested, this,
+          [this](const HelpRequestPtr& request) { ctHTML->setD(request); });
 }
 
 bool wStart::buildNextPage() {
@@ -206,6 +218,7 @@ bool wStart::buildNextPage() {
     default:
       break;
   }
+  if (Page* made = pages()[size_t(index)]) connectHelp(made);
   ++m_pagesMade;
   return true;
 }
@@ -445,11 +458,6 @@ void wStart::timerUpdate_Action() {
                         : tpMain->currentIndex() == 0       ? QStringLiteral("Update and close!")
                                                             : QStringLiteral("Update!"));
   btnAddUpdate->setEnabled(true);
-}
-
-void wStart::setHtml(const QString& page) {
-  mhtml = page;
-  nxHTML->showPage(page);
 }
 
 void wStart::closeEvent(QCloseEvent* event) {

@@ -14,7 +14,6 @@
 #include "gui/controls/dbDesktopTextField.h"
 #include "gui/controls/wSPJInfo.h"
 #include "gui/genre/NarrativeBinding.h"
-#include "gui/mainwindow/MainHelp.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -49,7 +48,6 @@ void showFixedPage(QWidget* anchor, const QString& caption, const QString& conte
 
 ctPOP::ctPOP(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ctPOP"));
-  m_protocol.help = SendToMainHelp;
   m_protocol.load = [this] { LoadFields(); };
   m_protocol.clear = [this] { ClearControls(); };
   buildLayout();

@@ -11,7 +11,6 @@
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/wSPJInfo.h"
 #include "gui/genre/NarrativeBinding.h"
-#include "gui/mainwindow/MainHelp.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,7 +36,6 @@ QString ctPOV::AuthorHint() {
 
 ctPOV::ctPOV(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ctPOV"));
-  m_protocol.help = SendToMainHelp;
   m_protocol.load = [this] { LoadFields(); };
   m_protocol.clear = [this] { ClearControls(); };
   buildLayout();

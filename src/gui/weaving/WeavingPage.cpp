@@ -10,6 +10,7 @@
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
+#include "core/pages/PageNavigation.h"
 #include "core/weaving/WeavingStore.h"
 
 #include <QLabel>
@@ -44,7 +45,7 @@ Weaving::Card heldCard(const QVariantList& held) {
 }
 }  // namespace
 
-WeavingPage::WeavingPage(QWidget* page) : QWidget(page) {
+WeavingPage::WeavingPage(QWidget* page) : Page(page, PageNavigation::Weaving) {
   fillParent(this, QStringLiteral("WeavingPage"));
 
   ctWeaving1 = new ctWeaving(this);
@@ -221,4 +222,15 @@ void WeavingPage::releaseHeldCard() {
   btnAction->setText(kAdd);
   btnAction->setDefault(true);
   btnAction->setEnabled(false);
+}
+
+void WeavingPage::clear(bool /*forOpen*/) {
+  ClearInfo();
+  ctWeaving1->ClearTable();
+  ctWeaving1->ClearCardDecks();
+}
+
+void WeavingPage::activated() {
+  ctWeaving1->ClearCardDecks();
+  ctWeaving1->DBShowCards();
 }

@@ -6,6 +6,7 @@
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
+#include "gui/characters/CharactersPage.h"
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/HtmlView.h"
 #include "gui/controls/ctHelp.h"
@@ -48,7 +49,7 @@ Finished finished(wStart* w) {
   }
   f.names.sort();
   f.help = w->ctHTML->viewer()->toPlainText();
-  for (const ctCharacter* c : w->ctAT) f.panelSlots << c->idx();
+  for (const ctCharacter* c : w->charactersPage->ctAT) f.panelSlots << c->idx();
   f.hintRunning = w->timerHint->isActive();
   return f;
 }
@@ -125,7 +126,7 @@ void TestWStartOpen::shownFirstThenCompleted() {
   QVERIFY(!w->pagesBuilt());
   QVERIFY(w->StoryIdea && w->lbProject->topLevelItemCount() > 0);
   QVERIFY(!w->findChild<QPlainTextEdit*>(QStringLiteral("QMCNotes")));
-  QVERIFY(w->ctAT.empty());
+  QVERIFY(!w->charactersPage || w->charactersPage->ctAT.empty());
 
   if (then == QLatin1String("paint")) {
     QVERIFY(QTest::qWaitForWindowExposed(w));
