@@ -51,7 +51,9 @@ class nxTextField;
 
 // The main window: the page tabs tpMain with the ten pages, the help panel at the right,
 // the caption line, the project buttons along the bottom and the two timers. It is built
-// once, on first use, through instance(). Each page is its own class; the window keeps
+// once, on first use, through instance(). Each page is its own class (a Page), which
+// empties, loads and refreshes its own controls and asks for help through its one signal;
+// the window hands that work to the pages in tab order and keeps what is its own. It keeps
 // the named controls of the pages as pointers into them, so other code reads
 // wStart::instance()->sbtnOverall[3] as the window's own control.
 //
