@@ -1,7 +1,7 @@
 #include "gui/encoding/EncodingPage.h"
 
+#include "gui/controls/WindowPlace.h"
 #include "gui/encoding/ctCardboard.h"
-#include "gui/mainwindow/WindowPlace.h"
 
 using namespace WindowPlace;
 

@@ -5,13 +5,13 @@
 #include "core/genre/DevicePrompts.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageTemplate.h"
+#include "gui/controls/NarrativeBinding.h"
 #include "gui/controls/Popover.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/dbDesktopTextField.h"
 #include "gui/controls/wSPJInfo.h"
-#include "gui/genre/NarrativeBinding.h"
 #include "gui/mainwindow/MainHelp.h"
 
 #include <QGridLayout>

@@ -7,13 +7,13 @@
 #include "core/narrativespace/ModesOfExpression.h"
 #include "core/narrativespace/SpacePrompts.h"
 #include "core/pages/PageTemplate.h"
+#include "gui/controls/NarrativeBinding.h"
 #include "gui/controls/Popover.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/dbDesktopTextField.h"
 #include "gui/controls/wSPJInfo.h"
-#include "gui/genre/NarrativeBinding.h"
 #include "gui/mainwindow/MainHelp.h"
 
 #include <QBoxLayout>

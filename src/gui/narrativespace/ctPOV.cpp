@@ -4,13 +4,13 @@
 #include "core/model/Narvex.h"
 #include "core/narrativespace/SpacePrompts.h"
 #include "core/pages/PageTemplate.h"
+#include "gui/controls/NarrativeBinding.h"
 #include "gui/controls/Popover.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/wSPJInfo.h"
-#include "gui/genre/NarrativeBinding.h"
 #include "gui/mainwindow/MainHelp.h"
 
 #include <QGroupBox>

@@ -3,6 +3,7 @@
 
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/LinkLabel.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxGroupBox.h"
@@ -14,7 +15,6 @@
 #include "gui/encoding/ctCardboard.h"
 #include "gui/genre/ctGenre.h"
 #include "gui/genre/ctNarrativeDevice.h"
-#include "gui/mainwindow/TabPanel.h"
 #include "gui/narrativespace/ctPOP.h"
 #include "gui/narrativespace/ctPOV.h"
 #include "gui/questions/ThroughlinesPage.h"

@@ -1,8 +1,8 @@
 #include "gui/questions/PremisePage.h"
 
+#include "gui/controls/RectangleFrame.h"
+#include "gui/controls/WindowPlace.h"
 #include "gui/controls/ctCallAI.h"
-#include "gui/mainwindow/RectangleFrame.h"
-#include "gui/mainwindow/WindowPlace.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/TextAreas.h"
+#include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxGroupBox.h"
-#include "gui/mainwindow/WindowPlace.h"
 #include "gui/weaving/ctCardDeck.h"
 #include "gui/weaving/ctWeaving.h"
 

@@ -8,13 +8,13 @@
 
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/LimitedTextEdit.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
 #include "gui/genre/ctNarrativeDevice.h"
-#include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
 
 #include "core/app/Db.h"

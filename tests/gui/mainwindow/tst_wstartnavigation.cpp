@@ -7,16 +7,16 @@
 #include "support/TestEnv.h"
 
 #include "gui/characters/ctCharacter.h"
+#include "gui/controls/BigScreenLabel.h"
 #include "gui/controls/HtmlView.h"
 #include "gui/controls/RadioGroup.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/dlgEditBig.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/genre/ctNarrativeDevice.h"
-#include "gui/mainwindow/BigScreenLabel.h"
-#include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/narrativespace/ctPOP.h"
 
