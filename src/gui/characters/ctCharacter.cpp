@@ -31,8 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-qint64 projectId() { return Globals::nx ? Globals::nx->id : 0; }
-
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
                   bool bold) {
   auto* label = new QLabel(text, parent);
@@ -237,7 +235,7 @@ void ctCharacter::setIdx(qint64 value) {
 
 void ctCharacter::GetCharacter() {
   bool failed = false;
-  if (projectId() < 1) {
+  if (openProjectId() < 1) {
     failed = !GetArchetypeStandards();
   } else if (ResetAT) {
     failed = !GetArchetypeStandards();
@@ -284,7 +282,7 @@ bool ctCharacter::LoadArchetype(bool& failed) {
   failed = false;
   CharacterRow row;
   const CharacterRecord::LoadResult result =
-      CharacterRecord::LoadRow(Globals::db.get(), static_cast<int>(midx), projectId(), row);
+      CharacterRecord::LoadRow(Globals::db.get(), static_cast<int>(midx), openProjectId(), row);
   if (result == CharacterRecord::LoadResult::NoRow) return false;
   if (result == CharacterRecord::LoadResult::Failed) {
     failed = true;
@@ -315,7 +313,8 @@ bool ctCharacter::LoadArchetype(bool& failed) {
 }
 
 void ctCharacter::SaveArchetype() {
-  if (projectId() < 1 || ResetAT || midx == -1 || isStartup || m_loadFailed || m_saveFailed) return;
+  if (openProjectId() < 1 || ResetAT || midx == -1 || isStartup || m_loadFailed || m_saveFailed)
+    return;
   if (midx < 0 || midx >= kCharacterTraitCount) return;
   std::array<qint64, kCharacterTraitCount> ids{};
   for (int i = 0; i < kCharacterTraitCount; ++i) ids[i] = btnCharacterTrait[i]->CharacterTreatID;
@@ -326,7 +325,7 @@ void ctCharacter::SaveArchetype() {
   row.traitIds = CharacterRecord::EncodeTraitIds(ids);
   row.team = rgTeam->selectedIndex();
   const CharacterRecord::SaveResult result =
-      CharacterRecord::Save(Globals::db.get(), static_cast<int>(midx), projectId(), row);
+      CharacterRecord::Save(Globals::db.get(), static_cast<int>(midx), openProjectId(), row);
   if (result != CharacterRecord::SaveResult::Inserted &&
       result != CharacterRecord::SaveResult::Updated)
     setSavingFailed(true);
@@ -348,13 +347,13 @@ void ctCharacter::rgTeam_SelectionChanged(int index) {
 }
 
 void ctCharacter::txtCharacterName_TextChanged() {
-  if (projectId() > 0) SaveArchetype();
+  if (openProjectId() > 0) SaveArchetype();
 }
 
 void ctCharacter::cbSex_SelectionChanged(int) { SaveArchetype(); }
 
 void ctCharacter::taCharacterNotes_TextChanged() {
-  if (projectId() > 0) SaveArchetype();
+  if (openProjectId() > 0) SaveArchetype();
 }
 
 void ctCharacter::ClearButtons() {

@@ -6,7 +6,6 @@
 #include "gui/controls/dlgEdit.h"
 #include "gui/controls/nxCharacterButton.h"
 
-#include "core/app/Globals.h"
 #include "core/app/OsVersion.h"
 #include "core/characters/TraitSwitch.h"
 #include "core/model/Narvex.h"
@@ -26,8 +25,6 @@
 namespace {
 constexpr int kSlotRole = Qt::UserRole;
 constexpr int kIndexRole = Qt::UserRole + 1;
-
-qint64 projectId() { return Globals::nx ? Globals::nx->id : 0; }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
                   bool bold) {
@@ -138,7 +135,7 @@ dlgSwitchCharacterTrait::dlgSwitchCharacterTrait(QWidget* parent)
   btnEdit->setEnabled(false);
 
   d = std::make_shared<HelpRequest>();
-  m_projectId = projectId();
+  m_projectId = openProjectId();
 
   connect(cbCharacters, qOverload<int>(&QComboBox::currentIndexChanged), this,
           [this] { ShowPossibleCharacterTraits(); });
@@ -313,7 +310,7 @@ void dlgSwitchCharacterTrait::done(int result) {
     m_closed = true;
     // A dialog left open while another project was opened exchanges nothing: its list and
     // origin belong to the former project.
-    if (action == 1 && projectId() == m_projectId) SwitchButton();
+    if (action == 1 && openProjectId() == m_projectId) SwitchButton();
     emit Closing();
   }
   QDialog::done(result);

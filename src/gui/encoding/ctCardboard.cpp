@@ -219,7 +219,7 @@ void ctCardboard::DisplayData(int count) {
   std::optional<ctHelp::Hold> help;
   holdHelp(help);
   for (int act = 0; act < count; ++act) mcards[size_t(act)]->setTblID(0);
-  const qint64 project = Globals::nx ? Globals::nx->id : 0;
+  const qint64 project = openProjectId();
   for (const SB::Row& row : SB::listRows(Globals::db.get(), project, count))
     addListRow(row.throughline, row.id, row.cells, row.failed);
 }

@@ -187,7 +187,7 @@ void ctNarrativeDevice::connectSaves() {
 }
 
 void ctNarrativeDevice::LoadFields() {
-  const qint64 id = NarrativeProtocol::StoryId();
+  const qint64 id = openProjectId();
   taDFP->dbSelect(id);
   cbSex->dbSelect(id);
   cbWhat->dbSelect(id);
@@ -230,7 +230,7 @@ void ctNarrativeDevice::placePromptButton() {
 }
 
 void ctNarrativeDevice::ConstructPromptDFP() {
-  const qint64 id = NarrativeProtocol::StoryId();
+  const qint64 id = openProjectId();
   if (id == 0) {
     Dialogs::plain(QStringLiteral("Please select a story project!"));
     return;

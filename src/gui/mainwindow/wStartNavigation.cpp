@@ -48,8 +48,6 @@ HelpRequestPtr request(const QString& what, const QString& table, const QString&
                           {QStringLiteral("FieldVal"), value}});
 }
 
-qint64 openProjectId() { return Globals::nx ? Globals::nx->id : 0; }
-
 // The headline of the large text editor for each "..." link.
 const char* const kBigScreenHeadlines[6] = {"Story Idea",
                                             "Main Character",

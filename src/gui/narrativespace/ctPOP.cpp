@@ -4,6 +4,7 @@
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
 #include "core/controls/StandardTexts.h"
+#include "core/model/Narvex.h"
 #include "core/narrativespace/ModesOfExpression.h"
 #include "core/narrativespace/SpacePrompts.h"
 #include "core/pages/PageTemplate.h"
@@ -188,7 +189,7 @@ void ctPOP::connectHandlers() {
 }
 
 void ctPOP::LoadFields() {
-  const qint64 id = NarrativeProtocol::StoryId();
+  const qint64 id = openProjectId();
   cbReaderExperience->dbSelect(id);
   taAlternateWorld->dbSelect(id);
   ShowTLMOE();
@@ -225,7 +226,7 @@ void ctPOP::taAlternateWorld_FocusLost() {
 
 void ctPOP::ShowTLMOE() {
   lbTLMOE->clear();
-  for (const MOE::ListRow& row : MOE::ListTLMOE(NarrativeProtocol::StoryId())) {
+  for (const MOE::ListRow& row : MOE::ListTLMOE(openProjectId())) {
     auto* item = new QListWidgetItem(row.text, lbTLMOE);
     item->setData(Qt::UserRole, row.id);
     item->setSizeHint(QSize(item->sizeHint().width(), 22));
@@ -255,7 +256,7 @@ void ctPOP::DisplayHelp() {
 }
 
 void ctPOP::btnMOEAdd_Pressed() {
-  const qint64 story = NarrativeProtocol::StoryId();
+  const qint64 story = openProjectId();
   if (story == 0) {
     Globals::MsgBox(QStringLiteral("Please select a story!"),
                     QStringLiteral("A story is needed if you want to insert Throughlines and "

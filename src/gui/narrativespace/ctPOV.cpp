@@ -43,12 +43,11 @@ ctPOV::ctPOV(QWidget* parent) : QWidget(parent) {
   buildLayout();
   for (dbDesktopRadioGroup* group : {rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience}) {
     connect(group, &RadioGroup::SelectionChanged, this, [this, group] {
-      m_protocol.saveIfLive([group] { group->dbExecute(NarrativeProtocol::StoryId()); });
+      m_protocol.saveIfLive([group] { group->dbExecute(openProjectId()); });
     });
   }
-  connect(taPOVNotes, &QPlainTextEdit::textChanged, this, [this] {
-    m_protocol.saveIfLive([this] { taPOVNotes->dbExecute(NarrativeProtocol::StoryId()); });
-  });
+  connect(taPOVNotes, &QPlainTextEdit::textChanged, this,
+          [this] { m_protocol.saveIfLive([this] { taPOVNotes->dbExecute(openProjectId()); }); });
   connect(Button1, &QPushButton::clicked, this, &ctPOV::Button1_Pressed);
 }
 
@@ -138,7 +137,7 @@ void ctPOV::setAuthorText(const QString& text, bool italic) {
 }
 
 void ctPOV::LoadFields() {
-  const qint64 id = NarrativeProtocol::StoryId();
+  const qint64 id = openProjectId();
   rgPOVPerson->dbSelect(id);
   rgPOVTense->dbSelect(id);
   rgPOVMode->dbSelect(id);
