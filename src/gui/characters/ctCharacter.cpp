@@ -6,6 +6,7 @@
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
+#include "gui/controls/Widgets.h"
 #include "gui/controls/nxCharacterButton.h"
 #include "gui/controls/wSPJInfo.h"
 
@@ -14,7 +15,6 @@
 #include "core/characters/CharacterRecord.h"
 #include "core/model/Narvex.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -31,19 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
-                  bool bold) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(geometry);
-  label->setObjectName(name);
-  if (bold) {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-  }
-  return label;
-}
-
 QColor teamColour(int team) {
   switch (team) {
     case 0:
@@ -98,8 +85,9 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
   white.setColor(QPalette::ButtonText, Qt::black);
   setPalette(white);
 
-  lblCharacter = makeLabel(this, QStringLiteral("lblCharacter"),
-                           QStringLiteral("Character (Dynamic Pair: DP)"), {20, 15, 605, 20}, true);
+  lblCharacter = Widgets::label(this, QStringLiteral("lblCharacter"),
+                                QStringLiteral("Character (Dynamic Pair: DP)"), {20, 15, 605, 20},
+                                Widgets::Weight::Bold);
   QFont header = lblCharacter->font();
   header.setPointSize(16);
   lblCharacter->setFont(header);
@@ -109,8 +97,8 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
   Button1->setGeometry(628, 15, 110, 20);
   Button1->setObjectName(QStringLiteral("Button1"));
 
-  Label19 =
-      makeLabel(this, QStringLiteral("Label19"), QStringLiteral("Name:"), {20, 52, 56, 20}, true);
+  Label19 = Widgets::label(this, QStringLiteral("Label19"), QStringLiteral("Name:"),
+                           {20, 52, 56, 20}, Widgets::Weight::Bold);
   txtCharacterName = new QLineEdit(this);
   txtCharacterName->setGeometry(77, 52, 199, 22);
   txtCharacterName->setObjectName(QStringLiteral("txtCharacterName"));
@@ -122,13 +110,12 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
                    QStringLiteral("They")});
   cbSex->setCurrentIndex(0);
 
-  lblTeam =
-      makeLabel(this, QStringLiteral("lblTeam"), QStringLiteral("Team:"), {403, 52, 46, 20}, true);
+  lblTeam = Widgets::label(this, QStringLiteral("lblTeam"), QStringLiteral("Team:"),
+                           {403, 52, 46, 20}, Widgets::Weight::Bold);
   rgTeam = new RadioGroup(this);
   rgTeam->setGeometry(455, 52, 283, 22);
   rgTeam->setObjectName(QStringLiteral("rgTeam"));
-  if (auto* box = qobject_cast<QBoxLayout*>(rgTeam->layout()))
-    box->setDirection(QBoxLayout::LeftToRight);
+  Widgets::sideBySide(rgTeam);
   rgTeam->setItems(
       {QStringLiteral("Protagonist"), QStringLiteral("Antagonist"), QStringLiteral("Other")});
 
@@ -141,8 +128,8 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
   const QStringList rows{QStringLiteral("Motivation"), QStringLiteral("Purpose"),
                          QStringLiteral("Evaluation"), QStringLiteral("Methodology")};
   for (int k = 0; k < 4; ++k)
-    rowLabels[k] = makeLabel(gbCharacterTraits, QStringLiteral("Label%1").arg(k + 1), rows.at(k),
-                             QRect(QPoint(31, 118 + 32 * k) - box, QSize(95, 20)), false);
+    rowLabels[k] = Widgets::label(gbCharacterTraits, QStringLiteral("Label%1").arg(k + 1),
+                                  rows.at(k), QRect(QPoint(31, 118 + 32 * k) - box, QSize(95, 20)));
   for (int i = 0; i < kCharacterTraitCount; ++i) {
     const int top = 118 + 32 * (i / 2);
     auto* button = new nxCharacterButton(gbCharacterTraits);
@@ -169,8 +156,8 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
   Anchors::lock(taDescription, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
   Anchors::lock(gbCharacterTraits, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
 
-  Label20 = makeLabel(this, QStringLiteral("Label20"), QStringLiteral("Notes:"), {20, 260, 100, 20},
-                      true);
+  Label20 = Widgets::label(this, QStringLiteral("Label20"), QStringLiteral("Notes:"),
+                           {20, 260, 100, 20}, Widgets::Weight::Bold);
   tpDimension = new QTabWidget(this);
   tpDimension->setGeometry(20, 281, 718, 149);
   tpDimension->setObjectName(QStringLiteral("tpDimension"));

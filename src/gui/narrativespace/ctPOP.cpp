@@ -10,6 +10,7 @@
 #include "core/pages/PageTemplate.h"
 #include "gui/controls/NarrativeBinding.h"
 #include "gui/controls/Popover.h"
+#include "gui/controls/Widgets.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
@@ -31,16 +32,9 @@ namespace MOE = ModesOfExpression;
 using NarrativeBinding::bound;
 
 namespace {
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
+using Widgets::named;
 
-void sideBySide(RadioGroup* group) {
-  if (auto* box = qobject_cast<QBoxLayout*>(group->layout()))
-    box->setDirection(QBoxLayout::LeftToRight);
-}
+using Widgets::sideBySide;
 
 void showFixedPage(QWidget* anchor, const QString& caption, const QString& content) {
   openPagePopover<wSPJInfo>(anchor, PopoverPlacements::NarrativeSpace,

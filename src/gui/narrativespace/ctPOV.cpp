@@ -8,6 +8,7 @@
 #include "gui/controls/Popover.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
+#include "gui/controls/Widgets.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/wSPJInfo.h"
@@ -21,14 +22,6 @@
 #include <QVBoxLayout>
 
 using NarrativeBinding::bound;
-
-namespace {
-QGroupBox* box(QWidget* parent, const char* name, const QString& caption) {
-  auto* group = new QGroupBox(caption, parent);
-  group->setObjectName(QString::fromLatin1(name));
-  return group;
-}
-}  // namespace
 
 QString ctPOV::AuthorHint() {
   return QStringLiteral(
@@ -70,7 +63,7 @@ void ctPOV::buildLayout() {
   top->addWidget(Button1);
   outer->addLayout(top);
 
-  gbAuthor = box(this, "gbAuthor", QStringLiteral("The Author"));
+  gbAuthor = Widgets::groupBox(this, QStringLiteral("gbAuthor"), QStringLiteral("The Author"));
   Label1 = new QLabel(
       QStringLiteral("The Author tells the story from the subjective view of the Main Character. "
                      "The Main Character is represented by the objective character with the "
@@ -90,11 +83,11 @@ void ctPOV::buildLayout() {
   authorLayout->addWidget(taAuthor);
   setAuthorText(AuthorHint(), true);
 
-  gbPOV = box(this, "gbPOV", QStringLiteral("Point Of View"));
+  gbPOV = Widgets::groupBox(this, QStringLiteral("gbPOV"), QStringLiteral("Point Of View"));
   auto* povLayout = new QHBoxLayout(gbPOV);
   const auto choice = [&](const char* boxName, const QString& caption, const char* name,
                           const char* column, const QStringList& items) {
-    QGroupBox* group = box(gbPOV, boxName, caption);
+    QGroupBox* group = Widgets::groupBox(gbPOV, QString::fromLatin1(boxName), caption);
     auto* radio = bound<dbDesktopRadioGroup>(group, name, column);
     radio->setItems(items);
     radio->setSelectedIndex(0);
@@ -118,7 +111,7 @@ void ctPOV::buildLayout() {
       choice("GroupBox5", QStringLiteral("POV experience"), "rgPOVExperience", "POVExperienceID",
              {QStringLiteral("Limited"), QStringLiteral("Multiple"), QStringLiteral("Omniscient")});
 
-  GroupBox1 = box(this, "GroupBox1", QStringLiteral("Your notes"));
+  GroupBox1 = Widgets::groupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("Your notes"));
   taPOVNotes = bound<dbDesktopTextArea>(GroupBox1, "taPOVNotes", "POVNotes");
   taPOVNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   auto* notesLayout = new QVBoxLayout(GroupBox1);
