@@ -1,8 +1,8 @@
 #include "gui/characters/CharactersPage.h"
 
 #include "gui/characters/ctCharacter.h"
-#include "gui/mainwindow/TabPanel.h"
-#include "gui/mainwindow/WindowPlace.h"
+#include "gui/controls/TabPanel.h"
+#include "gui/controls/WindowPlace.h"
 
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"

@@ -7,13 +7,13 @@
 #include "core/encoding/StoryDevelopment.h"
 #include "core/model/Narvex.h"
 #include "gui/controls/Anchors.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
 #include "gui/encoding/BSPattern.h"
 #include "gui/encoding/ctCardboardDetails.h"
 #include "gui/encoding/nxBtnSPPSR.h"
-#include "gui/mainwindow/TabPanel.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -209,7 +209,7 @@ void ctCardboard::DisplayData(int count) {
   if (count <= 0 || count > SB::throughlineCount) count = SB::throughlineCount;
   const ctHelp::Hold help;
   for (int act = 0; act < count; ++act) mcards[size_t(act)]->setTblID(0);
-  const qint64 project = Globals::nx ? Globals::nx->id : 0;
+  const qint64 project = openProjectId();
   for (const SB::Row& row : SB::listRows(Globals::db.get(), project, count))
     addListRow(row.throughline, row.id, row.cells, row.failed);
 }

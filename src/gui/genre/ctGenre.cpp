@@ -8,9 +8,9 @@
 #include "gui/controls/PagePopover.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/SpellCheck.h"
+#include "gui/controls/Widgets.h"
 #include "gui/controls/wSPJInfo.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,11 +25,7 @@
 namespace {
 constexpr int kPickerWidth = 330;
 
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
+using Widgets::named;
 
 QComboBox* picker(QWidget* parent, const char* name) {
   auto* combo = named(new QComboBox(parent), name);
@@ -42,8 +38,7 @@ QComboBox* picker(QWidget* parent, const char* name) {
 
 RadioGroup* rowOfButtons(QWidget* parent, const char* name, const QStringList& captions) {
   auto* group = named(new RadioGroup(parent), name);
-  if (auto* box = qobject_cast<QBoxLayout*>(group->layout()))
-    box->setDirection(QBoxLayout::LeftToRight);
+  Widgets::sideBySide(group);
   group->setItems(captions);
   group->setSelectedIndex(0);
   return group;

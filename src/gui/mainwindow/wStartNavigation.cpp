@@ -4,15 +4,15 @@
 
 #include "gui/app/App.h"
 #include "gui/characters/CharactersPage.h"
+#include "gui/controls/BigScreenLabel.h"
 #include "gui/controls/HtmlView.h"
+#include "gui/controls/Page.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/dlgEditBig.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
 #include "gui/encoding/ctCardboard.h"
-#include "gui/mainwindow/BigScreenLabel.h"
-#include "gui/mainwindow/Page.h"
-#include "gui/mainwindow/TabPanel.h"
 #include "gui/weaving/WeavingPage.h"
 
 #include "core/app/FileDialogs.h"
@@ -31,7 +31,6 @@
 #include <QTextEdit>
 
 namespace {
-qint64 openProjectId() { return Globals::nx ? Globals::nx->id : 0; }
 
 // The headline of the large text editor for each "..." link.
 const char* const kBigScreenHeadlines[6] = {"Story Idea",

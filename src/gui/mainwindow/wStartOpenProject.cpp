@@ -1,8 +1,8 @@
 // The main window back to no project, and a stored project opened into its pages.
 #include "gui/mainwindow/wStart.h"
 
+#include "gui/controls/Page.h"
 #include "gui/controls/ctHelp.h"
-#include "gui/mainwindow/Page.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"

@@ -2,9 +2,9 @@
 // import, clearing the window and opening a project into the pages.
 #include "gui/mainwindow/wStart.h"
 
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/nxTextField.h"
-#include "gui/mainwindow/TabPanel.h"
 #include "gui/projects/StoryDataPage.h"
 #include "gui/questions/ThroughlinesPage.h"
 

@@ -1,9 +1,9 @@
 #include "gui/narrativespace/NarrativePage.h"
 
+#include "gui/controls/TabPanel.h"
+#include "gui/controls/WindowPlace.h"
 #include "gui/genre/ctGenre.h"
 #include "gui/genre/ctNarrativeDevice.h"
-#include "gui/mainwindow/TabPanel.h"
-#include "gui/mainwindow/WindowPlace.h"
 #include "gui/narrativespace/ctPOP.h"
 #include "gui/narrativespace/ctPOV.h"
 

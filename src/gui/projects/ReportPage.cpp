@@ -2,7 +2,7 @@
 
 #include "gui/controls/HtmlView.h"
 #include "gui/controls/RadioGroup.h"
-#include "gui/mainwindow/WindowPlace.h"
+#include "gui/controls/WindowPlace.h"
 
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"

@@ -1,11 +1,11 @@
 #include "gui/projects/StoryDataPage.h"
 
+#include "gui/controls/BigScreenLabel.h"
 #include "gui/controls/LinkLabel.h"
+#include "gui/controls/RectangleFrame.h"
+#include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
-#include "gui/mainwindow/BigScreenLabel.h"
-#include "gui/mainwindow/RectangleFrame.h"
-#include "gui/mainwindow/WindowPlace.h"
 
 #include "core/pages/PageNavigation.h"
 #include "core/projects/ProjectStore.h"

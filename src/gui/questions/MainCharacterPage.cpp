@@ -1,9 +1,9 @@
 #include "gui/questions/MainCharacterPage.h"
 
+#include "gui/controls/BigScreenLabel.h"
+#include "gui/controls/RectangleFrame.h"
+#include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
-#include "gui/mainwindow/BigScreenLabel.h"
-#include "gui/mainwindow/RectangleFrame.h"
-#include "gui/mainwindow/WindowPlace.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 
 #include "core/app/Globals.h"

@@ -2,8 +2,6 @@
 
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/ctCallAI.h"
-#include "gui/mainwindow/RectangleFrame.h"
-#include "gui/mainwindow/WindowPlace.h"
 
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"

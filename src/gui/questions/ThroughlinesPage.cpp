@@ -2,9 +2,6 @@
 
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
-#include "gui/mainwindow/BigScreenLabel.h"
-#include "gui/mainwindow/RectangleFrame.h"
-#include "gui/mainwindow/WindowPlace.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 
 #include "core/app/Globals.h"

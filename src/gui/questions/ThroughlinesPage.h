@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/Page.h"
+#include "gui/controls/Page.h"
 
 #include <QWidget>
 

@@ -9,9 +9,9 @@
 #include "gui/characters/CharactersPage.h"
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/HtmlView.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxTextArea.h"
-#include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
 
 #include "core/app/Db.h"

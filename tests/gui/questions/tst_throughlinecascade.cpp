@@ -7,13 +7,13 @@
 #include "support/Shots.h"
 #include "support/TestEnv.h"
 
+#include "gui/controls/Page.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/controls/wSPJInfo.h"
-#include "gui/mainwindow/Page.h"
-#include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/questions/ThroughlinesPage.h"
 

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/Page.h"
+#include "gui/controls/Page.h"
 
 #include "core/pages/PageNavigation.h"
 

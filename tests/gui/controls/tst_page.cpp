@@ -3,7 +3,7 @@
 // nest.
 #include "support/ProcessState.h"
 
-#include "gui/mainwindow/Page.h"
+#include "gui/controls/Page.h"
 
 #include "core/pages/PageNavigation.h"
 
