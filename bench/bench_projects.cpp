@@ -12,7 +12,7 @@
 #include "BenchFigures.h"
 
 #include "gui/app/App.h"
-#include "gui/mainwindow/TabPanel.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
 
 #include "core/app/Db.h"

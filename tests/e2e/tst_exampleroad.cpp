@@ -7,11 +7,11 @@
 #include "support/RecordingMessages.h"
 
 #include "gui/controls/RadioGroup.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/controls/nxTextField.h"
-#include "gui/mainwindow/TabPanel.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 #include "gui/questions/wPopoverStoryExamples.h"
 

@@ -1,6 +1,5 @@
 #include "core/genre/NarrativeProtocol.h"
 
-#include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 
 HelpRequestPtr NarrativeProtocol::PanelHelpRequest(const QString& key) {
@@ -8,8 +7,6 @@ HelpRequestPtr NarrativeProtocol::PanelHelpRequest(const QString& key) {
                           {QStringLiteral("Table"), QString()},
                           {QStringLiteral("FieldVal"), key}});
 }
-
-qint64 NarrativeProtocol::StoryId() { return Globals::nx ? Globals::nx->id : 0; }
 
 void NarrativeProtocol::SendHelp() const {
   if (help) help(PanelHelpRequest(m_helpKey));
@@ -19,7 +16,7 @@ void NarrativeProtocol::setStartup(bool value) {
   misStartup = value;
   if (!value) return;
   SendHelp();
-  if (!load || StoryId() < 1) return;  // no saved project: the guard stays raised
+  if (!load || openProjectId() < 1) return;  // no saved project: the guard stays raised
   load();
   misStartup = false;
 }

@@ -18,8 +18,6 @@ public:
 
   // "What" = "Knowledge", "Table" = the empty text, "FieldVal" = key.
   static HelpRequestPtr PanelHelpRequest(const QString& key);
-  // The open project's id; 0 when no model exists.
-  static qint64 StoryId();
 
   const QString& helpKey() const { return m_helpKey; }
 

@@ -202,3 +202,5 @@ ImportResult Narvex::ImportNarvex() const {
   if (path.isEmpty()) return {ImportResult::Status::Cancelled, 0};
   return NarvexImport::importFile(path);
 }
+
+qint64 openProjectId() { return Globals::nx ? Globals::nx->id : 0; }

@@ -109,3 +109,6 @@ private:
   // with missing set (and no message) when there is no row of the id.
   OpResult writeRow(Db& db, bool& missing);
 };
+
+// The id of the open project (Globals::nx); 0 when no model exists.
+qint64 openProjectId();

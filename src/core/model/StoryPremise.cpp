@@ -124,5 +124,5 @@ void StoryPremise::dbMCCharacter() {
     AuthorMC = AuthorIdentification::prefix() + AuthorIdentification::explanation();
     return;
   }
-  AuthorMC = AuthorIdentification::text(*db, Globals::nx ? Globals::nx->id : 0, CrucialElement);
+  AuthorMC = AuthorIdentification::text(*db, openProjectId(), CrucialElement);
 }

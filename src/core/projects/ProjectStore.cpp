@@ -53,6 +53,20 @@ OpResult listProjects(Db& db, const QString& order, QList<ProjectRow>& rows) {
   return OpResult::success();
 }
 
+OpResult readProject(Db& db, qint64 id, std::optional<ProjectRecord>& record) {
+  record.reset();
+  Query q = db.prepare(QStringLiteral("SELECT * FROM Narvex WHERE id=?"));
+  if (!q.isValid()) return OpResult::failure(q.error());
+  q.bind({id});
+  if (q.next()) {
+    ProjectRecord row;
+    for (int c = 0; c < q.columnCount(); ++c) row.insert(q.columnName(c), q.value(c));
+    record = std::move(row);
+  }
+  if (q.hasError() || !q.isValid()) return OpResult::failure(q.error());
+  return OpResult::success();
+}
+
 OpResult deleteProject(Db& db, qint64 id) {
   Transaction tx(db);
   if (!tx.begin()) return OpResult::failure(QStringLiteral("could not begin the transaction"));

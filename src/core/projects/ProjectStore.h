@@ -4,14 +4,18 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 class Db;
 
 // The widget-free work behind the project list and the project commands of the main
-// window: reading the list in a chosen order, deleting a project with its rows, the
-// export file and reading stored answer patterns.
+// window: reading the list in a chosen order, reading a project's row to open it, deleting a
+// project with its rows, the export file and reading stored answer patterns.
 namespace ProjectStore {
 
 // The list's order when nothing else was chosen: last updated first.
@@ -33,6 +37,24 @@ struct ProjectRow {
 // Every stored project in the order (an unlisted order falls back to the default). A
 // failing query gives the database's message; rows then stay empty.
 OpResult listProjects(Db& db, const QString& order, QList<ProjectRow>& rows);
+
+// A project's stored row, read to open the project: each page takes its own columns.
+class ProjectRecord final {
+public:
+  // The value of the column, letter case ignored; invalid when the row has no such column.
+  QVariant value(const QString& column) const { return m_values.value(column.toLower()); }
+  QString text(const QString& column) const { return value(column).toString(); }
+  void insert(const QString& column, const QVariant& value) {
+    m_values.insert(column.toLower(), value);
+  }
+
+private:
+  QHash<QString, QVariant> m_values;
+};
+
+// The row of the project with the key id, every column of it; record stays empty when no
+// row has that key. A failing query gives the database's message.
+OpResult readProject(Db& db, qint64 id, std::optional<ProjectRecord>& record);
 
 // Removes the project's row and its rows in every child project table, all or nothing.
 OpResult deleteProject(Db& db, qint64 id);

@@ -1,14 +1,20 @@
 #include "gui/characters/CharactersPage.h"
 
 #include "gui/characters/ctCharacter.h"
-#include "gui/mainwindow/TabPanel.h"
-#include "gui/mainwindow/WindowPlace.h"
+#include "gui/controls/TabPanel.h"
+#include "gui/controls/WindowPlace.h"
+
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/pages/PageNavigation.h"
 
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace WindowPlace;
 
-CharactersPage::CharactersPage(QWidget* page) : QWidget(page) {
+CharactersPage::CharactersPage(QWidget* page) : Page(page, PageNavigation::Characters) {
   fillParent(this, QStringLiteral("CharactersPage"));
 
   tpArchetypes = new TabPanel(this);
@@ -34,4 +40,45 @@ CharactersPage::CharactersPage(QWidget* page) : QWidget(page) {
 
   connect(btnATDefaultSaved, &QPushButton::clicked, this,
           &CharactersPage::btnATDefaultSaved_Pressed);
+}
+
+void CharactersPage::btnATDefaultSaved_Pressed() {
+  for (size_t i = 0; i < ctAT.size(); ++i) {
+    ctAT[i]->ResetAT = true;
+    ctAT[i]->setIdx(qint64(i));
+  }
+}
+
+void CharactersPage::CollectCT() {
+  ctAT.clear();
+  ctAT.assign(ctCharacters.begin(), ctCharacters.end());
+}
+
+void CharactersPage::ShowCharacters() {
+  const bool noProject = !Globals::nx || Globals::nx->id < 1;
+  for (size_t i = 0; i < ctAT.size(); ++i) {
+    ctAT[i]->ResetAT = noProject;
+    ctAT[i]->setIdx(qint64(i));
+  }
+}
+
+void CharactersPage::clear(bool forOpen) {
+  // A panel still in its start state is assigned twice: its first assignment only ends that
+  // state.
+  for (ctCharacter* c : ctCharacters) {
+    const bool starting = c->isStartup;
+    const bool archetype = std::find(ctAT.begin(), ctAT.end(), c) != ctAT.end();
+    c->KeepNotesForLoad = forOpen && archetype;
+    c->setIdx(-1);
+    if (!archetype) continue;
+    c->ResetAT = true;
+    if (starting) c->setIdx(-1);
+  }
+  tpArchetypes->setCurrentIndex(0);
+}
+
+void CharactersPage::load(const ProjectStore::ProjectRecord* /*record*/) {
+  // Also when the row could not be read: the panels read their own rows.
+  tpArchetypes->setCurrentIndex(0);
+  ShowCharacters();
 }

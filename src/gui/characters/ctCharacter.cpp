@@ -6,6 +6,7 @@
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
+#include "gui/controls/Widgets.h"
 #include "gui/controls/nxCharacterButton.h"
 #include "gui/controls/wSPJInfo.h"
 
@@ -14,7 +15,6 @@
 #include "core/characters/CharacterRecord.h"
 #include "core/model/Narvex.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -31,21 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-qint64 projectId() { return Globals::nx ? Globals::nx->id : 0; }
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
-                  bool bold) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(geometry);
-  label->setObjectName(name);
-  if (bold) {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-  }
-  return label;
-}
-
 QColor teamColour(int team) {
   switch (team) {
     case 0:
@@ -100,8 +85,9 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
   white.setColor(QPalette::ButtonText, Qt::black);
   setPalette(white);
 
-  lblCharacter = makeLabel(this, QStringLiteral("lblCharacter"),
-                           QStringLiteral("Character (Dynamic Pair: DP)"), {20, 15, 605, 20}, true);
+  lblCharacter = Widgets::label(this, QStringLiteral("lblCharacter"),
+                                QStringLiteral("Character (Dynamic Pair: DP)"), {20, 15, 605, 20},
+                                Widgets::Weight::Bold);
   QFont header = lblCharacter->font();
   header.setPointSize(16);
   lblCharacter->setFont(header);
@@ -111,8 +97,8 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
   Button1->setGeometry(628, 15, 110, 20);
   Button1->setObjectName(QStringLiteral("Button1"));
 
-  Label19 =
-      makeLabel(this, QStringLiteral("Label19"), QStringLiteral("Name:"), {20, 52, 56, 20}, true);
+  Label19 = Widgets::label(this, QStringLiteral("Label19"), QStringLiteral("Name:"),
+                           {20, 52, 56, 20}, Widgets::Weight::Bold);
   txtCharacterName = new QLineEdit(this);
   txtCharacterName->setGeometry(77, 52, 199, 22);
   txtCharacterName->setObjectName(QStringLiteral("txtCharacterName"));
@@ -124,13 +110,12 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
                    QStringLiteral("They")});
   cbSex->setCurrentIndex(0);
 
-  lblTeam =
-      makeLabel(this, QStringLiteral("lblTeam"), QStringLiteral("Team:"), {403, 52, 46, 20}, true);
+  lblTeam = Widgets::label(this, QStringLiteral("lblTeam"), QStringLiteral("Team:"),
+                           {403, 52, 46, 20}, Widgets::Weight::Bold);
   rgTeam = new RadioGroup(this);
   rgTeam->setGeometry(455, 52, 283, 22);
   rgTeam->setObjectName(QStringLiteral("rgTeam"));
-  if (auto* box = qobject_cast<QBoxLayout*>(rgTeam->layout()))
-    box->setDirection(QBoxLayout::LeftToRight);
+  Widgets::sideBySide(rgTeam);
   rgTeam->setItems(
       {QStringLiteral("Protagonist"), QStringLiteral("Antagonist"), QStringLiteral("Other")});
 
@@ -143,8 +128,8 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
   const QStringList rows{QStringLiteral("Motivation"), QStringLiteral("Purpose"),
                          QStringLiteral("Evaluation"), QStringLiteral("Methodology")};
   for (int k = 0; k < 4; ++k)
-    rowLabels[k] = makeLabel(gbCharacterTraits, QStringLiteral("Label%1").arg(k + 1), rows.at(k),
-                             QRect(QPoint(31, 118 + 32 * k) - box, QSize(95, 20)), false);
+    rowLabels[k] = Widgets::label(gbCharacterTraits, QStringLiteral("Label%1").arg(k + 1),
+                                  rows.at(k), QRect(QPoint(31, 118 + 32 * k) - box, QSize(95, 20)));
   for (int i = 0; i < kCharacterTraitCount; ++i) {
     const int top = 118 + 32 * (i / 2);
     auto* button = new nxCharacterButton(gbCharacterTraits);
@@ -171,8 +156,8 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
   Anchors::lock(taDescription, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
   Anchors::lock(gbCharacterTraits, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
 
-  Label20 = makeLabel(this, QStringLiteral("Label20"), QStringLiteral("Notes:"), {20, 260, 100, 20},
-                      true);
+  Label20 = Widgets::label(this, QStringLiteral("Label20"), QStringLiteral("Notes:"),
+                           {20, 260, 100, 20}, Widgets::Weight::Bold);
   tpDimension = new QTabWidget(this);
   tpDimension->setGeometry(20, 281, 718, 149);
   tpDimension->setObjectName(QStringLiteral("tpDimension"));
@@ -237,7 +222,7 @@ void ctCharacter::setIdx(qint64 value) {
 
 void ctCharacter::GetCharacter() {
   bool failed = false;
-  if (projectId() < 1) {
+  if (openProjectId() < 1) {
     failed = !GetArchetypeStandards();
   } else if (ResetAT) {
     failed = !GetArchetypeStandards();
@@ -284,7 +269,7 @@ bool ctCharacter::LoadArchetype(bool& failed) {
   failed = false;
   CharacterRow row;
   const CharacterRecord::LoadResult result =
-      CharacterRecord::LoadRow(Globals::db.get(), static_cast<int>(midx), projectId(), row);
+      CharacterRecord::LoadRow(Globals::db.get(), static_cast<int>(midx), openProjectId(), row);
   if (result == CharacterRecord::LoadResult::NoRow) return false;
   if (result == CharacterRecord::LoadResult::Failed) {
     failed = true;
@@ -315,7 +300,8 @@ bool ctCharacter::LoadArchetype(bool& failed) {
 }
 
 void ctCharacter::SaveArchetype() {
-  if (projectId() < 1 || ResetAT || midx == -1 || isStartup || m_loadFailed || m_saveFailed) return;
+  if (openProjectId() < 1 || ResetAT || midx == -1 || isStartup || m_loadFailed || m_saveFailed)
+    return;
   if (midx < 0 || midx >= kCharacterTraitCount) return;
   std::array<qint64, kCharacterTraitCount> ids{};
   for (int i = 0; i < kCharacterTraitCount; ++i) ids[i] = btnCharacterTrait[i]->CharacterTreatID;
@@ -326,7 +312,7 @@ void ctCharacter::SaveArchetype() {
   row.traitIds = CharacterRecord::EncodeTraitIds(ids);
   row.team = rgTeam->selectedIndex();
   const CharacterRecord::SaveResult result =
-      CharacterRecord::Save(Globals::db.get(), static_cast<int>(midx), projectId(), row);
+      CharacterRecord::Save(Globals::db.get(), static_cast<int>(midx), openProjectId(), row);
   if (result != CharacterRecord::SaveResult::Inserted &&
       result != CharacterRecord::SaveResult::Updated)
     setSavingFailed(true);
@@ -348,13 +334,13 @@ void ctCharacter::rgTeam_SelectionChanged(int index) {
 }
 
 void ctCharacter::txtCharacterName_TextChanged() {
-  if (projectId() > 0) SaveArchetype();
+  if (openProjectId() > 0) SaveArchetype();
 }
 
 void ctCharacter::cbSex_SelectionChanged(int) { SaveArchetype(); }
 
 void ctCharacter::taCharacterNotes_TextChanged() {
-  if (projectId() > 0) SaveArchetype();
+  if (openProjectId() > 0) SaveArchetype();
 }
 
 void ctCharacter::ClearButtons() {

@@ -3,10 +3,10 @@
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/CloseMark.h"
 #include "gui/controls/SpellCheck.h"
+#include "gui/controls/Widgets.h"
 #include "gui/controls/dlgEdit.h"
 #include "gui/controls/nxCharacterButton.h"
 
-#include "core/app/Globals.h"
 #include "core/app/OsVersion.h"
 #include "core/characters/TraitSwitch.h"
 #include "core/model/Narvex.h"
@@ -27,21 +27,6 @@ namespace {
 constexpr int kSlotRole = Qt::UserRole;
 constexpr int kIndexRole = Qt::UserRole + 1;
 
-qint64 projectId() { return Globals::nx ? Globals::nx->id : 0; }
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
-                  bool bold) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(geometry);
-  label->setObjectName(name);
-  label->setStyleSheet(QStringLiteral("color: black;"));
-  if (bold) {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-  }
-  return label;
-}
 }  // namespace
 
 dlgSwitchCharacterTrait::dlgSwitchCharacterTrait(QWidget* parent)
@@ -52,8 +37,8 @@ dlgSwitchCharacterTrait::dlgSwitchCharacterTrait(QWidget* parent)
   setModal(false);
   setFixedSize(500, 700);
 
-  Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Switch Character Trait"),
-                     {20, 20, 400, 26}, true);
+  Label1 = Widgets::label(this, QStringLiteral("Label1"), QStringLiteral("Switch Character Trait"),
+                          {20, 20, 400, 26}, Widgets::Weight::Bold, Widgets::Ink::BlackSheet);
   QFont heading = Label1->font();
   heading.setPointSize(16);
   Label1->setFont(heading);
@@ -68,10 +53,11 @@ dlgSwitchCharacterTrait::dlgSwitchCharacterTrait(QWidget* parent)
   Rectangle1->setStyleSheet(
       QStringLiteral("#Rectangle1 { background: white; border: 1px solid black; }"));
 
-  lblOrigin = makeLabel(this, QStringLiteral("lblOrigin"), QStringLiteral("Character Trait Origin"),
-                        {125, 168, 335, 20}, false);
-  Label3 =
-      makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Origin:"), {40, 168, 48, 20}, true);
+  lblOrigin =
+      Widgets::label(this, QStringLiteral("lblOrigin"), QStringLiteral("Character Trait Origin"),
+                     {125, 168, 335, 20}, Widgets::Weight::Inherited, Widgets::Ink::BlackSheet);
+  Label3 = Widgets::label(this, QStringLiteral("Label3"), QStringLiteral("Origin:"),
+                          {40, 168, 48, 20}, Widgets::Weight::Bold, Widgets::Ink::BlackSheet);
   lbSwitch = new QTreeWidget(this);
   lbSwitch->setGeometry(40, 227, 420, 290);
   lbSwitch->setObjectName(QStringLiteral("lbSwitch"));
@@ -94,16 +80,18 @@ dlgSwitchCharacterTrait::dlgSwitchCharacterTrait(QWidget* parent)
   header->resizeSection(2, 120);
   lbSwitch->setStyleSheet(QStringLiteral("QTreeWidget::item { height: 25px; }"));
 
-  Label4 = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Switch to:"),
-                     {40, 200, 73, 20}, true);
-  Label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Character:"),
-                     {40, 104, 73, 20}, true);
-  lblCharacter = makeLabel(this, QStringLiteral("lblCharacter"), QStringLiteral("Character"),
-                           {125, 104, 335, 20}, false);
-  Label6 = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Dimension:"),
-                     {40, 136, 82, 20}, true);
-  lblDimension = makeLabel(this, QStringLiteral("lblDimension"), QStringLiteral("Dimension"),
-                           {125, 136, 335, 20}, false);
+  Label4 = Widgets::label(this, QStringLiteral("Label4"), QStringLiteral("Switch to:"),
+                          {40, 200, 73, 20}, Widgets::Weight::Bold, Widgets::Ink::BlackSheet);
+  Label5 = Widgets::label(this, QStringLiteral("Label5"), QStringLiteral("Character:"),
+                          {40, 104, 73, 20}, Widgets::Weight::Bold, Widgets::Ink::BlackSheet);
+  lblCharacter =
+      Widgets::label(this, QStringLiteral("lblCharacter"), QStringLiteral("Character"),
+                     {125, 104, 335, 20}, Widgets::Weight::Inherited, Widgets::Ink::BlackSheet);
+  Label6 = Widgets::label(this, QStringLiteral("Label6"), QStringLiteral("Dimension:"),
+                          {40, 136, 82, 20}, Widgets::Weight::Bold, Widgets::Ink::BlackSheet);
+  lblDimension =
+      Widgets::label(this, QStringLiteral("lblDimension"), QStringLiteral("Dimension"),
+                     {125, 136, 335, 20}, Widgets::Weight::Inherited, Widgets::Ink::BlackSheet);
 
   taNotes = new QTextEdit(this);
   taNotes->setGeometry(40, 529, 420, 100);
@@ -138,7 +126,7 @@ dlgSwitchCharacterTrait::dlgSwitchCharacterTrait(QWidget* parent)
   btnEdit->setEnabled(false);
 
   d = std::make_shared<HelpRequest>();
-  m_projectId = projectId();
+  m_projectId = openProjectId();
 
   connect(cbCharacters, qOverload<int>(&QComboBox::currentIndexChanged), this,
           [this] { ShowPossibleCharacterTraits(); });
@@ -313,7 +301,7 @@ void dlgSwitchCharacterTrait::done(int result) {
     m_closed = true;
     // A dialog left open while another project was opened exchanges nothing: its list and
     // origin belong to the former project.
-    if (action == 1 && projectId() == m_projectId) SwitchButton();
+    if (action == 1 && openProjectId() == m_projectId) SwitchButton();
     emit Closing();
   }
   QDialog::done(result);

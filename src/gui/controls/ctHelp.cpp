@@ -15,7 +15,16 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <utility>
+
+namespace {
+// Every help panel alive, for the holds that take them all.
+std::vector<ctHelp*>& allPanels() {
+  static std::vector<ctHelp*> panels;
+  return panels;
+}
+}  // namespace
 
 ctHelp::ctHelp(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ctHelp"));
@@ -39,7 +48,10 @@ ctHelp::ctHelp(QWidget* parent) : QWidget(parent) {
 
   connect(m_button1, &QPushButton::clicked, this, &ctHelp::Button1_Pressed);
   Button1_Opening();
+  allPanels().push_back(this);
 }
+
+ctHelp::~ctHelp() { std::erase(allPanels(), this); }
 
 void ctHelp::setD(HelpRequestPtr request) {
   md = std::move(request);
@@ -90,14 +102,24 @@ void ctHelp::showPage(const QString& page) {
   m_shownPage = page;
 }
 
-ctHelp::Hold::Hold(ctHelp* help) : m_help(help) {
-  if (m_help) ++m_help->m_holds;
+ctHelp::Hold::Hold(ctHelp* help) { hold(help); }
+
+ctHelp::Hold::Hold() {
+  for (ctHelp* help : allPanels()) hold(help);
+}
+
+void ctHelp::Hold::hold(ctHelp* help) {
+  if (!help) return;
+  ++help->m_holds;
+  m_helps.emplace_back(help);
 }
 
 ctHelp::Hold::~Hold() {
-  if (!m_help || --m_help->m_holds > 0 || !m_help->m_pageHeld) return;
-  m_help->m_pageHeld = false;
-  m_help->showPage(std::exchange(m_help->m_heldPage, QString()));
+  for (const QPointer<ctHelp>& help : m_helps) {
+    if (!help || --help->m_holds > 0 || !help->m_pageHeld) continue;
+    help->m_pageHeld = false;
+    help->showPage(std::exchange(help->m_heldPage, QString()));
+  }
 }
 
 void ctHelp::Button1_Opening() { m_button1->setVisible(true); }

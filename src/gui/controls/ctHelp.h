@@ -2,7 +2,10 @@
 
 #include "core/pages/HelpRequest.h"
 
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 class HtmlView;
 class QPushButton;
@@ -14,6 +17,7 @@ class ctHelp final : public QWidget {
   Q_DISABLE_COPY_MOVE(ctHelp)
 public:
   explicit ctHelp(QWidget* parent = nullptr);
+  ~ctHelp() override;
 
   // The current request, the very object last assigned.
   HelpRequestPtr d() const { return md; }
@@ -24,15 +28,20 @@ public:
   // While a Hold lives, setD builds each request's page (its messages appear as
   // always) but only the last page built is shown, once, when the last Hold ends.
   // For a series of requests of which only the last stays visible (clearing a window).
+  // Holds nest; a panel deleted meanwhile is let go.
   class Hold final {
   public:
     explicit Hold(ctHelp* help);
+    // Holds every help panel there is: for a panel that sends its requests upwards and
+    // knows no help panel.
+    Hold();
     ~Hold();
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
 
   private:
-    ctHelp* m_help;
+    void hold(ctHelp* help);
+    std::vector<QPointer<ctHelp>> m_helps;
   };
 
   // Lays out and paints, unseen, a sample of every text style of the help pages, so that

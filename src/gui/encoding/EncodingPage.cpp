@@ -1,11 +1,26 @@
 #include "gui/encoding/EncodingPage.h"
 
+#include "gui/controls/TabPanel.h"
+#include "gui/controls/WindowPlace.h"
 #include "gui/encoding/ctCardboard.h"
-#include "gui/mainwindow/WindowPlace.h"
+
+#include "core/pages/HelpRequest.h"
+#include "core/pages/PageNavigation.h"
+#include "core/questions/ThroughlineChecks.h"
+
+#include <QTableWidget>
 
 using namespace WindowPlace;
 
-EncodingPage::EncodingPage(QWidget* page) : QWidget(page) {
+namespace {
+HelpRequestPtr request(const QString& what, const QString& table, const QString& value) {
+  return makeHelpRequest({{QStringLiteral("What"), what},
+                          {QStringLiteral("Table"), table},
+                          {QStringLiteral("FieldVal"), value}});
+}
+}  // namespace
+
+EncodingPage::EncodingPage(QWidget* page) : Page(page, PageNavigation::Encoding) {
   fillParent(this, QStringLiteral("EncodingPage"));
 
   ctCardboard1 = new ctCardboard(this);
@@ -16,4 +31,36 @@ EncodingPage::EncodingPage(QWidget* page) : QWidget(page) {
           &EncodingPage::ctCardboard1_SignpostHelptext);
   connect(ctCardboard1, &ctCardboard::DomainHelptext, this,
           &EncodingPage::ctCardboard1_DomainHelptext);
+}
+
+void EncodingPage::ctCardboard1_PSRHelptext(const QString& text) {
+  requestHelp(request(QStringLiteral("Item"), QStringLiteral("StoryIssue"), text));
+}
+
+void EncodingPage::ctCardboard1_SignpostHelptext(const QString& text) {
+  if (text.compare(QStringLiteral("StoryEncoding"), Qt::CaseInsensitive) == 0)
+    requestHelp(request(QStringLiteral("Knowledge"), QString(), text));
+  else
+    requestHelp(request(QStringLiteral("Item"), QStringLiteral("StoryConcern"), text));
+}
+
+void EncodingPage::ctCardboard1_DomainHelptext(const QString& text) {
+  requestHelp(request(QStringLiteral("Item"), QStringLiteral("StoryProblemClass"), text));
+}
+
+void EncodingPage::clear(bool /*forOpen*/) { ctCardboard1->DisplayData(0); }
+
+void EncodingPage::activated() {
+  {
+    const QuietHelp quiet;
+    ThroughlineChecks::SDGetSignpostsJourneys();
+  }
+  if (ctCardboard1->selectedRow() < 0) {
+    // Rebuilt first: the emptied act cards hold no unset choice that the first act's
+    // tab would have to return to.
+    ctCardboard1->DisplayData(0);
+    ctCardboard1->tpSPJO()->setCurrentIndex(0);
+  } else {
+    ctCardboard1->lbSPJ()->setFocus();
+  }
 }

@@ -7,15 +7,13 @@
 #include "core/encoding/StoryDevelopment.h"
 #include "core/model/Narvex.h"
 #include "gui/controls/Anchors.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
 #include "gui/encoding/BSPattern.h"
 #include "gui/encoding/ctCardboardDetails.h"
 #include "gui/encoding/nxBtnSPPSR.h"
-#include "gui/mainwindow/TabPanel.h"
-#include "gui/mainwindow/wStart.h"
-#include "gui/weaving/WeavingPage.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -25,7 +23,6 @@
 #include <QTableWidget>
 
 #include <functional>
-#include <optional>
 
 namespace SB = SignpostBoard;
 
@@ -70,12 +67,6 @@ protected:
       setColumnWidth(c, rest / SB::cardCount + (c == SB::cardCount ? rest % SB::cardCount : 0));
   }
 };
-
-// The act cards ask for help as they load, one request after another; while the hold lives
-// the window's help panel shows only the last of them.
-void holdHelp(std::optional<ctHelp::Hold>& hold) {
-  if (wStart::exists() && wStart::instance()->ctHTML) hold.emplace(wStart::instance()->ctHTML);
-}
 
 void setBold(QWidget* w, bool bold, int pointSize = 0) {
   QFont f = w->font();
@@ -216,10 +207,9 @@ void ctCardboard::DisplayData(int count) {
   mlblTL->setText(QStringLiteral("Throughline"));
   setBold(mlblTL, false);
   if (count <= 0 || count > SB::throughlineCount) count = SB::throughlineCount;
-  std::optional<ctHelp::Hold> help;
-  holdHelp(help);
+  const ctHelp::Hold help;
   for (int act = 0; act < count; ++act) mcards[size_t(act)]->setTblID(0);
-  const qint64 project = Globals::nx ? Globals::nx->id : 0;
+  const qint64 project = openProjectId();
   for (const SB::Row& row : SB::listRows(Globals::db.get(), project, count))
     addListRow(row.throughline, row.id, row.cells, row.failed);
 }
@@ -239,15 +229,10 @@ bool ctCardboard::lbSPJ_CellPressed(int row, int column, int /*x*/, int /*y*/) {
   // A row whose data could not be read is never bound to the act cards.
   if (!label || label->data(kFailedRole).toBool() || row >= SB::throughlineCount) return true;
 
-  std::optional<ctHelp::Hold> help;
-  holdHelp(help);
-  if (wStart::exists()) {
-    wStart* w = wStart::instance();
-    w->UpdateFld = false;
-    // The weaving page lets go of its card: its emptied fields take no typing that would
-    // be written nowhere.
-    if (w->weavingPage) w->weavingPage->ClearInfo();
-  }
+  // The act cards ask for help as they load, one request after another; while the hold
+  // lives the help panel shows only the last of them.
+  const ctHelp::Hold help;
+  emit ThroughlineBinding();
   const qint64 id = label->data(Qt::UserRole).toLongLong();
   for (ctCardboardDetails* c : mcards) c->setTblID(id);
   for (ctCardboardDetails* c : mcards) c->setIdTL(row + 1);
@@ -371,8 +356,7 @@ void ctCardboard::SavePSR(qint64 domain) {
 void ctCardboard::ReloadPSR(int raisingAct) {
   const int throughline = boundThroughline();
   if (throughline == 0) return;
-  std::optional<ctHelp::Hold> help;
-  holdHelp(help);
+  const ctHelp::Hold help;
   // The raising card shows the writer's choice already; the others load what is stored.
   for (int act = 0; act < SB::throughlineCount; ++act)
     if (act != raisingAct) mcards[size_t(act)]->setIdTL(throughline);

@@ -16,7 +16,7 @@ class ctCardboardDetails;
 // each with the act card of its act. A press on a list cell binds the four act cards to that
 // throughline and opens the act of the pressed card; the board keeps the list in step with
 // what the cards store, stores the inner perspective of all four acts together and relays
-// the cards' help requests to the window.
+// the cards' help requests to its page.
 class ctCardboard final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ctCardboard)
@@ -52,6 +52,9 @@ signals:
   void PSRHelptext(const QString& text);
   void SignpostHelptext(const QString& text);
   void DomainHelptext(const QString& text);
+  // A press on a list cell is about to bind the act cards to another throughline: what
+  // shows one card elsewhere lets go of it.
+  void ThroughlineBinding();
 
 private:
   void buildControls();

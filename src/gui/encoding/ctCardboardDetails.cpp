@@ -11,6 +11,7 @@
 #include "gui/controls/PagePopover.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
+#include "gui/controls/Widgets.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
 #include "gui/controls/wSPJInfo.h"
@@ -42,30 +43,8 @@ constexpr int kIdTLStep = 100;
 constexpr int kCreationComplete = kIdxStep + kTblIDStep + kIdTLStep;
 
 template <class W>
-W* place(QWidget* card, const char* name, int left, int top, int width, int height) {
-  auto* w = new W(card);
-  w->setObjectName(QLatin1String(name));
-  w->setGeometry(left, top, width, height);
-  return w;
-}
-
-QLabel* label(QWidget* card, const char* name, const QString& text, QRect r, bool bold = false) {
-  auto* l = place<QLabel>(card, name, r.x(), r.y(), r.width(), r.height());
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, Qt::black);
-  l->setPalette(p);
-  l->setText(text);
-  if (bold) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-  }
-  return l;
-}
-
-template <class W>
 W* textControl(QWidget* card, const char* name, QRect r) {
-  auto* w = place<W>(card, name, r.x(), r.y(), r.width(), r.height());
+  auto* w = Widgets::placed<W>(card, name, r);
   QPalette p = w->palette();
   p.setColor(QPalette::Base, Qt::white);
   p.setColor(QPalette::Text, Qt::black);
@@ -90,7 +69,7 @@ QLineEdit* headlineField(QWidget* card, const char* name, QRect r, const QString
 
 nxBtnSPPSR* segments(QWidget* card, const char* name, QRect r, const QStringList& captions,
                      int width) {
-  auto* b = place<nxBtnSPPSR>(card, name, r.x(), r.y(), r.width(), r.height());
+  auto* b = Widgets::placed<nxBtnSPPSR>(card, name, r);
   b->setFocusPolicy(Qt::NoFocus);
   for (const QString& caption : captions) b->addSegment(caption, width);
   // Fitted to the control: the segments share its width.
@@ -102,7 +81,7 @@ nxBtnSPPSR* segments(QWidget* card, const char* name, QRect r, const QStringList
 
 template <class B>
 B* button(QWidget* card, const char* name, const QString& caption, QRect r) {
-  auto* b = place<B>(card, name, r.x(), r.y(), r.width(), r.height());
+  auto* b = Widgets::placed<B>(card, name, r);
   b->setText(caption);
   b->setAutoDefault(false);
   b->setEnabled(false);
@@ -110,7 +89,7 @@ B* button(QWidget* card, const char* name, const QString& caption, QRect r) {
 }
 
 nxPopupMenu* menu(QWidget* card, const char* name, const QString& row0, QRect r) {
-  auto* m = place<nxPopupMenu>(card, name, r.x(), r.y(), r.width(), r.height());
+  auto* m = Widgets::placed<nxPopupMenu>(card, name, r);
   m->addItem(row0);
   m->setCurrentIndex(0);
   m->setEnabled(false);
@@ -137,9 +116,12 @@ ctCardboardDetails::ctCardboardDetails(QWidget* parent) : QWidget(parent) {
 }
 
 void ctCardboardDetails::buildControls() {
-  mLabel1 = label(this, "Label1", QStringLiteral("Select Signpost"), {0, 5, 110, 20}, true);
-  mlblSignpost = label(this, "lblSignpost", QStringLiteral("Caption"), {0, 37, 100, 20});
-  mlblJourney = label(this, "lblJourney", QStringLiteral("Caption"), {0, 276, 110, 20});
+  mLabel1 = Widgets::label(this, QStringLiteral("Label1"), QStringLiteral("Select Signpost"),
+                           {0, 5, 110, 20}, Widgets::Weight::Bold, Widgets::Ink::Black);
+  mlblSignpost = Widgets::label(this, QStringLiteral("lblSignpost"), QStringLiteral("Caption"),
+                                {0, 37, 100, 20}, Widgets::Weight::Inherited, Widgets::Ink::Black);
+  mlblJourney = Widgets::label(this, QStringLiteral("lblJourney"), QStringLiteral("Caption"),
+                               {0, 276, 110, 20}, Widgets::Weight::Inherited, Widgets::Ink::Black);
   msbtnSignposts =
       segments(this, "sbtnSignposts", {112, 5, 521, 24}, ActCard::placeholderSignposts(), 130);
   mjo_Notes = notesArea(this, "jo_Notes", {114, 310, 566, 143});
@@ -147,7 +129,8 @@ void ctCardboardDetails::buildControls() {
                                QStringLiteral("Describe the development in a short headline"));
   msp_Headline = headlineField(this, "sp_Headline", {112, 37, 568, 22},
                                QStringLiteral("Describe the signpost in a short headline"));
-  mlblPS = label(this, "lblPS", QStringLiteral("Plot Sequence"), {0, 245, 100, 20});
+  mlblPS = Widgets::label(this, QStringLiteral("lblPS"), QStringLiteral("Plot Sequence"),
+                          {0, 245, 100, 20}, Widgets::Weight::Inherited, Widgets::Ink::Black);
   msbtnPSR =
       segments(this, "sbtnPSR", {112, 245, 552, 24}, ActCard::placeholderPlotSequence(), 138);
   msbtnPSR->setToolTip(QStringLiteral(
@@ -156,11 +139,12 @@ void ctCardboardDetails::buildControls() {
   mbtnPromptAISPPS = button<QPushButton>(this, "btnPromptAISPPS",
                                          QStringLiteral("AI-Prompt for Signpost and Plot Sequence"),
                                          {390, 465, 290, 20});
-  mlblActDescription =
-      label(this, "lblActDescription", QStringLiteral("Develop the selected signpost"),
-            {0, 181, 680, 20}, true);
-  mlblInnerPerspective =
-      label(this, "lblInnerPerspective", QStringLiteral("Inner perspective"), {0, 213, 110, 20});
+  mlblActDescription = Widgets::label(
+      this, QStringLiteral("lblActDescription"), QStringLiteral("Develop the selected signpost"),
+      {0, 181, 680, 20}, Widgets::Weight::Bold, Widgets::Ink::Black);
+  mlblInnerPerspective = Widgets::label(this, QStringLiteral("lblInnerPerspective"),
+                                        QStringLiteral("Inner perspective"), {0, 213, 110, 20},
+                                        Widgets::Weight::Inherited, Widgets::Ink::Black);
   mpopPSRDomain = menu(this, "popPSRDomain", QStringLiteral("--- Please select domain ---"),
                        {112, 213, 216, 20});
   mbtnPSRHelp = button<QPushButton>(this, "btnPSRHelp", QStringLiteral("?"), {568, 213, 30, 20});
@@ -169,15 +153,17 @@ void ctCardboardDetails::buildControls() {
   mbtnSetPSR = button<nxButton>(this, "btnSetPSR", QStringLiteral("Set!"), {610, 213, 70, 20});
   mbtnSetPSR->setDefault(true);
   mlblJourneyNotes =
-      label(this, "lblJourneyNotes", QStringLiteral("Your notes"), {0, 308, 100, 20});
+      Widgets::label(this, QStringLiteral("lblJourneyNotes"), QStringLiteral("Your notes"),
+                     {0, 308, 100, 20}, Widgets::Weight::Inherited, Widgets::Ink::Black);
   mbtnReset = button<QPushButton>(
       this, "btnReset", QStringLiteral("Reset Signpost and Inner Perspective!"), {0, 465, 250, 20});
   msp_Notes = notesArea(this, "sp_Notes", {112, 69, 566, 100});
   mlblSignpostNotes =
-      label(this, "lblSignpostNotes", QStringLiteral("Your notes"), {0, 69, 100, 20});
+      Widgets::label(this, QStringLiteral("lblSignpostNotes"), QStringLiteral("Your notes"),
+                     {0, 69, 100, 20}, Widgets::Weight::Inherited, Widgets::Ink::Black);
   mbtnPromptSPOrder =
       button<QPushButton>(this, "btnPromptSPOrder", QStringLiteral("?"), {645, 5, 35, 20});
-  mcnvPattern = place<BSPattern>(this, "cnvPattern", 10, 101, 50, 50);
+  mcnvPattern = Widgets::placed<BSPattern>(this, "cnvPattern", {10, 101, 50, 50});
   mcnvPattern->setFocusPolicy(Qt::StrongFocus);
   mcnvPattern->setToolTip(QStringLiteral("Click for explanation"));
 

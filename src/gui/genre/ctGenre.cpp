@@ -8,10 +8,9 @@
 #include "gui/controls/PagePopover.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/SpellCheck.h"
+#include "gui/controls/Widgets.h"
 #include "gui/controls/wSPJInfo.h"
-#include "gui/mainwindow/MainHelp.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,11 +25,7 @@
 namespace {
 constexpr int kPickerWidth = 330;
 
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
+using Widgets::named;
 
 QComboBox* picker(QWidget* parent, const char* name) {
   auto* combo = named(new QComboBox(parent), name);
@@ -43,8 +38,7 @@ QComboBox* picker(QWidget* parent, const char* name) {
 
 RadioGroup* rowOfButtons(QWidget* parent, const char* name, const QStringList& captions) {
   auto* group = named(new RadioGroup(parent), name);
-  if (auto* box = qobject_cast<QBoxLayout*>(group->layout()))
-    box->setDirection(QBoxLayout::LeftToRight);
+  Widgets::sideBySide(group);
   group->setItems(captions);
   group->setSelectedIndex(0);
   return group;
@@ -61,7 +55,6 @@ QPlainTextEdit* textArea(QWidget* parent, const char* name) {
 
 ctGenre::ctGenre(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ctGenre"));
-  m_protocol.help = SendToMainHelp;
   buildLayout();
   // The opening of the category buttons and the throughline buttons.
   for (std::size_t i = 0; i < 4; ++i) {

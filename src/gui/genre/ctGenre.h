@@ -33,7 +33,7 @@ public:
   bool isStartup() const { return m_protocol.isStartup(); }
   // True shows the genre help; the list and notes load with DBLoadGenres.
   void setIsStartup(bool value) { m_protocol.setStartup(value); }
-  // Where the help requests go; the main window's help panel unless replaced.
+  // Where the help requests go (the page passes them to the window); nowhere until set.
   void setHelpSink(NarrativeProtocol::HelpSink sink) { m_protocol.help = std::move(sink); }
 
   // Fills the list and the notes for the open project.

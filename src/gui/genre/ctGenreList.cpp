@@ -5,6 +5,7 @@
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/genre/GenreStore.h"
+#include "core/model/Narvex.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/TextAreas.h"
 
@@ -34,7 +35,7 @@ QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
 }  // namespace
 
 void ctGenre::DBLoadGenres() {
-  const qint64 story = NarrativeProtocol::StoryId();
+  const qint64 story = openProjectId();
   lbGenre->clear();
   lbGenre_SelectionChanged();
   for (const GenreStore::ListedGenre& g : GenreStore::DBLoadGenres(story)) {
@@ -129,7 +130,7 @@ QString ctGenre::ConstructIdxPattern() const {
 }
 
 void ctGenre::btnAction_Pressed() {
-  if (NarrativeProtocol::StoryId() < 1) {
+  if (openProjectId() < 1) {
     Dialogs::plain(QStringLiteral("Please select your story project before saving!"));
     return;
   }
@@ -151,7 +152,7 @@ void ctGenre::btnAction_Pressed() {
 namespace {
 GenreStore::GenreChoice currentChoice(const ctGenre& panel, const QString& pattern) {
   GenreStore::GenreChoice c;
-  c.storyId = NarrativeProtocol::StoryId();
+  c.storyId = openProjectId();
   c.throughlineId = panel.arrTLId.value(qMax(0, panel.rgTL->selectedIndex()), 2);
   c.genreId = panel.popGenre->currentData().toLongLong();
   if (panel.popGenreSub->currentIndex() >= 1) c.subGenreId = panel.popGenreSub->currentData();
@@ -181,6 +182,6 @@ void ctGenre::btnRemoveGenre_Pressed() {
 }
 
 void ctGenre::taGenreNotes_TextChanged() {
-  const qint64 story = NarrativeProtocol::StoryId();
+  const qint64 story = openProjectId();
   if (story > 0) GenreStore::DBUpdateGenreNotes(story, TextAreas::plainText(taGenreNotes));
 }

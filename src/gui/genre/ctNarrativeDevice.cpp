@@ -5,14 +5,14 @@
 #include "core/genre/DevicePrompts.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageTemplate.h"
+#include "gui/controls/NarrativeBinding.h"
 #include "gui/controls/Popover.h"
+#include "gui/controls/Widgets.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/dbDesktopTextField.h"
 #include "gui/controls/wSPJInfo.h"
-#include "gui/genre/NarrativeBinding.h"
-#include "gui/mainwindow/MainHelp.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,12 +25,6 @@
 using NarrativeBinding::bound;
 
 namespace {
-QLabel* label(QWidget* parent, const char* name, const QString& text) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QString::fromLatin1(name));
-  return l;
-}
-
 QString selectedCaption(const dbDesktopRadioGroup* group) {
   const int index = group->selectedIndex();
   return index >= 0 && index < group->count() ? group->button(index)->text() : QString();
@@ -46,7 +40,6 @@ QString showPage(QWidget* anchor, PopoverPlacement placement, const QString& cap
 
 ctNarrativeDevice::ctNarrativeDevice(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ctNarrativeDevice"));
-  m_protocol.help = SendToMainHelp;
   m_protocol.load = [this] { LoadFields(); };
   m_protocol.clear = [this] { ClearControls(); };
   buildLayout();
@@ -77,14 +70,14 @@ void ctNarrativeDevice::buildLayout() {
 
   GroupBox7 = new QGroupBox(QStringLiteral("Single Audience Member SAM"), this);
   GroupBox7->setObjectName(QStringLiteral("GroupBox7"));
-  Label26 = label(GroupBox7, "Label26", QStringLiteral("Who is SAM?"));
+  Label26 = Widgets::label(GroupBox7, QStringLiteral("Label26"), QStringLiteral("Who is SAM?"));
   cbSex = bound<dbDesktopPopupMenu>(GroupBox7, "cbSex", "SAMSexID");
   cbSex->addItems(
       {QStringLiteral("Male"), QStringLiteral("Female"), QStringLiteral("Indifferent")});
   cbWhat = bound<dbDesktopPopupMenu>(GroupBox7, "cbWhat", "SAMKindID");
   cbWhat->addItems({QStringLiteral("Human"), QStringLiteral("Animal"), QStringLiteral("Thing"),
                     QStringLiteral("Extraterrestrial"), QStringLiteral("Other")});
-  Label1 = label(GroupBox7, "Label1", QStringLiteral("Age:"));
+  Label1 = Widgets::label(GroupBox7, QStringLiteral("Label1"), QStringLiteral("Age:"));
   Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtAge = bound<dbDesktopTextField>(GroupBox7, "txtAge", "SAMAge");
   txtAge->setAlignment(Qt::AlignRight);
@@ -102,12 +95,13 @@ void ctNarrativeDevice::buildLayout() {
        QStringLiteral(
            "Indigenous member of the pond, incited to get an intruder to conform to their world")});
   rgWater->setSelectedIndex(0);
-  Label2 = label(GroupBox7, "Label2", QStringLiteral("Someone like:"));
+  Label2 = Widgets::label(GroupBox7, QStringLiteral("Label2"), QStringLiteral("Someone like:"));
   rgSAMLikeID = bound<dbDesktopRadioGroup>(GroupBox7, "rgSAMLikeID", "SAMLikeID");
   rgSAMLikeID->setItems({QStringLiteral("the protagonist"), QStringLiteral("other")});
   rgSAMLikeID->setSelectedIndex(0);
   txtSAMLike = bound<dbDesktopTextField>(GroupBox7, "txtSAMLike", "SAMLike");
-  Label25 = label(GroupBox7, "Label25", QStringLiteral("SAM's question to the Author:"));
+  Label25 = Widgets::label(GroupBox7, QStringLiteral("Label25"),
+                           QStringLiteral("SAM's question to the Author:"));
   btnPromptSAM =
       new QPushButton(QStringLiteral("AI prompt to construct SAM's question"), GroupBox7);
   btnPromptSAM->setObjectName(QStringLiteral("btnPromptSAM"));
@@ -142,13 +136,15 @@ void ctNarrativeDevice::buildLayout() {
 
   GroupBox8 = new QGroupBox(QStringLiteral("Author"), this);
   GroupBox8->setObjectName(QStringLiteral("GroupBox8"));
-  Label28 = label(GroupBox8, "Label28", QStringLiteral("Who is the Author? "));
+  Label28 =
+      Widgets::label(GroupBox8, QStringLiteral("Label28"), QStringLiteral("Who is the Author? "));
   rgAuthor = bound<dbDesktopRadioGroup>(GroupBox8, "rgAuthor", "AuthorRoleID");
   rgAuthor->setItems({QStringLiteral("A Herald, who warns SAM"),
                       QStringLiteral("A Mentor, who empowers SAM to solve the problem"),
                       QStringLiteral("A Threshold Guardian, who tests SAM's beliefs")});
   rgAuthor->setSelectedIndex(0);
-  Label29 = label(GroupBox8, "Label29", QStringLiteral("How would the Author tell the story?"));
+  Label29 = Widgets::label(GroupBox8, QStringLiteral("Label29"),
+                           QStringLiteral("How would the Author tell the story?"));
   btnPromptAuthor = new QPushButton(
       QStringLiteral("AI prompt to construct the tonality of the story"), GroupBox8);
   btnPromptAuthor->setObjectName(QStringLiteral("btnPromptAuthor"));
@@ -187,7 +183,7 @@ void ctNarrativeDevice::connectSaves() {
 }
 
 void ctNarrativeDevice::LoadFields() {
-  const qint64 id = NarrativeProtocol::StoryId();
+  const qint64 id = openProjectId();
   taDFP->dbSelect(id);
   cbSex->dbSelect(id);
   cbWhat->dbSelect(id);
@@ -230,7 +226,7 @@ void ctNarrativeDevice::placePromptButton() {
 }
 
 void ctNarrativeDevice::ConstructPromptDFP() {
-  const qint64 id = NarrativeProtocol::StoryId();
+  const qint64 id = openProjectId();
   if (id == 0) {
     Dialogs::plain(QStringLiteral("Please select a story project!"));
     return;

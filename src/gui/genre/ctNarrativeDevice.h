@@ -27,7 +27,7 @@ public:
   bool Reset() const { return m_protocol.Reset(); }
   // True: empties the panel without saving.
   void setReset(bool value) { m_protocol.setReset(value); }
-  // Where the help requests go; the main window's help panel unless replaced.
+  // Where the help requests go (the page passes them to the window); nowhere until set.
   void setHelpSink(NarrativeProtocol::HelpSink sink) { m_protocol.help = std::move(sink); }
 
   void ConstructPromptDFP();

@@ -4,15 +4,16 @@
 #include "gui/app/MainMenuBar.h"
 #include "gui/app/ctEncDecDB.h"
 #include "gui/characters/CharactersPage.h"
+#include "gui/controls/BigScreenLabel.h"
 #include "gui/controls/HtmlView.h"
+#include "gui/controls/Page.h"
+#include "gui/controls/ReturnKeyFilter.h"
+#include "gui/controls/TabPanel.h"
+#include "gui/controls/WindowPlace.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/encoding/EncodingPage.h"
 #include "gui/encoding/ctCardboard.h"
-#include "gui/mainwindow/BigScreenLabel.h"
 #include "gui/mainwindow/MainWindowView.h"
-#include "gui/mainwindow/ReturnKeyFilter.h"
-#include "gui/mainwindow/TabPanel.h"
-#include "gui/mainwindow/WindowPlace.h"
 #include "gui/narrativespace/NarrativePage.h"
 #include "gui/projects/ReportPage.h"
 #include "gui/projects/StoryDataPage.h"
@@ -179,6 +180,17 @@ void wStart::CreateControls() {
   connectProjectList();
 
   createFrame(central);
+  connectHelp(storyDataPage);
+}
+
+std::array<Page*, 10> wStart::pages() const {
+  return {storyDataPage, mainCharacterPage, overallStoryPage, throughlinesPage, narrativePage,
+          premisePage,   charactersPage,    encodingPage,     weavingPage,      reportPage};
+}
+
+void wStart::connectHelp(Page* page) {
+  connect(page, &Page::helpRequested, this,
+          [this](const HelpRequestPtr& request) { ctHTML->setD(request); });
 }
 
 bool wStart::buildNextPage() {
@@ -216,6 +228,7 @@ bool wStart::buildNextPage() {
     default:
       break;
   }
+  if (Page* made = pages()[size_t(index)]) connectHelp(made);
   ++m_pagesMade;
   return true;
 }
@@ -458,11 +471,6 @@ void wStart::timerUpdate_Action() {
                         : tpMain->currentIndex() == 0       ? QStringLiteral("Update and close!")
                                                             : QStringLiteral("Update!"));
   btnAddUpdate->setEnabled(true);
-}
-
-void wStart::setHtml(const QString& page) {
-  mhtml = page;
-  nxHTML->showPage(page);
 }
 
 void wStart::closeEvent(QCloseEvent* event) {

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
 class BigScreenLabel;
 class CharactersPage;
@@ -15,6 +14,7 @@ class LinkLabel;
 class MainWindowView;
 class NarrativePage;
 class OverallStoryPage;
+class Page;
 class PremisePage;
 class QComboBox;
 class QLabel;
@@ -51,7 +51,9 @@ class nxTextField;
 
 // The main window: the page tabs tpMain with the ten pages, the help panel at the right,
 // the caption line, the project buttons along the bottom and the two timers. It is built
-// once, on first use, through instance(). Each page is its own class; the window keeps
+// once, on first use, through instance(). Each page is its own class (a Page), which
+// empties, loads and refreshes its own controls and asks for help through its one signal;
+// the window hands that work to the pages in tab order and keeps what is its own. It keeps
 // the named controls of the pages as pointers into them, so other code reads
 // wStart::instance()->sbtnOverall[3] as the window's own control.
 //
@@ -84,11 +86,13 @@ public:
   // Makes the window visible and brings it to the front.
   void Show();
 
-  // Loads the stored project whose key Globals::nx->id holds into the model and the pages.
+  // Loads the stored project whose key Globals::nx->id holds into the model and the pages:
+  // its row is read once and each page, in tab order, takes its own columns.
   void DBDisplayProject();
-  // Back to no open project: a fresh model and every page and panel empty; writes nothing.
-  // forOpen: a DBDisplayProject follows at once, so the character panels keep their notes
-  // for it to replace (or empty) instead of emptying them twice.
+  // Back to no open project: a fresh model and every page and panel empty, each page in tab
+  // order emptying its own; writes nothing. forOpen: a DBDisplayProject follows at once, so
+  // the character panels keep their notes for it to replace (or empty) instead of emptying
+  // them twice.
   void ClearFields(bool forOpen = false);
   // Fills the project list in the order (a listed column, a blank, ASC or DESC).
   void DBShowProjects(const QString& order);
@@ -97,12 +101,8 @@ public:
   void lbProject_HeaderPressed(int column);
   void lbProject_SelectionChanged();
 
-  // While false, the pages' help routing passes no help request to the help panel.
-  bool DisplayHelp = true;
   // The weaving page writes its headline and notes only while true.
   bool UpdateFld = false;
-  // The eight character panels in archetype order, once the window is open.
-  std::vector<ctCharacter*> ctAT;
 
   // The frame.
   TabPanel* tpMain = nullptr;
@@ -191,7 +191,8 @@ public:
   void Event_Opening();
   // Closing the window ends the application; nothing is saved or asked.
   void Event_Closing();
-  // The save button's caption, the loading of the page shown, then its help.
+  // The save button's caption, the loading of the page shown (its activated()), then its
+  // help.
   void tpMain_PanelChanged(int index);
   // The help panel starts with the Story Data help.
   void tpMain_Opening();
@@ -210,18 +211,13 @@ public:
   void lblBigScreen_MouseEnter(int index);
   void lblBigScreen_MouseExit(int index);
   void lblBigScreen_MouseDown(int index);
-  // Starts the panel of the Narrative sub-page shown.
-  void tpNarrative_PanelChanged(int index);
   // The help of a page (0 to 9); on the Throughlines and Narvex pages the page is
-  // refreshed first. Reaches the help panel only while DisplayHelp is true.
+  // refreshed first. Reaches the help panel only while no Page::QuietHelp lives.
   void GetPanelHelpText(int page);
-  // The encoding board's help events; they reach the help panel whatever DisplayHelp says.
-  void ctCardboard1_PSRHelptext(const QString& text);
-  void ctCardboard1_SignpostHelptext(const QString& text);
-  void ctCardboard1_DomainHelptext(const QString& text);
-  // Every character panel shows its archetype's default traits.
-  void btnATDefaultSaved_Pressed();
   void tpArchetypes_PanelChanged(int /*index*/) {}
+
+  // The pages in tab order; a page not built yet is null.
+  std::array<Page*, 10> pages() const;
 
   // Developer control, never shown: writes the version document.
   QPushButton* btnCreateVersionInfo = nullptr;
@@ -253,21 +249,13 @@ private:
   // While pages are missing, a press of a key or a button anywhere first builds them.
   void guardInput(bool on);
   void ctEncDecDB1_Opening() {}
-  // Wires the handlers of navigation, help, the large-text links and the characters.
+  // The one road of a page's help requests to the help panel, connected once per page.
+  void connectHelp(Page* page);
+  // Wires the handlers of navigation, the large-text links and what one page does to
+  // another.
   void connectNavigation();
-  void CollectCT();
-  void ShowCharacters();
-  // The Narvex page's report: the overview or the full report, by rgNX.
-  void CreateNarvexCompact();
-  void CreateNarvex();
-  // Overview (0) shows the compact report, Details (1) the full one.
-  void rgNX_SelectionChanged(int index);
   // Prints the report shown, after the print dialog.
   void Button2_Pressed();
-
-  // The detailed report page; setting it shows the page in the report viewer.
-  QString html() const { return mhtml; }
-  void setHtml(const QString& page);
 
   // The project commands.
   void ExportNarvex();
@@ -276,9 +264,6 @@ private:
   int m_sortColumn = -1;
   bool m_sortDescending = false;
 
-  // The character panels are (re)loaded only while true.
-  bool ShowCharacterArchetypes = true;
-  QString mhtml;
   std::unique_ptr<MainWindowView> m_view;
   // How many of the pages after Story Data have been built, in the order of kPageOrder.
   int m_pagesMade = 0;

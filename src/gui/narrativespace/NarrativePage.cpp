@@ -1,15 +1,19 @@
 #include "gui/narrativespace/NarrativePage.h"
 
+#include "gui/controls/TabPanel.h"
+#include "gui/controls/WindowPlace.h"
 #include "gui/genre/ctGenre.h"
 #include "gui/genre/ctNarrativeDevice.h"
-#include "gui/mainwindow/TabPanel.h"
-#include "gui/mainwindow/WindowPlace.h"
 #include "gui/narrativespace/ctPOP.h"
 #include "gui/narrativespace/ctPOV.h"
 
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/pages/PageNavigation.h"
+
 using namespace WindowPlace;
 
-NarrativePage::NarrativePage(QWidget* page) : QWidget(page) {
+NarrativePage::NarrativePage(QWidget* page) : Page(page, PageNavigation::Narrative) {
   fillParent(this, QStringLiteral("NarrativePage"));
 
   tpNarrative = new TabPanel(this);
@@ -38,5 +42,48 @@ NarrativePage::NarrativePage(QWidget* page) : QWidget(page) {
   ctPOV1->setReset(false);
 
   tpNarrative->setCurrentIndex(0);
+  const auto sink = [this](const HelpRequestPtr& request) { requestHelp(request); };
+  ctGenre1->setHelpSink(sink);
+  ctNarrativeDevice1->setHelpSink(sink);
+  ctPOP1->setHelpSink(sink);
+  ctPOV1->setHelpSink(sink);
   connect(tpNarrative, &QTabWidget::currentChanged, this, &NarrativePage::tpNarrative_PanelChanged);
+}
+
+void NarrativePage::tpNarrative_PanelChanged(int index) {
+  switch (index) {
+    case 0:
+      ctGenre1->setIsStartup(true);
+      break;
+    case 1:
+      ctNarrativeDevice1->setIsStartup(true);
+      break;
+    case 2:
+      ctPOP1->setIsStartup(true);
+      break;
+    case 3:
+      ctPOV1->setIsStartup(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void NarrativePage::clear(bool /*forOpen*/) {
+  ctGenre1->ClearFields();
+  ctNarrativeDevice1->setReset(true);
+  ctPOP1->setReset(true);
+  ctPOV1->setReset(true);
+  tpNarrative->setCurrentIndex(0);
+}
+
+void NarrativePage::activated() {
+  if (Globals::nx && Globals::nx->id >= 1) {
+    ctGenre1->DBLoadGenres();
+    Globals::nx->Premise.dbMCCharacter();
+  }
+}
+
+QString NarrativePage::helpKey() const {
+  return PageNavigation::helpKey(pageIndex(), tpNarrative->currentIndex());
 }

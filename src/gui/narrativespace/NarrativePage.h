@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/controls/Page.h"
+
 #include <QWidget>
 
 class TabPanel;
@@ -10,7 +12,7 @@ class ctPOV;
 
 // The "Narrative" page: a tab panel with the genre, narrative-device, narrative-space and
 // point-of-view panels.
-class NarrativePage final : public QWidget {
+class NarrativePage final : public Page {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(NarrativePage)
 public:
@@ -22,5 +24,12 @@ public:
   ctPOP* ctPOP1 = nullptr;
   ctPOV* ctPOV1 = nullptr;
 
-  void tpNarrative_PanelChanged(int /*index*/) {}
+  // Starts the panel of the sub-page shown.
+  void tpNarrative_PanelChanged(int index);
+
+  void clear(bool forOpen) override;
+  // The genres and the Main Character's story points load when the page is shown.
+  void activated() override;
+  // The help of the sub-page shown.
+  QString helpKey() const override;
 };

@@ -4,17 +4,18 @@
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
 #include "core/controls/StandardTexts.h"
+#include "core/model/Narvex.h"
 #include "core/narrativespace/ModesOfExpression.h"
 #include "core/narrativespace/SpacePrompts.h"
 #include "core/pages/PageTemplate.h"
+#include "gui/controls/NarrativeBinding.h"
 #include "gui/controls/Popover.h"
+#include "gui/controls/Widgets.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/dbDesktopTextField.h"
 #include "gui/controls/wSPJInfo.h"
-#include "gui/genre/NarrativeBinding.h"
-#include "gui/mainwindow/MainHelp.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -30,16 +31,9 @@ namespace MOE = ModesOfExpression;
 using NarrativeBinding::bound;
 
 namespace {
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
+using Widgets::named;
 
-void sideBySide(RadioGroup* group) {
-  if (auto* box = qobject_cast<QBoxLayout*>(group->layout()))
-    box->setDirection(QBoxLayout::LeftToRight);
-}
+using Widgets::sideBySide;
 
 void showFixedPage(QWidget* anchor, const QString& caption, const QString& content) {
   openPagePopover<wSPJInfo>(anchor, PopoverPlacements::NarrativeSpace,
@@ -49,7 +43,6 @@ void showFixedPage(QWidget* anchor, const QString& caption, const QString& conte
 
 ctPOP::ctPOP(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ctPOP"));
-  m_protocol.help = SendToMainHelp;
   m_protocol.load = [this] { LoadFields(); };
   m_protocol.clear = [this] { ClearControls(); };
   buildLayout();
@@ -188,7 +181,7 @@ void ctPOP::connectHandlers() {
 }
 
 void ctPOP::LoadFields() {
-  const qint64 id = NarrativeProtocol::StoryId();
+  const qint64 id = openProjectId();
   cbReaderExperience->dbSelect(id);
   taAlternateWorld->dbSelect(id);
   ShowTLMOE();
@@ -225,7 +218,7 @@ void ctPOP::taAlternateWorld_FocusLost() {
 
 void ctPOP::ShowTLMOE() {
   lbTLMOE->clear();
-  for (const MOE::ListRow& row : MOE::ListTLMOE(NarrativeProtocol::StoryId())) {
+  for (const MOE::ListRow& row : MOE::ListTLMOE(openProjectId())) {
     auto* item = new QListWidgetItem(row.text, lbTLMOE);
     item->setData(Qt::UserRole, row.id);
     item->setSizeHint(QSize(item->sizeHint().width(), 22));
@@ -255,7 +248,7 @@ void ctPOP::DisplayHelp() {
 }
 
 void ctPOP::btnMOEAdd_Pressed() {
-  const qint64 story = NarrativeProtocol::StoryId();
+  const qint64 story = openProjectId();
   if (story == 0) {
     Globals::MsgBox(QStringLiteral("Please select a story!"),
                     QStringLiteral("A story is needed if you want to insert Throughlines and "

@@ -4,14 +4,14 @@
 #include "core/model/Narvex.h"
 #include "core/narrativespace/SpacePrompts.h"
 #include "core/pages/PageTemplate.h"
+#include "gui/controls/NarrativeBinding.h"
 #include "gui/controls/Popover.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
+#include "gui/controls/Widgets.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/wSPJInfo.h"
-#include "gui/genre/NarrativeBinding.h"
-#include "gui/mainwindow/MainHelp.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,14 +22,6 @@
 
 using NarrativeBinding::bound;
 
-namespace {
-QGroupBox* box(QWidget* parent, const char* name, const QString& caption) {
-  auto* group = new QGroupBox(caption, parent);
-  group->setObjectName(QString::fromLatin1(name));
-  return group;
-}
-}  // namespace
-
 QString ctPOV::AuthorHint() {
   return QStringLiteral(
       "Please select a story to calculate the objective character for the author.");
@@ -37,18 +29,16 @@ QString ctPOV::AuthorHint() {
 
 ctPOV::ctPOV(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ctPOV"));
-  m_protocol.help = SendToMainHelp;
   m_protocol.load = [this] { LoadFields(); };
   m_protocol.clear = [this] { ClearControls(); };
   buildLayout();
   for (dbDesktopRadioGroup* group : {rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience}) {
     connect(group, &RadioGroup::SelectionChanged, this, [this, group] {
-      m_protocol.saveIfLive([group] { group->dbExecute(NarrativeProtocol::StoryId()); });
+      m_protocol.saveIfLive([group] { group->dbExecute(openProjectId()); });
     });
   }
-  connect(taPOVNotes, &QPlainTextEdit::textChanged, this, [this] {
-    m_protocol.saveIfLive([this] { taPOVNotes->dbExecute(NarrativeProtocol::StoryId()); });
-  });
+  connect(taPOVNotes, &QPlainTextEdit::textChanged, this,
+          [this] { m_protocol.saveIfLive([this] { taPOVNotes->dbExecute(openProjectId()); }); });
   connect(Button1, &QPushButton::clicked, this, &ctPOV::Button1_Pressed);
 }
 
@@ -71,7 +61,7 @@ void ctPOV::buildLayout() {
   top->addWidget(Button1);
   outer->addLayout(top);
 
-  gbAuthor = box(this, "gbAuthor", QStringLiteral("The Author"));
+  gbAuthor = Widgets::groupBox(this, QStringLiteral("gbAuthor"), QStringLiteral("The Author"));
   Label1 = new QLabel(
       QStringLiteral("The Author tells the story from the subjective view of the Main Character. "
                      "The Main Character is represented by the objective character with the "
@@ -91,11 +81,11 @@ void ctPOV::buildLayout() {
   authorLayout->addWidget(taAuthor);
   setAuthorText(AuthorHint(), true);
 
-  gbPOV = box(this, "gbPOV", QStringLiteral("Point Of View"));
+  gbPOV = Widgets::groupBox(this, QStringLiteral("gbPOV"), QStringLiteral("Point Of View"));
   auto* povLayout = new QHBoxLayout(gbPOV);
   const auto choice = [&](const char* boxName, const QString& caption, const char* name,
                           const char* column, const QStringList& items) {
-    QGroupBox* group = box(gbPOV, boxName, caption);
+    QGroupBox* group = Widgets::groupBox(gbPOV, QString::fromLatin1(boxName), caption);
     auto* radio = bound<dbDesktopRadioGroup>(group, name, column);
     radio->setItems(items);
     radio->setSelectedIndex(0);
@@ -119,7 +109,7 @@ void ctPOV::buildLayout() {
       choice("GroupBox5", QStringLiteral("POV experience"), "rgPOVExperience", "POVExperienceID",
              {QStringLiteral("Limited"), QStringLiteral("Multiple"), QStringLiteral("Omniscient")});
 
-  GroupBox1 = box(this, "GroupBox1", QStringLiteral("Your notes"));
+  GroupBox1 = Widgets::groupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("Your notes"));
   taPOVNotes = bound<dbDesktopTextArea>(GroupBox1, "taPOVNotes", "POVNotes");
   taPOVNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   auto* notesLayout = new QVBoxLayout(GroupBox1);
@@ -138,7 +128,7 @@ void ctPOV::setAuthorText(const QString& text, bool italic) {
 }
 
 void ctPOV::LoadFields() {
-  const qint64 id = NarrativeProtocol::StoryId();
+  const qint64 id = openProjectId();
   rgPOVPerson->dbSelect(id);
   rgPOVTense->dbSelect(id);
   rgPOVMode->dbSelect(id);

@@ -2,7 +2,12 @@
 
 #include "gui/controls/HtmlView.h"
 #include "gui/controls/RadioGroup.h"
-#include "gui/mainwindow/WindowPlace.h"
+#include "gui/controls/WindowPlace.h"
+
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/pages/PageNavigation.h"
+#include "core/report/NarvexReport.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -10,7 +15,7 @@
 
 using namespace WindowPlace;
 
-ReportPage::ReportPage(QWidget* page) : QWidget(page) {
+ReportPage::ReportPage(QWidget* page) : Page(page, PageNavigation::Report) {
   fillParent(this, QStringLiteral("ReportPage"));
 
   GroupBox4 = addGroupBox(this, QStringLiteral("GroupBox4"), QStringLiteral("Your Narvex"),
@@ -30,4 +35,33 @@ ReportPage::ReportPage(QWidget* page) : QWidget(page) {
   rgNX->setSelectedIndex(0);
 
   tabOrder({nxHTML, Button2, rgNX});
+
+  connect(rgNX, &RadioGroup::SelectionChanged, this, &ReportPage::rgNX_SelectionChanged);
+}
+
+void ReportPage::CreateNarvexCompact() {
+  if (Globals::nx) nxHTML->showPage(NarvexReport::compact(*Globals::nx));
+}
+
+void ReportPage::CreateNarvex() {
+  if (Globals::nx) setHtml(NarvexReport::full(*Globals::nx));
+}
+
+void ReportPage::rgNX_SelectionChanged(int index) {
+  if (index == 0)
+    CreateNarvexCompact();
+  else if (index == 1)
+    CreateNarvex();
+}
+
+void ReportPage::setHtml(const QString& page) {
+  mhtml = page;
+  nxHTML->showPage(page);
+}
+
+void ReportPage::refreshForHelp() {
+  if (rgNX->selectedIndex() == 0)
+    CreateNarvexCompact();
+  else
+    CreateNarvex();
 }

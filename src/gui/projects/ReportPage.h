@@ -1,5 +1,8 @@
 #pragma once
 
+#include "gui/controls/Page.h"
+
+#include <QString>
 #include <QWidget>
 
 class HtmlView;
@@ -8,8 +11,8 @@ class QPushButton;
 class RadioGroup;
 
 // The "Narvex" page: the report of the open project, the choice between the overview and
-// the details, and printing; the main window wires its buttons.
-class ReportPage final : public QWidget {
+// the details, and printing; the main window wires the print button.
+class ReportPage final : public Page {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ReportPage)
 public:
@@ -19,4 +22,21 @@ public:
   HtmlView* nxHTML = nullptr;
   QPushButton* Button2 = nullptr;
   RadioGroup* rgNX = nullptr;
+
+  // The report: the overview or the full report, by rgNX.
+  void CreateNarvexCompact();
+  void CreateNarvex();
+  // Overview (0) shows the compact report, Details (1) the full one.
+  void rgNX_SelectionChanged(int index);
+
+  // The detailed report page; setting it shows the page in the report viewer.
+  QString html() const { return mhtml; }
+  void setHtml(const QString& page);
+
+protected:
+  // The report is built anew each time its help is asked for.
+  void refreshForHelp() override;
+
+private:
+  QString mhtml;
 };

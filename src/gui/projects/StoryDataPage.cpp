@@ -1,11 +1,14 @@
 #include "gui/projects/StoryDataPage.h"
 
+#include "gui/controls/BigScreenLabel.h"
 #include "gui/controls/LinkLabel.h"
+#include "gui/controls/RectangleFrame.h"
+#include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
-#include "gui/mainwindow/BigScreenLabel.h"
-#include "gui/mainwindow/RectangleFrame.h"
-#include "gui/mainwindow/WindowPlace.h"
+
+#include "core/pages/PageNavigation.h"
+#include "core/projects/ProjectStore.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -44,7 +47,7 @@ nxTextArea* storyArea(QWidget* parent, const QString& name, int index, int top) 
 }
 }  // namespace
 
-StoryDataPage::StoryDataPage(QWidget* page) : QWidget(page) {
+StoryDataPage::StoryDataPage(QWidget* page) : Page(page, PageNavigation::StoryData) {
   fillParent(this, QStringLiteral("StoryDataPage"));
 
   gbStoryData = addGroupBox(this, QStringLiteral("gbStoryData"), QStringLiteral("Story Data"),
@@ -115,3 +118,19 @@ StoryDataPage::StoryDataPage(QWidget* page) : QWidget(page) {
 }
 
 void StoryDataPage::runOpening() { lbProject_Opening(); }
+
+void StoryDataPage::clear(bool /*forOpen*/) {
+  for (nxTextField* f : {StoryTitle, AIURL}) f->setText(QString());
+  for (nxTextArea* a : {StoryIdea, MainCharacter, ImpactCharacter}) a->setText(QString());
+  lblAIURL->setURL(QString());
+}
+
+void StoryDataPage::load(const ProjectStore::ProjectRecord* record) {
+  if (!record) return;
+  StoryTitle->setText(record->text(QStringLiteral("SDTitle")));
+  StoryIdea->setText(record->text(QStringLiteral("SDIdea")));
+  MainCharacter->setText(record->text(QStringLiteral("SDMainCharacter")));
+  ImpactCharacter->setText(record->text(QStringLiteral("SDImpactCharacter")));
+  AIURL->setText(record->text(QStringLiteral("SDAIUrl")));
+  lblAIURL->setURL(AIURL->text());
+}

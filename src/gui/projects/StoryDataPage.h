@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/controls/Page.h"
+
 #include <QWidget>
 
 #include <array>
@@ -15,7 +17,7 @@ class nxTextField;
 
 // The "Story Data" page: the project list above, the five story-data fields of the open
 // project below. Placed on a page of the main tab panel, whose size it takes.
-class StoryDataPage final : public QWidget {
+class StoryDataPage final : public Page {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(StoryDataPage)
 public:
@@ -39,6 +41,10 @@ public:
   LinkLabel* lblAIURL = nullptr;
   nxTextField* AIURL = nullptr;
   QTreeWidget* lbProject = nullptr;
+
+  // The five story-data fields; the project list is the window's.
+  void clear(bool forOpen) override;
+  void load(const ProjectStore::ProjectRecord* record) override;
 
   // The list's events, passed on to the window, which owns the project commands.
   void lbProject_Opening() { emit ProjectListOpening(); }

@@ -1,13 +1,15 @@
 #include "gui/questions/MainCharacterPage.h"
 
+#include "gui/controls/BigScreenLabel.h"
+#include "gui/controls/RectangleFrame.h"
+#include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
-#include "gui/mainwindow/BigScreenLabel.h"
-#include "gui/mainwindow/RectangleFrame.h"
-#include "gui/mainwindow/WindowPlace.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
+#include "core/pages/PageNavigation.h"
+#include "core/projects/ProjectStore.h"
 #include "core/questions/DynamicsPrompt.h"
 #include "core/questions/ThroughlineChecks.h"
 #include "gui/controls/PagePopover.h"
@@ -22,7 +24,7 @@
 
 using namespace WindowPlace;
 
-MainCharacterPage::MainCharacterPage(QWidget* page) : QWidget(page) {
+MainCharacterPage::MainCharacterPage(QWidget* page) : Page(page, PageNavigation::MainCharacter) {
   fillParent(this, QStringLiteral("MainCharacterPage"));
 
   GroupBox1 = addGroupBox(this, QStringLiteral("GroupBox1"),
@@ -103,7 +105,7 @@ void MainCharacterPage::sbtnMainCharacter_Pressed(int index, int segment) {
     const qint64 domain = Globals::nx->Q3TL[0].Domain;
     if (domain > 0) ThroughlineChecks::CheckMCDomain(int(domain - 1));
   }
-  DynamicsAnswers::showQuestionHelp(QLatin1String(keys[index]));
+  requestHelp(DynamicsAnswers::questionHelp(QLatin1String(keys[index])));
   // The answers may have been replaced by a fresh model during the warning.
   if (Globals::nx) btnExamplesMCDynamics->CheckPattern(Globals::nx->QMainCharacter, -1);
 }
@@ -111,4 +113,20 @@ void MainCharacterPage::sbtnMainCharacter_Pressed(int index, int segment) {
 void MainCharacterPage::btnPromptDynamicsMC_Pressed() {
   openPagePopover<wSPJInfo>(btnPromptDynamicsMC, PopoverPlacements::MainCharacterDynamics,
                             DynamicsPrompt::mainCharacterPage(DynamicsPrompt::currentInputs(0)));
+}
+
+void MainCharacterPage::clear(bool /*forOpen*/) {
+  TextAreas::setPlainText(QMCNotes, QString());
+  for (nxSBTNAnswerMC* b : sbtnMainCharacter) b->setSelectedIndex(-1);
+  btnExamplesMCDynamics->setVisible(false);
+}
+
+void MainCharacterPage::load(const ProjectStore::ProjectRecord* record) {
+  if (!record || !Globals::nx) return;
+  Narvex& nx = *Globals::nx;
+  DynamicsAnswers::loadAnswers(sbtnMainCharacter, nx.QMainCharacter,
+                               record->text(QStringLiteral("Q1MC")));
+  btnExamplesMCDynamics->CheckPattern(nx.QMainCharacter, -1);
+  TextAreas::setPlainText(QMCNotes, record->text(QStringLiteral("Q1Note")));
+  nx.QNotes[0] = TextAreas::plainText(QMCNotes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/controls/Page.h"
+
 #include <QWidget>
 
 #include <array>
@@ -15,7 +17,7 @@ class nxSBTNAnswerMC;
 
 // The "Main Character" page: questions 1 to 4 with their answer buttons, the notes, the
 // prompt button and the story-examples button.
-class MainCharacterPage final : public QWidget {
+class MainCharacterPage final : public Page {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(MainCharacterPage)
 public:
@@ -38,4 +40,7 @@ public:
   // against the Main Character's Domain, the question's help and the examples check.
   void sbtnMainCharacter_Pressed(int index, int segment);
   void btnPromptDynamicsMC_Pressed();
+
+  void clear(bool forOpen) override;
+  void load(const ProjectStore::ProjectRecord* record) override;
 };

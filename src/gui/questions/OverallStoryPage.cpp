@@ -1,13 +1,15 @@
 #include "gui/questions/OverallStoryPage.h"
 
+#include "gui/controls/BigScreenLabel.h"
+#include "gui/controls/RectangleFrame.h"
+#include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
-#include "gui/mainwindow/BigScreenLabel.h"
-#include "gui/mainwindow/RectangleFrame.h"
-#include "gui/mainwindow/WindowPlace.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
+#include "core/pages/PageNavigation.h"
+#include "core/projects/ProjectStore.h"
 #include "core/questions/DynamicsPrompt.h"
 #include "core/questions/ThroughlineChecks.h"
 #include "gui/controls/PagePopover.h"
@@ -22,7 +24,7 @@
 
 using namespace WindowPlace;
 
-OverallStoryPage::OverallStoryPage(QWidget* page) : QWidget(page) {
+OverallStoryPage::OverallStoryPage(QWidget* page) : Page(page, PageNavigation::OverallStory) {
   fillParent(this, QStringLiteral("OverallStoryPage"));
 
   GroupBox2 = addGroupBox(this, QStringLiteral("GroupBox2"),
@@ -99,11 +101,26 @@ void OverallStoryPage::sbtnPlot_Pressed(int index, int segment) {
   StoryPremise& premise = Globals::nx->Premise;
   QString* const fields[] = {&premise.Driver, &premise.Limit, &premise.Outcome, &premise.Judgement};
   *fields[index] = caption;
-  DynamicsAnswers::showQuestionHelp(QLatin1String(keys[index]));
+  requestHelp(DynamicsAnswers::questionHelp(QLatin1String(keys[index])));
   btnExamplesOSDynamics->CheckPattern(Globals::nx->QStory, -1);
 }
 
 void OverallStoryPage::btnPromptDynamicsOS_Pressed() {
   openPagePopover<wSPJInfo>(btnPromptDynamicsOS, PopoverPlacements::OverallStoryDynamics,
                             DynamicsPrompt::overallStoryPage(DynamicsPrompt::currentInputs(1)));
+}
+
+void OverallStoryPage::clear(bool /*forOpen*/) {
+  TextAreas::setPlainText(QStoryNotes, QString());
+  for (nxSBTNAnswerPlot* b : sbtnPlot) b->setSelectedIndex(-1);
+  btnExamplesOSDynamics->setVisible(false);
+}
+
+void OverallStoryPage::load(const ProjectStore::ProjectRecord* record) {
+  if (!record || !Globals::nx) return;
+  Narvex& nx = *Globals::nx;
+  DynamicsAnswers::loadAnswers(sbtnPlot, nx.QStory, record->text(QStringLiteral("Q2Story")));
+  btnExamplesOSDynamics->CheckPattern(nx.QStory, -1);
+  TextAreas::setPlainText(QStoryNotes, record->text(QStringLiteral("Q2Note")));
+  nx.QNotes[1] = TextAreas::plainText(QStoryNotes);
 }

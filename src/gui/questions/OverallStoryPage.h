@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/controls/Page.h"
+
 #include <QWidget>
 
 #include <array>
@@ -15,7 +17,7 @@ class nxSBTNAnswerPlot;
 
 // The "Overall Story" page: questions 5 to 8 with their answer buttons, the notes, the
 // prompt button and the story-examples button.
-class OverallStoryPage final : public QWidget {
+class OverallStoryPage final : public Page {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(OverallStoryPage)
 public:
@@ -41,4 +43,7 @@ public:
   // and the examples check.
   void sbtnPlot_Pressed(int index, int segment);
   void btnPromptDynamicsOS_Pressed();
+
+  void clear(bool forOpen) override;
+  void load(const ProjectStore::ProjectRecord* record) override;
 };

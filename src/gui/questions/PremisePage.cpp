@@ -1,8 +1,12 @@
 #include "gui/questions/PremisePage.h"
 
+#include "gui/controls/TextAreas.h"
 #include "gui/controls/ctCallAI.h"
-#include "gui/mainwindow/RectangleFrame.h"
-#include "gui/mainwindow/WindowPlace.h"
+
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/pages/PageNavigation.h"
+#include "core/projects/ProjectStore.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -10,7 +14,7 @@
 
 using namespace WindowPlace;
 
-PremisePage::PremisePage(QWidget* page) : QWidget(page) {
+PremisePage::PremisePage(QWidget* page) : Page(page, PageNavigation::Premise) {
   fillParent(this, QStringLiteral("PremisePage"));
 
   GroupBox5 = addGroupBox(this, QStringLiteral("GroupBox5"), QStringLiteral("Build the Premise"),
@@ -44,3 +48,17 @@ PremisePage::PremisePage(QWidget* page) : QWidget(page) {
 void PremisePage::runOpening() { ctCallAIPremise_Opening(); }
 
 void PremisePage::ctCallAIPremise_Opening() { ctCallAIPremise->ta = taPremisePrompt; }
+
+void PremisePage::clear(bool /*forOpen*/) {
+  for (QPlainTextEdit* t : {taPremise, taPremisePrompt}) TextAreas::setPlainText(t, QString());
+}
+
+void PremisePage::load(const ProjectStore::ProjectRecord* record) {
+  if (record) TextAreas::setPlainText(taPremise, record->text(QStringLiteral("Premise")));
+}
+
+void PremisePage::activated() {
+  if (!Globals::nx) return;
+  Globals::nx->Premise.CollectItems();
+  TextAreas::setPlainText(taPremisePrompt, Globals::nx->Premise.PremisePrompt);
+}

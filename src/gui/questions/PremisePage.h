@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/controls/Page.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -10,7 +12,7 @@ class ctCallAI;
 
 // The "Premise" page: the generated premise prompt in its framed area with the copy
 // strip, and the writer's own premise below it.
-class PremisePage final : public QWidget {
+class PremisePage final : public Page {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(PremisePage)
 public:
@@ -30,4 +32,9 @@ public:
 
   // The copy strip copies what the prompt area shows.
   void ctCallAIPremise_Opening();
+
+  void clear(bool forOpen) override;
+  void load(const ProjectStore::ProjectRecord* record) override;
+  // The premise items are collected and the prompt built each time the page is shown.
+  void activated() override;
 };

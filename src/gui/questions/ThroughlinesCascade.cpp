@@ -4,7 +4,6 @@
 #include "gui/questions/ThroughlinesPage.h"
 
 #include "gui/controls/TextAreas.h"
-#include "gui/controls/ctHelp.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/questions/ThroughlinePromptPopover.h"
@@ -30,12 +29,6 @@
 namespace {
 // The window around the page, when there is one (the page also stands alone in tests).
 wStart* mainWindow() { return wStart::exists() ? wStart::instance() : nullptr; }
-
-void showHelp(const HelpRequestPtr& request, bool always) {
-  wStart* w = mainWindow();
-  if (!w || !w->ctHTML) return;
-  if (always || w->DisplayHelp) w->ctHTML->setD(request);
-}
 }  // namespace
 
 void ThroughlinesPage::sbtnOverall_Opening(int index) {
@@ -133,7 +126,7 @@ void ThroughlinesPage::TLAction(int level) {
     taHint->setVisible(true);
     if (w && w->timerHint) w->timerHint->start();
   }
-  showHelp(request, false);
+  requestHelp(request, true);
   if (level < 3) {
     sbtnOverall[std::size_t(level + 1)]->setEnabled(true);
     OSGetItem(ThroughlineConstruction::levelStatement(level + 1), level + 1, {caption});
@@ -188,9 +181,9 @@ void ThroughlinesPage::TLShowElements(int row) {
 }
 
 void ThroughlinesPage::DBShowHelpThroughline() {
-  showHelp(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Throughline")},
-                            {QStringLiteral("FieldVal"), popThroughline->currentText()}}),
-           false);
+  requestHelp(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Throughline")},
+                               {QStringLiteral("FieldVal"), popThroughline->currentText()}}),
+              true);
 }
 
 void ThroughlinesPage::QProblemNotes_TextChanged() {
@@ -202,11 +195,10 @@ void ThroughlinesPage::QProblemNotes_FocusReceived() { DBShowHelpThroughline(); 
 void ThroughlinesPage::btnExplain_Pressed(int index) {
   if (index < 0 || index > 3) return;
   const nxSBTNAnswerProblem* button = sbtnOverall[std::size_t(index)];
-  showHelp(makeHelpRequest(
-               {{QStringLiteral("What"), QStringLiteral("Item")},
-                {QStringLiteral("FieldVal"), button->segmentCaption(button->selectedIndex())},
-                {QStringLiteral("Table"), ThroughlineLevels::table(index)}}),
-           true);
+  requestHelp(makeHelpRequest(
+      {{QStringLiteral("What"), QStringLiteral("Item")},
+       {QStringLiteral("FieldVal"), button->segmentCaption(button->selectedIndex())},
+       {QStringLiteral("Table"), ThroughlineLevels::table(index)}}));
 }
 
 void ThroughlinesPage::btnConstructTL_Pressed() {

@@ -1,10 +1,13 @@
 #include "gui/questions/ThroughlinesPage.h"
 
+#include "gui/controls/TextAreas.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
-#include "gui/mainwindow/BigScreenLabel.h"
-#include "gui/mainwindow/RectangleFrame.h"
-#include "gui/mainwindow/WindowPlace.h"
 #include "gui/questions/nxBtnStoryExamples.h"
+
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/pages/PageNavigation.h"
+#include "core/projects/ProjectStore.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -22,7 +25,15 @@ const QString kThroughlines[] = {QStringLiteral("Main Character Throughline"),
                                  QStringLiteral("Overall Story Throughline"),
                                  QStringLiteral("Impact Character Throughline"),
                                  QStringLiteral("Relationship Story Throughline")};
+
+// A level belongs to the choice above it: a stored pattern with a level chosen under one
+// without a choice (earlier versions could store one) keeps only the levels above its gap.
+void dropLevelsBelowAGap(Throughline& tl) {
+  if (tl.Domain == 0) tl.Concern = 0;
+  if (tl.Concern == 0) tl.Issue = 0;
+  if (tl.Issue == 0) tl.Problem = 0;
 }
+}  // namespace
 
 QString ThroughlinesPage::notesTemplate() {
   QStringList lines;
@@ -43,7 +54,7 @@ void ThroughlinesPage::fitHint() {
   taHint->resize(taHint->width(), qMax(kDesignHeight, text.height() + margins));
 }
 
-ThroughlinesPage::ThroughlinesPage(QWidget* page) : QWidget(page) {
+ThroughlinesPage::ThroughlinesPage(QWidget* page) : Page(page, PageNavigation::Throughlines) {
   fillParent(this, QStringLiteral("ThroughlinesPage"));
 
   GroupBox3 =
@@ -171,3 +182,51 @@ bool ThroughlinesPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == QProblemNotes && event->type() == QEvent::FocusIn) QProblemNotes_FocusReceived();
   return QWidget::eventFilter(watched, event);
 }
+
+void ThroughlinesPage::clear(bool /*forOpen*/) {
+  TextAreas::setPlainText(taHint, QString());
+  for (nxSBTNAnswerProblem* b : sbtnOverall) b->setSelectedIndex(-1);
+  for (QPushButton* b : btnExplain) b->setVisible(false);
+  // Concern, Issue and Problem wait for a Domain again, also when the chooser keeps its row
+  // below and so replays nothing.
+  ClearSBTNOverall(1);
+  btnConstructTL->setVisible(false);
+  btnExamplesTL->setVisible(false);
+  popThroughline->setCurrentIndex(0);
+  TextAreas::setPlainText(QProblemNotes, notesTemplate());
+  if (Globals::nx) Globals::nx->QNotes[2] = notesTemplate();
+}
+
+void ThroughlinesPage::load(const ProjectStore::ProjectRecord* record) {
+  if (!record || !Globals::nx) return;
+  Narvex& nx = *Globals::nx;
+  const char* const patterns[] = {"Q3TLMC", "Q3TLOS", "Q3TLIC", "Q3TLRS"};
+  for (int t = 0; t < 4; ++t) {
+    nx.Q3TL[t].setPattern(record->text(QLatin1String(patterns[t])));
+    dropLevelsBelowAGap(nx.Q3TL[t]);
+  }
+
+  // The levels of the throughline the selector shows.
+  const int r = qBound(0, popThroughline->currentIndex(), 3);
+  const QList<int> levels = ProjectStore::answerPositions(nx.Q3TL[r].Pattern(), 4);
+  std::array<QVariant, 4> shown{0, 0, 0, 0};
+  for (int i = 0; i < levels.size() && i < 4; ++i) {
+    if (levels[i] < 1) continue;
+    sbtnOverall[i]->setSelectedIndex(levels[i] - 1);
+    sbtnOverall[i]->setEnabled(true);
+    btnExplain[i]->setVisible(true);
+    if (i == 3 && r <= 1) btnConstructTL->setVisible(true);
+    shown[i] = levels[i];
+  }
+  {
+    // The premise items read the answers and walk the selector's rows; no help meanwhile.
+    const QuietHelp quiet;
+    nx.Premise.CollectItems();
+  }
+  btnExamplesTL->CheckPattern(shown, r);
+
+  TextAreas::setPlainText(QProblemNotes, record->text(QStringLiteral("Q3Note")));
+  nx.QNotes[2] = TextAreas::plainText(QProblemNotes);
+}
+
+void ThroughlinesPage::refreshForHelp() { TLShowElements(popThroughline->currentIndex()); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/controls/Page.h"
+
 #include <QWidget>
 
 #include <array>
@@ -18,7 +20,7 @@ class nxSBTNAnswerProblem;
 // The "Throughlines" page: the throughline chooser, questions 9 to 12 on the four level
 // buttons, the notes with their template, the hint area and the explain, construct,
 // prompt and story-examples buttons.
-class ThroughlinesPage final : public QWidget {
+class ThroughlinesPage final : public Page {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ThroughlinesPage)
 public:
@@ -75,7 +77,14 @@ public:
   void TLShowElements(int row);
   void DBShowHelpThroughline();
 
+  void clear(bool forOpen) override;
+  // The throughlines into the model, the levels of the one shown, the premise items and
+  // the notes.
+  void load(const ProjectStore::ProjectRecord* record) override;
+
 protected:
+  // The stored choices of the throughline shown are put on the levels again.
+  void refreshForHelp() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "core/questions/StoryExamples.h"
 #include "gui/controls/Anchors.h"
 #include "gui/controls/SpellCheck.h"
+#include "gui/controls/Widgets.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -16,22 +17,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVariantMap>
-
-namespace {
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
-                  bool bold) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(place);
-  label->setObjectName(QString::fromLatin1(name));
-  QFont font = label->font();
-  font.setBold(bold);
-  label->setFont(font);
-  QPalette look = label->palette();
-  look.setColor(QPalette::WindowText, Qt::black);
-  label->setPalette(look);
-  return label;
-}
-}  // namespace
 
 wPopoverStoryExamples::wPopoverStoryExamples(QWidget* parent) : Popover(parent) {
   setWindowTitle(QStringLiteral("Story examples"));
@@ -71,10 +56,12 @@ wPopoverStoryExamples::wPopoverStoryExamples(QWidget* parent) : Popover(parent) 
   taSynopsis->setPalette(area);
   SpellCheck::attach(taSynopsis);
 
-  Label1 = makeLabel(this, "Label1", QStringLiteral("Story synopsis"), {40, 278, 100, 20}, true);
+  Label1 = Widgets::label(this, QStringLiteral("Label1"), QStringLiteral("Story synopsis"),
+                          {40, 278, 100, 20}, Widgets::Weight::Bold, Widgets::Ink::Black);
 
-  lblLinkTheory = makeLabel(this, "lblLinkTheory", QStringLiteral("Visit the analysis!"),
-                            {40, 390, 122, 20}, false);
+  lblLinkTheory =
+      Widgets::label(this, QStringLiteral("lblLinkTheory"), QStringLiteral("Visit the analysis!"),
+                     {40, 390, 122, 20}, Widgets::Weight::Regular, Widgets::Ink::Black);
   lblLinkTheory->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QFont linkFont = lblLinkTheory->font();
   linkFont.setUnderline(true);
@@ -85,7 +72,8 @@ wPopoverStoryExamples::wPopoverStoryExamples(QWidget* parent) : Popover(parent) 
   lblLinkTheory->setCursor(Qt::PointingHandCursor);
   lblLinkTheory->setVisible(false);
 
-  Label2 = makeLabel(this, "Label2", QStringLiteral("Stories"), {40, 61, 100, 20}, true);
+  Label2 = Widgets::label(this, QStringLiteral("Label2"), QStringLiteral("Stories"),
+                          {40, 61, 100, 20}, Widgets::Weight::Bold, Widgets::Ink::Black);
 
   btnCopyNX = new QPushButton(QStringLiteral("Use complete narvex!"), this);
   btnCopyNX->setGeometry(380, 390, 180, 20);
@@ -93,8 +81,9 @@ wPopoverStoryExamples::wPopoverStoryExamples(QWidget* parent) : Popover(parent) 
   btnCopyNX->setDefault(true);
   btnCopyNX->setEnabled(false);
 
-  lblCaption = makeLabel(this, "lblCaption", QStringLiteral("Stories with this pattern for "),
-                         {20, 20, 560, 20}, true);
+  lblCaption = Widgets::label(this, QStringLiteral("lblCaption"),
+                              QStringLiteral("Stories with this pattern for "), {20, 20, 560, 20},
+                              Widgets::Weight::Bold, Widgets::Ink::Black);
   QFont captionFont = lblCaption->font();
   captionFont.setPointSize(16);
   lblCaption->setFont(captionFont);

@@ -2,14 +2,15 @@
 
 #include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/TextAreas.h"
+#include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxGroupBox.h"
-#include "gui/mainwindow/WindowPlace.h"
 #include "gui/weaving/ctCardDeck.h"
 #include "gui/weaving/ctWeaving.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
+#include "core/pages/PageNavigation.h"
 #include "core/weaving/WeavingStore.h"
 
 #include <QLabel>
@@ -36,15 +37,13 @@ constexpr int kHeadlineColumn = 4;
 constexpr int kNotesColumn = 5;
 constexpr int kCell = 6;
 
-qint64 openStory() { return Globals::nx ? Globals::nx->id : 0; }
-
 Weaving::Card heldCard(const QVariantList& held) {
   return Weaving::Card{held.at(kRowId).toLongLong(), held.at(kThroughline).toInt(),
                        held.at(kCardIndex).toInt()};
 }
 }  // namespace
 
-WeavingPage::WeavingPage(QWidget* page) : QWidget(page) {
+WeavingPage::WeavingPage(QWidget* page) : Page(page, PageNavigation::Weaving) {
   fillParent(this, QStringLiteral("WeavingPage"));
 
   ctWeaving1 = new ctWeaving(this);
@@ -111,10 +110,10 @@ void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& hea
                           notesColumn == Weaving::notesColumn(index);
   const Weaving::Card chosen{rowId, static_cast<int>(throughline), index};
   std::optional<WeavingStore::CardTexts> texts;
-  if (ownColumns && Globals::db && openStory() >= 1)
-    texts = WeavingStore::readCardTexts(*Globals::db, openStory(), chosen);
+  if (ownColumns && Globals::db && openProjectId() >= 1)
+    texts = WeavingStore::readCardTexts(*Globals::db, openProjectId(), chosen);
 
-  if (openStory() >= 1) {
+  if (openProjectId() >= 1) {
     QString twoLines = label;
     const qsizetype at = twoLines.indexOf(QStringLiteral(": "));
     if (at >= 0) twoLines.replace(at, 2, Weaving::labelBreak);
@@ -161,7 +160,7 @@ void WeavingPage::WeavingUpdateFld(const QWidget* control) {
   const QString text = headline ? whatHeadline->text() : TextAreas::plainText(whatNotes);
   // Written only into the card's own column of a row of the story open now; a failure is
   // reported and the next change tries again.
-  (void)WeavingStore::writeCardText(*Globals::db, openStory(), heldCard(held), column, text);
+  (void)WeavingStore::writeCardText(*Globals::db, openProjectId(), heldCard(held), column, text);
 }
 
 void WeavingPage::btnAction_Pressed() {
@@ -221,4 +220,15 @@ void WeavingPage::releaseHeldCard() {
   btnAction->setText(kAdd);
   btnAction->setDefault(true);
   btnAction->setEnabled(false);
+}
+
+void WeavingPage::clear(bool /*forOpen*/) {
+  ClearInfo();
+  ctWeaving1->ClearTable();
+  ctWeaving1->ClearCardDecks();
+}
+
+void WeavingPage::activated() {
+  ctWeaving1->ClearCardDecks();
+  ctWeaving1->DBShowCards();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/controls/Page.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -14,7 +16,7 @@ class nxGroupBox;
 // which the card last chosen is shown and edited. Every change of the card's headline or
 // notes is written at once into the card's row of the open story; the button adds a deck
 // card to the board or removes a board card with every card after it.
-class WeavingPage final : public QWidget {
+class WeavingPage final : public Page {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(WeavingPage)
 public:
@@ -48,6 +50,12 @@ public:
   // written), no held card and the button reading "Add to Sceneboard!", disabled. The guard
   // stays off.
   void ClearInfo();
+
+  // Lets go of the card shown, its fields emptied unwritten, and empties the board and
+  // the decks: typing now reaches no story's row.
+  void clear(bool forOpen) override;
+  // The decks are dealt afresh from the open project each time the page is shown.
+  void activated() override;
 
 signals:
   // A text of the chosen card changed (also when nothing was written), so that the

@@ -29,8 +29,6 @@ QColor cardColour(int throughline) {
   }
 }
 
-qint64 openStory() { return Globals::nx ? Globals::nx->id : 0; }
-
 // Draws a cell in its card's colour with the label centred and the cell number at the top
 // right (white, so it shows only on a card).
 class CellPainter final : public QStyledItemDelegate {
@@ -154,9 +152,9 @@ void ctWeaving::setLbXY(const std::optional<Weaving::Position>& position) {
   m_board.place(card);
   if (!startup) {
     // No row is made for a story that is not saved.
-    if (openStory() > 0) {
+    if (openProjectId() > 0) {
       if (idStoryWeaving < 1)
-        idStoryWeaving = WeavingStore::findOrInsertRow(*Globals::db, openStory());
+        idStoryWeaving = WeavingStore::findOrInsertRow(*Globals::db, openProjectId());
       DBPattern();
     }
   }
@@ -167,12 +165,12 @@ void ctWeaving::setLbXY(const std::optional<Weaving::Position>& position) {
 void ctWeaving::DBPattern() {
   if (idStoryWeaving < 1 || !Globals::db) return;
   qint64 row = idStoryWeaving;
-  (void)WeavingStore::storePattern(*Globals::db, openStory(), row, m_board);
+  (void)WeavingStore::storePattern(*Globals::db, openProjectId(), row, m_board);
 }
 
 bool ctWeaving::addCard(const Weaving::Card& card) {
   // A card belongs to a saved story's row: with none there is nothing to place or store.
-  if (openStory() < 1 || card.rowId < 1) return false;
+  if (openProjectId() < 1 || card.rowId < 1) return false;
   if (!CheckCardAllowed(card.throughline)) return false;
   const auto position = SetPosTable();
   if (!position) return false;
@@ -193,7 +191,7 @@ void ctWeaving::DBShowCards() {
   setLbXY(std::nullopt);
   startup = true;
   std::optional<Weaving::Board> stored;
-  if (Globals::db) stored = WeavingStore::loadBoard(*Globals::db, openStory());
+  if (Globals::db) stored = WeavingStore::loadBoard(*Globals::db, openProjectId());
   if (stored) {
     for (const Weaving::Card& card : stored->cards()) {
       arrID = {card.rowId,
@@ -212,7 +210,7 @@ void ctWeaving::DBShowCards() {
 
 void ctWeaving::DBRemoveCard(qint64 cell) {
   if (!Globals::db) return;
-  if (!WeavingStore::removeCard(*Globals::db, openStory(), static_cast<int>(cell))) return;
+  if (!WeavingStore::removeCard(*Globals::db, openProjectId(), static_cast<int>(cell))) return;
   ClearCardDecks();
   DBShowCards();
 }

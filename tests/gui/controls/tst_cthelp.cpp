@@ -195,6 +195,16 @@ void TestCtHelp::holdShowsOnlyTheLastPage() {
   QCOMPARE(pageText(&help), QStringLiteral("Own page"));
   { ctHelp::Hold hold(&help); }
   QCOMPARE(pageText(&help), QStringLiteral("Own page"));
+
+  // A hold without a panel holds every panel there is and lets go of one deleted meanwhile.
+  auto other = std::make_unique<ctHelp>();
+  {
+    const ctHelp::Hold all;
+    help.setD(knowledge("Intro"));
+    QCOMPARE(pageText(&help), QStringLiteral("Own page"));
+    other.reset();
+  }
+  QCOMPARE(pageText(&help), QStringLiteral("Intro\nIntro text."));
 }
 
 // The same page again keeps its file and goes back to the top; a changed entry or

@@ -5,16 +5,17 @@
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/LimitedTextEdit.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
 #include "gui/genre/ctNarrativeDevice.h"
-#include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
 
 #include "core/app/Db.h"
@@ -323,6 +324,7 @@ void TestLongTexts::projectKeepsEveryByteThroughThePages() {
            window->ctCharacters[0]->taCharacterNotes[1]})
     QVERIFY2(TextAreas::isHeld(area), qPrintable(area->objectName()));
   QCOMPARE(window->StoryIdea->text(), a);
+  QVERIFY(Shots::take(window, QStringLiteral("longtexts-storydata")));
 
   // Every page shown once, the act card of the first throughline loaded on the way.
   for (int page = 1; page < window->tpMain->count(); ++page) {

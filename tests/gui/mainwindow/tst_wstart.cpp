@@ -4,9 +4,12 @@
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
+#include "gui/characters/CharactersPage.h"
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/HtmlView.h"
+#include "gui/controls/Page.h"
 #include "gui/controls/RadioGroup.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/ctCallAI.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxGroupBox.h"
@@ -16,7 +19,6 @@
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
 #include "gui/genre/ctNarrativeDevice.h"
-#include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/narrativespace/ctPOP.h"
 #include "gui/narrativespace/ctPOV.h"
@@ -241,9 +243,10 @@ void TestWStart::onlyTheSelectedPageIsShown() {
 void TestWStart::panelsAsBuilt() {
   // The window's opening collects the eight character panels in slot order and gives
   // each its slot; with no project open they show their archetype's defaults.
-  QCOMPARE(m_window->ctAT.size(), size_t(8));
-  for (size_t i = 0; i < m_window->ctAT.size(); ++i) {
-    ctCharacter* panel = m_window->ctAT[i];
+  const std::vector<ctCharacter*>& archetypes = m_window->charactersPage->ctAT;
+  QCOMPARE(archetypes.size(), size_t(8));
+  for (size_t i = 0; i < archetypes.size(); ++i) {
+    ctCharacter* panel = archetypes[i];
     QCOMPARE(panel, m_window->ctCharacters[i]);
     QCOMPARE(panel->idx(), qint64(i));
     QVERIFY(panel->ResetAT);
@@ -258,7 +261,7 @@ void TestWStart::panelsAsBuilt() {
   QVERIFY(m_window->gbWeavingInfo->arrID.isEmpty());
   QVERIFY(m_window->btnAction->isDefault() && !m_window->btnAction->isEnabled());
   QVERIFY(!m_window->UpdateFld);
-  QVERIFY(m_window->DisplayHelp);
+  QVERIFY(Page::DisplayHelp());
   QCOMPARE(m_window->rgNX->selectedIndex(), 0);
   QCOMPARE(m_window->ctCallAIPremise->ta.data(), m_window->taPremisePrompt);
 }

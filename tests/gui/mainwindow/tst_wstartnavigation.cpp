@@ -6,17 +6,19 @@
 #include "support/Shots.h"
 #include "support/TestEnv.h"
 
+#include "gui/characters/CharactersPage.h"
 #include "gui/characters/ctCharacter.h"
+#include "gui/controls/BigScreenLabel.h"
 #include "gui/controls/HtmlView.h"
+#include "gui/controls/Page.h"
 #include "gui/controls/RadioGroup.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/dlgEditBig.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/genre/ctNarrativeDevice.h"
-#include "gui/mainwindow/BigScreenLabel.h"
-#include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/narrativespace/ctPOP.h"
 
@@ -101,7 +103,6 @@ void TestWStartNavigation::cleanupTestCase() {
 void TestWStartNavigation::init() {
   m_state.emplace();
   Globals::nx->id = 0;
-  m_window->DisplayHelp = true;
   m_window->tpMain->setCurrentIndex(0);
 }
 
@@ -147,7 +148,7 @@ void TestWStartNavigation::helpOfEveryPage() {
 }
 
 void TestWStartNavigation::displayHelpGatesOnlyPageHelp() {
-  m_window->DisplayHelp = false;
+  std::optional<Page::QuietHelp> quiet(std::in_place);
   m_window->tpMain->setCurrentIndex(2);
   QCOMPARE(shownKey(), QStringLiteral("StoryData"));
   m_window->tpMain_MouseDown();
@@ -155,24 +156,24 @@ void TestWStartNavigation::displayHelpGatesOnlyPageHelp() {
   // The Narvex page still builds its report.
   m_window->tpMain->setCurrentIndex(9);
   QCOMPARE(shownKey(), QStringLiteral("StoryData"));
-  m_window->DisplayHelp = true;
+  quiet.reset();
   m_window->tpMain_MouseDown();
   QCOMPARE(shownKey(), QStringLiteral("Narvex"));
   // The Throughlines page re-applies the shown throughline's choices even without help.
   Globals::nx->Q3TL[0].setPattern(QStringLiteral("2-0-0-0"));
-  m_window->DisplayHelp = false;
+  quiet.emplace();
   m_window->tpMain->setCurrentIndex(3);
   QCOMPARE(m_window->sbtnOverall[0]->selectedIndex(), 1);
   Globals::nx->Q3TL[0].setPattern(QString());
-  m_window->DisplayHelp = true;
-  // The Encoding page turns DisplayHelp off only while it gathers the signposts.
+  quiet.reset();
+  // The Encoding page keeps the help quiet only while it gathers the signposts.
   m_window->tpMain->setCurrentIndex(7);
-  QVERIFY(m_window->DisplayHelp);
+  QVERIFY(Page::DisplayHelp());
   QCOMPARE(shownKey(), QStringLiteral("StoryEncoding"));
 }
 
 void TestWStartNavigation::boardHelpEvents() {
-  m_window->DisplayHelp = false;  // the board's help shows whatever it says
+  const Page::QuietHelp quiet;  // the board's help shows whatever it says
   struct Case {
     void (ctCardboard::*signal)(const QString&);
     QString text, what, table;
@@ -323,13 +324,14 @@ void TestWStartNavigation::largeTextLinkRoundTrip() {
 }
 
 void TestWStartNavigation::resetShowsDefaultsOnAllPanels() {
-  for (ctCharacter* panel : m_window->ctAT) panel->ResetAT = false;
+  const std::vector<ctCharacter*>& archetypes = m_window->charactersPage->ctAT;
+  for (ctCharacter* panel : archetypes) panel->ResetAT = false;
   m_window->tpArchetypes->setCurrentIndex(3);
   m_window->btnATDefaultSaved->click();
-  QCOMPARE(m_window->ctAT.size(), size_t(8));
-  for (size_t i = 0; i < m_window->ctAT.size(); ++i) {
-    QCOMPARE(m_window->ctAT[i]->idx(), qint64(i));
-    QVERIFY(m_window->ctAT[i]->ResetAT);  // no saved project: stays set
+  QCOMPARE(archetypes.size(), size_t(8));
+  for (size_t i = 0; i < archetypes.size(); ++i) {
+    QCOMPARE(archetypes[i]->idx(), qint64(i));
+    QVERIFY(archetypes[i]->ResetAT);  // no saved project: stays set
   }
   m_window->tpArchetypes->setCurrentIndex(0);
 }

@@ -6,11 +6,12 @@
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
+#include "gui/characters/CharactersPage.h"
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/HtmlView.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxTextArea.h"
-#include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
 
 #include "core/app/Db.h"
@@ -48,7 +49,7 @@ Finished finished(wStart* w) {
   }
   f.names.sort();
   f.help = w->ctHTML->viewer()->toPlainText();
-  for (const ctCharacter* c : w->ctAT) f.panelSlots << c->idx();
+  for (const ctCharacter* c : w->charactersPage->ctAT) f.panelSlots << c->idx();
   f.hintRunning = w->timerHint->isActive();
   return f;
 }
@@ -125,7 +126,7 @@ void TestWStartOpen::shownFirstThenCompleted() {
   QVERIFY(!w->pagesBuilt());
   QVERIFY(w->StoryIdea && w->lbProject->topLevelItemCount() > 0);
   QVERIFY(!w->findChild<QPlainTextEdit*>(QStringLiteral("QMCNotes")));
-  QVERIFY(w->ctAT.empty());
+  QVERIFY(!w->charactersPage || w->charactersPage->ctAT.empty());
 
   if (then == QLatin1String("paint")) {
     QVERIFY(QTest::qWaitForWindowExposed(w));

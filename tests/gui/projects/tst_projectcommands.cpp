@@ -8,12 +8,12 @@
 #include "support/Shots.h"
 #include "support/TestEnv.h"
 
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
-#include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/questions/ThroughlinesPage.h"
 

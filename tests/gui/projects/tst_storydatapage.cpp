@@ -3,9 +3,9 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 
+#include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
-#include "gui/mainwindow/WindowPlace.h"
 #include "gui/projects/StoryDataPage.h"
 
 #include "core/app/Globals.h"

@@ -6,10 +6,10 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
 #include "gui/controls/nxTextField.h"
-#include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 #include "gui/questions/wPopoverStoryExamples.h"

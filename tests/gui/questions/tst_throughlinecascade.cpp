@@ -7,12 +7,13 @@
 #include "support/Shots.h"
 #include "support/TestEnv.h"
 
+#include "gui/controls/Page.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/controls/wSPJInfo.h"
-#include "gui/mainwindow/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/questions/ThroughlinesPage.h"
 
@@ -287,7 +288,7 @@ void TestThroughlineCascade::constructFromThePage() {
 }
 
 void TestThroughlineCascade::answerPressesAndNotes() {
-  m_window->DisplayHelp = false;
+  std::optional<Page::QuietHelp> quiet(std::in_place);
   Globals::nx->Q3TL[0].Domain = 3;  // Manipulation: an internal domain
   click(m_window->sbtnMainCharacter[2], 0);
   QCOMPARE(Globals::nx->Premise.Approach, QStringLiteral("Externally (Do'er)"));
@@ -298,7 +299,7 @@ void TestThroughlineCascade::answerPressesAndNotes() {
   QCOMPARE(Globals::nx->Premise.ProblemSolvingStyle, QStringLiteral("Intuitive"));
   click(m_window->sbtnPlot[0], 1);
   QCOMPARE(Globals::nx->Premise.Driver, QStringLiteral("Decisions"));
-  // Answers and explain buttons show their help whatever DisplayHelp says.
+  // Answers and explain buttons show their help also while the help is quiet.
   QCOMPARE(m_window->ctHTML->d()->text(QStringLiteral("FieldVal")), QStringLiteral("StoryDriver"));
   QCOMPARE(m_window->ctHTML->d()->What(), QStringLiteral("Question"));
   click(m_window->sbtnOverall[0], 0);
@@ -309,7 +310,7 @@ void TestThroughlineCascade::answerPressesAndNotes() {
            m_window->sbtnOverall[0]->segmentCaption(0));
   QCOMPARE(m_window->ctHTML->d()->text(QStringLiteral("Table")),
            QStringLiteral("StoryProblemClass"));
-  m_window->DisplayHelp = true;
+  quiet.reset();
 
   // The Overall Story prompt reads the answers on the page.
   QTest::mouseClick(m_window->btnPromptDynamicsOS, Qt::LeftButton);

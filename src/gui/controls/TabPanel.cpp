@@ -1,7 +1,7 @@
-#include "gui/mainwindow/TabPanel.h"
+#include "gui/controls/TabPanel.h"
 
 #include "gui/controls/PageScroll.h"
-#include "gui/mainwindow/WindowPlace.h"
+#include "gui/controls/WindowPlace.h"
 
 #include <QApplication>
 #include <QProxyStyle>

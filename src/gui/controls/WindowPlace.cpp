@@ -1,4 +1,4 @@
-#include "gui/mainwindow/WindowPlace.h"
+#include "gui/controls/WindowPlace.h"
 
 #include "gui/controls/Anchors.h"
 #include "gui/controls/LimitedTextEdit.h"

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/RectangleFrame.h"
+#include "gui/controls/RectangleFrame.h"
 
 #include <QPainter>
 

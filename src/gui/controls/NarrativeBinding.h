@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/genre/NarrativeProtocol.h"
+#include "core/model/Narvex.h"
 
 #include <QString>
 #include <QWidget>
@@ -24,7 +25,7 @@ Control* bound(QWidget* parent, const char* name, const char* column) {
 template <class Control>
 auto saver(const NarrativeProtocol& protocol, Control* control) {
   return [&protocol, control] {
-    protocol.saveIfLive([control] { control->dbExecute(NarrativeProtocol::StoryId()); });
+    protocol.saveIfLive([control] { control->dbExecute(openProjectId()); });
   };
 }
 

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/ReturnKeyFilter.h"
+#include "gui/controls/ReturnKeyFilter.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "gui/mainwindow/BigScreenLabel.h"
+#include "gui/controls/BigScreenLabel.h"
 
-#include "gui/mainwindow/WindowPlace.h"
+#include "gui/controls/WindowPlace.h"
 
 #include <QMouseEvent>
 

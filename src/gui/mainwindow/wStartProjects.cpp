@@ -2,9 +2,9 @@
 // import, clearing the window and opening a project into the pages.
 #include "gui/mainwindow/wStart.h"
 
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/nxTextField.h"
-#include "gui/mainwindow/TabPanel.h"
 #include "gui/projects/StoryDataPage.h"
 #include "gui/questions/ThroughlinesPage.h"
 
@@ -110,8 +110,6 @@ void wStart::lbProject_SelectionChanged() {
     lblStoryCaption->setText(
         QStringLiteral("No current project selected - please insert or select one!"));
     setCaptionColor(lblStoryCaption, QColor(0xFF, 0x00, 0x00));
-    TextAreas::setPlainText(QProblemNotes, ThroughlinesPage::notesTemplate());
-    Globals::nx->QNotes[2] = ThroughlinesPage::notesTemplate();
     return;
   }
   QTreeWidgetItem* item = selected.first();
@@ -120,7 +118,6 @@ void wStart::lbProject_SelectionChanged() {
   btnExport->setText(QStringLiteral("Export ..."));
   lblStoryCaption->setText(item->text(0));
   setCaptionColor(lblStoryCaption, QColor(0x00, 0x00, 0x00));
-  popThroughline->setCurrentIndex(0);
   Globals::nx->id = item->data(0, Qt::UserRole).toLongLong();
   DBDisplayProject();
 }

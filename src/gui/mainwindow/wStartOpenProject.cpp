@@ -1,0 +1,36 @@
+// The main window back to no project, and a stored project opened into its pages.
+#include "gui/mainwindow/wStart.h"
+
+#include "gui/controls/Page.h"
+#include "gui/controls/ctHelp.h"
+
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/pages/HelpRequest.h"
+#include "core/projects/ProjectStore.h"
+
+#include <optional>
+
+void wStart::ClearFields(bool forOpen) {
+  // The panels below send their help as they reset; only the last page stays, so only
+  // that one is loaded.
+  ctHelp::Hold help(ctHTML);
+  Globals::nx = std::make_shared<Narvex>();
+  UpdateFld = false;
+  for (Page* page : pages())
+    if (page) page->clear(forOpen);
+  ctHTML->setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
+                                {QStringLiteral("Table"), QString()},
+                                {QStringLiteral("FieldVal"), QStringLiteral("StoryData")}}));
+}
+
+void wStart::DBDisplayProject() {
+  std::optional<ProjectStore::ProjectRecord> record;
+  const OpResult read = Globals::db && Globals::nx
+                            ? ProjectStore::readProject(*Globals::db, Globals::nx->id, record)
+                            : OpResult::failure(QStringLiteral("database is not open"));
+  if (!read && Globals::db) Globals::MsgBox(QStringLiteral("Error: ") + read.message(), QString());
+  for (Page* page : pages())
+    if (page) page->load(record ? &*record : nullptr);
+}
