@@ -1,6 +1,8 @@
 #include "gui/questions/PremisePage.h"
 
+#include "gui/controls/RectangleFrame.h"
 #include "gui/controls/TextAreas.h"
+#include "gui/controls/WindowPlace.h"
 #include "gui/controls/ctCallAI.h"
 
 #include "core/app/Globals.h"

@@ -1,6 +1,9 @@
 #include "gui/questions/ThroughlinesPage.h"
 
+#include "gui/controls/BigScreenLabel.h"
+#include "gui/controls/RectangleFrame.h"
 #include "gui/controls/TextAreas.h"
+#include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 
