@@ -40,8 +40,10 @@ void SDSaveSignpostsTL(int throughline) {
 void SDGetSignpostsJourneys() {
   NarvexView* view = NarvexView::current();
   if (!view) return;
+  // The row shown is replayed last only: replaying it twice would give the same signposts.
   const int shown = view->throughlineRow();
-  for (int row = 0; row < 4; ++row) view->selectThroughlineRow(row);
+  for (int row = 0; row < 4; ++row)
+    if (row != shown) view->selectThroughlineRow(row);
   view->selectThroughlineRow(shown);
 }
 

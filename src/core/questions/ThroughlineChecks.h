@@ -31,7 +31,7 @@ void SDSaveSignpostsTL(int throughline);
 
 // Replays the stored choices of every throughline by selecting each row of the
 // throughline chooser in turn (the window's handling stores the signposts of every
-// throughline with a chosen Concern), then selects the row shown before.
+// throughline with a chosen Concern); the row shown before is selected last, once.
 void SDGetSignpostsJourneys();
 
 }  // namespace ThroughlineChecks

@@ -89,7 +89,7 @@ void TestThroughlineChecks::gatheringVisitsEveryRowAndReturns() {
   RecordingNarvexView view;
   view.row = 2;
   ThroughlineChecks::SDGetSignpostsJourneys();
-  QCOMPARE(view.selectedRows, (QList<int>{0, 1, 2, 3, 2}));
+  QCOMPARE(view.selectedRows, (QList<int>{0, 1, 3, 2}));
   QCOMPARE(view.row, 2);
 }
 
