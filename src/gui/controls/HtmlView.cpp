@@ -5,6 +5,7 @@
 #include "core/pages/PageFiles.h"
 #include "core/projects/ProjectStore.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -62,6 +64,8 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
   setOpenLinks(false);
   setOpenExternalLinks(false);
   connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::linkClicked);
+  connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+          [this](const QSizeF& laidOut) { m_laidOutHeight = laidOut.height(); });
 }
 
 QString HtmlView::showPage(const QString& page) {
@@ -70,6 +74,10 @@ QString HtmlView::showPage(const QString& page) {
   // the rest on the next turns of the event loop, as for a document shown the first time.
   QTextDocument* shown = document();
   const QSizeF size = shown->pageSize();
+  // The height per character of the page shown so far foretells whether the new one needs
+  // the scroll bar.
+  if (!size.isNull() && shown->characterCount() > 1)
+    m_heightPerCharacter = m_laidOutHeight / shown->characterCount();
   shown->setPageSize(QSizeF(0, 0));
   const QString path = PageFiles::write(page);
   if (path.isEmpty()) {
@@ -79,7 +87,20 @@ QString HtmlView::showPage(const QString& page) {
     m_pageUrl = QUrl::fromLocalFile(path);
     setSource(m_pageUrl, QTextDocument::HtmlResource);
   }
-  shown->setPageSize(size);
+  // A page laid out at the width of the one before and then found to need the scroll bar
+  // the other did not (or the reverse) is laid out once more at the new width. When the
+  // foretelling says so, the bar is put in place first, which lays the page out at its width
+  // right away; the bar then goes back to showing as needed.
+  QScrollBar* bar = verticalScrollBar();
+  if (isVisible() && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+      m_heightPerCharacter > 0) {
+    const bool needed = shown->characterCount() * m_heightPerCharacter > viewport()->height();
+    if (needed != bar->isVisible()) {
+      setVerticalScrollBarPolicy(needed ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+      setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+  }
+  if (shown->pageSize().isNull()) shown->setPageSize(size);
   return path;
 }
 

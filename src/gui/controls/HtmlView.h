@@ -44,4 +44,8 @@ public:
 private:
   void linkClicked(const QUrl& url);
   QUrl m_pageUrl;
+  // The height of the part of the page laid out so far, in pixels.
+  qreal m_laidOutHeight = 0;
+  // Of the page shown before: its height in pixels over its characters.
+  qreal m_heightPerCharacter = 0;
 };
