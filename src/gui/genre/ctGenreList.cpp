@@ -48,9 +48,17 @@ void ctGenre::DBLoadGenres() {
     row->setData(1, kMainTag, g.mainGenre);
     row->setToolTip(3, g.question);
   }
-  // Setting the notes writes them back through the notes handler.
-  if (const auto notes = GenreStore::DBLoadGenreNotes(story))
-    TextAreas::setPlainText(taGenreNotes, *notes);
+  // Setting the notes writes them back through the notes handler, unless the area reads
+  // just what is stored: writing that again would change nothing. Empty notes are written
+  // as before, so a missing value still becomes an empty text.
+  if (const auto notes = GenreStore::DBLoadGenreNotes(story)) {
+    {
+      const QSignalBlocker quiet(taGenreNotes);
+      TextAreas::setPlainText(taGenreNotes, *notes);
+    }
+    if (notes->isEmpty() || TextAreas::plainText(taGenreNotes) != *notes)
+      taGenreNotes_TextChanged();
+  }
 }
 
 void ctGenre::ClearFields() {
