@@ -53,7 +53,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv), m_steps(defaultStep
 
 App::~App() {
   Event_Closing();
-  delete MainMenuBar::instance();
+  MainMenuBar::destroy();
   if (Dialogs::service() == &g_messages) Dialogs::install(nullptr);
   if (FileDialogs::service() == &g_fileDialogs) FileDialogs::install(nullptr);
 }

@@ -91,11 +91,20 @@ void runOnArea(Area* area, const MainMenuBar& bar, const QAction* action) {
 }
 }  // namespace
 
-MainMenuBar* MainMenuBar::instance() {
+namespace {
+QPointer<MainMenuBar>& theBar() {
   static QPointer<MainMenuBar> bar;
+  return bar;
+}
+}  // namespace
+
+MainMenuBar* MainMenuBar::instance() {
+  QPointer<MainMenuBar>& bar = theBar();
   if (!bar) bar = new MainMenuBar();
   return bar;
 }
+
+void MainMenuBar::destroy() { delete theBar().data(); }
 
 MainMenuBar::MainMenuBar() : QMenuBar(nullptr) {
   setObjectName(QStringLiteral("MainMenuBar"));

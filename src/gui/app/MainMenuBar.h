@@ -13,6 +13,8 @@ class MainMenuBar final : public QMenuBar {
 public:
   // The one instance, created on first use.
   static MainMenuBar* instance();
+  // Deletes the instance, if one was made.
+  static void destroy();
 
   QMenu* FileMenu = nullptr;
   QAction* FileQuit = nullptr;
