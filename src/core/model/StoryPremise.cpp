@@ -7,6 +7,9 @@
 #include "core/model/Narvex.h"
 #include "core/model/NarvexView.h"
 #include "core/model/PremiseItems.h"
+#include "core/report/ThroughlineLevels.h"
+
+#include <array>
 
 namespace {
 
@@ -22,13 +25,18 @@ Db* openDb() {
   return db && db->isOpen() ? db : nullptr;
 }
 
-SegmentChoice level(int k) {
-  const NarvexView* view = NarvexView::current();
-  return view ? view->throughlineLevel(k) : SegmentChoice();
-}
-
-void selectRow(int row) {
-  if (NarvexView* view = NarvexView::current()) view->selectThroughlineRow(row);
+// A throughline's four levels as the Throughlines page shows them once its row is chosen:
+// read from the model's stored choices and the catalogue, so that no row of the window's
+// chooser has to be replayed. A failing lookup is reported; the levels read before it stay.
+std::array<SegmentChoice, 4> storedLevels(qint64 row) {
+  std::array<SegmentChoice, 4> levels{};
+  Db* db = openDb();
+  if (!Globals::nx || row < 0 || row > 3 || !db) return levels;
+  if (const OpResult read =
+          ThroughlineLevels::read(*db, Globals::nx->Q3TL[std::size_t(row)], levels);
+      !read)
+    reportQueryError(read.message());
+  return levels;
 }
 
 }  // namespace
@@ -47,45 +55,35 @@ void StoryPremise::CollectItems() {
                           : view->plotAnswer(k - 4).chosen();
   }
   const std::array<qint64, 4>& dp = model().dp;
-  const int row = view ? view->throughlineRow() : -1;
 
-  // Each row chosen replays that throughline on the window's levels. The row the chooser
-  // shows is read last, so it needs no further replay to be put back.
-  const auto readMainCharacter = [&] {
-    selectRow(0);
-    CrucialElement = level(3).chosen();
-    const SegmentChoice mcConcern = level(1);
-    NarrativeFamily = mcConcern.hasSelection() && mcConcern.selected < 4
-                          ? model().nf[std::size_t(mcConcern.selected)]
-                          : QString();
-  };
-  const auto readGoal = [&] {
-    selectRow(int(idxGoalTL));
-    const SegmentChoice goal = level(1);
-    const qint64 g = goal.hasSelection() ? goal.selected : -1;
-    Goal = goal.chosen();
-    Requirements = PremiseItems::requirements(goal, dp);
-    // Without a goal there is nothing to forewarn of.
-    GetForewarnings(PremiseItems::partner(dp, g));
-    const SegmentChoice domain = level(0);
-    Consequence = domain.hasSelection()
-                      ? SQLTypeDomain(g, domain.caption(PremiseItems::partner(dp, domain.selected)))
-                      : QString();
-  };
-  if (row == 0 && idxGoalTL != 0) {
-    readGoal();
-    readMainCharacter();
-  } else {
-    readMainCharacter();
-    readGoal();
-    if (row != idxGoalTL) selectRow(row);
-  }
+  const std::array<SegmentChoice, 4> mainCharacter = storedLevels(0);
+  CrucialElement = mainCharacter[3].chosen();
+  const SegmentChoice& mcConcern = mainCharacter[1];
+  NarrativeFamily = mcConcern.hasSelection() && mcConcern.selected < 4
+                        ? model().nf[std::size_t(mcConcern.selected)]
+                        : QString();
+
+  const std::array<SegmentChoice, 4> goalLevels = storedLevels(idxGoalTL);
+  const SegmentChoice& goal = goalLevels[1];
+  const qint64 g = goal.hasSelection() ? goal.selected : -1;
+  Goal = goal.chosen();
+  Requirements = PremiseItems::requirements(goal, dp);
+  // Without a goal there is nothing to forewarn of.
+  GetForewarnings(PremiseItems::partner(dp, g));
+  const SegmentChoice& domain = goalLevels[0];
+  Consequence = domain.hasSelection()
+                    ? SQLTypeDomain(g, domain.caption(PremiseItems::partner(dp, domain.selected)))
+                    : QString();
   ConstructPremisePrompt();
 }
 
 void StoryPremise::GetForewarnings(qint64 position) {
   Forewarnings.clear();
-  const SegmentChoice domain = level(0);
+  if (position < 0) {
+    Forewarnings << QString();
+    return;
+  }
+  const SegmentChoice domain = storedLevels(idxGoalTL)[0];
   if (position >= 0 && domain.hasSelection()) {
     const QString nearby = SQLTypeDomain(position, GetNeighbour(domain));
     if (!nearby.isEmpty()) Forewarnings << nearby;

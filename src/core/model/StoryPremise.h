@@ -33,14 +33,14 @@ public:
   // The caption of the horizontal neighbour (0 with 1, 2 with 3) of the button's
   // selected segment; empty without a selection.
   QString GetNeighbour(const SegmentChoice& button) const;
-  // Reads every premise item anew from the window: the eight answers, then, with the
-  // throughline chooser on the Main Character and on the goal throughline, the crucial
-  // element, the narrative family, the goal, its requirements, forewarnings and
-  // consequence. Ends with the chooser back on its row (replayed) and builds the premise
-  // prompt.
+  // Reads every premise item anew: the eight answers from the window, then, from the
+  // stored choices of the Main Character and the goal throughline as the Throughlines page
+  // shows them, the crucial element, the narrative family, the goal, its requirements,
+  // forewarnings and consequence; builds the premise prompt. The throughline chooser is
+  // not touched.
   void CollectItems();
   // Refills Forewarnings with the concerns at the position (the goal's dynamic pair) in
-  // the neighbour and in the dynamic pair of the domain the window shows; one empty text
+  // the neighbour and in the dynamic pair of the goal throughline's domain; one empty text
   // when none is found or the position is negative (no goal).
   void GetForewarnings(qint64 position);
   // Sets AuthorMC for the crucial element in the open project (Globals::nx's id).

@@ -1,8 +1,12 @@
 #include "core/questions/ThroughlineChecks.h"
 
+#include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/model/NarvexView.h"
+#include "core/report/ThroughlineLevels.h"
+
+#include <array>
 
 #include <QStringList>
 
@@ -38,13 +42,21 @@ void SDSaveSignpostsTL(int throughline) {
 }
 
 void SDGetSignpostsJourneys() {
-  NarvexView* view = NarvexView::current();
-  if (!view) return;
-  // The row shown is replayed last only: replaying it twice would give the same signposts.
-  const int shown = view->throughlineRow();
-  for (int row = 0; row < 4; ++row)
-    if (row != shown) view->selectThroughlineRow(row);
-  view->selectThroughlineRow(shown);
+  Db* db = Globals::db.get();
+  if (!Globals::nx || !db || !db->isOpen()) return;
+  // Each throughline's signposts are the concerns under its chosen domain, as the
+  // Throughlines page's Concern level offers them; they are read from the catalogue rather
+  // than by replaying every row of the page's chooser.
+  for (std::size_t row = 0; row < 4; ++row) {
+    std::array<SegmentChoice, 4> levels;
+    const OpResult read = ThroughlineLevels::read(*db, Globals::nx->Q3TL[row], levels);
+    if (!read) {
+      Globals::MsgBox(QStringLiteral("Error: ") + read.message(), {});
+      return;
+    }
+    if (levels[1].hasSelection())
+      Globals::nx->Signposts[row] = QVariant(levels[1].captions.mid(0, 4));
+  }
 }
 
 }  // namespace ThroughlineChecks

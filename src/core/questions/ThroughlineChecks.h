@@ -29,9 +29,9 @@ void CheckMCDomain(int domainIndex);
 // throughline t (0 to 3) in Globals::nx. A new list each time.
 void SDSaveSignpostsTL(int throughline);
 
-// Replays the stored choices of every throughline by selecting each row of the
-// throughline chooser in turn (the window's handling stores the signposts of every
-// throughline with a chosen Concern); the row shown before is selected last, once.
+// Stores the signposts of every throughline with a chosen Concern: the four concerns under
+// its Domain, read from the catalogue. The window is not touched; a failing read shows
+// "Error: " with the database's message.
 void SDGetSignpostsJourneys();
 
 }  // namespace ThroughlineChecks

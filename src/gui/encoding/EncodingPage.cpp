@@ -51,10 +51,7 @@ void EncodingPage::ctCardboard1_DomainHelptext(const QString& text) {
 void EncodingPage::clear(bool /*forOpen*/) { ctCardboard1->DisplayData(0); }
 
 void EncodingPage::activated() {
-  {
-    const QuietHelp quiet;
-    ThroughlineChecks::SDGetSignpostsJourneys();
-  }
+  ThroughlineChecks::SDGetSignpostsJourneys();
   if (ctCardboard1->selectedRow() < 0) {
     // Rebuilt first: the emptied act cards hold no unset choice that the first act's
     // tab would have to return to.

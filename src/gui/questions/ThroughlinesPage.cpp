@@ -221,11 +221,7 @@ void ThroughlinesPage::load(const ProjectStore::ProjectRecord* record) {
     if (i == 3 && r <= 1) btnConstructTL->setVisible(true);
     shown[i] = levels[i];
   }
-  {
-    // The premise items read the answers and walk the selector's rows; no help meanwhile.
-    const QuietHelp quiet;
-    nx.Premise.CollectItems();
-  }
+  nx.Premise.CollectItems();
   btnExamplesTL->CheckPattern(shown, r);
 
   TextAreas::setPlainText(QProblemNotes, record->text(QStringLiteral("Q3Note")));

@@ -1,9 +1,10 @@
-// The premise items read from the window and the premise prompt built from them.
-#include "ShippedCatalogue.h"
+// The premise items read from the window's answers and the model's throughlines, and the
+// premise prompt built from them.
 #include "core/model/PremiseItems.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingNarvexView.h"
+#include "support/ShippedCatalogue.h"
 
 #include <QTest>
 
@@ -11,21 +12,13 @@
 
 namespace {
 
-const QStringList kDomains{"Situation", "Activity", "Manipulation", "Fixed Attitude"};
-// The concerns of each domain in position order, as the shipped catalogue has them.
-const QStringList kConcerns[4] = {
-    {"Past", "Progress", "Future", "Present"},
-    {"Understanding", "Doing", "Obtaining", "Gathering Information"},
-    {"Conceptualizing", "Being", "Becoming", "Conceiving"},
-    {"Memories", "Preconscious", "Subconscious", "Conscious"},
-};
-const QStringList kUnfilled{"Please", "select", "concern", "above"};
-
-// Shows a throughline's Domain and Concern as the window does once they are chosen.
-void showThroughline(RecordingNarvexView& view, int row, const QStringList& domains, int domain,
-                     int concern) {
-  view.setLevel(row, 0, domains, domain);
-  view.setLevel(row, 1, domain < 0 ? kUnfilled : kConcerns[domain], concern);
+// Stores a throughline's choices in the model: 0-based positions, -1 for none.
+void choose(int row, int domain, int concern, int issue = -1, int problem = -1) {
+  Throughline& tl = Globals::nx->Q3TL[std::size_t(row)];
+  tl.Domain = domain + 1;
+  tl.Concern = concern + 1;
+  tl.Issue = issue + 1;
+  tl.Problem = problem + 1;
 }
 
 StoryPremise& premise() { return Globals::nx->Premise; }
@@ -39,9 +32,10 @@ private slots:
   void cleanup();
   void goalItems_data();
   void goalItems();
-  void collectReadsMainCharacterAndRestoresChooser();
-  void collectEndsOnShownRow_data();
-  void collectEndsOnShownRow();
+  void collectReadsMainCharacterAndKeepsChooser();
+  void collectIgnoresShownRow_data();
+  void collectIgnoresShownRow();
+  void failingLevelReadIsReported();
   void promptForFilledProject();
   void promptWithoutData();
   void promptValuesStayAsTyped_data();
@@ -56,7 +50,6 @@ void TestStoryPremise::init() { m_state.emplace(); }
 void TestStoryPremise::cleanup() { m_state.reset(); }
 
 void TestStoryPremise::goalItems_data() {
-  QTest::addColumn<QStringList>("domains");
   QTest::addColumn<int>("domain");
   QTest::addColumn<int>("concern");
   QTest::addColumn<QString>("goal");
@@ -66,38 +59,27 @@ void TestStoryPremise::goalItems_data() {
   QTest::addColumn<bool>("lookups");
 
   const QStringList none{QString()};
-  QTest::newRow("nothing chosen") << kDomains << -1 << -1 << "" << none << none << "" << false;
-  QTest::newRow("goal at 0") << kDomains << 0 << 0 << "Past"
-                             << QStringList{"Present", "Progress", "Future"}
+  QTest::newRow("nothing chosen") << -1 << -1 << "" << none << none << "" << false;
+  QTest::newRow("goal at 0") << 0 << 0 << "Past" << QStringList{"Present", "Progress", "Future"}
                              << QStringList{"Gathering Information", "Conscious"} << "Memories"
                              << true;
-  QTest::newRow("goal at 1") << kDomains << 0 << 1 << "Progress"
-                             << QStringList{"Future", "Past", "Present"}
+  QTest::newRow("goal at 1") << 0 << 1 << "Progress" << QStringList{"Future", "Past", "Present"}
                              << QStringList{"Obtaining", "Subconscious"} << "Preconscious" << true;
-  QTest::newRow("goal at 2") << kDomains << 0 << 2 << "Future"
-                             << QStringList{"Progress", "Past", "Present"}
+  QTest::newRow("goal at 2") << 0 << 2 << "Future" << QStringList{"Progress", "Past", "Present"}
                              << QStringList{"Doing", "Preconscious"} << "Subconscious" << true;
-  QTest::newRow("goal at 3") << kDomains << 0 << 3 << "Present"
-                             << QStringList{"Past", "Progress", "Future"}
+  QTest::newRow("goal at 3") << 0 << 3 << "Present" << QStringList{"Past", "Progress", "Future"}
                              << QStringList{"Understanding", "Memories"} << "Conscious" << true;
   QTest::newRow("goal domain at 2: neighbour 3, pair 1")
-      << kDomains << 2 << 0 << "Conceptualizing" << QStringList{"Conceiving", "Being", "Becoming"}
+      << 2 << 0 << "Conceptualizing" << QStringList{"Conceiving", "Being", "Becoming"}
       << QStringList{"Conscious", "Gathering Information"} << "Understanding" << true;
   QTest::newRow("goal domain at 1: neighbour 0, pair 2")
-      << kDomains << 1 << 0 << "Understanding"
-      << QStringList{"Gathering Information", "Doing", "Obtaining"}
+      << 1 << 0 << "Understanding" << QStringList{"Gathering Information", "Doing", "Obtaining"}
       << QStringList{"Present", "Conceiving"} << "Conceptualizing" << true;
   // No goal, so nothing to forewarn of: no lookup at all.
-  QTest::newRow("domain without concern")
-      << kDomains << 0 << -1 << "" << none << none << "" << false;
-  QTest::newRow("neighbour names no domain")
-      << QStringList{"Situation", "Nowhere", "Manipulation", "Fixed Attitude"} << 0 << 0 << "Past"
-      << QStringList{"Present", "Progress", "Future"} << QStringList{"Conscious"} << "Memories"
-      << true;
+  QTest::newRow("domain without concern") << 0 << -1 << "" << none << none << "" << false;
 }
 
 void TestStoryPremise::goalItems() {
-  QFETCH(QStringList, domains);
   QFETCH(int, domain);
   QFETCH(int, concern);
   QFETCH(QString, goal);
@@ -110,9 +92,11 @@ void TestStoryPremise::goalItems() {
   QVERIFY(catalogue.ok);
   RecordingMessages messages;
   RecordingNarvexView view;
-  showThroughline(view, 1, domains, domain, concern);
-  // A statement run where none is wanted shows its injected failure.
-  if (!lookups) Db::failNthStatement(1);
+  choose(1, domain, concern);
+  // A statement run where none is wanted shows its injected failure. The levels are read
+  // first: the Main Character's domains, the goal's domains and, under a chosen domain,
+  // its concerns.
+  if (!lookups) Db::failNthStatement(domain < 0 ? 3 : 4);
 
   premise().CollectItems();
 
@@ -123,9 +107,9 @@ void TestStoryPremise::goalItems() {
   QCOMPARE(premise().Consequence, consequence);
 }
 
-// The dynamics answers and the Main Character's items come from the window as it is at
-// this call; the chooser visits the Main Character and the goal and returns to its row.
-void TestStoryPremise::collectReadsMainCharacterAndRestoresChooser() {
+// The dynamics answers come from the window as it is at this call, the Main Character's
+// items from the model's throughline; the chooser is left where it is.
+void TestStoryPremise::collectReadsMainCharacterAndKeepsChooser() {
   ShippedCatalogue catalogue;
   QVERIFY(catalogue.ok);
   RecordingMessages messages;
@@ -138,17 +122,17 @@ void TestStoryPremise::collectReadsMainCharacterAndRestoresChooser() {
     view.mainCharacter[std::size_t(k)] = {mcAnswers[k], k % 2};
     view.plot[std::size_t(k)] = {osAnswers[k], 1 - k % 2};
   }
-  showThroughline(view, 0, kDomains, 1, 2);
-  view.setLevel(0, 3, {"Uncontrolled", "Control", "Feeling", "Logic"}, -1);
-  showThroughline(view, 1, kDomains, 0, 0);
+  // Activity, Obtaining, Approach, no problem yet.
+  choose(0, 1, 2, 0);
+  choose(1, 0, 0);
   // The Relationship Story is shown before the call; nothing of it is read.
-  showThroughline(view, 3, kDomains, 3, 1);
+  choose(3, 3, 1);
   view.row = 3;
 
   premise().CollectItems();
 
   QCOMPARE(view.row, 3);
-  QCOMPARE(view.selectedRows, (QList<int>{0, 1, 3}));
+  QCOMPARE(view.selectedRows, QList<int>());
   const StoryPremise& p = premise();
   QCOMPARE((QStringList{p.Resolve, p.Growth, p.Approach, p.ProblemSolvingStyle}),
            (QStringList{"Change", "Stop", "Do'er", "Holistic"}));
@@ -161,8 +145,8 @@ void TestStoryPremise::collectReadsMainCharacterAndRestoresChooser() {
   // A second collection starts from scratch: a choice taken back is gone.
   view.mainCharacter[0].selected = -1;
   view.plot[3].selected = -1;
-  view.throughlines[0][3].selected = 3;
-  view.throughlines[1][1].selected = -1;
+  Globals::nx->Q3TL[0].Problem = 2;
+  Globals::nx->Q3TL[1].Concern = 0;
   premise().CollectItems();
   QCOMPARE(p.Resolve, QString());
   QCOMPARE(p.Judgement, QString());
@@ -172,39 +156,55 @@ void TestStoryPremise::collectReadsMainCharacterAndRestoresChooser() {
   QCOMPARE(messages.messages(), QStringList());
 }
 
-// Whatever row the chooser shows, the same items are read, and each row is replayed once:
-// the shown row is read last, so it is not replayed again to be put back.
-void TestStoryPremise::collectEndsOnShownRow_data() {
+// Whatever row the chooser shows, the same items are read and no row is replayed.
+void TestStoryPremise::collectIgnoresShownRow_data() {
   QTest::addColumn<int>("row");
-  QTest::addColumn<QList<int>>("selected");
-  QTest::newRow("Main Character") << 0 << QList<int>{1, 0};
-  QTest::newRow("Overall Story") << 1 << QList<int>{0, 1};
-  QTest::newRow("Impact Character") << 2 << QList<int>{0, 1, 2};
+  QTest::newRow("Main Character") << 0;
+  QTest::newRow("Overall Story") << 1;
+  QTest::newRow("Impact Character") << 2;
 }
 
-void TestStoryPremise::collectEndsOnShownRow() {
+void TestStoryPremise::collectIgnoresShownRow() {
   QFETCH(int, row);
-  QFETCH(QList<int>, selected);
   ShippedCatalogue catalogue;
   QVERIFY(catalogue.ok);
   RecordingMessages messages;
   RecordingNarvexView view;
-  showThroughline(view, 0, kDomains, 1, 2);
-  view.setLevel(0, 3, {"Uncontrolled", "Control", "Feeling", "Logic"}, 3);
-  showThroughline(view, 1, kDomains, 0, 0);
+  choose(0, 1, 2, 0, 1);
+  choose(1, 0, 0);
   view.row = row;
 
   premise().CollectItems();
 
-  QCOMPARE(view.selectedRows, selected);
+  QCOMPARE(view.selectedRows, QList<int>());
   QCOMPARE(view.row, row);
   const StoryPremise& p = premise();
   QCOMPARE(p.CrucialElement, QStringLiteral("Logic"));
   QCOMPARE(p.NarrativeFamily, Globals::nx->nf[2]);
   QCOMPARE(p.Goal, QStringLiteral("Past"));
-  QCOMPARE(p.Requirements, PremiseItems::requirements(view.throughlines[1][1], Globals::nx->dp));
-  QVERIFY(!p.Consequence.isEmpty());
+  QCOMPARE(p.Requirements, (QStringList{"Present", "Progress", "Future"}));
+  QCOMPARE(p.Consequence, QStringLiteral("Memories"));
   QCOMPARE(messages.messages(), QStringList());
+}
+
+// A failing catalogue read is reported, and the items it would have given stay empty.
+void TestStoryPremise::failingLevelReadIsReported() {
+  ShippedCatalogue catalogue;
+  QVERIFY(catalogue.ok);
+  RecordingMessages messages;
+  RecordingNarvexView view;
+  choose(0, 1, 2, 0, 1);
+  choose(1, 0, 0);
+  // The Main Character's domains and concerns are read; its issues fail.
+  Db::failNthStatement(3);
+
+  premise().CollectItems();
+
+  QCOMPARE(premise().CrucialElement, QString());
+  QCOMPARE(premise().NarrativeFamily, Globals::nx->nf[2]);
+  QCOMPARE(premise().Goal, QStringLiteral("Past"));
+  QCOMPARE(messages.messages().size(), 1);
+  QVERIFY(messages.messages().first().startsWith(QStringLiteral("Error: ")));
 }
 
 void TestStoryPremise::promptForFilledProject() {
@@ -217,8 +217,8 @@ void TestStoryPremise::promptForFilledProject() {
   view.plot[1] = {{"Timelock", "Optionlock"}, 0};
   view.plot[2] = {{"Success", "Failure"}, 0};
   view.plot[3] = {{"Good", "Bad"}, 0};
-  showThroughline(view, 0, kDomains, 1, 2);
-  showThroughline(view, 1, kDomains, 0, 0);
+  choose(0, 1, 2);
+  choose(1, 0, 0);
 
   premise().CollectItems();
 

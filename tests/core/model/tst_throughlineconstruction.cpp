@@ -1,9 +1,9 @@
 // Deriving the other throughlines from the Main Character or the Overall Story one.
 #include "ModelTestDb.h"
-#include "ShippedCatalogue.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingNarvexView.h"
+#include "support/ShippedCatalogue.h"
 
 #include <QTest>
 

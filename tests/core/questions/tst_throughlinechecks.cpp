@@ -5,6 +5,7 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingNarvexView.h"
+#include "support/ShippedCatalogue.h"
 
 #include <QTest>
 
@@ -18,7 +19,7 @@ private slots:
   void mcDomainWarning_data();
   void mcDomainWarning();
   void signpostsHoldTheConcernLevel();
-  void gatheringVisitsEveryRowAndReturns();
+  void gatheringReadsEveryThroughline();
 
 private:
   std::optional<ProcessState> m_state;
@@ -85,12 +86,39 @@ void TestThroughlineChecks::signpostsHoldTheConcernLevel() {
   QCOMPARE(Globals::nx->Signposts[2].toStringList(), later);
 }
 
-void TestThroughlineChecks::gatheringVisitsEveryRowAndReturns() {
+// Every throughline with a chosen Concern gets the concerns under its Domain, read from
+// the catalogue; the window's chooser is not touched, and a failing read is reported.
+void TestThroughlineChecks::gatheringReadsEveryThroughline() {
+  ShippedCatalogue catalogue;
+  QVERIFY(catalogue.ok);
+  RecordingMessages messages;
   RecordingNarvexView view;
   view.row = 2;
+  auto& tl = Globals::nx->Q3TL;
+  tl[0].setPattern(QStringLiteral("2-3-1-2"));  // Activity, Obtaining
+  tl[1].setPattern(QStringLiteral("1-0-0-0"));  // a Domain without a Concern
+  tl[3].setPattern(QStringLiteral("4-2-0-0"));  // Fixed Attitude, Preconscious
+  const QStringList kept{"kept"};
+  Globals::nx->Signposts[1] = kept;
+
   ThroughlineChecks::SDGetSignpostsJourneys();
-  QCOMPARE(view.selectedRows, (QList<int>{0, 1, 3, 2}));
+
+  QCOMPARE(Globals::nx->Signposts[0].toStringList(),
+           (QStringList{"Understanding", "Doing", "Obtaining", "Gathering Information"}));
+  QCOMPARE(Globals::nx->Signposts[1].toStringList(), kept);
+  QVERIFY(!Globals::nx->Signposts[2].isValid());
+  QCOMPARE(Globals::nx->Signposts[3].toStringList(),
+           (QStringList{"Memories", "Preconscious", "Subconscious", "Conscious"}));
+  QCOMPARE(view.selectedRows, QList<int>());
   QCOMPARE(view.row, 2);
+  QCOMPARE(messages.entries().size(), 0);
+
+  Db::failNthStatement(2);
+  Globals::nx->Signposts = {};
+  ThroughlineChecks::SDGetSignpostsJourneys();
+  QCOMPARE(messages.entries().size(), 1);
+  QVERIFY(messages.entries()[0].message.startsWith(QStringLiteral("Error: ")));
+  QVERIFY(!Globals::nx->Signposts[0].isValid());
 }
 
 QTEST_GUILESS_MAIN(TestThroughlineChecks)
