@@ -15,6 +15,8 @@ struct Placed {
   QRect design;
   Qt::Edges edges;
   QSize parent;
+  // The child's own least size, for a child that stretches along either side.
+  QSize least;
 };
 
 int along(QSize size, Qt::Orientation o) {
@@ -62,7 +64,7 @@ int leastAlong(const std::vector<Placed>& placed, Qt::Orientation o) {
     const bool toStart = p.edges.testFlag(startEdge(o));
     const bool toEnd = p.edges.testFlag(endEdge(o));
     if (toStart && toEnd)
-      least = std::max(least, start + after + along(leastOf(p.child), o));
+      least = std::max(least, start + after + along(p.least, o));
     else if (toEnd)
       least = std::max(least, after + end - start);
     else
@@ -132,7 +134,7 @@ QSize Anchors::leastSize(const QWidget* parent) {
       parent->findChild<Anchors*>(QStringLiteral("Anchors"), Qt::FindDirectChildrenOnly);
   std::vector<Placed> placed;
   for (const QWidget* child : childWidgets(parent)) {
-    Placed p{child, child->geometry(), Qt::LeftEdge | Qt::TopEdge, parent->size()};
+    Placed p{child, child->geometry(), Qt::LeftEdge | Qt::TopEdge, parent->size(), QSize()};
     if (anchors) {
       for (const Entry& e : anchors->m_entries) {
         if (e.child != child) continue;
@@ -142,6 +144,11 @@ QSize Anchors::leastSize(const QWidget* parent) {
         break;
       }
     }
+    // Worked out once for both sides: a nested container would otherwise be measured
+    // again for each side at every level above it.
+    const bool stretches = (p.edges.testFlag(Qt::LeftEdge) && p.edges.testFlag(Qt::RightEdge)) ||
+                           (p.edges.testFlag(Qt::TopEdge) && p.edges.testFlag(Qt::BottomEdge));
+    if (stretches) p.least = leastOf(child);
     placed.push_back(p);
   }
   return {leastAlong(placed, Qt::Horizontal), leastAlong(placed, Qt::Vertical)};
