@@ -4,9 +4,7 @@
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/model/NarvexView.h"
-#include "core/report/ThroughlineLevels.h"
-
-#include <array>
+#include "core/model/ThroughlineConstruction.h"
 
 #include <QStringList>
 
@@ -47,15 +45,20 @@ void SDGetSignpostsJourneys() {
   // Each throughline's signposts are the concerns under its chosen domain, as the
   // Throughlines page's Concern level offers them; they are read from the catalogue rather
   // than by replaying every row of the page's chooser.
+  const auto failed = [](const OpResult& read) {
+    if (read) return false;
+    Globals::MsgBox(QStringLiteral("Error: ") + read.message(), {});
+    return true;
+  };
+  QStringList domains;
+  if (failed(ThroughlineConstruction::levelCaptions(*db, 0, {}, domains))) return;
   for (std::size_t row = 0; row < 4; ++row) {
-    std::array<SegmentChoice, 4> levels;
-    const OpResult read = ThroughlineLevels::read(*db, Globals::nx->Q3TL[row], levels);
-    if (!read) {
-      Globals::MsgBox(QStringLiteral("Error: ") + read.message(), {});
+    const Throughline& tl = Globals::nx->Q3TL[row];
+    if (tl.Domain < 1 || tl.Domain > domains.size() || tl.Concern < 1) continue;
+    QStringList concerns;
+    if (failed(ThroughlineConstruction::levelCaptions(*db, 1, domains.at(tl.Domain - 1), concerns)))
       return;
-    }
-    if (levels[1].hasSelection())
-      Globals::nx->Signposts[row] = QVariant(levels[1].captions.mid(0, 4));
+    if (tl.Concern <= concerns.size()) Globals::nx->Signposts[row] = QVariant(concerns.mid(0, 4));
   }
 }
 
