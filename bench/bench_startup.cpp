@@ -17,6 +17,7 @@
 
 #include "core/app/AppConfig.h"
 #include "core/app/Dialogs.h"
+#include "core/app/EncDecDB.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -79,6 +80,8 @@ int runScenario(int argc, char** argv) {
   PaintWatch watch(clock);
   qint64 exitMs = -1;
   {
+    // As the program's own start does.
+    EncDecDB::startOpening();
     App app(argc, argv);
     app.installEventFilter(&watch);
     QObject::connect(&app, &App::BuildMainWindowFrame, &app, [] { wStart::prebuild(); });

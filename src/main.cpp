@@ -1,7 +1,12 @@
 #include "gui/app/App.h"
 #include "gui/mainwindow/wStart.h"
 
+#include "core/app/EncDecDB.h"
+
 int main(int argc, char** argv) {
+  // Keying the database file takes longer than any other step of the start: it begins
+  // before the application object, whose making then runs beside it.
+  EncDecDB::startOpening();
   App app(argc, argv);
   // The start window hands over to the main window through the application object; while
   // the database file is keyed and while the start window waits for the update check, the

@@ -5,11 +5,22 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace {
+// The program's folder before the application object exists (the opening of the database
+// may start that early): where the system says the running program lies, else the
+// current folder.
+QString programDirWithoutApplication() {
+  const QFileInfo self(QStringLiteral("/proc/self/exe"));
+  if (self.exists()) return QFileInfo(self.canonicalFilePath()).absolutePath();
+  return QDir::currentPath();
+}
+}  // namespace
+
 QString AppPaths::resourceDir() {
   const QString fromEnv = qEnvironmentVariable("NARVEX_RESOURCES");
   if (!fromEnv.isEmpty()) return QDir::cleanPath(fromEnv);
-  const QString exeDir =
-      QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+  const QString exeDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                      : programDirWithoutApplication();
   const QString beside = exeDir + QStringLiteral("/resources");
   if (QFileInfo(beside).isDir()) return beside;
   return QDir::cleanPath(exeDir + QStringLiteral("/../share/narvex/resources"));
