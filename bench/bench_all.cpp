@@ -34,6 +34,9 @@ constexpr char kMainWindowFigure[] = "start-up, main window (a) servers refuse";
 const char* const kBenchmarks[] = {"narvex_bench_startup", "narvex_bench_mainwindow",
                                    "narvex_bench_projects", "narvex_bench_report",
                                    "narvex_bench_import"};
+// Starts of the application per case: a start moves by several milliseconds from one run
+// to the next, and the main window's figure is set against the ten-tab reference.
+constexpr int kStartRuns = 7;
 
 // The child: shows a bare window (or a bare main window whose tab panel holds ten empty
 // pages) and prints the nanoseconds from the entry of its main function until then, the way
@@ -88,13 +91,13 @@ struct Figure {
 
 // Runs one benchmark and collects its figures. Its own error output (progress and platform
 // notes) is shown only when it fails.
-QList<Figure> runBenchmark(const QString& program) {
+QList<Figure> runBenchmark(const QString& program, const QStringList& arguments) {
   QList<Figure> figures;
   QProcess child;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QLatin1String(BenchFigures::kEnvironment), QStringLiteral("1"));
   child.setProcessEnvironment(env);
-  child.start(program, {});
+  child.start(program, arguments);
   if (!child.waitForFinished(kBenchmarkTimeoutMs)) {
     child.kill();
     child.waitForFinished(5000);
@@ -166,7 +169,11 @@ int main(int argc, char** argv) {
       ++failed;
       continue;
     }
-    const QList<Figure> figures = runBenchmark(program);
+    const QStringList arguments =
+        qstrcmp(name, "narvex_bench_startup") == 0
+            ? QStringList{QStringLiteral("--runs"), QString::number(kStartRuns)}
+            : QStringList();
+    const QList<Figure> figures = runBenchmark(program, arguments);
     if (figures.isEmpty()) ++failed;
     for (const Figure& f : figures) {
       line(f.name, f.ms);
