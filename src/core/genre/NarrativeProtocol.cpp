@@ -3,9 +3,7 @@
 #include "core/model/Narvex.h"
 
 HelpRequestPtr NarrativeProtocol::PanelHelpRequest(const QString& key) {
-  return makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
-                          {QStringLiteral("Table"), QString()},
-                          {QStringLiteral("FieldVal"), key}});
+  return knowledgeHelpRequest(key);
 }
 
 void NarrativeProtocol::SendHelp() const {

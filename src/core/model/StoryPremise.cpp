@@ -25,15 +25,16 @@ Db* openDb() {
   return db && db->isOpen() ? db : nullptr;
 }
 
-// A throughline's four levels as the Throughlines page shows them once its row is chosen:
-// read from the model's stored choices and the catalogue, so that no row of the window's
-// chooser has to be replayed. A failing lookup is reported; the levels read before it stay.
-std::array<SegmentChoice, 4> storedLevels(qint64 row) {
+// A throughline's levels as the Throughlines page shows them once its row is chosen, the
+// first depth of them: read from the model's stored choices and the catalogue, so that no
+// row of the window's chooser has to be replayed. A failing lookup is reported; the levels
+// read before it stay.
+std::array<SegmentChoice, 4> storedLevels(qint64 row, int depth) {
   std::array<SegmentChoice, 4> levels{};
   Db* db = openDb();
   if (!Globals::nx || row < 0 || row > 3 || !db) return levels;
   if (const OpResult read =
-          ThroughlineLevels::read(*db, Globals::nx->Q3TL[std::size_t(row)], levels);
+          ThroughlineLevels::read(*db, Globals::nx->Q3TL[std::size_t(row)], levels, depth);
       !read)
     reportQueryError(read.message());
   return levels;
@@ -56,14 +57,14 @@ void StoryPremise::CollectItems() {
   }
   const std::array<qint64, 4>& dp = model().dp;
 
-  const std::array<SegmentChoice, 4> mainCharacter = storedLevels(0);
+  const std::array<SegmentChoice, 4> mainCharacter = storedLevels(0, 4);
   CrucialElement = mainCharacter[3].chosen();
   const SegmentChoice& mcConcern = mainCharacter[1];
   NarrativeFamily = mcConcern.hasSelection() && mcConcern.selected < 4
                         ? model().nf[std::size_t(mcConcern.selected)]
                         : QString();
 
-  const std::array<SegmentChoice, 4> goalLevels = storedLevels(idxGoalTL);
+  const std::array<SegmentChoice, 4> goalLevels = storedLevels(idxGoalTL, 2);
   const SegmentChoice& goal = goalLevels[1];
   const qint64 g = goal.hasSelection() ? goal.selected : -1;
   Goal = goal.chosen();
@@ -79,12 +80,9 @@ void StoryPremise::CollectItems() {
 
 void StoryPremise::GetForewarnings(qint64 position) {
   Forewarnings.clear();
-  if (position < 0) {
-    Forewarnings << QString();
-    return;
-  }
-  const SegmentChoice domain = storedLevels(idxGoalTL)[0];
-  if (position >= 0 && domain.hasSelection()) {
+  // Without a goal (a negative position) there is nothing to look up.
+  const SegmentChoice domain = position >= 0 ? storedLevels(idxGoalTL, 1)[0] : SegmentChoice();
+  if (domain.hasSelection()) {
     const QString nearby = SQLTypeDomain(position, GetNeighbour(domain));
     if (!nearby.isEmpty()) Forewarnings << nearby;
     const QString opposite =

@@ -42,3 +42,14 @@ using HelpRequestPtr = std::shared_ptr<HelpRequest>;
 inline HelpRequestPtr makeHelpRequest(std::initializer_list<std::pair<QString, QVariant>> values) {
   return std::make_shared<HelpRequest>(values);
 }
+// A request of the three usual keys, in this order: "What", "Table" and "FieldVal".
+inline HelpRequestPtr makeHelpRequest(const QString& what, const QString& table,
+                                      const QString& value) {
+  return makeHelpRequest({{QStringLiteral("What"), what},
+                          {QStringLiteral("Table"), table},
+                          {QStringLiteral("FieldVal"), value}});
+}
+// The help text of a Dictionary key: "What" "Knowledge", an empty "Table", "FieldVal" key.
+inline HelpRequestPtr knowledgeHelpRequest(const QString& key) {
+  return makeHelpRequest(QStringLiteral("Knowledge"), QString(), key);
+}

@@ -3,13 +3,15 @@
 #include "core/model/Throughline.h"
 #include "core/model/ThroughlineConstruction.h"
 
+#include <algorithm>
+
 OpResult ThroughlineLevels::read(Db& db, const Throughline& throughline,
-                                 std::array<SegmentChoice, 4>& levels) {
+                                 std::array<SegmentChoice, 4>& levels, int depth) {
   const std::array<qint64, 4> stored{throughline.Domain, throughline.Concern, throughline.Issue,
                                      throughline.Problem};
   levels = {};
   QString parent;
-  for (int level = 0; level < 4; ++level) {
+  for (int level = 0; level < std::min(depth, 4); ++level) {
     if (level > 0 && !levels.at(level - 1).hasSelection()) break;
     const OpResult found =
         ThroughlineConstruction::levelCaptions(db, level, parent, levels.at(level).captions);

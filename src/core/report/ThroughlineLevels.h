@@ -14,7 +14,9 @@ class Throughline;
 // story points under the choice of the level above (the four domains at the top) with
 // the stored choice selected. A level under one without a choice offers nothing.
 namespace ThroughlineLevels {
-// Reads the captions from the catalogue into levels. A failing statement gives the
-// database's message; the levels read before it stay.
-OpResult read(Db& db, const Throughline& throughline, std::array<SegmentChoice, 4>& levels);
+// Reads the captions from the catalogue into levels, the first depth levels only (those
+// below stay empty). A failing statement gives the database's message; the levels read
+// before it stay.
+OpResult read(Db& db, const Throughline& throughline, std::array<SegmentChoice, 4>& levels,
+              int depth = 4);
 }  // namespace ThroughlineLevels

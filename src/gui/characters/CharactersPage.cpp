@@ -4,7 +4,6 @@
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/WindowPlace.h"
 
-#include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
 
@@ -55,7 +54,7 @@ void CharactersPage::CollectCT() {
 }
 
 void CharactersPage::ShowCharacters() {
-  const bool noProject = !Globals::nx || Globals::nx->id < 1;
+  const bool noProject = openProjectId() < 1;
   for (size_t i = 0; i < ctAT.size(); ++i) {
     ctAT[i]->ResetAT = noProject;
     ctAT[i]->setIdx(qint64(i));

@@ -11,7 +11,6 @@ namespace {
 // A child of the parent as it was placed: its rectangle, the edges it is locked to and
 // the parent's size at that time. A child that is not locked keeps its place.
 struct Placed {
-  const QWidget* child = nullptr;
   QRect design;
   Qt::Edges edges;
   QSize parent;
@@ -134,7 +133,7 @@ QSize Anchors::leastSize(const QWidget* parent) {
       parent->findChild<Anchors*>(QStringLiteral("Anchors"), Qt::FindDirectChildrenOnly);
   std::vector<Placed> placed;
   for (const QWidget* child : childWidgets(parent)) {
-    Placed p{child, child->geometry(), Qt::LeftEdge | Qt::TopEdge, parent->size(), QSize()};
+    Placed p{child->geometry(), Qt::LeftEdge | Qt::TopEdge, parent->size(), QSize()};
     if (anchors) {
       for (const Entry& e : anchors->m_entries) {
         if (e.child != child) continue;

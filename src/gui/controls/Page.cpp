@@ -16,10 +16,7 @@ void Page::activated() {}
 
 void Page::showHelp() {
   refreshForHelp();
-  requestHelp(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
-                               {QStringLiteral("Table"), QString()},
-                               {QStringLiteral("FieldVal"), helpKey()}}),
-              true);
+  requestHelp(knowledgeHelpRequest(helpKey()), true);
 }
 
 QString Page::helpKey() const { return PageNavigation::helpKey(m_index, 0); }

@@ -12,14 +12,6 @@
 
 using namespace WindowPlace;
 
-namespace {
-HelpRequestPtr request(const QString& what, const QString& table, const QString& value) {
-  return makeHelpRequest({{QStringLiteral("What"), what},
-                          {QStringLiteral("Table"), table},
-                          {QStringLiteral("FieldVal"), value}});
-}
-}  // namespace
-
 EncodingPage::EncodingPage(QWidget* page) : Page(page, PageNavigation::Encoding) {
   fillParent(this, QStringLiteral("EncodingPage"));
 
@@ -34,18 +26,18 @@ EncodingPage::EncodingPage(QWidget* page) : Page(page, PageNavigation::Encoding)
 }
 
 void EncodingPage::ctCardboard1_PSRHelptext(const QString& text) {
-  requestHelp(request(QStringLiteral("Item"), QStringLiteral("StoryIssue"), text));
+  requestHelp(makeHelpRequest(QStringLiteral("Item"), QStringLiteral("StoryIssue"), text));
 }
 
 void EncodingPage::ctCardboard1_SignpostHelptext(const QString& text) {
   if (text.compare(QStringLiteral("StoryEncoding"), Qt::CaseInsensitive) == 0)
-    requestHelp(request(QStringLiteral("Knowledge"), QString(), text));
+    requestHelp(knowledgeHelpRequest(text));
   else
-    requestHelp(request(QStringLiteral("Item"), QStringLiteral("StoryConcern"), text));
+    requestHelp(makeHelpRequest(QStringLiteral("Item"), QStringLiteral("StoryConcern"), text));
 }
 
 void EncodingPage::ctCardboard1_DomainHelptext(const QString& text) {
-  requestHelp(request(QStringLiteral("Item"), QStringLiteral("StoryProblemClass"), text));
+  requestHelp(makeHelpRequest(QStringLiteral("Item"), QStringLiteral("StoryProblemClass"), text));
 }
 
 void EncodingPage::clear(bool /*forOpen*/) { ctCardboard1->DisplayData(0); }

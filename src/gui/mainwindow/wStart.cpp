@@ -188,6 +188,11 @@ std::array<Page*, 10> wStart::pages() const {
           premisePage,   charactersPage,    encodingPage,     weavingPage,      reportPage};
 }
 
+Page* wStart::pageAt(int index) const {
+  const std::array<Page*, 10> all = pages();
+  return index >= 0 && index < int(all.size()) ? all[size_t(index)] : nullptr;
+}
+
 void wStart::connectHelp(Page* page) {
   connect(page, &Page::helpRequested, this,
           [this](const HelpRequestPtr& request) { ctHTML->setD(request); });
@@ -228,7 +233,7 @@ bool wStart::buildNextPage() {
     default:
       break;
   }
-  if (Page* made = pages()[size_t(index)]) connectHelp(made);
+  if (Page* made = pageAt(index)) connectHelp(made);
   ++m_pagesMade;
   return true;
 }
@@ -453,11 +458,7 @@ void wStart::Show() {
   activateWindow();
 }
 
-void wStart::tpMain_Opening() {
-  ctHTML->setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
-                                {QStringLiteral("Table"), QString()},
-                                {QStringLiteral("FieldVal"), QStringLiteral("StoryData")}}));
-}
+void wStart::tpMain_Opening() { ctHTML->setD(knowledgeHelpRequest(QStringLiteral("StoryData"))); }
 
 void wStart::lblVersion_Opening() {
   lblVersion->setText(App::Version() + QStringLiteral(", DB version ") + Globals::dbversion);

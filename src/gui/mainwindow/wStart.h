@@ -218,6 +218,8 @@ public:
 
   // The pages in tab order; a page not built yet is null.
   std::array<Page*, 10> pages() const;
+  // The page at a tab's index; null outside the tabs or while that page is not built.
+  Page* pageAt(int index) const;
 
   // Developer control, never shown: writes the version document.
   QPushButton* btnCreateVersionInfo = nullptr;

@@ -70,8 +70,7 @@ void wStart::tpMain_PanelChanged(int index) {
   ctHelp::Hold help(ctHTML);
   if (const auto caption = PageNavigation::saveCaption(index, openProjectId()))
     btnAddUpdate->setText(*caption);
-  if (index >= 0 && index < int(pages().size()))
-    if (Page* page = pages()[size_t(index)]) page->activated();
+  if (Page* page = pageAt(index)) page->activated();
   GetPanelHelpText(index);
 }
 
@@ -80,8 +79,7 @@ void wStart::tpMain_MouseDown() { GetPanelHelpText(tpMain->currentIndex()); }
 void wStart::GetPanelHelpText(int page) {
   // The replayed choices ask for their help on the way; the page's help comes last.
   ctHelp::Hold help(ctHTML);
-  if (page >= 0 && page < int(pages().size()))
-    if (Page* shown = pages()[size_t(page)]) shown->showHelp();
+  if (Page* shown = pageAt(page)) shown->showHelp();
 }
 
 void wStart::Button2_Pressed() {

@@ -20,9 +20,7 @@ void wStart::ClearFields(bool forOpen) {
   UpdateFld = false;
   for (Page* page : pages())
     if (page) page->clear(forOpen);
-  ctHTML->setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Knowledge")},
-                                {QStringLiteral("Table"), QString()},
-                                {QStringLiteral("FieldVal"), QStringLiteral("StoryData")}}));
+  ctHTML->setD(knowledgeHelpRequest(QStringLiteral("StoryData")));
 }
 
 void wStart::DBDisplayProject() {

@@ -78,7 +78,7 @@ void NarrativePage::clear(bool /*forOpen*/) {
 }
 
 void NarrativePage::activated() {
-  if (Globals::nx && Globals::nx->id >= 1) {
+  if (openProjectId() >= 1) {
     ctGenre1->DBLoadGenres();
     Globals::nx->Premise.dbMCCharacter();
   }

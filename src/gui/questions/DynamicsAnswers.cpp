@@ -2,8 +2,6 @@
 
 namespace DynamicsAnswers {
 HelpRequestPtr questionHelp(const QString& questionKey) {
-  return makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Question")},
-                          {QStringLiteral("Table"), QString()},
-                          {QStringLiteral("FieldVal"), questionKey}});
+  return makeHelpRequest(QStringLiteral("Question"), QString(), questionKey);
 }
 }  // namespace DynamicsAnswers

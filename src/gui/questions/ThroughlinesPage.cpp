@@ -211,9 +211,10 @@ void ThroughlinesPage::load(const ProjectStore::ProjectRecord* record) {
 
   // The levels of the throughline the selector shows.
   const int r = qBound(0, popThroughline->currentIndex(), 3);
-  const QList<int> levels = ProjectStore::answerPositions(nx.Q3TL[r].Pattern(), 4);
+  const Throughline& tl = nx.Q3TL[r];
+  const std::array<int, 4> levels{int(tl.Domain), int(tl.Concern), int(tl.Issue), int(tl.Problem)};
   std::array<QVariant, 4> shown{0, 0, 0, 0};
-  for (int i = 0; i < levels.size() && i < 4; ++i) {
+  for (int i = 0; i < 4; ++i) {
     if (levels[i] < 1) continue;
     sbtnOverall[i]->setSelectedIndex(levels[i] - 1);
     sbtnOverall[i]->setEnabled(true);

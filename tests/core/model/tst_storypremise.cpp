@@ -35,7 +35,6 @@ private slots:
   void collectReadsMainCharacterAndKeepsChooser();
   void collectIgnoresShownRow_data();
   void collectIgnoresShownRow();
-  void failingLevelReadIsReported();
   void promptForFilledProject();
   void promptWithoutData();
   void promptValuesStayAsTyped_data();
@@ -156,7 +155,8 @@ void TestStoryPremise::collectReadsMainCharacterAndKeepsChooser() {
   QCOMPARE(messages.messages(), QStringList());
 }
 
-// Whatever row the chooser shows, the same items are read and no row is replayed.
+// Whatever row the chooser shows, the same items are read and no row is replayed; a
+// failing read is reported.
 void TestStoryPremise::collectIgnoresShownRow_data() {
   QTest::addColumn<int>("row");
   QTest::newRow("Main Character") << 0;
@@ -185,24 +185,14 @@ void TestStoryPremise::collectIgnoresShownRow() {
   QCOMPARE(p.Requirements, (QStringList{"Present", "Progress", "Future"}));
   QCOMPARE(p.Consequence, QStringLiteral("Memories"));
   QCOMPARE(messages.messages(), QStringList());
-}
 
-// A failing catalogue read is reported, and the items it would have given stay empty.
-void TestStoryPremise::failingLevelReadIsReported() {
-  ShippedCatalogue catalogue;
-  QVERIFY(catalogue.ok);
-  RecordingMessages messages;
-  RecordingNarvexView view;
-  choose(0, 1, 2, 0, 1);
-  choose(1, 0, 0);
-  // The Main Character's domains and concerns are read; its issues fail.
+  // A failing catalogue read is reported, and the items it would have given stay empty:
+  // the Main Character's domains and concerns are read, its issues fail.
   Db::failNthStatement(3);
-
   premise().CollectItems();
-
-  QCOMPARE(premise().CrucialElement, QString());
-  QCOMPARE(premise().NarrativeFamily, Globals::nx->nf[2]);
-  QCOMPARE(premise().Goal, QStringLiteral("Past"));
+  QCOMPARE(p.CrucialElement, QString());
+  QCOMPARE(p.NarrativeFamily, Globals::nx->nf[2]);
+  QCOMPARE(p.Goal, QStringLiteral("Past"));
   QCOMPARE(messages.messages().size(), 1);
   QVERIFY(messages.messages().first().startsWith(QStringLiteral("Error: ")));
 }
