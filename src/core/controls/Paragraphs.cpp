@@ -1,6 +1,7 @@
 #include "core/controls/Paragraphs.h"
 
 #include <QLocale>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -18,6 +19,59 @@ qsizetype paragraphEnd(QStringView text, qsizetype from) {
   }
   return end;
 }
+
+// The last boundary of finder after from and at most at, or from when there is none.
+qsizetype lastBoundary(QTextBoundaryFinder& finder, qsizetype from, qsizetype at) {
+  finder.setPosition(at + 1);
+  const qsizetype boundary = finder.toPreviousBoundary();
+  return boundary > from ? boundary : from;
+}
+
+// Never between the two halves of a surrogate pair: one position back, or on where that
+// is from itself.
+qsizetype notInsidePair(QStringView text, qsizetype from, qsizetype at) {
+  if (at <= 0 || at >= text.size() || !text[at - 1].isHighSurrogate() || !text[at].isLowSurrogate())
+    return at;
+  return at - 1 > from ? at - 1 : at + 1;
+}
+
+// Where the pieces of a paragraph longer than max end.
+class PieceEnds {
+public:
+  PieceEnds(QStringView paragraph, qsizetype max, qsizetype width)
+      : m_paragraph(paragraph), m_max(max), m_width(width),
+        m_lines(QTextBoundaryFinder::Line, paragraph),
+        m_graphemes(QTextBoundaryFinder::Grapheme, paragraph) {}
+
+  // The end of the piece that starts at from, where the paragraph is longer than width
+  // from there on.
+  qsizetype after(qsizetype from) {
+    const qsizetype at = from + m_width;
+    // A place to break a line is taken only where it parts two whole characters.
+    qsizetype end = lastBoundary(m_lines, from, at);
+    while (end > from && !partsCharacters(end)) end = lastBoundary(m_lines, from, end - 1);
+    if (end > from) return end;
+    end = lastBoundary(m_graphemes, from, at);
+    if (end > from) return end;
+    // One character as the reader sees it, longer than width.
+    m_graphemes.setPosition(at);
+    end = m_graphemes.toNextBoundary();
+    if (end > from && end - from <= m_max) return end;
+    return notInsidePair(m_paragraph, from, at);
+  }
+
+private:
+  bool partsCharacters(qsizetype at) {
+    m_graphemes.setPosition(at);
+    return m_graphemes.isAtBoundary();
+  }
+
+  QStringView m_paragraph;
+  qsizetype m_max;
+  qsizetype m_width;
+  QTextBoundaryFinder m_lines;
+  QTextBoundaryFinder m_graphemes;
+};
 }  // namespace
 
 QString Paragraphs::maxText() { return QLocale(QLocale::English).toString(kMax); }
@@ -51,25 +105,33 @@ QString Paragraphs::broken(QStringView text, qsizetype max, qsizetype width) {
   qsizetype start = 0;
   while (start <= text.size()) {
     const qsizetype end = paragraphEnd(text, start);
-    QStringView paragraph = text.sliced(start, end - start);
+    const QStringView paragraph = text.sliced(start, end - start);
+    qsizetype from = 0;
     if (paragraph.size() > max) {
-      while (paragraph.size() > width) {
-        // After the last blank within width characters, else after width characters.
-        qsizetype cut = width;
-        for (qsizetype j = width; j > 0; --j) {
-          if (paragraph[j - 1] == QLatin1Char(' ')) {
-            cut = j;
-            break;
-          }
-        }
-        out += paragraph.first(cut);
+      PieceEnds pieces(paragraph, max, width);
+      while (paragraph.size() - from > width) {
+        const qsizetype cut = pieces.after(from);
+        if (cut >= paragraph.size()) break;
+        out += paragraph.sliced(from, cut - from);
         out += QLatin1Char('\n');
-        paragraph = paragraph.sliced(cut);
+        from = cut;
       }
     }
-    out += paragraph;
+    out += paragraph.sliced(from);
     if (end < text.size()) out += text[end];
     start = end + 1;
   }
   return out;
+}
+
+qsizetype Paragraphs::wholeCharacters(QStringView text, qsizetype max) {
+  if (text.size() <= max) return text.size();
+  if (max <= 0) return 0;
+  // Whether a place parts two characters depends on what stands before it and on the
+  // code point after it only (two code units at most).
+  const QStringView start = text.first(std::min(text.size(), max + 2));
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, start);
+  graphemes.setPosition(max);
+  if (graphemes.isAtBoundary()) return max;
+  return std::max(graphemes.toPreviousBoundary(), qsizetype(0));
 }

@@ -31,8 +31,16 @@ qsizetype longest(QStringView text);
 bool fits(QStringView before, QStringView inserted, QStringView after, qsizetype max = kMax);
 
 // The text with line breaks added into every paragraph longer than max, so that its pieces
-// are at most width characters long: each break comes after the last blank within width
-// characters, or after width characters where a word is that long. Paragraphs within max
-// are left as they are.
+// are at most width characters long. A break never parts a character: it goes at the last
+// place within width characters where the text's script lets a line break (after a blank,
+// between two Chinese characters), else at the last boundary between two characters as
+// the reader sees them (an emoji, a letter with its accents). A single such character
+// longer than width stays whole as long as it is within max. Paragraphs within max are
+// left as they are.
 QString broken(QStringView text, qsizetype max = kMax, qsizetype width = kBrokenWidth);
+
+// The length of the longest start of text that is at most max characters long and ends
+// between two characters as the reader sees them (never inside an emoji, a surrogate pair
+// or a letter with its accents); the whole text's length when it is within max.
+qsizetype wholeCharacters(QStringView text, qsizetype max);
 }  // namespace Paragraphs
