@@ -236,7 +236,8 @@ ImportResult NarvexImport::importFile(const QString& path) {
 
 // Peak memory stays a few times the file size: the bytes are released once parsed, the
 // document once each part's text is taken out, each text once it is taken apart. The
-// JSON reader refuses text that is not valid UTF-8.
+// JSON reader refuses text that is not valid UTF-8; an escaped lone surrogate is refused
+// alike.
 ImportResult NarvexImport::importBytes(QByteArray bytes) {
   if (bytes.size() > maxFileBytes) {
     sizeError();
@@ -280,6 +281,12 @@ ImportResult NarvexImport::importBytes(QByteArray bytes) {
     const bool isText = entry.value.isString();
     QString text = isText ? entry.value.toString() : QString();
     entry.value = QJsonValue();
+    // An escaped half of a surrogate pair ("\uD800") stands for no character, as invalid
+    // UTF-8 does; the database would store it as "?".
+    if (!QStringView(text).isValidUtf16()) {
+      formatError();
+      return failed();
+    }
     if (!isText || !checkPart(*db, *entry.part, std::move(text), checked)) {
       partError(*entry.part);
       return failed();

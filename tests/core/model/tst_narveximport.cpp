@@ -111,6 +111,8 @@ private slots:
   void longParagraphsAreImportedAsTheyAreAndTold();
   void hostileFilesWriteNothing_data();
   void hostileFilesWriteNothing();
+  void escapedCharacters_data();
+  void escapedCharacters();
   void hugeFileIsRefusedUnread();
   void databaseFailureRollsBackEverything();
   void weavingTokens_data();
@@ -343,6 +345,39 @@ void TestNarvexImport::hostileFilesWriteNothing() {
   QCOMPARE(Globals::nx->ImportNarvex().status, ImportResult::Status::Failed);
   QCOMPARE(shown(messages), expected);
   QCOMPARE(snapshot(), before);
+}
+
+void TestNarvexImport::escapedCharacters_data() {
+  QTest::addColumn<QByteArray>("escaped");
+  QTest::addColumn<QString>("stored");  // null: the file is refused as one of a wrong format
+  QTest::newRow("a letter") << QByteArray("\\u00e4") << QString::fromUtf8("ä");
+  QTest::newRow("a surrogate pair") << QByteArray("\\uD83D\\uDE00") << QString::fromUtf8("😀");
+  QTest::newRow("a lone high surrogate") << QByteArray("a\\uD800b") << QString();
+  QTest::newRow("a lone low surrogate") << QByteArray("\\uDC00") << QString();
+  QTest::newRow("a high surrogate at the end") << QByteArray("ab\\uD83D") << QString();
+  QTest::newRow("a pair the wrong way round") << QByteArray("\\uDE00\\uD83D") << QString();
+}
+
+void TestNarvexImport::escapedCharacters() {
+  QFETCH(QByteArray, escaped);
+  QFETCH(QString, stored);
+  ModelTestDb env;
+  RecordingMessages messages;
+  const QByteArray file = "{\"Narvex\":\"INSERT INTO \\\"Narvex\\\" (\\\"SDTitle\\\") VALUES ('" +
+                          escaped + "');\\n\"}";
+  const QString before = snapshot();
+  const ImportResult result = NarvexImport::importFile(writeFile(env.dir, file));
+  if (stored.isNull()) {
+    QCOMPARE(result.status, ImportResult::Status::Failed);
+    QCOMPARE(shown(messages), QStringList{kFormat});
+    QCOMPARE(snapshot(), before);
+    return;
+  }
+  QCOMPARE(result.status, ImportResult::Status::Imported);
+  QCOMPARE(env.row(QStringLiteral("SELECT SDTitle FROM Narvex WHERE id=?"), {result.newId})
+               .value("SDTitle")
+               .toString(),
+           stored);
 }
 
 void TestNarvexImport::hugeFileIsRefusedUnread() {
