@@ -201,7 +201,7 @@ void ctCharacter::setIdx(qint64 value) {
   midx = value;
   if (value == -1) {
     // midx is -1 already, so the saves these changes set off write nothing.
-    txtCharacterName->setText(QString());
+    TextAreas::setPlainText(txtCharacterName, QString());
     cbSex->setCurrentIndex(0);
     rgTeam->setSelectedIndex(-1);
     // Notes kept for a load that follows are settled by that load.
@@ -276,7 +276,7 @@ bool ctCharacter::LoadArchetype(bool& failed) {
     return true;
   }
   isStartup = true;
-  txtCharacterName->setText(row.name);
+  TextAreas::setPlainText(txtCharacterName, row.name);
   for (int k = 0; k < 4; ++k) {
     if (row.notes[k].isEmpty())
       clearText(taCharacterNotes[k]);
@@ -306,7 +306,7 @@ void ctCharacter::SaveArchetype() {
   std::array<qint64, kCharacterTraitCount> ids{};
   for (int i = 0; i < kCharacterTraitCount; ++i) ids[i] = btnCharacterTrait[i]->CharacterTreatID;
   CharacterRow row;
-  row.name = txtCharacterName->text();
+  row.name = TextAreas::plainText(txtCharacterName);
   for (int k = 0; k < 4; ++k) row.notes[k] = TextAreas::plainText(taCharacterNotes[k]);
   row.sex = cbSex->currentIndex();
   row.traitIds = CharacterRecord::EncodeTraitIds(ids);
@@ -322,7 +322,7 @@ void ctCharacter::setSavingFailed(bool failed) {
   // The failure has been told once; what cannot be stored can no longer be changed, so
   // no further keystroke is lost unseen or brings another message.
   m_saveFailed = failed;
-  txtCharacterName->setReadOnly(failed);
+  TextAreas::setReadOnly(txtCharacterName, failed);
   for (QPlainTextEdit* area : taCharacterNotes) TextAreas::setReadOnly(area, failed);
   cbSex->setEnabled(!failed);
   if (failed) rgTeam->setEnabled(false);
@@ -383,7 +383,7 @@ void ctCharacter::Button1_Pressed() {
   if (midx < 0 || midx >= kCharacterTraitCount) return;
   CharacterPrompt::Input input;
   input.slot = static_cast<int>(midx);
-  input.name = txtCharacterName->text();
+  input.name = TextAreas::plainText(txtCharacterName);
   input.team = rgTeam->selectedIndex();
   if (QRadioButton* radio = rgTeam->button(input.team)) input.teamCaption = radio->text();
   for (int i = 0; i < kCharacterTraitCount; ++i) input.traits[i] = btnCharacterTrait[i]->text();

@@ -35,8 +35,9 @@ bool askPasteWithLineBreaks() {
   return dialog.ShowModal() == &dialog.ActionButton;
 }
 
-// True when the key would change the text, whatever the area's state.
-bool changesText(const QKeyEvent* event) {
+}  // namespace
+
+bool TextLimit::changesText(const QKeyEvent* event) {
   if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) ||
       event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
       event->matches(QKeySequence::Delete) || event->matches(QKeySequence::DeleteStartOfWord) ||
@@ -57,6 +58,8 @@ bool changesText(const QKeyEvent* event) {
   return !text.isEmpty() && text.at(0).isPrint() &&
          !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
 }
+
+namespace {
 
 // The part of the cursor's first paragraph before the selection and the part of its last
 // paragraph after it.
@@ -80,7 +83,7 @@ bool fitsAt(const QTextCursor& cursor, const QString& inserted) {
 
 template <class Area>
 bool allowKeyIn(Area* area, const QKeyEvent* event) {
-  if (!changesText(event)) return true;
+  if (!TextLimit::changesText(event)) return true;
   if (TextAreas::isHeld(area)) {
     TextAreas::offerLineBreaks(area);
     return false;

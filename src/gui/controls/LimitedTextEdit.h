@@ -14,6 +14,8 @@
 // that holds a longer stored text (TextAreas::setPlainText), an attempt to change it asks
 // whether the text may take the line breaks it is shown with.
 namespace TextLimit {
+// True when the key would change the text of a text area, whatever the area's state.
+bool changesText(const QKeyEvent* event);
 // False when the key must not reach the area (the writer has been told).
 bool allowKey(QPlainTextEdit* area, const QKeyEvent* event);
 bool allowKey(QTextEdit* area, const QKeyEvent* event);

@@ -1,22 +1,35 @@
 #include "gui/controls/TextAreas.h"
 
+#include "gui/controls/LimitedTextEdit.h"
+
 #include "core/app/Dialogs.h"
 #include "core/controls/Paragraphs.h"
 
+#include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QVariant>
 
 namespace {
-// The text an area holds, the read-only state and tool tip the area has of its own.
+// The text a widget was given, kept while the widget shows it in a form of its own.
+constexpr char kKept[] = "narvexKeptText";
+// The widget's own text right after it was given the kept one: while the widget's text
+// is still this, the writer has not changed it.
+constexpr char kShown[] = "narvexShownText";
+// True while the widget is being given a text: whoever hears of the change reads the
+// text given.
+constexpr char kSetting[] = "narvexSettingText";
+// True while the widget holds a text it cannot show whole.
 constexpr char kHeld[] = "narvexHeldText";
+// The read-only state and tool tip the widget has of its own while it holds a text.
 constexpr char kOwnReadOnly[] = "narvexOwnReadOnly";
 constexpr char kOwnToolTip[] = "narvexOwnToolTip";
-// The length of the document that shows the text held: a text set in any other way
-// (which should not happen) is taken as it is shown, never the one held before.
-constexpr char kShownLength[] = "narvexShownLength";
+// Set once the widget asks the writer before a held value is changed.
+constexpr char kWatched[] = "narvexWatchedField";
 
 bool isTextArea(const QWidget* area) {
   return qobject_cast<const QPlainTextEdit*>(area) || qobject_cast<const QTextEdit*>(area);
@@ -47,69 +60,175 @@ void show(QWidget* area, const QString& text) {
     le->setText(text);
 }
 
-const QTextDocument* documentOf(const QWidget* area) {
-  if (auto* te = qobject_cast<const QTextEdit*>(area)) return te->document();
-  if (auto* pe = qobject_cast<const QPlainTextEdit*>(area)) return pe->document();
-  return nullptr;
-}
-
-// Back to the area's own state; the text it shows stays until the next one is set.
-void release(QWidget* area) {
-  if (!area->property(kHeld).isValid()) return;
-  area->setProperty(kHeld, QVariant());
-  area->setProperty(kShownLength, QVariant());
-  applyReadOnly(area, area->property(kOwnReadOnly).toBool());
-  area->setToolTip(area->property(kOwnToolTip).toString());
-  area->setProperty(kOwnReadOnly, QVariant());
-  area->setProperty(kOwnToolTip, QVariant());
-}
-}  // namespace
-
-QString TextAreas::plainText(const QWidget* area) {
-  if (isHeld(area)) return area->property(kHeld).toString();
+// The widget's text as the widget itself gives it.
+QString ownText(const QWidget* area) {
   if (auto* te = qobject_cast<const QTextEdit*>(area)) return te->toPlainText();
   if (auto* pe = qobject_cast<const QPlainTextEdit*>(area)) return pe->toPlainText();
   if (auto* le = qobject_cast<const QLineEdit*>(area)) return le->text();
   return {};
 }
 
-void TextAreas::setPlainText(QWidget* area, const QString& text) {
-  if (!area) return;
-  if (!isTextArea(area) || Paragraphs::longest(text) <= Paragraphs::kMax) {
-    release(area);
-    show(area, text);
-    return;
+// The longest value a one-line field takes.
+qsizetype fieldMax(const QWidget* area) {
+  auto* le = qobject_cast<const QLineEdit*>(area);
+  return le ? le->maxLength() : 0;
+}
+
+// True when the widget cannot take the text whole.
+bool cannotTake(const QWidget* area, const QString& text) {
+  if (isTextArea(area)) return Paragraphs::longest(text) > Paragraphs::kMax;
+  if (qobject_cast<const QLineEdit*>(area)) return text.size() > fieldMax(area);
+  return false;
+}
+
+// What the widget shows of a text it holds.
+QString heldForm(const QWidget* area, const QString& text) {
+  if (isTextArea(area)) return Paragraphs::broken(text);
+  return text.left(Paragraphs::wholeCharacters(text, fieldMax(area)));
+}
+
+QString number(qsizetype n) { return QLocale(QLocale::English).toString(n); }
+
+QString heldToolTip(const QWidget* area, const QString& text) {
+  if (isTextArea(area))
+    return QStringLiteral(
+               "This text has a paragraph of more than %1 characters. It is kept as "
+               "it is and shown with line breaks added; type into it to change it.")
+        .arg(Paragraphs::maxText());
+  return QStringLiteral(
+             "This value has %1 characters, more than a one-line field takes (%2). It "
+             "is kept whole and only its start is shown; type into it to change it.")
+      .arg(number(text.size()), number(fieldMax(area)));
+}
+
+// The text the widget was given, while it shows it in a form of its own: own is the
+// widget's own text.
+bool showsKept(const QWidget* area, const QString& own) {
+  if (!area->property(kKept).isValid()) return false;
+  return area->property(kSetting).toBool() || own == area->property(kShown).toString();
+}
+
+// Back to the widget's own state; the text it shows stays until the next one is set.
+void release(QWidget* area) {
+  const bool held = area->property(kHeld).toBool();
+  area->setProperty(kKept, QVariant());
+  area->setProperty(kShown, QVariant());
+  area->setProperty(kHeld, QVariant());
+  if (!held) return;
+  applyReadOnly(area, area->property(kOwnReadOnly).toBool());
+  area->setToolTip(area->property(kOwnToolTip).toString());
+  area->setProperty(kOwnReadOnly, QVariant());
+  area->setProperty(kOwnToolTip, QVariant());
+}
+
+// Asks the writer whether the held value may be cut to the start the field shows; on yes
+// the field takes it as an ordinary change and becomes editable.
+bool offerCut(QLineEdit* field) {
+  if (!TextAreas::isHeld(field) || field->property(kOwnReadOnly).toBool()) return false;
+  const QString kept = TextAreas::plainText(field);
+  MessageDialog dialog;
+  dialog.icon = MessageDialog::Icon::Caution;
+  dialog.Message = QStringLiteral(
+                       "This value has %1 characters, more than a one-line field "
+                       "takes (%2).")
+                       .arg(number(kept.size()), number(fieldMax(field)));
+  dialog.Explanation = QStringLiteral(
+      "It is kept whole as long as you leave it as it is, and only its start is shown. To "
+      "change it, let Narvex cut it to the start shown; the rest of the value is then gone.");
+  dialog.ActionButton.Caption = QStringLiteral("Cut the Value");
+  dialog.CancelButton.Visible = true;
+  if (dialog.ShowModal() != &dialog.ActionButton) return false;
+  const QString start = heldForm(field, kept);
+  release(field);
+  TextAreas::setPlainText(field, start);
+  // The field shows the same text as before and tells of no change itself: its owner
+  // hears of the change as after typing.
+  emit field->textChanged(field->text());
+  return true;
+}
+
+// Turns the writer's attempt to change a held value into the question whether it may be
+// cut; a field that holds nothing is left alone.
+class HeldFieldGuard final : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (!field || !TextAreas::isHeld(field)) return false;
+    bool change = false;
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<const QKeyEvent*>(event);
+      change = key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
+               TextLimit::changesText(key);
+    } else if (event->type() == QEvent::InputMethod) {
+      change = !static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty();
+    }
+    if (!change) return false;
+    offerCut(field);
+    return true;
   }
-  if (!area->property(kHeld).isValid()) {
+};
+
+void watchHeldField(QWidget* area) {
+  if (!qobject_cast<QLineEdit*>(area) || area->property(kWatched).toBool()) return;
+  area->setProperty(kWatched, true);
+  area->installEventFilter(new HeldFieldGuard(area));
+}
+}  // namespace
+
+QString TextAreas::plainText(const QWidget* area) {
+  if (!area) return {};
+  QString own = ownText(area);
+  return showsKept(area, own) ? area->property(kKept).toString() : own;
+}
+
+void TextAreas::setPlainText(QWidget* area, const QString& text) {
+  if (!isTextArea(area) && !qobject_cast<QLineEdit*>(area)) return;
+  const bool hold = cannotTake(area, text);
+  if (!hold) {
+    release(area);
+  } else if (!area->property(kHeld).toBool()) {
     area->setProperty(kOwnReadOnly, readOnlyOf(area));
     area->setProperty(kOwnToolTip, area->toolTip());
   }
-  // Kept before the area shows anything, so that whoever hears of the change reads it.
-  const QString shown = Paragraphs::broken(text);
-  area->setProperty(kHeld, text);
-  area->setProperty(kShownLength, shown.size() + 1);
-  applyReadOnly(area, true);
-  area->setToolTip(QStringLiteral("This text has a paragraph of more than %1 characters. It is "
-                                  "kept as it is and shown with line breaks added; type into it "
-                                  "to change it.")
-                       .arg(Paragraphs::maxText()));
+  const QString shown = hold ? heldForm(area, text) : text;
+  // Kept before the widget shows anything, so that whoever hears of the change reads it.
+  area->setProperty(kKept, text);
+  area->setProperty(kShown, QVariant());
+  area->setProperty(kHeld, hold ? QVariant(true) : QVariant());
+  if (hold) {
+    applyReadOnly(area, true);
+    area->setToolTip(heldToolTip(area, text));
+    watchHeldField(area);
+  }
+  area->setProperty(kSetting, true);
   show(area, shown);
+  area->setProperty(kSetting, QVariant());
+  // A one-line field shows the end of its text after it was set; of a held value, the start
+  // is what it shows.
+  if (auto* le = qobject_cast<QLineEdit*>(area); le && hold) le->setCursorPosition(0);
+  QString own = ownText(area);
+  if (!hold && own == text) {
+    area->setProperty(kKept, QVariant());
+    return;
+  }
+  area->setProperty(kShown, std::move(own));
 }
 
 bool TextAreas::isHeld(const QWidget* area) {
-  if (!area || !area->property(kHeld).isValid()) return false;
-  const QTextDocument* document = documentOf(area);
-  return document && document->characterCount() == area->property(kShownLength).toInt();
+  return area && area->property(kHeld).toBool() && showsKept(area, ownText(area));
 }
 
 void TextAreas::setReadOnly(QWidget* area, bool readOnly) {
   if (!area) return;
-  if (area->property(kHeld).isValid()) area->setProperty(kOwnReadOnly, readOnly);
+  if (area->property(kHeld).toBool()) area->setProperty(kOwnReadOnly, readOnly);
   if (!isHeld(area)) applyReadOnly(area, readOnly);
 }
 
 bool TextAreas::offerLineBreaks(QWidget* area) {
-  if (!isHeld(area) || area->property(kOwnReadOnly).toBool()) return false;
+  if (!isTextArea(area) || !isHeld(area) || area->property(kOwnReadOnly).toBool()) return false;
   MessageDialog dialog;
   dialog.icon = MessageDialog::Icon::Caution;
   dialog.Message = QStringLiteral(
@@ -122,8 +241,9 @@ bool TextAreas::offerLineBreaks(QWidget* area) {
   dialog.ActionButton.Caption = QStringLiteral("Add Line Breaks");
   dialog.CancelButton.Visible = true;
   if (dialog.ShowModal() != &dialog.ActionButton) return false;
+  // The text takes the added breaks and nothing else: its own line ends stay as they are.
   const QString text = Paragraphs::broken(plainText(area));
   release(area);
-  show(area, text);
+  setPlainText(area, text);
   return true;
 }

@@ -4,22 +4,27 @@
 
 class QWidget;
 
-// Plain text of the text areas of the pages, whichever text widget they are
-// (QTextEdit, QPlainTextEdit or QLineEdit).
+// Plain text of the text areas and one-line fields of the pages, whichever text widget
+// they are (QTextEdit, QPlainTextEdit or QLineEdit). Read their text through plainText()
+// and set it through setPlainText(), never through the widget's own functions.
 //
-// A text area given a text with a paragraph longer than Paragraphs::kMax holds it: it keeps
-// the text exactly and shows it with line breaks added, takes no change (it is read-only
-// and says why in its tool tip), and plainText() answers the text kept, so that what is
-// stored goes back unchanged. Read a text area's text through plainText() and set it
-// through setPlainText(), never through the widget's own functions.
+// A text is kept as it was given until the writer changes it: a text area turns every
+// line end (CR, CRLF, U+2028) into its own and a no-break space into a blank, so while it
+// shows the text it was given, plainText() answers that text, not the area's own form.
+//
+// A text that a widget cannot take whole is held: a text area given a paragraph longer
+// than Paragraphs::kMax shows it with line breaks added, a one-line field given a value
+// longer than its maximum length shows its start; either keeps the text exactly, takes no
+// change (it is read-only and says why in its tool tip), and plainText() answers the text
+// kept, so that what is stored goes back unchanged.
 namespace TextAreas {
 QString plainText(const QWidget* area);
-// Sets the text as an ordinary change of the area's text; a text area holds a text with a
-// paragraph longer than it takes (see above) and lets go of one it held.
+// Sets the text as an ordinary change of the widget's text; a widget holds a text it
+// cannot take whole (see above) and lets go of one it held.
 void setPlainText(QWidget* area, const QString& text);
-// True while the area holds a text it shows with line breaks added.
+// True while the widget holds a text it cannot show whole.
 bool isHeld(const QWidget* area);
-// Makes the area read-only or editable; an area that holds a text stays read-only.
+// Makes the widget read-only or editable; one that holds a text stays read-only.
 void setReadOnly(QWidget* area, bool readOnly);
 // Asks the writer whether the held text may take the line breaks it is shown with; on
 // yes the area takes them as an ordinary change (which its owner saves) and becomes

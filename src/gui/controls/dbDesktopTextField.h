@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/controls/DbBinding.h"
+#include "gui/controls/TextAreas.h"
 
 #include <QLineEdit>
 
 // A single-line text field bound to one text column of one row. dbSelect(key) shows the
-// column (Standard when it is empty or NULL); dbExecute(key) saves the whole text.
+// column (Standard when it is empty or NULL); dbExecute(key) saves the whole text. A
+// stored value longer than the field takes is held and saved unchanged (TextAreas).
 class dbDesktopTextField final : public QLineEdit, public DbBinding {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(dbDesktopTextField)
@@ -13,6 +15,10 @@ public:
   explicit dbDesktopTextField(QWidget* parent = nullptr) : QLineEdit(parent) {}
 
   QString Standard;
+
+  // The whole value, also one the field holds.
+  QString text() const { return TextAreas::plainText(this); }
+  void setText(const QString& text) { TextAreas::setPlainText(this, text); }
 
   void dbExecute(const QVariant& value) { saveValue(value, text()); }
   void dbSelect(const QVariant& value) {

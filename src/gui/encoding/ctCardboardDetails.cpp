@@ -182,10 +182,12 @@ void ctCardboardDetails::attachHandlers() {
           &ctCardboardDetails::sbtnSignposts_Pressed);
   connect(mjo_Notes, &QPlainTextEdit::textChanged, this,
           [this] { textChanged(QStringLiteral("jo_Notes"), TextAreas::plainText(mjo_Notes)); });
-  connect(mjo_Headline, &QLineEdit::textChanged, this,
-          [this](const QString& text) { textChanged(QStringLiteral("jo_Headline"), text); });
-  connect(msp_Headline, &QLineEdit::textChanged, this,
-          [this](const QString& text) { textChanged(QStringLiteral("sp_Headline"), text); });
+  connect(mjo_Headline, &QLineEdit::textChanged, this, [this] {
+    textChanged(QStringLiteral("jo_Headline"), TextAreas::plainText(mjo_Headline));
+  });
+  connect(msp_Headline, &QLineEdit::textChanged, this, [this] {
+    textChanged(QStringLiteral("sp_Headline"), TextAreas::plainText(msp_Headline));
+  });
   connect(msp_Notes, &QPlainTextEdit::textChanged, this,
           [this] { textChanged(QStringLiteral("sp_Notes"), TextAreas::plainText(msp_Notes)); });
 }
@@ -245,9 +247,9 @@ void ctCardboardDetails::emptyCard() {
   for (QWidget* w : {static_cast<QWidget*>(mpopPSRDomain), static_cast<QWidget*>(mpopPSRConcern),
                      static_cast<QWidget*>(mbtnPSRHelp), static_cast<QWidget*>(mbtnPromptAISPPS)})
     w->setEnabled(false);
-  msp_Headline->setText(QString());
+  TextAreas::setPlainText(msp_Headline, QString());
   TextAreas::setPlainText(msp_Notes, QString());
-  mjo_Headline->setText(QString());
+  TextAreas::setPlainText(mjo_Headline, QString());
   TextAreas::setPlainText(mjo_Notes, QString());
   mcnvPattern->setPattern(QString());
   // Until a list press binds the card again, its texts cannot be typed into.
@@ -348,10 +350,10 @@ void ctCardboardDetails::DisplayDataSPJ() {
     for (const auto& entry : std::as_const(dFldNames)) columns << entry.second;
     const std::optional<QVariantMap> row = SD::selectById(*Globals::db, mtblID, columns);
     if (row && !row->isEmpty()) {
-      msp_Headline->setText(row->value(columns.value(0)).toString());
+      TextAreas::setPlainText(msp_Headline, row->value(columns.value(0)).toString());
       TextAreas::setPlainText(msp_Notes, row->value(columns.value(1)).toString());
       if (midx < 3) {
-        mjo_Headline->setText(row->value(columns.value(2)).toString());
+        TextAreas::setPlainText(mjo_Headline, row->value(columns.value(2)).toString());
         TextAreas::setPlainText(mjo_Notes, row->value(columns.value(3)).toString());
       }
       joDomainIdxInit = row->value(QStringLiteral("joDomainIDX")).toLongLong();

@@ -121,12 +121,12 @@ void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& hea
   }
   btnAction->setEnabled(texts.has_value());
   if (texts) {
-    whatHeadline->setText(texts->headline);
+    TextAreas::setPlainText(whatHeadline, texts->headline);
     TextAreas::setPlainText(whatNotes, texts->notes);
     held << headlineColumn << notesColumn;
   } else {
     // No stored row to write into: the previous card's texts go, and the fields take nothing.
-    whatHeadline->clear();
+    TextAreas::setPlainText(whatHeadline, QString());
     TextAreas::setPlainText(whatNotes, QString());
   }
   setFieldsEditable(texts.has_value());
@@ -157,7 +157,8 @@ void WeavingPage::WeavingUpdateFld(const QWidget* control) {
   if (!*m_updateFld || held.size() <= kNotesColumn || !Globals::db) return;
   const bool headline = control == whatHeadline;
   const QString column = held.at(headline ? kHeadlineColumn : kNotesColumn).toString();
-  const QString text = headline ? whatHeadline->text() : TextAreas::plainText(whatNotes);
+  const QString text =
+      TextAreas::plainText(headline ? static_cast<QWidget*>(whatHeadline) : whatNotes);
   // Written only into the card's own column of a row of the story open now; a failure is
   // reported and the next change tries again.
   (void)WeavingStore::writeCardText(*Globals::db, openProjectId(), heldCard(held), column, text);
@@ -203,7 +204,7 @@ void WeavingPage::addHeldCard() {
 void WeavingPage::ClearInfo() {
   *m_updateFld = false;
   gbWeavingInfo->setTitle(kInformation);
-  whatHeadline->clear();
+  TextAreas::setPlainText(whatHeadline, QString());
   TextAreas::setPlainText(whatNotes, QString());
   setFieldsEditable(false);
   lblCardHint->hide();
@@ -211,7 +212,7 @@ void WeavingPage::ClearInfo() {
 }
 
 void WeavingPage::setFieldsEditable(bool editable) {
-  whatHeadline->setReadOnly(!editable);
+  TextAreas::setReadOnly(whatHeadline, !editable);
   TextAreas::setReadOnly(whatNotes, !editable);
 }
 

@@ -1,22 +1,29 @@
 // Long paragraphs in the text areas: typing, pasting and dropping stop at the limit and
 // say so; a stored text with a longer paragraph is shown with line breaks added, takes no
-// change until the writer lets the breaks in, and goes back to the database byte for byte
-// through every page that shows it.
+// change until the writer lets the breaks in, and goes back to the database byte for byte,
+// whatever its line ends, through every page that shows it. A one-line field holds a stored
+// value longer than it takes the same way.
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 
 #include "gui/characters/ctCharacter.h"
+#include "gui/controls/BigScreenLabel.h"
 #include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/dbDesktopTextArea.h"
+#include "gui/controls/dbDesktopTextField.h"
+#include "gui/controls/dlgEditBig.h"
 #include "gui/controls/nxTextArea.h"
+#include "gui/controls/nxTextField.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
 #include "gui/genre/ctNarrativeDevice.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/narrativespace/ctPOP.h"
+#include "gui/narrativespace/ctPOV.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
@@ -25,6 +32,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -99,7 +108,9 @@ private slots:
   void pastingPastTheLimitAsks();
   void changingAHeldTextAsksFirst_data();
   void changingAHeldTextAsksFirst();
+  void projectKeepsEveryByteThroughThePages_data();
   void projectKeepsEveryByteThroughThePages();
+  void fieldsKeepValuesTheyCannotShow();
 
 private:
   std::optional<ProcessState> m_state;
@@ -201,6 +212,11 @@ void TestLongTexts::pastingPastTheLimitAsks_data() {
   QTest::newRow("too long, with line breaks") << tooLong << true << true << true;
   QTest::newRow("a huge paragraph, with line breaks")
       << (QStringLiteral("First.\n") + paragraph(300000)) << true << true << true;
+  // Without a blank: broken between whole characters, every emoji kept when saved.
+  QTest::newRow("emoji, with line breaks")
+      << (QStringLiteral("x") + QString::fromUtf8("😀").repeated(6000)) << true << true << true;
+  QTest::newRow("Chinese, with line breaks")
+      << QString::fromUtf8("中文没有空格，").repeated(2000) << true << true << true;
 }
 
 void TestLongTexts::pastingPastTheLimitAsks() {
@@ -230,6 +246,7 @@ void TestLongTexts::pastingPastTheLimitAsks() {
       continue;
     }
     QVERIFY(Paragraphs::longest(text) <= Paragraphs::kMax);
+    QCOMPARE(QString::fromUtf8(text.toUtf8()), text);
     QVERIFY(text.startsWith(QLatin1String("abcd")) && text.endsWith(QLatin1String("\nnext")));
     // Nothing but line breaks was added to what was pasted.
     QString inserted = text.mid(4, text.size() - 9);
@@ -276,36 +293,52 @@ void TestLongTexts::changingAHeldTextAsksFirst() {
   QCOMPARE(TextAreas::plainText(area.get()), QStringLiteral("z") + shown);
 }
 
+void TestLongTexts::projectKeepsEveryByteThroughThePages_data() {
+  QTest::addColumn<QString>("lineEnd");
+  QTest::newRow("LF") << QStringLiteral("\n");
+  QTest::newRow("CRLF") << QStringLiteral("\r\n");
+  QTest::newRow("CR") << QStringLiteral("\r");
+  QTest::newRow("line separator") << QString(QChar(QChar::LineSeparator));
+  QTest::newRow("paragraph separator") << QString(QChar(QChar::ParagraphSeparator));
+}
+
 void TestLongTexts::projectKeepsEveryByteThroughThePages() {
+  QFETCH(QString, lineEnd);
   QPointer<wStart> window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("long.db")));
   QVERIFY(window);
-  // Every kind of text area of the pages, each with a paragraph too long to show whole.
-  const QString longText = paragraph(25000) + QStringLiteral("\nEnd.");
-  const QString a = longText + QStringLiteral(" A"), b = longText + QStringLiteral(" B");
+  // Every kind of text area of the pages, each with a paragraph too long to show whole, and
+  // short texts that the areas show with line ends of their own.
+  const QString longText = paragraph(25000) + lineEnd + QStringLiteral("End.");
+  const QString a = longText + QStringLiteral(" A"), b = longText + lineEnd + QStringLiteral("B");
+  const QString s = QStringLiteral("Short") + lineEnd + QStringLiteral("text") + lineEnd + lineEnd +
+                    QStringLiteral("with a") + QChar(QChar::Nbsp) + QStringLiteral("gap");
   Db& db = *Globals::db;
-  QVERIFY(db.query(QStringLiteral("INSERT INTO Narvex (id, SDTitle, SDIdea, Premise, Q1Note, "
-                                  "Q2Note, GenreNotes) VALUES (1, 'Long', ?, ?, ?, ?, ?)"),
-                   {a, b, a, b, a})
+  QVERIFY(db.query(QStringLiteral("INSERT INTO Narvex (id, SDTitle, SDIdea, SDMainCharacter, "
+                                  "Premise, Q1Note, Q2Note, Q3Note, GenreNotes) VALUES (1, 'Long', "
+                                  "?, ?, ?, ?, ?, ?, ?)"),
+                   {a, s, b, a, b, s, a})
               .exec());
   QVERIFY(db.query(QStringLiteral("INSERT INTO NXCharacters (CharacterName, NotesMotivation, "
-                                  "NotesPurpose, Characters_id, Narvex_id) VALUES ('Keeper', ?, ?, "
-                                  "1, 1)"),
-                   {a, b})
+                                  "NotesPurpose, NotesEvaluation, Characters_id, Narvex_id) VALUES "
+                                  "('Keeper', ?, ?, ?, 1, 1)"),
+                   {a, b, s})
               .exec());
   QVERIFY(db.query(QStringLiteral("INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, "
-                                  "sp1Notes) VALUES (1, 1, ?)"),
-                   {b})
+                                  "sp1Notes, jo1Notes) VALUES (1, 1, ?, ?)"),
+                   {b, s})
               .exec());
-  QVERIFY(
-      db.query(QStringLiteral("INSERT INTO StorySGNarrative (Narvex_id, DFP) VALUES (1, ?)"), {a})
-          .exec());
+  QVERIFY(db.query(QStringLiteral("INSERT INTO StorySGNarrative (Narvex_id, DFP, POVNotes) "
+                                  "VALUES (1, ?, ?)"),
+                   {a, s})
+              .exec());
   const auto stored = [&db] {
     QStringList texts;
-    for (const char* sql :
-         {"SELECT SDIdea, Premise, Q1Note, Q2Note, GenreNotes FROM Narvex WHERE id=1",
-          "SELECT NotesMotivation, NotesPurpose FROM NXCharacters WHERE Narvex_id=1",
-          "SELECT sp1Notes FROM StoryDevelopment WHERE Narvex_id=1",
-          "SELECT DFP FROM StorySGNarrative WHERE Narvex_id=1"}) {
+    for (const char* sql : {"SELECT SDIdea, SDMainCharacter, Premise, Q1Note, Q2Note, Q3Note, "
+                            "GenreNotes FROM Narvex WHERE id=1",
+                            "SELECT NotesMotivation, NotesPurpose, NotesEvaluation FROM "
+                            "NXCharacters WHERE Narvex_id=1",
+                            "SELECT sp1Notes, jo1Notes FROM StoryDevelopment WHERE Narvex_id=1",
+                            "SELECT DFP, POVNotes FROM StorySGNarrative WHERE Narvex_id=1"}) {
       Query q = db.query(QString::fromLatin1(sql));
       if (!q.next()) return QStringList{QStringLiteral("no row: ") + QLatin1String(sql)};
       for (int i = 0; i < q.columnCount(); ++i) texts << q.value(i).toString();
@@ -313,7 +346,7 @@ void TestLongTexts::projectKeepsEveryByteThroughThePages() {
     return texts;
   };
   const QStringList before = stored();
-  QCOMPARE(before.size(), 9);
+  QCOMPARE(before.size(), 14);
 
   window->lbProject_Opening();
   window->lbProject->topLevelItem(0)->setSelected(true);
@@ -324,25 +357,149 @@ void TestLongTexts::projectKeepsEveryByteThroughThePages() {
            window->ctCharacters[0]->taCharacterNotes[1]})
     QVERIFY2(TextAreas::isHeld(area), qPrintable(area->objectName()));
   QCOMPARE(window->StoryIdea->text(), a);
+  QCOMPARE(window->MainCharacter->text(), s);
   QVERIFY(Shots::take(window, QStringLiteral("longtexts-storydata")));
 
   // Every page shown once, the act card of the first throughline loaded on the way.
   for (int page = 1; page < window->tpMain->count(); ++page) {
     window->tpMain->setCurrentIndex(page);
     QCoreApplication::processEvents();
-    if (page == 4) window->tpNarrative->setCurrentIndex(1);
+    if (page == 4) {
+      window->tpNarrative->setCurrentIndex(1);
+      window->tpNarrative->setCurrentIndex(3);
+    }
     if (page == 7) {
       QTableWidget* list = window->ctCardboard1->lbSPJ();
       QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                         list->visualItemRect(list->item(0, 1)).center());
       QCOMPARE(TextAreas::plainText(window->ctCardboard1->card(0)->sp_Notes()), b);
+      QCOMPARE(TextAreas::plainText(window->ctCardboard1->card(0)->jo_Notes()), s);
     }
   }
   QCOMPARE(TextAreas::plainText(window->ctNarrativeDevice1->taDFP), a);
+  QCOMPARE(TextAreas::plainText(window->ctPOV1->taPOVNotes), s);
   window->tpMain->setCurrentIndex(1);
+
+  // The large text editor takes each text and gives it back unchanged.
+  for (int label : {0, 1, 3}) {
+    QTest::mouseClick(window->lblBigScreen[label], Qt::LeftButton);
+    QPointer<dlgEditBig> editor = dlgEditBig::instance();
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    QTRY_VERIFY(!editor);
+  }
+  // A change of the sex writes the character's whole row, its notes with it.
+  ctCharacter* keeper = window->ctCharacters[0];
+  keeper->cbSex->setCurrentIndex(keeper->cbSex->currentIndex() == 1 ? 2 : 1);
   window->btnAddUpdate->click();
   QCOMPARE(stored(), before);
   QCOMPARE(m_messages->messages(), QStringList());
+}
+
+void TestLongTexts::fieldsKeepValuesTheyCannotShow() {
+  QPointer<wStart> window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("values.db")));
+  QVERIFY(window);
+  // Values longer than a one-line field takes, each a run of emoji after two letters: a cut
+  // at the field's length would part a surrogate pair.
+  const auto value = [](const char* start) {
+    return QString::fromLatin1(start) + QString::fromUtf8("😀").repeated(50000);
+  };
+  const QString title = value("Ti"), link = value("Li"), name = value("Na"), like = value("Sa"),
+                incident = value("In"), headline = value("He");
+  Db& db = *Globals::db;
+  QVERIFY(db.query(QStringLiteral("INSERT INTO Narvex (id, SDTitle, SDAIUrl) VALUES (1, ?, ?)"),
+                   {title, link})
+              .exec());
+  QVERIFY(db.query(QStringLiteral("INSERT INTO NXCharacters (CharacterName, Characters_id, "
+                                  "Narvex_id) VALUES (?, 1, 1)"),
+                   {name})
+              .exec());
+  QVERIFY(db.query(QStringLiteral("INSERT INTO StorySGNarrative (Narvex_id, SAMLike, "
+                                  "IncitingIncident) VALUES (1, ?, ?)"),
+                   {like, incident})
+              .exec());
+  QVERIFY(db.query(QStringLiteral("INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, "
+                                  "sp1Headline) VALUES (1, 1, ?)"),
+                   {headline})
+              .exec());
+  const auto stored = [&db] {
+    QStringList values;
+    for (const char* sql : {"SELECT SDTitle, SDAIUrl FROM Narvex WHERE id=1",
+                            "SELECT CharacterName FROM NXCharacters WHERE Narvex_id=1",
+                            "SELECT SAMLike, IncitingIncident FROM StorySGNarrative",
+                            "SELECT sp1Headline FROM StoryDevelopment WHERE Narvex_id=1"}) {
+      Query q = db.query(QString::fromLatin1(sql));
+      if (!q.next()) return QStringList{QStringLiteral("no row: ") + QLatin1String(sql)};
+      for (int i = 0; i < q.columnCount(); ++i) values << q.value(i).toString();
+    }
+    return values;
+  };
+  const QStringList before = stored();
+  QCOMPARE(before, (QStringList{title, link, name, like, incident, headline}));
+
+  window->lbProject_Opening();
+  window->lbProject->topLevelItem(0)->setSelected(true);
+  QCOMPARE(Globals::nx->id, 1);
+  // Held: shown up to the last whole character the field takes, read-only, and said why.
+  QLineEdit* titleField = window->StoryTitle;
+  QVERIFY(TextAreas::isHeld(titleField));
+  QVERIFY(titleField->isReadOnly());
+  QCOMPARE(titleField->text(), title.left(titleField->maxLength() - 1));
+  QVERIFY2(titleField->toolTip().contains(QLatin1String("100,002 characters")),
+           qPrintable(titleField->toolTip()));
+  QCOMPARE(window->StoryTitle->text(), title);
+  QCOMPARE(Globals::nx->StoryData[0].toString(), title);
+  QCOMPARE(Globals::nx->StoryData[4].toString(), link);
+  QVERIFY(Shots::take(window, QStringLiteral("longvalues-storydata")));
+
+  // Typing into a held value asks first; said no, nothing changes and nothing is written.
+  const auto typeInto = [this](QLineEdit* field, MessageService::Answer answer) {
+    m_messages->queue(answer);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Backspace);
+  };
+  typeInto(titleField, MessageService::Answer::Cancel);
+  window->tpMain->setCurrentIndex(4);
+  window->tpNarrative->setCurrentIndex(1);
+  QVERIFY(TextAreas::isHeld(window->ctNarrativeDevice1->txtSAMLike));
+  typeInto(window->ctNarrativeDevice1->txtSAMLike, MessageService::Answer::Cancel);
+  window->tpNarrative->setCurrentIndex(2);
+  QLineEdit* incidentField = window->ctPOP1->txtIncitingIncident;
+  QVERIFY(TextAreas::isHeld(incidentField));
+  typeInto(incidentField, MessageService::Answer::Cancel);
+  window->tpMain->setCurrentIndex(7);
+  QTableWidget* list = window->ctCardboard1->lbSPJ();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(0, 1)).center());
+  QVERIFY(TextAreas::isHeld(window->ctCardboard1->card(0)->sp_Headline()));
+  typeInto(window->ctCardboard1->card(0)->sp_Headline(), MessageService::Answer::Cancel);
+  QCOMPARE(m_messages->entries().size(), 4);
+  for (const RecordingMessages::Entry& entry : m_messages->entries()) {
+    QVERIFY2(entry.message.startsWith(QLatin1String("This value has 100,002 characters")),
+             qPrintable(entry.message));
+    QCOMPARE(entry.action, QStringLiteral("Cut the Value"));
+  }
+  // A change of the sex writes the character's whole row, the name with it; saving the
+  // project writes its title and link.
+  ctCharacter* character = window->ctCharacters[0];
+  QVERIFY(TextAreas::isHeld(character->txtCharacterName));
+  character->cbSex->setCurrentIndex(character->cbSex->currentIndex() == 1 ? 2 : 1);
+  window->tpMain->setCurrentIndex(1);
+  window->btnAddUpdate->click();
+  QCOMPARE(stored(), before);
+
+  // Said yes: the value is cut to what the field shows and takes typing from then on.
+  m_messages->clear();
+  window->tpMain->setCurrentIndex(4);
+  window->tpNarrative->setCurrentIndex(2);
+  const QString shown = incidentField->text();
+  typeInto(incidentField, MessageService::Answer::Action);
+  QCOMPARE(m_messages->entries().size(), 1);
+  QVERIFY(!TextAreas::isHeld(incidentField));
+  QVERIFY(!incidentField->isReadOnly());
+  QCOMPARE(stored().value(4), shown);
+  QTest::keyClick(incidentField, Qt::Key_Backspace);
+  QCOMPARE(stored().value(4), shown.chopped(2));
+  QCOMPARE(m_messages->entries().size(), 1);
 }
 
 QTEST_MAIN(TestLongTexts)
