@@ -7,7 +7,7 @@
 #include "core/model/Narvex.h"
 #include "core/model/NarvexView.h"
 #include "core/model/PremiseItems.h"
-#include "core/report/ThroughlineLevels.h"
+#include "core/model/ThroughlineLevels.h"
 
 #include <array>
 

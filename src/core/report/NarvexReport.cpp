@@ -5,13 +5,13 @@
 #include "core/app/Globals.h"
 #include "core/model/ModelValue.h"
 #include "core/model/Narvex.h"
+#include "core/model/ThroughlineLevels.h"
 #include "core/pages/PageTemplate.h"
 #include "core/report/CompactPage.h"
 #include "core/report/ProgressiveStoryPoints.h"
 #include "core/report/ReportCharacters.h"
 #include "core/report/ReportTexts.h"
 #include "core/report/StaticStoryPoints.h"
-#include "core/report/ThroughlineLevels.h"
 
 #include <QHash>
 

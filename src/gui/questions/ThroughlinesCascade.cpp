@@ -5,7 +5,6 @@
 
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
-#include "gui/mainwindow/wStart.h"
 #include "gui/questions/ThroughlinePromptPopover.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 
@@ -14,9 +13,9 @@
 #include "core/model/Narvex.h"
 #include "core/model/NarvexView.h"
 #include "core/model/ThroughlineConstruction.h"
+#include "core/model/ThroughlineLevels.h"
 #include "core/pages/HelpRequest.h"
 #include "core/questions/ThroughlineChecks.h"
-#include "core/questions/ThroughlineLevels.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -25,11 +24,6 @@
 #include <QTimer>
 
 #include <utility>
-
-namespace {
-// The window around the page, when there is one (the page also stands alone in tests).
-wStart* mainWindow() { return wStart::exists() ? wStart::instance() : nullptr; }
-}  // namespace
 
 void ThroughlinesPage::sbtnOverall_Opening(int index) {
   if (index == 0) OSGetItem(ThroughlineConstruction::levelStatement(0), 0);
@@ -117,14 +111,13 @@ void ThroughlinesPage::TLAction(int level) {
       break;
   }
   if (level <= 1) {
-    wStart* w = mainWindow();
-    if (w && w->timerHint) w->timerHint->stop();
+    timerHint->stop();
     if (m_holdHint)
       m_heldHint = hint;
     else
       taHint->setPlainText(hint);
     taHint->setVisible(true);
-    if (w && w->timerHint) w->timerHint->start();
+    timerHint->start();
   }
   requestHelp(request, true);
   if (level < 3) {

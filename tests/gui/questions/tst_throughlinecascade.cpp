@@ -21,7 +21,7 @@
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/model/ThroughlineConstruction.h"
-#include "core/questions/ThroughlineLevels.h"
+#include "core/model/ThroughlineLevels.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "core/app/OpResult.h"
+#include "core/model/NarvexView.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
-// The fixed texts of the Throughlines page's four level buttons (0 Domain, 1 Concern,
-// 2 Issue, 3 Problem): catalogue tables, the waiting captions, the question labels of
-// each throughline and the hints a choice shows.
+class Db;
+class Throughline;
+
+// A throughline's four levels (0 Domain, 1 Concern, 2 Issue, 3 Problem) as the Throughlines
+// page shows them: the fixed texts of its level buttons (catalogue tables, the waiting
+// captions, the question labels of each throughline and the hints a choice shows), and
+// the captions a throughline's stored choices offer.
 namespace ThroughlineLevels {
 
 // The catalogue table of a level ("StoryProblemClass" ... "StoryProblem"); empty outside.
@@ -23,5 +30,13 @@ QString domainHint(const QString& pairCaption, const QString& pairThroughline);
 std::array<int, 4> positions(const std::array<int, 4>& selected);
 // The parts of a stored pattern as positions (0 where a part is not a number 1 to 4).
 QList<int> patternPositions(const QString& pattern);
+
+// Reads the captions of the throughline's levels from the catalogue into levels, the
+// first depth levels only (those below stay empty): each level offers the story points
+// under the choice of the level above (the four domains at the top) with the stored
+// choice selected; a level under one without a choice offers nothing. A failing statement
+// gives the database's message; the levels read before it stay.
+OpResult read(Db& db, const Throughline& throughline, std::array<SegmentChoice, 4>& levels,
+              int depth = 4);
 
 }  // namespace ThroughlineLevels
