@@ -4,10 +4,10 @@
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/app/StoryTables.h"
-#include "core/controls/Paragraphs.h"
 #include "core/model/InsertStatement.h"
 #include "core/model/ModelValue.h"
 #include "core/model/Transaction.h"
+#include "core/text/Paragraphs.h"
 
 #include <QFile>
 #include <QJsonDocument>

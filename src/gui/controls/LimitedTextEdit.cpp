@@ -3,7 +3,7 @@
 #include "gui/controls/TextAreas.h"
 
 #include "core/app/Dialogs.h"
-#include "core/controls/Paragraphs.h"
+#include "core/text/Paragraphs.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

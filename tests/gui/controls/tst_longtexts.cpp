@@ -27,8 +27,8 @@
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
-#include "core/controls/Paragraphs.h"
 #include "core/model/Narvex.h"
+#include "core/text/Paragraphs.h"
 
 #include <QApplication>
 #include <QClipboard>

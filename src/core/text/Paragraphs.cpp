@@ -1,4 +1,4 @@
-#include "core/controls/Paragraphs.h"
+#include "core/text/Paragraphs.h"
 
 #include <QLocale>
 #include <QTextBoundaryFinder>

@@ -1,7 +1,7 @@
 // The paragraph rules of the text areas: the longest paragraph of a text, whether an
 // insertion keeps every paragraph within the limit, and the line breaks added to longer
 // paragraphs, which are the only change they make.
-#include "core/controls/Paragraphs.h"
+#include "core/text/Paragraphs.h"
 #include "support/ProcessState.h"
 
 #include <QTest>
