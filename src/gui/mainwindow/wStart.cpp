@@ -323,11 +323,6 @@ void wStart::createFrame(QWidget* central) {
   setFontSize(lblVersion, 10);
   setTextColor(lblVersion, QColor(0x91, 0x91, 0x91));
 
-  timerHint = new QTimer(this);
-  timerHint->setObjectName(QStringLiteral("timerHint"));
-  timerHint->setSingleShot(true);
-  timerHint->setInterval(10000);
-
   btnExport = addButton(central, QStringLiteral("btnExport"), QStringLiteral("Import ..."),
                         QRect(474, 967, 100, 20), L | B);
   Label1 = addLabel(central, QStringLiteral("Label1"),
@@ -358,7 +353,6 @@ void wStart::createFrame(QWidget* central) {
   tpMain->tabBar()->installEventFilter(this);
   connect(btnAddUpdate, &QPushButton::clicked, this, &wStart::btnAddUpdate_Pressed);
   connect(btnDelete, &QPushButton::clicked, this, &wStart::btnDelete_Pressed);
-  connect(timerHint, &QTimer::timeout, this, &wStart::timerHint_Action);
   connect(btnExport, &QPushButton::clicked, this, &wStart::btnExport_Pressed);
   connect(timerUpdate, &QTimer::timeout, this, &wStart::timerUpdate_Action);
   connect(btnCreateVersionInfo, &QPushButton::clicked, this, &wStart::btnCreateVersionInfo_Pressed);
@@ -405,6 +399,7 @@ void wStart::collectPageControls() {
   QProblemNotes = tl.QProblemNotes;
   popThroughline = tl.popThroughline;
   taHint = tl.taHint;
+  timerHint = tl.timerHint;
   btnExplain = tl.btnExplain;
   btnConstructTL = tl.btnConstructTL;
   btnPromptTL = tl.btnPromptTL;
@@ -463,8 +458,6 @@ void wStart::tpMain_Opening() { ctHTML->setD(knowledgeHelpRequest(QStringLiteral
 void wStart::lblVersion_Opening() {
   lblVersion->setText(App::Version() + QStringLiteral(", DB version ") + Globals::dbversion);
 }
-
-void wStart::timerHint_Action() { taHint->setVisible(false); }
 
 void wStart::timerUpdate_Action() {
   // The caption of the state the window is in now: things may have changed within the second.

@@ -112,7 +112,6 @@ public:
   QPushButton* btnDelete = nullptr;
   QLabel* cnvLogo = nullptr;
   QLabel* lblVersion = nullptr;
-  QTimer* timerHint = nullptr;
   QPushButton* btnExport = nullptr;
   QLabel* Label1 = nullptr;
   QTimer* timerUpdate = nullptr;
@@ -156,6 +155,7 @@ public:
   QPlainTextEdit* QProblemNotes = nullptr;
   QComboBox* popThroughline = nullptr;
   QPlainTextEdit* taHint = nullptr;
+  QTimer* timerHint = nullptr;  // the Throughlines page's: it hides taHint
   std::array<QPushButton*, 4> btnExplain{};
   QPushButton* btnConstructTL = nullptr;
   QPushButton* btnPromptTL = nullptr;
@@ -201,8 +201,6 @@ public:
   void btnAddUpdate_Pressed();
   void btnDelete_Pressed();
   void lblVersion_Opening();
-  // Hides the hint area of the Throughlines page.
-  void timerHint_Action();
   void btnExport_Pressed();
   // The save button reads "Update!" and takes presses again.
   void timerUpdate_Action();

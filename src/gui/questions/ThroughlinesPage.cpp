@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTimer>
 #include <QtMath>
 
 using namespace WindowPlace;
@@ -127,6 +128,12 @@ ThroughlinesPage::ThroughlinesPage(QWidget* page) : Page(page, PageNavigation::T
   taHint->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(taHint, &QPlainTextEdit::textChanged, this, &ThroughlinesPage::fitHint);
 
+  timerHint = new QTimer(this);
+  timerHint->setObjectName(QStringLiteral("timerHint"));
+  timerHint->setSingleShot(true);
+  timerHint->setInterval(10000);
+  connect(timerHint, &QTimer::timeout, this, &ThroughlinesPage::timerHint_Action);
+
   lblBigScreen5 = new BigScreenLabel(5, Rectangle4);
   place(lblBigScreen5, QStringLiteral("lblBigScreen(5)"), QRect(778, 459, 20, 20), L | T);
 
@@ -174,6 +181,8 @@ void ThroughlinesPage::runOpening() {
   for (nxSBTNAnswerProblem* button : sbtnOverall) sbtnOverall_Opening(button->Index());
   popThroughline_Opening();
 }
+
+void ThroughlinesPage::timerHint_Action() { taHint->setVisible(false); }
 
 void ThroughlinesPage::popThroughline_Opening() {
   const int partner[] = {2, 3, 0, 1};

@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class RectangleFrame;
 class nxBtnStoryExamples;
 class nxSBTNAnswerProblem;
@@ -40,6 +41,8 @@ public:
   QPlainTextEdit* QProblemNotes = nullptr;
   QComboBox* popThroughline = nullptr;
   QPlainTextEdit* taHint = nullptr;
+  // Hides taHint a while after a hint showed (single shot).
+  QTimer* timerHint = nullptr;
   // Element 5 of the window's lblBigScreen array.
   BigScreenLabel* lblBigScreen5 = nullptr;
   std::array<QPushButton*, 4> btnExplain{};
@@ -53,6 +56,8 @@ public:
   void sbtnOverall_Opening(int index);
   void QProblemNotes_TextChanged();
   void QProblemNotes_FocusReceived();
+  // Hides the hint area.
+  void timerHint_Action();
   // Shows the selected throughline: resets the levels and replays its stored choices.
   // Also the entry point for code that needs the current throughline's buttons rebuilt
   // from the model (opening a project): TLReplay() does the same.
