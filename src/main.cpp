@@ -2,8 +2,11 @@
 #include "gui/mainwindow/wStart.h"
 
 #include "core/app/EncDecDB.h"
+#include "core/app/ProcessSetup.h"
 
 int main(int argc, char** argv) {
+  // Before anything else: no step of the program may be ended by a write the system refuses.
+  ProcessSetup::prepare();
   // Keying the database file takes longer than any other step of the start: it begins
   // before the application object, whose making then runs beside it.
   EncDecDB::startOpening();

@@ -96,6 +96,7 @@ MariaDb mariadb() {
   m.adminPassword = v.value(QStringLiteral("ADMIN_PASSWORD"));
   m.caFile = v.value(QStringLiteral("CA_FILE"));
   m.untrustedCaFile = v.value(QStringLiteral("UNTRUSTED_CA_FILE"));
+  m.clearTextUser = v.value(QStringLiteral("CLEAR_TEXT_USER"));
   return m;
 }
 

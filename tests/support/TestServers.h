@@ -70,6 +70,9 @@ struct MariaDb {
   QString adminPassword;
   QString caFile;           // the test CA that signed the server's certificate (PEM)
   QString untrustedCaFile;  // a CA that did not sign it (PEM)
+  // An account with the statistics account's rights whose login (PAM) asks the client for
+  // the password as it is; empty when the server could not make one.
+  QString clearTextUser;
   bool ready() const { return port > 0; }
 };
 MariaDb mariadb();

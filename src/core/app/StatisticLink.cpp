@@ -111,6 +111,12 @@ bool StatisticLink::connect(const StatisticSettings& s, Deadline deadline) {
     mysql_options(m_db, MYSQL_OPT_SSL_ENFORCE, &on);
     mysql_options(m_db, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &on);
     if (!s.caFile.isEmpty()) mysql_options(m_db, MYSQL_OPT_SSL_CA, s.caFile.constData());
+  } else {
+    // Without TLS only a login whose password never crosses the wire may run: the
+    // challenge-and-response methods. A server that asks for another (the password as
+    // it is, or encrypted with a key the server itself hands over) gets no answer.
+    mysql_options(m_db, MYSQL_ENABLE_CLEARTEXT_PLUGIN, &off);
+    mysql_options(m_db, MARIADB_OPT_RESTRICTED_AUTH, "mysql_native_password,client_ed25519");
   }
   MYSQL* result = nullptr;
   int status =

@@ -30,8 +30,14 @@ bool forEachRow(const QString& sql, const QVariant& value,
   return true;
 }
 
+// A heading is plain text, whatever was typed into it: the catalogue's texts are HTML by
+// design, their headings never.
+QString heading(const Query& row, const QString& column) {
+  return row.value(column).toString().toHtmlEscaped();
+}
+
 QString section(const Query& row) {
-  return QStringLiteral("<h3>") + row.value(QStringLiteral("caption")).toString() +
+  return QStringLiteral("<h3>") + heading(row, QStringLiteral("caption")) +
          QStringLiteral("</h3>") + row.value(QStringLiteral("note")).toString();
 }
 }  // namespace
@@ -134,7 +140,7 @@ bool HelpPage::Build(const HelpRequest& request, QString& page) {
 
   bool placed = false;
   forEachRow(lookup.statement, request.text(QStringLiteral("FieldVal")), [&](const Query& row) {
-    const QString caption = row.value(QStringLiteral("caption")).toString();
+    const QString caption = heading(row, QStringLiteral("caption"));
     const QString text = row.value(textColumn).toString();
     QString content;
     if (item) {
@@ -149,7 +155,7 @@ bool HelpPage::Build(const HelpRequest& request, QString& page) {
       // The caption is the page's heading already.
       content = text;
     } else if (request.isKind(QStringLiteral("Question"))) {
-      content = QStringLiteral("<h3>") + row.value(QStringLiteral("content")).toString() +
+      content = QStringLiteral("<h3>") + heading(row, QStringLiteral("content")) +
                 QStringLiteral("</h3>") + text;
     } else {
       content = text;

@@ -3,13 +3,43 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
+const QString kPrefix = QStringLiteral("narvex-pages-");
+
+// Every page folder holds this file, locked by its run for as long as the run lasts: the
+// system releases the lock when the process ends, however it ends.
+const QString kOwnerFile = QStringLiteral(".owner");
+
+// An open file descriptor, closed when it goes.
+class Descriptor final {
+public:
+  explicit Descriptor(int fd = -1) : m_fd(fd) {}
+  ~Descriptor() { reset(); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return m_fd; }
+  void reset() {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+  }
+
+private:
+  int m_fd;
+};
+
 std::unique_ptr<QTemporaryDir> g_dir;
+// The lock on the owner file of this run's folder; closed before the folder goes.
+std::unique_ptr<Descriptor> g_owner;
 bool g_cleanupHooked = false;
 
 void hookCleanup() {
@@ -20,17 +50,31 @@ void hookCleanup() {
     QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { PageFiles::removeAll(); });
   qAddPostRoutine([] { PageFiles::removeAll(); });
 }
+
+// Opens the folder's owner file and takes its lock without waiting; not closed on exec,
+// so that no program this one starts holds the lock after it ends.
+int openOwner(const QString& folder, int flags) {
+  const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + kOwnerFile);
+  return ::open(path.constData(), flags | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
+bool lock(int fd) { return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
 }  // namespace
 
 QString PageFiles::folder() {
   if (!g_dir) {
-    auto dir =
-        std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/narvex-pages-XXXXXX"));
+    auto dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + kPrefix +
+                                               QStringLiteral("XXXXXX"));
     if (!dir->isValid()) return {};
     QFile::setPermissions(dir->path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Without the lock the folder would look like one of an ended run.
+    auto owner = std::make_unique<Descriptor>(openOwner(dir->path(), O_RDWR | O_CREAT | O_EXCL));
+    if (!lock(owner->get())) return {};
+    g_owner = std::move(owner);
     g_dir = std::move(dir);
     hookCleanup();
+    removeLeftovers();
   }
   return g_dir->path();
 }
@@ -52,4 +96,24 @@ QString PageFiles::write(const QString& page) {
   return file.fileName();
 }
 
-void PageFiles::removeAll() { g_dir.reset(); }
+void PageFiles::removeAll() {
+  g_owner.reset();
+  g_dir.reset();
+}
+
+void PageFiles::removeLeftovers() {
+  const QString own = g_dir ? QFileInfo(g_dir->path()).fileName() : QString();
+  const QDir temp(QDir::tempPath());
+  const QFileInfoList candidates =
+      temp.entryInfoList({kPrefix + QLatin1Char('*')},
+                         QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+  for (const QFileInfo& candidate : candidates) {
+    if (candidate.fileName() == own || candidate.ownerId() != ::geteuid()) continue;
+    // A folder without an owner file is not known to be of an ended run (one being made
+    // right now has none yet): it stays. A lock that can be taken was left by a run that
+    // ended.
+    const Descriptor owner(openOwner(candidate.filePath(), O_RDONLY));
+    if (!lock(owner.get())) continue;
+    QDir(candidate.filePath()).removeRecursively();
+  }
+}

@@ -3,7 +3,9 @@
 #include <QString>
 
 // The files through which generated pages are shown. They live in one private folder
-// per run (readable by the user only) that is removed when the application quits.
+// per run (readable by the user only) that is removed when the application quits. A run
+// that ends without quitting (killed, crashed) leaves its folder: the next run that makes
+// its own removes the folders of runs that no longer run.
 namespace PageFiles {
 // The folder of this run, made on first use; empty when it cannot be made.
 QString folder();
@@ -14,4 +16,8 @@ bool hasFolder();
 QString write(const QString& page);
 // Removes the folder with every page in it (runs when the application quits).
 void removeAll();
+// Removes, from the system temp folder, the page folders of this user whose run has
+// ended; the folders of runs still running (this one and any other) stay. folder() does
+// this when it makes the folder of this run.
+void removeLeftovers();
 }  // namespace PageFiles

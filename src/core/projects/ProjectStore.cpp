@@ -120,15 +120,11 @@ OpResult writeExportFile(const QString& path, const QByteArray& text) {
   qint64 done = 0;
   while (done < text.size()) {
     const qint64 n = file.write(text.constData() + done, text.size() - done);
-    if (n <= 0)
-      return OpResult::failure(n < 0 ? reason() : QStringLiteral("nothing more could be written"));
+    if (n <= 0) return OpResult::failure(reason());
     done += n;
   }
   if (!file.flush()) return OpResult::failure(reason());
   if (::fsync(file.handle()) != 0) return OpResult::failure(qt_error_string(errno));
-  if (file.size() != text.size())
-    return OpResult::failure(
-        QStringLiteral("%1 of %2 bytes were written").arg(file.size()).arg(text.size()));
   if (!file.commit()) return OpResult::failure(reason());
   return OpResult::success();
 }

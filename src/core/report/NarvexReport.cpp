@@ -84,8 +84,9 @@ void appendQuestions(QString& html, Db& db, const Narvex& nx, StaticStoryPoints:
                {first, first + 3});
   while (query.next()) {
     const qint64 id = query.value(0).toLongLong();
-    html += QLatin1String("<h3>") + query.value(1).toString() + QLatin1String("</h3><p>") +
-            query.value(2).toString() + QLatin1String("</p>");
+    // The question's heading can be rewritten in the help panel: it stays plain text.
+    html += QLatin1String("<h3>") + query.value(1).toString().toHtmlEscaped() +
+            QLatin1String("</h3><p>") + query.value(2).toString() + QLatin1String("</p>");
     const SegmentChoice& choice = answers.at(id - first);
     if (!choice.hasSelection()) {
       html += QLatin1String("<p>") + noSelection() + QLatin1String("</p>");
@@ -202,8 +203,9 @@ void appendCharacters(QString& html, Db& db, const Narvex& nx) {
             (c.team < 0 ? noTeam() : ReportCharacters::teamCaption(c.team)) + QLatin1String("</p>");
     for (int j = 0; j < 4; ++j) {
       html += QLatin1String("<p><strong>") + ReportCharacters::dimensionCaption(j) +
-              QLatin1String("</strong></p><p>You selected: ") + c.traits.at(2 * j) +
-              QLatin1String(", ") + c.traits.at(2 * j + 1) + QLatin1String("<br>Notes: ");
+              QLatin1String("</strong></p><p>You selected: ") + c.traits.at(2 * j).toHtmlEscaped() +
+              QLatin1String(", ") + c.traits.at(2 * j + 1).toHtmlEscaped() +
+              QLatin1String("<br>Notes: ");
       appendOrNoData(html, c.notes.at(j));
       html += QLatin1String("</p>");
     }

@@ -57,7 +57,7 @@ QString StaticStoryPoints::NXGetSceneInstructions(Db& db) {
       db.query(QStringLiteral("SELECT caption, note FROM Dictionary WHERE fld=? ORDER BY id"),
                {QStringLiteral("SceneStructure")});
   while (query.next()) {
-    text = QLatin1String("<hr><h2>") + query.value(0).toString().toUpper() +
+    text = QLatin1String("<hr><h2>") + query.value(0).toString().toUpper().toHtmlEscaped() +
            QLatin1String("</h2>") + ReportTexts::closeOpenParagraph(query.value(1).toString());
   }
   if (failed(query)) reportQueryError(query.error());

@@ -14,7 +14,6 @@
 #include "core/app/MyFunctions.h"
 #include "core/model/Narvex.h"
 
-#include <QFont>
 #include <QTimer>
 
 #include <exception>
@@ -46,14 +45,6 @@ App::App(int& argc, char** argv) : QApplication(argc, argv), m_steps(defaultStep
   setApplicationName(QStringLiteral("Narvex"));
   setApplicationVersion(appVersionText());
   setApplicationDisplayName(QStringLiteral("Narvex"));
-  {
-    // Text that needs no shaping (Latin and other simple scripts) is laid out without the
-    // shaping engine; scripts that need it are still shaped. Help pages, labels and lists
-    // are laid out in about half the time, and they look the same.
-    QFont font = QApplication::font();
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    QApplication::setFont(font);
-  }
   if (!Dialogs::service()) Dialogs::install(&g_messages);
   if (!FileDialogs::service()) FileDialogs::install(&g_fileDialogs);
   connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Closing);

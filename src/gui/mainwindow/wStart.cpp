@@ -5,6 +5,7 @@
 #include "gui/app/ctEncDecDB.h"
 #include "gui/characters/CharactersPage.h"
 #include "gui/controls/BigScreenLabel.h"
+#include "gui/controls/ElidedLabel.h"
 #include "gui/controls/HtmlView.h"
 #include "gui/controls/Page.h"
 #include "gui/controls/ReturnKeyFilter.h"
@@ -297,12 +298,11 @@ void wStart::createFrame(QWidget* central) {
   place(ctHTML, QStringLiteral("ctHTML"), QRect(870, 20, 390, 967), L | T | R | B);
   ctHTML->setHtml(QString());
 
-  lblStoryCaption =
-      addLabel(central, QStringLiteral("lblStoryCaption"),
-               QStringLiteral("No current project selected - please insert or select one!"),
-               QRect(82, 48, 776, 22));
-  // It shows the project's title as typed, never as markup.
-  lblStoryCaption->setTextFormat(Qt::PlainText);
+  // It shows the project's title as typed, never as markup, and a title too long for the
+  // line ends with "…".
+  lblStoryCaption = new ElidedLabel(
+      QStringLiteral("No current project selected - please insert or select one!"), central);
+  place(lblStoryCaption, QStringLiteral("lblStoryCaption"), QRect(82, 48, 776, 22), L | T);
   setFontSize(lblStoryCaption, 18, true);
   setTextColor(lblStoryCaption, QColor(0xFF, 0x26, 0x00));
 

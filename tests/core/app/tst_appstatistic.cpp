@@ -24,7 +24,16 @@
 #include <QTest>
 
 #include <QUuid>
+#include <atomic>
+#include <mutex>
 #include <optional>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 QString uniqueToken() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
@@ -41,6 +50,91 @@ QByteArray loginName() {
   if (login.isEmpty()) login = qgetenv("USERNAME");
   return login;
 }
+
+// Passes every connection on 127.0.0.1 on to a server and keeps what the clients sent: the
+// bytes as they cross the wire. Run by a thread of its own; stops when destroyed.
+class WireRecorder final {
+public:
+  explicit WireRecorder(int serverPort) : m_serverPort(serverPort) {
+    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr = loopback(0);
+    socklen_t len = sizeof addr;
+    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&addr), &len) != 0 ||
+        ::listen(m_listener, 8) != 0)
+      return;
+    m_port = ntohs(addr.sin_port);
+    m_thread = std::thread([this] { run(); });
+  }
+  ~WireRecorder() {
+    m_stop = true;
+    if (m_thread.joinable()) m_thread.join();
+    if (m_listener >= 0) ::close(m_listener);
+  }
+  WireRecorder(const WireRecorder&) = delete;
+  WireRecorder& operator=(const WireRecorder&) = delete;
+  int port() const { return m_port; }
+  QByteArray sent() const {
+    const std::lock_guard lock(m_mutex);
+    return m_sent;
+  }
+
+private:
+  static sockaddr_in loopback(int port) {
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    return addr;
+  }
+  // True while there is something to wait for on fd, false once m_stop is set.
+  bool waitFor(pollfd* fds, nfds_t n) {
+    while (!m_stop) {
+      if (::poll(fds, n, 50) > 0) return true;
+    }
+    return false;
+  }
+  void run() {
+    while (!m_stop) {
+      pollfd listening{m_listener, POLLIN, 0};
+      if (!waitFor(&listening, 1)) return;
+      const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+      if (client < 0) continue;
+      const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      const sockaddr_in addr = loopback(m_serverPort);
+      if (server >= 0 &&
+          ::connect(server, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0)
+        pump(client, server);
+      if (server >= 0) ::close(server);
+      ::close(client);
+    }
+  }
+  void pump(int client, int server) {
+    char buffer[16384];
+    for (;;) {
+      pollfd fds[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
+      if (!waitFor(fds, 2)) return;
+      for (int i = 0; i < 2; ++i) {
+        if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        const ssize_t n = ::recv(fds[i].fd, buffer, sizeof buffer, 0);
+        if (n <= 0) return;
+        if (i == 0) {
+          const std::lock_guard lock(m_mutex);
+          m_sent.append(buffer, n);
+        }
+        if (::send(fds[1 - i].fd, buffer, static_cast<size_t>(n), MSG_NOSIGNAL) != n) return;
+      }
+    }
+  }
+
+  int m_serverPort = 0;
+  int m_listener = -1;
+  int m_port = 0;
+  std::atomic<bool> m_stop{false};
+  mutable std::mutex m_mutex;
+  QByteArray m_sent;
+  std::thread m_thread;
+};
 
 std::optional<QList<QStringList>> rowsFor(const QString& appversion) {
   return TestServers::adminQuery(
@@ -71,6 +165,8 @@ private slots:
   void tls();
   void serverWithoutTlsLearnsNothing_data();
   void serverWithoutTlsLearnsNothing();
+  void tlsOffNeverSendsThePassword_data();
+  void tlsOffNeverSendsThePassword();
   void installationSalt();
   void saltOfTheRunWhenNoneCanBeKept();
 
@@ -318,6 +414,45 @@ void TestAppStatistic::serverWithoutTlsLearnsNothing() {
   const QByteArray user = TestServers::mariadb().user.toUtf8();
   QCOMPARE(fake.received().contains(user), learns);
   if (!learns) QVERIFY(fake.received().isEmpty());
+  QVERIFY(messages.entries().isEmpty());
+}
+
+void TestAppStatistic::tlsOffNeverSendsThePassword_data() {
+  QTest::addColumn<bool>("askedInClear");
+  QTest::addColumn<bool>("records");
+  // The statistics account answers a challenge: the row is written as with TLS.
+  QTest::newRow("challenge login") << false << true;
+  // An account whose login asks for the password itself: the client does not log in.
+  QTest::newRow("login asks for the password") << true << false;
+}
+
+void TestAppStatistic::tlsOffNeverSendsThePassword() {
+  // With TLS switched off explicitly, the real server reached through a recorder of what
+  // crosses the wire: the password never does, in any login the server asks for.
+  QFETCH(bool, askedInClear);
+  QFETCH(bool, records);
+  const TestServers::MariaDb m = TestServers::mariadb();
+  WireRecorder wire(m.port);
+  QVERIFY(wire.port() > 0);
+  const QString password = askedInClear ? QStringLiteral("clear-") + uniqueToken() : m.password;
+  if (askedInClear) {
+    QVERIFY2(!m.clearTextUser.isEmpty(),
+             "the MariaDB test server has no account whose login asks for the password");
+    TestServers::setSetting(AppConfig::Key::StatUser, m.clearTextUser);
+  }
+  TestServers::setSetting(AppConfig::Key::StatPassword, password);
+  TestServers::setSetting(AppConfig::Key::StatPort, QString::number(wire.port()));
+  TestServers::setSetting(AppConfig::Key::StatTls, QStringLiteral("0"));
+  RecordingMessages messages;
+  const QString token = uniqueToken();
+  {
+    RecordingStatistic statistic;
+    statistic.Start(QStringLiteral("u"), QStringLiteral("c"), QStringLiteral("s"), token);
+    QVERIFY(statistic.waitForIdle(10000));
+  }
+  QVERIFY(!wire.sent().isEmpty());
+  QVERIFY(!wire.sent().contains(password.toUtf8()));
+  QCOMPARE(rowsFor(token)->size(), records ? 1 : 0);
   QVERIFY(messages.entries().isEmpty());
 }
 

@@ -1,7 +1,9 @@
 // Writing the export file when the file system refuses further bytes part-way, as a
 // nearly full disk does: the earlier file of the name stays and the system's reason is
 // given. The refusal is real: the process's file size limit, which the kernel enforces
-// on every write.
+// on every write. The process is set up as the program sets itself up at its start, so
+// the refused write fails with its reason instead of ending the process.
+#include "core/app/ProcessSetup.h"
 #include "core/projects/ProjectStore.h"
 
 #include <QDir>
@@ -10,34 +12,28 @@
 #include <QTest>
 
 #include <cerrno>
-#include <csignal>
 
 #include <sys/resource.h>
 
 namespace {
-// Lowers this process's largest writable file size for its lifetime. The signal that
-// the kernel sends on a write beyond it is ignored, so the write fails instead.
+// Lowers this process's largest writable file size for its lifetime. What a write beyond
+// it does is left to the process's own setup.
 class FileSizeLimit final {
 public:
   explicit FileSizeLimit(rlim_t bytes) {
     m_set = getrlimit(RLIMIT_FSIZE, &m_previous) == 0;
     if (!m_set) return;
-    m_handler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit lowered = m_previous;
     lowered.rlim_cur = bytes;
     m_set = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
   }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &m_previous);
-    std::signal(SIGXFSZ, m_handler);
-  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
   FileSizeLimit(const FileSizeLimit&) = delete;
   FileSizeLimit& operator=(const FileSizeLimit&) = delete;
   bool isSet() const { return m_set; }
 
 private:
   rlimit m_previous{};
-  void (*m_handler)(int) = SIG_DFL;
   bool m_set = false;
 };
 
@@ -93,5 +89,10 @@ void TestExportFile::refusedWriteKeepsTheEarlierFile() {
   QCOMPARE(contents(path), text);
 }
 
-QTEST_GUILESS_MAIN(TestExportFile)
+int main(int argc, char** argv) {
+  ProcessSetup::prepare();
+  QCoreApplication app(argc, argv);
+  TestExportFile test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_exportfile.moc"

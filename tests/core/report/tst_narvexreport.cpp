@@ -52,6 +52,7 @@ private slots:
   void emptyProjectFallbacks();
   void projectTextEscaped_data();
   void projectTextEscaped();
+  void catalogueHeadingsAsText();
   void unsavedProjectDescribesOverallStory();
   void laterRowOfASlotCounts();
   void failingStatementsLeaveTheRest();
@@ -272,6 +273,35 @@ void TestNarvexReport::projectTextEscaped() {
   for (QVariant& note : nx.QNotes) note = text;
   const QString report = NarvexReport::fullContent(nx, db());
   QCOMPARE(count(report, html), 4 + 3);
+}
+
+void TestNarvexReport::catalogueHeadingsAsText() {
+  // The headings the help panel's editor can rewrite (a question's, an article's, a
+  // trait's) are text in the report, whatever was typed.
+  const QString typed = QStringLiteral("<b>x</b><img src=y><a href=z>");
+  const auto set = [this](const QString& sql, const QString& value) {
+    return db().query(sql, {value}).exec();
+  };
+  QVERIFY(set(QStringLiteral("UPDATE Question SET caption = ? WHERE id = 1"), typed));
+  QVERIFY(
+      set(QStringLiteral("UPDATE Dictionary SET caption = ? WHERE fld = 'SceneStructure'"), typed));
+  QVERIFY(set(QStringLiteral("UPDATE CharacterTreats SET caption = ? WHERE id = 1"), typed));
+  Narvex nx;
+  ReportFixture::fill(nx);
+  const QString report = NarvexReport::fullContent(nx, db());
+  QVERIFY(set(QStringLiteral("UPDATE Question SET caption = ? WHERE id = 1"),
+              QStringLiteral("Question 1")));
+  QVERIFY(set(QStringLiteral("UPDATE Dictionary SET caption = ? WHERE fld = 'SceneStructure'"),
+              QStringLiteral("Scene Structure")));
+  QVERIFY(set(QStringLiteral("UPDATE CharacterTreats SET caption = ? WHERE id = 1"),
+              QStringLiteral("Element 1")));
+  QVERIFY(
+      report.contains(QStringLiteral("<h3>") + typed.toHtmlEscaped() + QStringLiteral("</h3>")));
+  QVERIFY(report.contains(QStringLiteral("<h2>") + typed.toUpper().toHtmlEscaped() +
+                          QStringLiteral("</h2>")));
+  QVERIFY(report.contains(QStringLiteral("You selected: ") + typed.toHtmlEscaped()));
+  for (const char* markup : {"<b>x</b>", "<img src=y>", "<a href=z>"})
+    QVERIFY2(!report.contains(QLatin1String(markup), Qt::CaseInsensitive), markup);
 }
 
 void TestNarvexReport::unsavedProjectDescribesOverallStory() {

@@ -1,10 +1,12 @@
 // Project text that looks like markup is shown as it was typed, in the caption line above
-// the pages and in the message boxes: never applied as bold text, an image or a link.
+// the pages and in the message boxes: never applied as bold text, an image or a link. A
+// title longer than the caption line ends with "…", never cut mid-letter.
 #include "support/MainWindowFixture.h"
 #include "support/ModalHelper.h"
 #include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 
 #include "gui/app/QtMessageService.h"
 #include "gui/controls/nxTextField.h"
@@ -17,9 +19,11 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTreeWidget>
 
@@ -30,6 +34,63 @@ namespace {
 bool readsMarkup(const QLabel* label) {
   return label->textFormat() == Qt::RichText ||
          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+// A paint device that keeps the texts drawn on it, as the widget draws them.
+class TextRecorder final : public QPaintDevice {
+public:
+  explicit TextRecorder(QSize size) : m_size(size) {}
+  ~TextRecorder() override = default;
+  QPaintEngine* paintEngine() const override { return &m_engine; }
+  QStringList texts() const { return m_engine.texts; }
+
+protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+        return m_size.width();
+      case PdmHeight:
+        return m_size.height();
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 96;
+      case PdmDepth:
+        return 32;
+      case PdmNumColors:
+        return INT_MAX;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+      default:
+        return 0;
+    }
+  }
+
+private:
+  class Engine final : public QPaintEngine {
+  public:
+    QStringList texts;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    Type type() const override { return User; }
+  };
+  QSize m_size;
+  mutable Engine m_engine;
+};
+
+// The texts the label draws at its present size.
+QStringList drawnTexts(QLabel* label) {
+  TextRecorder recorder(label->size());
+  label->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+  return recorder.texts();
 }
 }  // namespace
 
@@ -42,6 +103,8 @@ private slots:
   void cleanup() { m_state.reset(); }
   void titleShownAsTyped_data();
   void titleShownAsTyped();
+  void longTitleEndsWithEllipsis_data();
+  void longTitleEndsWithEllipsis();
 
 private:
   QTemporaryDir m_dir;
@@ -106,6 +169,55 @@ void TestProjectTextPlain::titleShownAsTyped() {
                                QStringLiteral("Your Narvex '") + title +
                                    QStringLiteral("' has been exported.")}));
   QVERIFY(!markup);
+}
+
+void TestProjectTextPlain::longTitleEndsWithEllipsis_data() {
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<bool>("fits");
+  QTest::newRow("short") << QStringLiteral("Sea") << true;
+  QTest::newRow("Latin") << QStringLiteral("The Lighthouse Keeper's Long Winter ").repeated(4)
+                         << false;
+  QTest::newRow("Arabic") << QStringLiteral("حارس المنارة في الشتاء الطويل ").repeated(6) << false;
+  QTest::newRow("emoji") << QString(QStringLiteral("🌊⛵️🏝️")).repeated(40) << false;
+}
+
+void TestProjectTextPlain::longTitleEndsWithEllipsis() {
+  QFETCH(QString, title);
+  QFETCH(bool, fits);
+  {
+    RecordingMessages saving;
+    QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM Narvex")));
+    m_window->lbProject_Opening();
+    m_window->lbProject->clearSelection();
+    m_window->StoryTitle->setText(title);
+    m_window->btnAddUpdate->click();
+    QVERIFY(saving.entries().isEmpty());
+  }
+  QCOMPARE(m_window->lbProject->topLevelItemCount(), 1);
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+
+  QLabel* caption = m_window->lblStoryCaption;
+  QCOMPARE(caption->text(), title);
+  QVERIFY(Shots::take(
+      m_window, QStringLiteral("long-title-") + QString::fromLatin1(QTest::currentDataTag())));
+  // The runs of one line, in the order they are drawn (one run per font and direction).
+  const QString shown = drawnTexts(caption).join(QString());
+  if (fits) {
+    QCOMPARE(shown, title);
+    return;
+  }
+  // As much of the title as fits, cut between two characters, and the ellipsis.
+  const QChar ellipsis(0x2026);
+  QVERIFY2(shown.endsWith(ellipsis), qPrintable(shown));
+  QString kept = shown.chopped(1);
+  // A joining letter before the ellipsis keeps its joined form through a zero-width joiner.
+  if (kept.endsWith(QChar(0x200D))) kept.chop(1);
+  QVERIFY(!kept.isEmpty());
+  QVERIFY(title.startsWith(kept));
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, title);
+  graphemes.setPosition(kept.size());
+  QVERIFY(graphemes.isAtBoundary());
+  QVERIFY(caption->fontMetrics().horizontalAdvance(shown) <= caption->contentsRect().width());
 }
 
 QTEST_MAIN(TestProjectTextPlain)

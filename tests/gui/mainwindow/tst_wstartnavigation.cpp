@@ -1,6 +1,8 @@
 // The main window in use: the help of every page, the save button's caption, the hint
 // timer, the large-text links, the character reset and the hidden version writer.
+#include "../../e2e/Road.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalHelper.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
@@ -14,7 +16,9 @@
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/ctHelp.h"
+#include "gui/controls/dlgEdit.h"
 #include "gui/controls/dlgEditBig.h"
+#include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/encoding/ctCardboard.h"
@@ -35,9 +39,11 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -70,6 +76,7 @@ private slots:
   void saveCaptionFollowsThePage();
   void pagesLoadWhenShown();
   void reportChoiceAndPrint();
+  void rewrittenHeadingShownAsText();
   void hintHidesAfterItsPeriod();
   void largeTextLinkRoundTrip();
   void resetShowsDefaultsOnAllPanels();
@@ -273,6 +280,48 @@ void TestWStartNavigation::reportChoiceAndPrint() {
   HtmlView::setPrintDialog({});
   QCOMPARE(asked, 2);
   QVERIFY(!QFile::exists(path));
+}
+
+void TestWStartNavigation::rewrittenHeadingShownAsText() {
+  // A question's heading rewritten with the help panel's Edit ... reads like markup; the
+  // help panel and the report show it as the text it is.
+  const QString typed = QStringLiteral("<b>x</b><img src=y><a href=z>");
+  const auto restore = qScopeGuard([] {
+    Globals::db->exec(QStringLiteral("UPDATE Question SET caption = 'Question 1' WHERE id = 1"));
+  });
+  m_window->tpMain->setCurrentIndex(PageNavigation::MainCharacter);
+  QVERIFY(Road::clickSegment(m_window->sbtnMainCharacter[0], 0));
+  const auto helpText = [this] { return m_window->ctHTML->viewer()->document()->toPlainText(); };
+  QVERIFY(helpText().startsWith(QStringLiteral("Question 1")));
+  bool edited = false;
+  ModalHelper::onNextModal([&](QWidget* modal) {
+    auto* editor = qobject_cast<dlgEdit*>(modal);
+    if (!editor) return;
+    editor->txtCaption->setText(typed);
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    edited = true;
+  });
+  QTest::mouseClick(m_window->ctHTML->findChild<QPushButton*>(QStringLiteral("Button1")),
+                    Qt::LeftButton);
+  QVERIFY(edited);
+  QVERIFY2(helpText().startsWith(typed), qPrintable(helpText()));
+  QVERIFY(Shots::take(m_window, QStringLiteral("heading-help")));
+  // Nothing of it was read as markup: no image, no link.
+  for (QTextBlock block = m_window->ctHTML->viewer()->document()->begin(); block.isValid();
+       block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      QVERIFY(!format.isImageFormat());
+      QVERIFY(!format.isAnchor());
+    }
+  }
+
+  m_window->tpMain->setCurrentIndex(PageNavigation::Report);
+  m_window->rgNX->setSelectedIndex(1);
+  const QString report = m_window->nxHTML->toPlainText();
+  QVERIFY2(report.contains(typed), qPrintable(report.left(2000)));
+  QVERIFY(Shots::take(m_window, QStringLiteral("heading-report")));
+  m_window->rgNX->setSelectedIndex(0);
 }
 
 void TestWStartNavigation::hintHidesAfterItsPeriod() {

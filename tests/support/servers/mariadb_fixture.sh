@@ -8,8 +8,10 @@
 # mariadb.env holds KEY=VALUE lines: HOST, PORT, DATABASE, USER, PASSWORD (the
 # statistics account: INSERT, UPDATE and SELECT(id) on narvex only), ADMIN_USER,
 # ADMIN_PASSWORD (all rights on the database, for checking rows), SOCKET, CA_FILE (the
-# test CA that signed the server's TLS certificate for 127.0.0.1) and UNTRUSTED_CA_FILE
-# (a CA that did not sign it).
+# test CA that signed the server's TLS certificate for 127.0.0.1), UNTRUSTED_CA_FILE (a
+# CA that did not sign it) and CLEAR_TEXT_USER (an account with the statistics account's
+# rights whose login asks for the password as it is; empty when the server cannot make
+# one).
 set -euo pipefail
 source "$(dirname "$0")/fixture_common.sh"
 PATH="$PATH:/usr/sbin:/usr/local/sbin"
@@ -96,6 +98,15 @@ GRANT INSERT, UPDATE, SELECT (id) ON statistik.narvex TO 'adminstat'@'127.0.0.1'
 CREATE USER 'narvextest'@'127.0.0.1' IDENTIFIED BY '$admin_password';
 GRANT ALL ON statistik.* TO 'narvextest'@'127.0.0.1';
 SQL
+  # An account whose login asks the client for the password as it is (PAM's dialog), for
+  # the tests that the statistics login never sends it so.
+  clear_text_user=""
+  if mariadb --no-defaults --socket="$sock" -uroot > "$state/pam.log" 2>&1 <<'SQL'
+INSTALL SONAME 'auth_pam';
+CREATE USER 'clearstat'@'127.0.0.1' IDENTIFIED VIA pam;
+GRANT INSERT, UPDATE, SELECT (id) ON statistik.narvex TO 'clearstat'@'127.0.0.1';
+SQL
+  then clear_text_user=clearstat; fi
   cat > "$state/mariadb.env.tmp" <<ENV
 HOST=127.0.0.1
 PORT=$port
@@ -107,6 +118,7 @@ ADMIN_PASSWORD=$admin_password
 SOCKET=$sock
 CA_FILE=$state/pki/ca.pem
 UNTRUSTED_CA_FILE=$state/pki/untrusted.pem
+CLEAR_TEXT_USER=$clear_text_user
 ENV
   chmod 600 "$state/mariadb.env.tmp"
   mv "$state/mariadb.env.tmp" "$state/mariadb.env"

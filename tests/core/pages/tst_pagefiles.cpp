@@ -1,0 +1,137 @@
+// The page folders in the system temp folder: a run that is killed leaves its folder, and
+// the next run that makes its own removes it, while the folders of runs that still run,
+// of other users and of unknown owners stay. The runs are real processes (this test
+// started again with an argument), killed as the system kills them.
+#include "support/ProcessState.h"
+
+#include "core/pages/PageFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+#include <optional>
+
+#include <unistd.h>
+
+namespace {
+const char* const kKilledRun = "--run-killed";
+const char* const kRunningRun = "--run-until-input-ends";
+
+// A run of this test's executable that makes its page folder, prints its path and then,
+// by its argument, is killed at once or runs until its input ends.
+int runChild(const char* how) {
+  const QString folder = PageFiles::folder();
+  std::printf("%s\n", qPrintable(folder));
+  std::fflush(stdout);
+  if (qstrcmp(how, kKilledRun) == 0) ::raise(SIGKILL);
+  char c = 0;
+  while (::read(STDIN_FILENO, &c, 1) > 0) {
+  }
+  PageFiles::removeAll();
+  return 0;
+}
+
+// Starts a run in the test's temp folder; the path of its page folder, empty on failure.
+QString startRun(QProcess& process, const char* how) {
+  process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(how)});
+  if (!process.waitForStarted(10000)) return {};
+  while (!process.canReadLine() && process.waitForReadyRead(10000)) {
+  }
+  return QString::fromLocal8Bit(process.readLine()).trimmed();
+}
+
+// A folder as a run of an earlier version, or one being made, leaves it: no owner file.
+QString makeFolder(const QString& parent, const QString& name, bool ownerFile) {
+  const QString path = parent + QLatin1Char('/') + name;
+  if (!QDir().mkpath(path)) return {};
+  QFile page(path + QStringLiteral("/page-1.html"));
+  if (!page.open(QIODevice::WriteOnly)) return {};
+  if (ownerFile) {
+    QFile owner(path + QStringLiteral("/.owner"));
+    if (!owner.open(QIODevice::WriteOnly)) return {};
+  }
+  return path;
+}
+}  // namespace
+
+class TestPageFiles : public QObject {
+  Q_OBJECT
+private slots:
+  void init() { m_state.emplace(); }
+  void cleanup() { m_state.reset(); }
+  void foldersOfEndedRunsGo();
+
+private:
+  std::optional<ProcessState> m_state;
+};
+
+void TestPageFiles::foldersOfEndedRunsGo() {
+  const QString temp = QDir::tempPath();
+  PageFiles::removeAll();
+
+  QProcess killed;
+  const QString killedFolder = startRun(killed, kKilledRun);
+  QVERIFY(killed.waitForFinished(10000));
+  QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+  QVERIFY2(QFileInfo(killedFolder).isDir(), qPrintable(killedFolder));
+  QCOMPARE(QFileInfo(killedFolder).absolutePath(), temp);
+
+  QProcess running;
+  const QString runningFolder = startRun(running, kRunningRun);
+  QVERIFY2(QFileInfo(runningFolder).isDir(), qPrintable(runningFolder));
+
+  const QString unknown = makeFolder(temp, QStringLiteral("narvex-pages-unknown"), false);
+  QVERIFY(!unknown.isEmpty());
+  // The target of a link named like a page folder is not a page folder of this user.
+  QTemporaryDir elsewhere;
+  const QString target = makeFolder(elsewhere.path(), QStringLiteral("target"), true);
+  const QString link = temp + QStringLiteral("/narvex-pages-link");
+  QVERIFY(QFile::link(target, link));
+  // Another user's folder, ended or not, is never touched (only root can make one).
+  QString foreign;
+  if (::geteuid() == 0) {
+    foreign = makeFolder(temp, QStringLiteral("narvex-pages-foreign"), true);
+    QVERIFY(!foreign.isEmpty());
+    QVERIFY(::chown(QFile::encodeName(foreign).constData(), 65534, 65534) == 0);
+  }
+
+  // This run makes its folder.
+  const QString own = PageFiles::folder();
+  QVERIFY(!own.isEmpty());
+  QVERIFY(!QFileInfo::exists(killedFolder));
+  QVERIFY(QFileInfo(runningFolder).isDir());
+  QVERIFY(QFileInfo(own).isDir());
+  QVERIFY(QFileInfo(unknown).isDir());
+  QVERIFY(QFileInfo(link).isSymLink());
+  QVERIFY(QFileInfo::exists(target + QStringLiteral("/page-1.html")));
+  if (!foreign.isEmpty()) QVERIFY(QFileInfo(foreign).isDir());
+
+  // The running run keeps its folder until it ends; it then removes it itself.
+  running.closeWriteChannel();
+  QVERIFY(running.waitForFinished(10000));
+  QCOMPARE(running.exitStatus(), QProcess::NormalExit);
+  QVERIFY(!QFileInfo::exists(runningFolder));
+  PageFiles::removeAll();
+  QVERIFY(!QFileInfo::exists(own));
+}
+
+int main(int argc, char** argv) {
+  if (argc > 1 && (qstrcmp(argv[1], kKilledRun) == 0 || qstrcmp(argv[1], kRunningRun) == 0))
+    return runChild(argv[1]);
+  // The runs of this test and their folders live in a temp folder of its own.
+  QTemporaryDir temp;
+  if (!temp.isValid()) return 1;
+  qputenv("TMPDIR", QFile::encodeName(temp.path()));
+  QCoreApplication app(argc, argv);
+  TestPageFiles test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pagefiles.moc"

@@ -1,0 +1,193 @@
+// Text in any script shows as a text editor shows it: in the main window made as the
+// program makes it (its application object first), the glyphs of a text in a field and
+// in the text areas are those the shaping engine gives the same font (Arabic letters
+// joined, Latin ligatures and kerning kept). With NARVEX_SHOTS, pictures of the title, a
+// text area, the project list and the report in several scripts.
+#include "support/MainWindowFixture.h"
+#include "support/ProcessState.h"
+#include "support/RecordingMessages.h"
+#include "support/Shots.h"
+#include "support/TestEnv.h"
+
+#include "gui/app/App.h"
+#include "gui/controls/HtmlView.h"
+#include "gui/controls/RadioGroup.h"
+#include "gui/controls/TabPanel.h"
+#include "gui/controls/nxTextArea.h"
+#include "gui/controls/nxTextField.h"
+#include "gui/mainwindow/wStart.h"
+
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/pages/PageNavigation.h"
+
+#include <QGlyphRun>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTreeWidget>
+
+#include <optional>
+
+namespace {
+const QString kArabic = QStringLiteral("حارس المنارة في الشتاء");
+
+QList<quint32> glyphsOf(const QList<QGlyphRun>& runs) {
+  QList<quint32> glyphs;
+  for (const QGlyphRun& run : runs) glyphs += run.glyphIndexes();
+  return glyphs;
+}
+
+// The glyphs of text laid out on one line in the font.
+QList<quint32> laidOut(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  return glyphsOf(layout.glyphRuns());
+}
+
+// The glyphs the control shows for its text: a text area's own layout of its first
+// paragraph; a field lays its text out on one line in its font.
+QList<quint32> shownGlyphs(QWidget* control) {
+  control->grab();  // laid out as when painted
+  QTextDocument* document = nullptr;
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) document = plain->document();
+  if (auto* rich = qobject_cast<QTextEdit*>(control)) document = rich->document();
+  if (document) {
+    const QTextBlock block = document->firstBlock();
+    return glyphsOf(block.layout()->glyphRuns(0, block.length()));
+  }
+  if (auto* field = qobject_cast<QLineEdit*>(control)) return laidOut(field->text(), field->font());
+  return {};
+}
+
+void setText(QWidget* control, const QString& text) {
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) plain->setPlainText(text);
+  if (auto* rich = qobject_cast<QTextEdit*>(control)) rich->setPlainText(text);
+  if (auto* field = qobject_cast<QLineEdit*>(control)) field->setText(text);
+}
+}  // namespace
+
+class TestScripts : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void init();
+  void cleanup() { m_state.reset(); }
+  void shapedInFieldsAndAreas_data();
+  void shapedInFieldsAndAreas();
+  void scriptsShots();
+
+private:
+  QTemporaryDir m_dir;
+  wStart* m_window = nullptr;
+  std::optional<ProcessState> m_state;
+};
+
+void TestScripts::initTestCase() {
+  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("scripts.db")));
+  QVERIFY(m_window);
+}
+
+void TestScripts::cleanupTestCase() {
+  delete m_window;
+  Globals::reset();
+}
+
+void TestScripts::init() {
+  m_state.emplace();
+  m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+}
+
+void TestScripts::shapedInFieldsAndAreas_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<int>("page");
+  QTest::addColumn<QString>("text");
+  const auto rows = [](const char* name, int page) {
+    QTest::addRow("%s, Arabic", name) << QString::fromLatin1(name) << page << kArabic;
+    QTest::addRow("%s, Latin ligatures", name)
+        << QString::fromLatin1(name) << page << QStringLiteral("office affluent fjord AVAWAY");
+  };
+  rows("StoryTitle", PageNavigation::StoryData);
+  rows("StoryIdea", PageNavigation::StoryData);
+  rows("QMCNotes", PageNavigation::MainCharacter);
+}
+
+void TestScripts::shapedInFieldsAndAreas() {
+  QFETCH(QString, control);
+  QFETCH(int, page);
+  QFETCH(QString, text);
+  m_window->tpMain->setCurrentIndex(page);
+  auto* widget = m_window->findChild<QWidget*>(control);
+  QVERIFY(widget);
+  QVERIFY(widget->isVisible());
+  setText(widget, text);
+
+  // The reference: the same font, laid out by the shaping engine whatever the font asks.
+  QFont shaped = widget->font();
+  shaped.setStyleStrategy(QFont::StyleStrategy(shaped.styleStrategy() & ~QFont::PreferNoShaping));
+  const QList<quint32> reference = laidOut(text, shaped);
+  QFont unshaped = shaped;
+  unshaped.setStyleStrategy(QFont::StyleStrategy(shaped.styleStrategy() | QFont::PreferNoShaping));
+  if (text == kArabic) QVERIFY2(reference != laidOut(text, unshaped), "the text must need shaping");
+  QCOMPARE(shownGlyphs(widget), reference);
+  setText(widget, QString());
+}
+
+void TestScripts::scriptsShots() {
+  if (Shots::folder().isEmpty()) QSKIP("pictures only with NARVEX_SHOTS");
+  RecordingMessages messages;
+  const QString title =
+      QStringLiteral("حارس المنارة · שומר המגדלור · प्रकाशस्तंभ · ผู้เฝ้าประภาคาร · 灯塔看守人");
+  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM Narvex")));
+  m_window->lbProject_Opening();
+  m_window->lbProject->clearSelection();
+  m_window->StoryTitle->setText(title);
+  m_window->StoryIdea->setPlainText(
+      QStringLiteral("عاش حارس المنارة وحده على الجزيرة. office affluent fjord.\n"
+                     "שומר המגדלור חי לבדו על האי.\n"
+                     "प्रकाशस्तंभ का रक्षक द्वीप पर अकेला रहता था।\n"
+                     "ผู้เฝ้าประภาคารอาศัยอยู่บนเกาะเพียงลำพัง\n"
+                     "灯塔看守人独自住在岛上。"));
+  m_window->MainCharacter->setPlainText(QStringLiteral("مريم، ابنة الحارس"));
+  m_window->btnAddUpdate->click();
+  QCOMPARE(m_window->lbProject->topLevelItemCount(), 1);
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  QCOMPARE(m_window->lblStoryCaption->text(), title);
+
+  for (const bool maximised : {false, true}) {
+    if (maximised) {
+      m_window->showMaximized();
+    } else {
+      m_window->showNormal();
+      m_window->resize(1280, 800);
+    }
+    QTest::qWait(50);
+    const QString size = maximised ? QStringLiteral("maximised") : QStringLiteral("1280x800");
+    m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+    QVERIFY(Shots::take(m_window, QStringLiteral("scripts-storydata-") + size));
+    m_window->tpMain->setCurrentIndex(PageNavigation::Report);
+    m_window->rgNX->setSelectedIndex(1);
+    QVERIFY(Shots::take(m_window, QStringLiteral("scripts-report-") + size));
+  }
+  m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+}
+
+int main(int argc, char** argv) {
+  TestEnv::isolateDataDir();
+  // The application object as the program makes it, with the application font it sets.
+  App app(argc, argv);
+  TestScripts test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_scripts.moc"
