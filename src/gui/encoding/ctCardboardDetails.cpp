@@ -238,7 +238,7 @@ void ctCardboardDetails::emptyCard() {
   msbtnPSR->setSelectedIndex(-1);
   msbtnPSR->setEnabled(false);
   mbtnSetPSR->setEnabled(false);
-  mlblActDescription->setText(ActCard::emptyJourneyLine);
+  mlblActDescription->setText(ActCard::emptyLine(static_cast<int>(midx)));
   mbtnReset->setEnabled(false);
   mpopPSRDomain->setCurrentIndex(0);
   mpopPSRConcern->setCurrentIndex(0);
@@ -281,8 +281,13 @@ void ctCardboardDetails::setIdTL(qint64 value) {
   GetSQLFldNames();
   DisplayDataSPJ();
   mbtnSetPSR->setEnabled(false);
+  rememberStoredRows();
+}
+
+void ctCardboardDetails::rememberStoredRows() {
   mpopPSRDomain->IdxSelected = mpopPSRDomain->currentIndex();
   mpopPSRConcern->IdxSelected = mpopPSRConcern->currentIndex();
+  m_storedDomainRow = mpopPSRDomain->currentIndex();
 }
 
 void ctCardboardDetails::GetSQLFldNames() {
@@ -304,15 +309,14 @@ void ctCardboardDetails::clearInnerPerspective() {
     selectRow(mpopPSRConcern, 0);
   }
   // No domain handled: the next domain chosen refills the concern list.
-  mpopPSRDomain->IdxSelected = 0;
-  mpopPSRConcern->IdxSelected = 0;
+  rememberStoredRows();
   arrPSR.clear();
   msbtnPSR->ClearCaption();
   for (QWidget* w : {static_cast<QWidget*>(mpopPSRDomain), static_cast<QWidget*>(mpopPSRConcern),
                      static_cast<QWidget*>(mbtnPSRHelp), static_cast<QWidget*>(mbtnSetPSR),
                      static_cast<QWidget*>(mbtnReset), static_cast<QWidget*>(mbtnPromptAISPPS)})
     w->setEnabled(false);
-  mlblActDescription->setText(ActCard::emptyJourneyLine);
+  mlblActDescription->setText(ActCard::emptyLine(static_cast<int>(midx)));
 }
 
 void ctCardboardDetails::DisplayDataSPJ() {
@@ -417,8 +421,7 @@ void ctCardboardDetails::showStoredInnerPerspective() {
   PSRShow(mpopPSRConcern);
   // What the menus show now is stored: only a change the writer makes arms "Set!".
   mbtnSetPSR->setEnabled(false);
-  mpopPSRDomain->IdxSelected = mpopPSRDomain->currentIndex();
-  mpopPSRConcern->IdxSelected = mpopPSRConcern->currentIndex();
+  rememberStoredRows();
 }
 
 void ctCardboardDetails::sbtnSignposts_Pressed(int index) {
