@@ -147,7 +147,10 @@ void ctCardboard::buildControls() {
     c->setIdx(act);
     c->setTblID(0);
     c->setGeometry(QRect(cardOnPage, QSize(680, 580)));
-    Anchors::lock(c, Anchors::All);
+    // The card follows its page's height; its width is the page's less the margins, which
+    // never changes. Where the page scrolls up and down, its scroll bar takes the margin to the
+    // card's right, and the page need not scroll across as well.
+    Anchors::lock(c, Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
     mcards[size_t(act)] = c;
   }
 

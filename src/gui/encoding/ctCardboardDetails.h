@@ -90,6 +90,13 @@ signals:
 private:
   void buildControls();
   void attachHandlers();
+  // One of the three assignments that build the card: true while the card is being built.
+  bool building(int step);
+  // Locks the controls to the card's edges for the card's act.
+  void lockEdges();
+  // The last act's layout: no journey, the signpost's notes down to the rows of the inner
+  // perspective and plot sequence, placed from the card's height.
+  void placeLastAct();
   void GetSQLFldNames();
   void DisplayDataSPJ();
   void emptyCard();

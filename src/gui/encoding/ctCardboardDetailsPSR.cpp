@@ -18,6 +18,7 @@
 #include "gui/controls/wSPJInfo.h"
 #include "gui/encoding/ActProgressionPopover.h"
 #include "gui/encoding/BSPattern.h"
+#include "gui/encoding/PressThrough.h"
 #include "gui/encoding/dlgPSRHelp.h"
 #include "gui/encoding/nxBtnSPPSR.h"
 
@@ -131,8 +132,8 @@ void ctCardboardDetails::sbtnPSR_Pressed(int index) {
   const int act = static_cast<int>(midx);
   const QString page = msbtnPSR->ShowPopupInfo(issue, QStringLiteral("StoryIssue"),
                                                ActCard::actCaption(act), SGAct.value(act));
-  openPagePopover<wSPJInfo>(msbtnPSR, PopoverPlacements::ActPlotSequence, page,
-                            [this] { ClosePrompt(); });
+  PressThrough::attach(openPagePopover<wSPJInfo>(msbtnPSR, PopoverPlacements::ActPlotSequence, page,
+                                                 [this] { ClosePrompt(); }));
   emit PSRPressed(issue);
 }
 
