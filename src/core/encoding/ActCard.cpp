@@ -47,6 +47,8 @@ const QStringList& ActCard::placeholderPlotSequence() {
   return captions;
 }
 
+QString ActCard::emptyLine(int idx) { return idx == 3 ? lastActNotice : emptyJourneyLine; }
+
 QString ActCard::journeyHeadline(const QStringList& captions, int selected, int idx,
                                  const std::array<qint64, 4>& pattern) {
   // No act follows the last one, so no journey leads anywhere from it.

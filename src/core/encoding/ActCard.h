@@ -24,6 +24,9 @@ inline const QString emptyJourneyLine =
     QStringLiteral("From (select signpost above) to (select signpost of next act)");
 inline const QString lastActNotice =
     QStringLiteral("No more journey - use the inner perspective to develop the Ending Payoff.");
+// The line of an act card that shows no throughline: the empty journey line, and on the last
+// act (idx 3), which has no journey, its notice.
+QString emptyLine(int idx);
 
 // The journey line of act idx: the name of the selected segment (none when selected is -1),
 // then the signpost chosen in the next act (position 1 to 4 in pattern, 0 for none), both

@@ -50,23 +50,6 @@ QList<SignpostBoard::Row> SignpostBoard::listRows(Db* db, qint64 narvexId, int c
   return rows;
 }
 
-SignpostBoard::PlotSequence SignpostBoard::plotSequence(
-    const std::array<int, throughlineCount>& concernRows,
-    const std::array<QString, throughlineCount>& concernTexts) {
-  PlotSequence result;
-  QStringList parts;
-  QStringList texts;
-  for (size_t act = 0; act < concernRows.size(); ++act) {
-    parts << QString::number(concernRows.at(act));
-    if (concernRows.at(act) > 0) texts << concernTexts.at(act);
-  }
-  result.pattern = parts.join(QLatin1Char('-'));
-  texts.sort(Qt::CaseInsensitive);
-  for (qsizetype i = 1; i < texts.size(); ++i)
-    if (texts.at(i).compare(texts.at(i - 1), Qt::CaseInsensitive) == 0) result.repeated = true;
-  return result;
-}
-
 QString SignpostBoard::signpostOrder(const std::array<int, throughlineCount>& selectedSegments) {
   QStringList parts;
   for (const int segment : selectedSegments)

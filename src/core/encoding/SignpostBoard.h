@@ -9,8 +9,8 @@
 class Db;
 
 // Widget-free rules of the signpost board: the rows of its throughline list, the act page a
-// list column opens, the plot-sequence check over the four acts and the return to an act
-// whose inner-perspective choice is not yet set.
+// list column opens, the signpost order of the four acts and the return to an act whose
+// inner-perspective choice is not yet set.
 namespace SignpostBoard {
 inline constexpr int throughlineCount = 4;
 inline constexpr int cardCount = 7;
@@ -42,15 +42,6 @@ QList<Row> listRows(Db* db, qint64 narvexId, int count);
 // A stored headline as a cell: "?" for the empty text; spaces count as a headline.
 QString cellText(const QString& headline);
 
-// The plot sequence that the board stores for a throughline: the concern row of each act's
-// menu (0 for none) joined by "-", and whether two acts share a concern (compared by their
-// texts, letter case ignored; row 0 never counts).
-struct PlotSequence {
-  QString pattern;
-  bool repeated = false;
-};
-PlotSequence plotSequence(const std::array<int, throughlineCount>& concernRows,
-                          const std::array<QString, throughlineCount>& concernTexts);
 // The signpost order of the four acts from their selected segments (-1 for none):
 // "2-0-4-1".
 QString signpostOrder(const std::array<int, throughlineCount>& selectedSegments);

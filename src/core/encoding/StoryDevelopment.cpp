@@ -226,6 +226,23 @@ StoryDevelopment::StoredInnerPerspective StoryDevelopment::resetActConcern(
   return StoredInnerPerspective{concernLeft ? domainIdx : 0, parts.join(QLatin1Char('-'))};
 }
 
+StoryDevelopment::ActConcern StoryDevelopment::setActConcern(int storedDomainIdx,
+                                                             const QString& storedPattern,
+                                                             int domainIdx, int idx,
+                                                             int concernRow) {
+  const bool sameDomain = storedDomainIdx >= 1 && storedDomainIdx == domainIdx;
+  QStringList parts = sameDomain && !storedPattern.isEmpty() ? storedPattern.split(QLatin1Char('-'))
+                                                             : QStringList();
+  while (parts.size() < actCount) parts << QStringLiteral("0");
+  ActConcern result;
+  for (qsizetype act = 0; act < parts.size(); ++act)
+    if (act != idx && concernRow > 0 && storedInt(parts.at(act).trimmed()) == concernRow)
+      result.repeated = true;
+  if (idx >= 0 && idx < parts.size()) parts[idx] = QString::number(qMax(0, concernRow));
+  result.stored = StoredInnerPerspective{domainIdx, parts.join(QLatin1Char('-'))};
+  return result;
+}
+
 std::array<int, StoryDevelopment::actCount> StoryDevelopment::parseSignposts(
     const QString& pattern) {
   std::array<int, actCount> acts{};

@@ -84,6 +84,19 @@ struct StoredInnerPerspective {
 };
 StoredInnerPerspective resetActConcern(int domainIdx, const QString& psrPattern, int idx);
 
+// What the inner perspective of a throughline becomes when act idx sets its concern row under
+// a domain row. While the throughline keeps its stored domain, every other act keeps its part
+// of the stored pattern as it stands; under another domain (or none stored) the other acts
+// hold no concern, since a concern row names a concern of its own domain only. repeated:
+// another act already holds the same concern row (row 0 never counts), and nothing is to be
+// stored.
+struct ActConcern {
+  StoredInnerPerspective stored;
+  bool repeated = false;
+};
+ActConcern setActConcern(int storedDomainIdx, const QString& storedPattern, int domainIdx, int idx,
+                         int concernRow);
+
 // A stored signpost order read per act: four positions 1 to 4, 0 for none. Anything that is
 // not a decimal 0 to 4 (and any missing part) reads as nothing chosen; the empty text reads
 // "0-0-0-0".

@@ -61,7 +61,7 @@ inline constexpr PopoverPlacement MainCharacterDynamics{0, 2};
 inline constexpr PopoverPlacement OverallStoryDynamics{0, 2};
 inline constexpr PopoverPlacement Throughlines{0, 2};
 inline constexpr PopoverPlacement Character{0, 0};
-inline constexpr PopoverPlacement ActSignpost{0, 0};
+inline constexpr PopoverPlacement ActSignpost{0, 1};
 inline constexpr PopoverPlacement ActPlotSequence{0, 2};
 inline constexpr PopoverPlacement ActSignpostAndPlotSequence{0, 2};
 inline constexpr PopoverPlacement ActSignpostOrder{0, 3};

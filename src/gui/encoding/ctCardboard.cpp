@@ -147,7 +147,10 @@ void ctCardboard::buildControls() {
     c->setIdx(act);
     c->setTblID(0);
     c->setGeometry(QRect(cardOnPage, QSize(680, 580)));
-    Anchors::lock(c, Anchors::All);
+    // The card follows its page's height; its width is the page's less the margins, which
+    // never changes. Where the page scrolls up and down, its scroll bar takes the margin to the
+    // card's right, and the page need not scroll across as well.
+    Anchors::lock(c, Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
     mcards[size_t(act)] = c;
   }
 
@@ -293,8 +296,10 @@ void ctCardboard::cards_InsertData(int act, qint64 id) {
 }
 
 void ctCardboard::cards_SetPSR(int act, qint64 domain, bool reload) {
-  SavePSR(domain);
-  if (reload) ReloadPSR(act);
+  // A throughline that now stores another domain has cleared the other acts' concerns: their
+  // cards show it.
+  const bool domainChanged = SavePSR(act, domain);
+  if (reload || domainChanged) ReloadPSR(act);
 }
 
 void ctCardboard::GetHelptextSignpostPanel() {
@@ -331,26 +336,31 @@ qint64 ctCardboard::boundRowId(int throughline) {
   return id;
 }
 
-void ctCardboard::SavePSR(qint64 domain) {
+bool ctCardboard::SavePSR(int act, qint64 domain) {
   const int throughline = boundThroughline();
-  if (throughline == 0 || !Globals::db) return;
-  std::array<int, SB::throughlineCount> rows{};
-  std::array<QString, SB::throughlineCount> texts;
-  for (size_t act = 0; act < mcards.size(); ++act) {
-    rows[act] = mcards[act]->popPSRConcern()->currentIndex();
-    texts[act] = mcards[act]->popPSRConcern()->currentText();
-  }
-  const SB::PlotSequence sequence = SB::plotSequence(rows, texts);
-  if (sequence.repeated) {
+  ctCardboardDetails* raising = card(act);
+  if (throughline == 0 || !raising || !Globals::db) return false;
+  const qint64 id = boundRowId(throughline);
+  if (id == 0) return false;
+  // The other acts' concerns are taken as stored, not as their menus show them: a card
+  // without a signpost shows none, and a concern row names a concern of the stored domain
+  // only.
+  const std::optional<QVariantMap> stored = StoryDevelopment::selectById(
+      *Globals::db, id, {QStringLiteral("joDomainIDX"), QStringLiteral("joPSRPattern")});
+  if (!stored) return false;
+  const int storedDomain = stored->value(QStringLiteral("joDomainIDX")).toInt();
+  const StoryDevelopment::ActConcern next = StoryDevelopment::setActConcern(
+      storedDomain, stored->value(QStringLiteral("joPSRPattern")).toString(), int(domain), act,
+      raising->popPSRConcern()->currentIndex());
+  if (next.repeated) {
     Globals::MsgBox(QStringLiteral("Concern already in use!"),
                     QStringLiteral("Please check this and assign it again with a different "
                                    "concern. The data will not be saved!"));
-    return;
+    return false;
   }
-  const qint64 id = boundRowId(throughline);
-  if (id == 0) return;
-  static_cast<void>(
-      StoryDevelopment::updateInnerPerspective(*Globals::db, id, int(domain), sequence.pattern));
+  return StoryDevelopment::updateInnerPerspective(*Globals::db, id, next.stored.domainIdx,
+                                                  next.stored.psrPattern) &&
+         storedDomain != int(domain);
 }
 
 void ctCardboard::ReloadPSR(int raisingAct) {

@@ -68,7 +68,9 @@ private:
   void cards_SetPSR(int act, qint64 domain, bool reload);
 
   void GetHelptextSignpostPanel();
-  void SavePSR(qint64 domain);
+  // Stores the domain with the raising act's concern; true when the throughline's stored
+  // domain changed with it.
+  bool SavePSR(int act, qint64 domain);
   void ReloadPSR(int raisingAct);
   void DrawPSR();
 

@@ -16,12 +16,14 @@
 #include "gui/controls/nxPopupMenu.h"
 #include "gui/controls/wSPJInfo.h"
 #include "gui/encoding/BSPattern.h"
+#include "gui/encoding/PressThrough.h"
 #include "gui/encoding/nxBtnSPPSR.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -33,6 +35,13 @@ qint64 ctCardboardDetails::joDomainIdxInit = 0;
 namespace {
 constexpr int kDesignWidth = 680;
 constexpr int kDesignHeight = 488;
+// The least height of a notes area that follows the card's height: the signpost notes'
+// design height. In less room the act's page scrolls.
+constexpr int kNotesLeastHeight = 100;
+// A signpost's question page: its usual height, and the least it takes where the screen has
+// less room above the signpost button.
+constexpr int kQuestionHeight = 400;
+constexpr int kQuestionLeastHeight = 200;
 
 // While the board creates a card it sets idx, tblID and idTL once each. Those first calls
 // only store their value and add their own step to StartupPattern; a setter acts on the
@@ -167,9 +176,7 @@ void ctCardboardDetails::buildControls() {
   mcnvPattern->setFocusPolicy(Qt::StrongFocus);
   mcnvPattern->setToolTip(QStringLiteral("Click for explanation"));
 
-  Anchors::lock(mjo_Notes, Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
-  Anchors::lock(mbtnPromptAISPPS, Qt::RightEdge | Qt::BottomEdge);
-  Anchors::lock(mbtnReset, Qt::LeftEdge | Qt::BottomEdge);
+  mjo_Notes->setMinimumHeight(kNotesLeastHeight);
 
   QWidget* order[] = {msp_Headline,     msp_Notes,  mpopPSRDomain,     mpopPSRConcern,
                       mbtnPSRHelp,      mbtnSetPSR, mjo_Headline,      mjo_Notes,
@@ -192,22 +199,45 @@ void ctCardboardDetails::attachHandlers() {
           [this] { textChanged(QStringLiteral("sp_Notes"), TextAreas::plainText(msp_Notes)); });
 }
 
-void ctCardboardDetails::setIdx(qint64 value) {
-  midx = value;
-  if (StartupPattern != kCreationComplete) {
-    StartupPattern += kIdxStep;
+bool ctCardboardDetails::building(int step) {
+  if (StartupPattern == kCreationComplete) return false;
+  StartupPattern += step;
+  // The card is built and knows its act: its controls are locked to its edges now, at its
+  // design size.
+  if (StartupPattern == kCreationComplete) lockEdges();
+  return true;
+}
+
+void ctCardboardDetails::lockEdges() {
+  Anchors::lock(mbtnPromptAISPPS, Qt::RightEdge | Qt::BottomEdge);
+  Anchors::lock(mbtnReset, Qt::LeftEdge | Qt::BottomEdge);
+  if (midx != 3) {
+    Anchors::lock(mjo_Notes, Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
     return;
   }
-  if (value != 3) {
-    SetJourneyHeadline();
-    return;
-  }
-  // The last act has no journey: the signpost's notes take its room.
+  // The last act has no journey from the start: its notes follow the card's height and the
+  // rows under them its bottom edge. Its tab shows it so; until then nobody sees it.
+  placeLastAct();
+  Anchors::lock(msp_Notes, Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
+  for (QWidget* w :
+       {static_cast<QWidget*>(mlblActDescription), static_cast<QWidget*>(mlblInnerPerspective),
+        static_cast<QWidget*>(mpopPSRDomain), static_cast<QWidget*>(mpopPSRConcern),
+        static_cast<QWidget*>(mbtnPSRHelp), static_cast<QWidget*>(mbtnSetPSR),
+        static_cast<QWidget*>(mlblPS), static_cast<QWidget*>(msbtnPSR)})
+    Anchors::lock(w, Qt::LeftEdge | Qt::BottomEdge);
+}
+
+void ctCardboardDetails::placeLastAct() {
+  // The signpost's notes take the journey's room. Hidden, the journey's controls take none:
+  // folded to nothing at the top, they keep no row below them from moving up.
+  mjo_Notes->setMinimumHeight(0);
   for (QWidget* w : {static_cast<QWidget*>(mlblJourney), static_cast<QWidget*>(mlblJourneyNotes),
-                     static_cast<QWidget*>(mjo_Headline), static_cast<QWidget*>(mjo_Notes)})
+                     static_cast<QWidget*>(mjo_Headline), static_cast<QWidget*>(mjo_Notes)}) {
     w->hide();
+    w->setGeometry(w->x(), 0, w->width(), 0);
+  }
+  msp_Notes->setMinimumHeight(kNotesLeastHeight);
   msp_Notes->resize(msp_Notes->width(), height() - 219);
-  mlblActDescription->setText(ActCard::lastActNotice);
   const int b = msp_Notes->y() + msp_Notes->height();
   mlblActDescription->move(mlblActDescription->x(), b + 15);
   for (QWidget* w : {static_cast<QWidget*>(mlblInnerPerspective),
@@ -218,12 +248,20 @@ void ctCardboardDetails::setIdx(qint64 value) {
   msbtnPSR->move(msbtnPSR->x(), b + 75);
 }
 
-void ctCardboardDetails::setTblID(qint64 value) {
-  mtblID = value;
-  if (StartupPattern != kCreationComplete) {
-    StartupPattern += kTblIDStep;
+void ctCardboardDetails::setIdx(qint64 value) {
+  midx = value;
+  if (building(kIdxStep)) return;
+  if (value != 3) {
+    SetJourneyHeadline();
     return;
   }
+  placeLastAct();
+  mlblActDescription->setText(ActCard::lastActNotice);
+}
+
+void ctCardboardDetails::setTblID(qint64 value) {
+  mtblID = value;
+  if (building(kTblIDStep)) return;
   if (value == 0) emptyCard();
 }
 
@@ -240,7 +278,7 @@ void ctCardboardDetails::emptyCard() {
   msbtnPSR->setSelectedIndex(-1);
   msbtnPSR->setEnabled(false);
   mbtnSetPSR->setEnabled(false);
-  mlblActDescription->setText(ActCard::emptyJourneyLine);
+  mlblActDescription->setText(ActCard::emptyLine(static_cast<int>(midx)));
   mbtnReset->setEnabled(false);
   mpopPSRDomain->setCurrentIndex(0);
   mpopPSRConcern->setCurrentIndex(0);
@@ -265,10 +303,7 @@ void ctCardboardDetails::setTextsEnabled(bool enabled) {
 
 void ctCardboardDetails::setIdTL(qint64 value) {
   midTL = value;
-  if (StartupPattern != kCreationComplete) {
-    StartupPattern += kIdTLStep;
-    return;
-  }
+  if (building(kIdTLStep)) return;
   mbtnPromptAISPPS->setEnabled(false);
   joDomainIdxInit = 0;
   spTLPattern.fill(0);
@@ -283,8 +318,13 @@ void ctCardboardDetails::setIdTL(qint64 value) {
   GetSQLFldNames();
   DisplayDataSPJ();
   mbtnSetPSR->setEnabled(false);
+  rememberStoredRows();
+}
+
+void ctCardboardDetails::rememberStoredRows() {
   mpopPSRDomain->IdxSelected = mpopPSRDomain->currentIndex();
   mpopPSRConcern->IdxSelected = mpopPSRConcern->currentIndex();
+  m_storedDomainRow = mpopPSRDomain->currentIndex();
 }
 
 void ctCardboardDetails::GetSQLFldNames() {
@@ -306,15 +346,14 @@ void ctCardboardDetails::clearInnerPerspective() {
     selectRow(mpopPSRConcern, 0);
   }
   // No domain handled: the next domain chosen refills the concern list.
-  mpopPSRDomain->IdxSelected = 0;
-  mpopPSRConcern->IdxSelected = 0;
+  rememberStoredRows();
   arrPSR.clear();
   msbtnPSR->ClearCaption();
   for (QWidget* w : {static_cast<QWidget*>(mpopPSRDomain), static_cast<QWidget*>(mpopPSRConcern),
                      static_cast<QWidget*>(mbtnPSRHelp), static_cast<QWidget*>(mbtnSetPSR),
                      static_cast<QWidget*>(mbtnReset), static_cast<QWidget*>(mbtnPromptAISPPS)})
     w->setEnabled(false);
-  mlblActDescription->setText(ActCard::emptyJourneyLine);
+  mlblActDescription->setText(ActCard::emptyLine(static_cast<int>(midx)));
 }
 
 void ctCardboardDetails::DisplayDataSPJ() {
@@ -419,8 +458,7 @@ void ctCardboardDetails::showStoredInnerPerspective() {
   PSRShow(mpopPSRConcern);
   // What the menus show now is stored: only a change the writer makes arms "Set!".
   mbtnSetPSR->setEnabled(false);
-  mpopPSRDomain->IdxSelected = mpopPSRDomain->currentIndex();
-  mpopPSRConcern->IdxSelected = mpopPSRConcern->currentIndex();
+  rememberStoredRows();
 }
 
 void ctCardboardDetails::sbtnSignposts_Pressed(int index) {
@@ -441,8 +479,17 @@ void ctCardboardDetails::sbtnSignposts_Pressed(int index) {
   const QString page = msbtnSignposts->ShowPopupInfo(name, QStringLiteral("StoryConcern"),
                                                      ActCard::actCaption(static_cast<int>(midx)),
                                                      SGAct.value(static_cast<int>(midx)));
-  openPagePopover<wSPJInfo>(msbtnSignposts, PopoverPlacements::ActSignpost, page,
-                            [this] { ClosePrompt(); });
+  // Above the signpost button, over the throughline list, the page covers none of the act's
+  // fields, which the writer fills next; it takes no more height than the screen has there. A
+  // press on a field closes the page and reaches the field.
+  PopoverPlacement placement = PopoverPlacements::ActSignpost;
+  if (const QScreen* screen = msbtnSignposts->screen()) {
+    const int room =
+        msbtnSignposts->mapToGlobal(QPoint(0, 0)).y() - screen->availableGeometry().top();
+    if (room < kQuestionHeight) placement.height = qMax(kQuestionLeastHeight, room);
+  }
+  PressThrough::attach(
+      openPagePopover<wSPJInfo>(msbtnSignposts, placement, page, [this] { ClosePrompt(); }));
 }
 
 void ctCardboardDetails::ClosePrompt() { msbtnPSR->setSelectedIndex(-1); }

@@ -90,6 +90,13 @@ signals:
 private:
   void buildControls();
   void attachHandlers();
+  // One of the three assignments that build the card: true while the card is being built.
+  bool building(int step);
+  // Locks the controls to the card's edges for the card's act.
+  void lockEdges();
+  // The last act's layout: no journey, the signpost's notes down to the rows of the inner
+  // perspective and plot sequence, placed from the card's height.
+  void placeLastAct();
   void GetSQLFldNames();
   void DisplayDataSPJ();
   void emptyCard();
@@ -99,6 +106,11 @@ private:
   // Selects the stored domain and this act's stored concern (0 for none) in the menus, fills
   // the plot sequence for it and leaves "Set!" disarmed: the menus show what is stored.
   void showStoredInnerPerspective();
+  // Remembers the rows the menus show as what is stored, which the writer's changes are
+  // compared with.
+  void rememberStoredRows();
+  // True while the domain or concern menu shows another row than the stored one.
+  bool choiceDiffersFromStored() const;
   void setTextsEnabled(bool enabled);
   QStringList signpostCaptions() const;
   // Saves one text control (by its name) or, with an empty name, the signpost choice.
@@ -141,6 +153,9 @@ private:
   // The issues shown on the plot-sequence button, in segment order.
   QStringList arrPSR;
   int StartupPattern = 0;
+  // The domain row the card showed as stored when it was last loaded or set; the concern
+  // menu keeps its stored row in IdxSelected.
+  int m_storedDomainRow = 0;
 
   static std::array<qint64, 4> spTLPattern;
   static qint64 joDomainIdxInit;

@@ -18,6 +18,7 @@
 #include "gui/controls/wSPJInfo.h"
 #include "gui/encoding/ActProgressionPopover.h"
 #include "gui/encoding/BSPattern.h"
+#include "gui/encoding/PressThrough.h"
 #include "gui/encoding/dlgPSRHelp.h"
 #include "gui/encoding/nxBtnSPPSR.h"
 
@@ -72,7 +73,7 @@ void ctCardboardDetails::popPSRDomain_SelectionChanged(int row) {
   if (row >= 1) {
     PSRShowConcern(mpopPSRDomain->itemData(row).toLongLong(), 0);
     mpopPSRConcern->setEnabled(true);
-    mbtnSetPSR->setEnabled(true);
+    mbtnSetPSR->setEnabled(choiceDiffersFromStored());
   } else {
     mpopPSRConcern->setCurrentIndex(0);
     mpopPSRConcern->setEnabled(false);
@@ -99,7 +100,14 @@ void ctCardboardDetails::popPSRConcern_SelectionChanged(int row) {
   } else {
     msbtnPSR->ClearCaption();
   }
-  if (row >= 0 && row != mpopPSRConcern->IdxSelected) mbtnSetPSR->setEnabled(true);
+  // "Set!" is armed while the menus differ from what is stored: back on the stored domain and
+  // concern, nothing is left to set and the writer may leave the act.
+  if (row >= 0) mbtnSetPSR->setEnabled(choiceDiffersFromStored());
+}
+
+bool ctCardboardDetails::choiceDiffersFromStored() const {
+  return mpopPSRDomain->currentIndex() != m_storedDomainRow ||
+         mpopPSRConcern->currentIndex() != mpopPSRConcern->IdxSelected;
 }
 
 void ctCardboardDetails::PSRShow(nxPopupMenu* menu) {
@@ -124,8 +132,8 @@ void ctCardboardDetails::sbtnPSR_Pressed(int index) {
   const int act = static_cast<int>(midx);
   const QString page = msbtnPSR->ShowPopupInfo(issue, QStringLiteral("StoryIssue"),
                                                ActCard::actCaption(act), SGAct.value(act));
-  openPagePopover<wSPJInfo>(msbtnPSR, PopoverPlacements::ActPlotSequence, page,
-                            [this] { ClosePrompt(); });
+  PressThrough::attach(openPagePopover<wSPJInfo>(msbtnPSR, PopoverPlacements::ActPlotSequence, page,
+                                                 [this] { ClosePrompt(); }));
   emit PSRPressed(issue);
 }
 

@@ -1,6 +1,6 @@
 // The signpost board's rules without widgets: the list rows (always one per throughline and
-// in throughline order, whatever the table holds), the plot-sequence check, the act a tab
-// change returns to, and the verdict on a domain for the inner perspective.
+// in throughline order, whatever the table holds), the act a tab change returns to, and the
+// verdict on a domain for the inner perspective.
 #include "core/app/Db.h"
 #include "core/encoding/InnerPerspectiveMenus.h"
 #include "core/encoding/SignpostBoard.h"
@@ -30,8 +30,6 @@ private slots:
   void listWithNoneSomeAllRows();
   void duplicateAndFailedRowsDoNotShift();
   void noSavedProjectRunsNoQuery();
-  void plotSequence_data();
-  void plotSequence();
   void returnPage_data();
   void returnPage();
   void actPages();
@@ -136,41 +134,6 @@ void TestSignpostBoard::noSavedProjectRunsNoQuery() {
   QVERIFY(!probe.next() && probe.hasError());
   Db::failNthStatement(0);
   QCOMPARE(SB::listRows(nullptr, kProject, 0).size(), 4);
-}
-
-void TestSignpostBoard::plotSequence_data() {
-  QTest::addColumn<QList<int>>("rows");
-  QTest::addColumn<QStringList>("texts");
-  QTest::addColumn<QString>("pattern");
-  QTest::addColumn<bool>("repeated");
-  QTest::newRow("none") << QList<int>{0, 0, 0, 0} << QStringList{"-", "-", "-", "-"} << "0-0-0-0"
-                        << false;
-  QTest::newRow("one") << QList<int>{0, 0, 3, 0} << QStringList{"-", "-", "Past", "-"} << "0-0-3-0"
-                       << false;
-  QTest::newRow("acts 0 and 2 share")
-      << QList<int>{2, 1, 2, 4} << QStringList{"Past", "Future", "past", "Present"} << "2-1-2-4"
-      << true;
-  // The same row number under different domains counts only when the texts are equal.
-  QTest::newRow("same row, other texts")
-      << QList<int>{2, 2, 0, 0} << QStringList{"Past", "Doing", "-", "-"} << "2-2-0-0" << false;
-  QTest::newRow("placeholders never count")
-      << QList<int>{0, 0, 1, 0}
-      << QStringList{"--- Please select concern ---", "--- Please select concern ---", "Past", "-"}
-      << "0-0-1-0" << false;
-}
-
-void TestSignpostBoard::plotSequence() {
-  QFETCH(QList<int>, rows);
-  QFETCH(QStringList, texts);
-  std::array<int, 4> r{};
-  std::array<QString, 4> t;
-  for (int i = 0; i < 4; ++i) {
-    r[size_t(i)] = rows[i];
-    t[size_t(i)] = texts[i];
-  }
-  const SB::PlotSequence result = SB::plotSequence(r, t);
-  QTEST(result.pattern, "pattern");
-  QTEST(result.repeated, "repeated");
 }
 
 void TestSignpostBoard::returnPage_data() {

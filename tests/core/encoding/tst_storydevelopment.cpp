@@ -35,6 +35,8 @@ private slots:
   void signpostChoice();
   void actReset_data();
   void actReset();
+  void actConcern_data();
+  void actConcern();
 
 private:
   qint64 count(const QString& where = QString());
@@ -265,6 +267,46 @@ void TestStoryDevelopment::actReset() {
   const SD::StoredInnerPerspective kept = SD::resetActConcern(domain, stored, act);
   QTEST(kept.domainIdx, "keptDomain");
   QTEST(kept.psrPattern, "kept");
+}
+
+// One act sets its concern: the other acts keep theirs under the stored domain only, and a
+// concern row that another act holds is refused.
+void TestStoryDevelopment::actConcern_data() {
+  QTest::addColumn<int>("storedDomain");
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<int>("domain");
+  QTest::addColumn<int>("act");
+  QTest::addColumn<int>("concern");
+  QTest::addColumn<QString>("pattern");
+  QTest::addColumn<bool>("repeated");
+  QTest::newRow("same domain") << 2 << "1-0-0-4" << 2 << 1 << 3 << "1-3-0-4" << false;
+  QTest::newRow("other domain: others cleared")
+      << 1 << "1-0-3-4" << 2 << 2 << 1 << "0-0-1-0" << false;
+  QTest::newRow("first domain") << 0 << "0-0-0-0" << 3 << 1 << 2 << "0-2-0-0" << false;
+  QTest::newRow("no domain stored, rows without one")
+      << 0 << "2-0-0-3" << 3 << 0 << 3 << "3-0-0-0" << false;
+  QTest::newRow("held by another act") << 2 << "3-0-0-0" << 2 << 1 << 3 << "3-3-0-0" << true;
+  QTest::newRow("held before under another domain")
+      << 1 << "3-0-0-0" << 2 << 1 << 3 << "0-3-0-0" << false;
+  QTest::newRow("its own row again") << 2 << "0-3-1-0" << 2 << 1 << 3 << "0-3-1-0" << false;
+  QTest::newRow("no concern is never repeated")
+      << 2 << "0-0-1-0" << 2 << 3 << 0 << "0-0-1-0" << false;
+  QTest::newRow("a repeat kept from before stays")
+      << 2 << "1-1-0-0" << 2 << 3 << 2 << "1-1-0-2" << false;
+  QTest::newRow("short and odd parts as stored") << 4 << "2-x" << 4 << 3 << 1 << "2-x-0-1" << false;
+  QTest::newRow("empty") << 4 << "" << 4 << 2 << 4 << "0-0-4-0" << false;
+}
+
+void TestStoryDevelopment::actConcern() {
+  QFETCH(int, storedDomain);
+  QFETCH(QString, stored);
+  QFETCH(int, domain);
+  QFETCH(int, act);
+  QFETCH(int, concern);
+  const SD::ActConcern next = SD::setActConcern(storedDomain, stored, domain, act, concern);
+  QCOMPARE(next.stored.domainIdx, domain);
+  QTEST(next.stored.psrPattern, "pattern");
+  QTEST(next.repeated, "repeated");
 }
 
 QTEST_GUILESS_MAIN(TestStoryDevelopment)

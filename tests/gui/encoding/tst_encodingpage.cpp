@@ -2,9 +2,11 @@
 // chosen throughline and kept when one is chosen; a change of project and the adoption of an
 // example leave no stale board behind. The act cards show only their throughline's stored
 // inner perspective and plot sequence, whichever way they are reached; "Set!" is armed by
-// the writer's own changes only, and a reset takes nothing from the other acts.
+// the writer's own changes only and only while they differ from what is stored, a reset takes
+// nothing from the other acts, and a confirmed change of domain clears their concerns.
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
+#include "core/encoding/ActCard.h"
 #include "core/model/Narvex.h"
 #include "gui/controls/Popover.h"
 #include "gui/controls/TabPanel.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +48,9 @@ private slots:
   void resetTakesOnlyItsAct();
   void signpostAloneArmsNothing();
   void refusedConcernShowsWhatIsStored();
+  void confirmedDomainChangeClearsTheOtherActs();
+  void storedChoiceAgainDisarmsSet();
+  void lastActKeepsItsLineOnAListPress();
 
 private:
   std::optional<ProcessState> m_state;
@@ -355,6 +361,125 @@ void TestEncodingPage::refusedConcernShowsWhatIsStored() {
   QCOMPARE(card->sbtnPSR()->segmentCaption(0), issue(2, 2, 0));
   QVERIFY(card->sbtnPSR()->isEnabled());
   QVERIFY(!card->btnSetPSR()->isEnabled());
+}
+
+namespace {
+// The act tab of an act chosen with a click on its tab, as the writer chooses it.
+void clickActTab(ctCardboard* board, int act) {
+  QTabBar* bar = board->tpSPJO()->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(act).center());
+}
+
+const QString kConcernPlaceholder = QStringLiteral("--- Please select concern ---");
+}  // namespace
+
+// "Proceed anyway" on a change of domain: the other acts' concerns were rows of the old
+// domain, so they are stored as none and their menus show the placeholder; the writer then
+// chooses them again, and only a concern that another act holds is refused.
+void TestEncodingPage::confirmedDomainChangeClearsTheOtherActs() {
+  openStory();
+  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StoryDevelopment;")));
+  const qint64 mc = store(1, QStringLiteral("1-2-3-4"), 1, QStringLiteral("1-0-3-4"));
+  openEncoding();
+  ctCardboard* board = m_window->ctCardboard1;
+  press(0, 5);
+  ctCardboardDetails* third = board->card(2);
+  QCOMPARE(third->popPSRConcern()->currentIndex(), 3);
+  third->popPSRDomain()->setCurrentIndex(2);
+  third->popPSRConcern()->setCurrentIndex(1);
+  m_messages->queue(MessageService::Answer::Alternate);
+  QTest::mouseClick(third->btnSetPSR(), Qt::LeftButton);
+  QCOMPARE(m_messages->messages(),
+           QStringList{QStringLiteral("You are going to change the domain.")});
+  QCOMPARE(stored(mc, "joDomainIDX").toInt(), 2);
+  QCOMPARE(stored(mc, "joPSRPattern").toString(), QStringLiteral("0-0-1-0"));
+  QCOMPARE(third->popPSRConcern()->currentIndex(), 1);
+  QCOMPARE(third->sbtnPSR()->segmentCaption(0), issue(2, 1, 0));
+  for (const int act : {0, 1, 3}) {
+    const ctCardboardDetails* card = board->card(act);
+    QCOMPARE(card->popPSRDomain()->currentIndex(), 2);
+    QCOMPARE(card->popPSRConcern()->currentIndex(), 0);
+    QCOMPARE(card->popPSRConcern()->currentText(), kConcernPlaceholder);
+    QCOMPARE(card->sbtnPSR()->segmentCaption(0), QStringLiteral("Select"));
+    QVERIFY(!card->btnSetPSR()->isEnabled());
+  }
+
+  // The first act again: the third act's concern is refused, another one is stored.
+  m_messages->clear();
+  clickActTab(board, 0);
+  QCOMPARE(board->tpSPJO()->currentIndex(), 0);
+  ctCardboardDetails* first = board->card(0);
+  first->popPSRConcern()->setCurrentIndex(1);
+  QTest::mouseClick(first->btnSetPSR(), Qt::LeftButton);
+  QCOMPARE(m_messages->messages(), QStringList{QStringLiteral("Concern already in use!")});
+  QCOMPARE(stored(mc, "joPSRPattern").toString(), QStringLiteral("0-0-1-0"));
+  QCOMPARE(first->popPSRConcern()->currentIndex(), 0);
+  m_messages->clear();
+  first->popPSRConcern()->setCurrentIndex(2);
+  QTest::mouseClick(first->btnSetPSR(), Qt::LeftButton);
+  clickActTab(board, 3);
+  board->card(3)->popPSRConcern()->setCurrentIndex(4);
+  QTest::mouseClick(board->card(3)->btnSetPSR(), Qt::LeftButton);
+  QCOMPARE(stored(mc, "joDomainIDX").toInt(), 2);
+  QCOMPARE(stored(mc, "joPSRPattern").toString(), QStringLiteral("2-0-1-4"));
+  QVERIFY(m_messages->messages().isEmpty());
+
+  // The story opened again shows what is stored.
+  openStory();
+  openEncoding();
+  press(0, 1);
+  const int concern[] = {2, 0, 1, 4};
+  for (int act = 0; act < 4; ++act) {
+    QCOMPARE(board->card(act)->popPSRDomain()->currentIndex(), 2);
+    QCOMPARE(board->card(act)->popPSRConcern()->currentIndex(), concern[act]);
+  }
+}
+
+// Back on the stored domain and concern nothing is left to set: "Set!" disarms and the writer
+// may leave the act.
+void TestEncodingPage::storedChoiceAgainDisarmsSet() {
+  openStory();
+  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StoryDevelopment;")));
+  store(1, QStringLiteral("1-2-3-4"), 2, QStringLiteral("1-2-3-4"));
+  openEncoding();
+  ctCardboard* board = m_window->ctCardboard1;
+  press(0, 3);
+  ctCardboardDetails* card = board->card(1);
+  card->popPSRConcern()->setCurrentIndex(3);
+  QVERIFY(card->btnSetPSR()->isEnabled());
+  card->popPSRConcern()->setCurrentIndex(2);
+  QVERIFY(!card->btnSetPSR()->isEnabled());
+  // Through another domain and back: the concern list is new, the stored concern disarms.
+  card->popPSRDomain()->setCurrentIndex(3);
+  QVERIFY(card->btnSetPSR()->isEnabled());
+  card->popPSRDomain()->setCurrentIndex(2);
+  QVERIFY(card->btnSetPSR()->isEnabled());
+  card->popPSRConcern()->setCurrentIndex(2);
+  QVERIFY(!card->btnSetPSR()->isEnabled());
+  QCOMPARE(card->sbtnPSR()->segmentCaption(0), issue(2, 2, 0));
+  clickActTab(board, 2);
+  QCOMPARE(board->tpSPJO()->currentIndex(), 2);
+  QVERIFY(m_messages->messages().isEmpty());
+}
+
+// The last act has no journey: its line stays its own after a list press that keeps its page.
+void TestEncodingPage::lastActKeepsItsLineOnAListPress() {
+  openStory();
+  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StoryDevelopment;")));
+  store(1, QStringLiteral("1-2-3-4"), 0, QString());
+  store(2, QStringLiteral("4-3-2-1"), 0, QString());
+  openEncoding();
+  ctCardboard* board = m_window->ctCardboard1;
+  const QLabel* line = board->card(3)->lblActDescription();
+  press(0, 7);
+  QCOMPARE(board->tpSPJO()->currentIndex(), 3);
+  QCOMPARE(line->text(), ActCard::lastActNotice);
+  for (const int row : {1, 1, 2, 0}) {
+    press(row, 7);
+    QCOMPARE(board->tpSPJO()->currentIndex(), 3);
+    QCOMPARE(line->text(), ActCard::lastActNotice);
+  }
+  QVERIFY(m_messages->messages().isEmpty());
 }
 
 QTEST_MAIN(TestEncodingPage)

@@ -337,9 +337,10 @@ void TestSignpostBoardPanel::setVerdicts_data() {
   QTest::newRow("change cancelled")
       << -1 << 2 << "1-0-0-0" << 4 << 1 << 0 << false
       << QStringList{"You are going to change the domain."} << 2 << "1-0-0-0" << true;
+  // The other acts' concerns were rows of the old domain: they are cleared.
   QTest::newRow("change confirmed")
       << -1 << 2 << "1-0-0-0" << 4 << 3 << 1 << false
-      << QStringList{"You are going to change the domain."} << 4 << "1-3-0-0" << false;
+      << QStringList{"You are going to change the domain."} << 4 << "0-3-0-0" << false;
   QTest::newRow("concern used twice")
       << -1 << 2 << "3-0-0-0" << 2 << 3 << 0 << false << QStringList{"Concern already in use!"} << 2
       << "3-0-0-0" << false;

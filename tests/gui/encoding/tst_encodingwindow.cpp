@@ -1,0 +1,279 @@
+// The Encoding page in the real main window on a screen larger than the window, as a writer
+// has it: at the minimum size and maximised every act's controls keep their room (the notes
+// areas several lines, the act's page scrolling where it must), and a signpost's question page
+// covers none of the act's fields, a press on which reaches the field.
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "gui/controls/PageScroll.h"
+#include "gui/controls/Popover.h"
+#include "gui/controls/TabPanel.h"
+#include "gui/encoding/ctCardboard.h"
+#include "gui/encoding/ctCardboardDetails.h"
+#include "gui/encoding/nxBtnSPPSR.h"
+#include "gui/mainwindow/wStart.h"
+#include "support/MainWindowFixture.h"
+#include "support/ProcessState.h"
+#include "support/RecordingMessages.h"
+#include "support/Shots.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include <memory>
+#include <optional>
+
+namespace {
+constexpr qint64 kStory = 3;
+}  // namespace
+
+class TestEncodingWindow : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void init() { m_state.emplace(); }
+  void cleanup() { m_state.reset(); }
+  void notesKeepTheirRoomAtTheMinimumSize();
+  void signpostQuestionLeavesTheFieldsFree();
+  void renderEncodingPage();
+
+private:
+  void press(int row, int column);
+  // The story saved, its throughlines' concerns chosen, and the Encoding page opened.
+  void openEncoding();
+  qint64 store(int throughline, const QString& signposts, int domain, const QString& concerns);
+  QVariant stored(qint64 id, const char* column);
+  // The window's content at this size, the window not maximised.
+  void resizeContent(QSize size);
+  std::optional<ProcessState> m_state;
+  QTemporaryDir m_dir;
+  std::unique_ptr<RecordingMessages> m_messages;
+  wStart* m_window = nullptr;
+};
+
+void TestEncodingWindow::initTestCase() {
+  m_messages = std::make_unique<RecordingMessages>();
+  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("window.db")));
+  QVERIFY(m_window);
+  QVERIFY(Globals::db->exec(QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (3, 'T');")));
+}
+
+void TestEncodingWindow::cleanupTestCase() {
+  delete m_window;
+  m_messages.reset();
+  Globals::reset();
+}
+
+void TestEncodingWindow::press(int row, int column) {
+  QTableWidget* list = m_window->ctCardboard1->lbSPJ();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(row, column)).center());
+}
+
+void TestEncodingWindow::openEncoding() {
+  m_window->tpMain->setCurrentIndex(0);
+  m_window->ClearFields();
+  Globals::nx->id = kStory;
+  for (size_t t = 0; t < 4; ++t) {
+    Globals::nx->Q3TL[t].Domain = qint64(t) + 1;
+    Globals::nx->Q3TL[t].Concern = 2;
+  }
+  m_messages->clear();
+  m_window->tpMain->setCurrentIndex(7);
+}
+
+qint64 TestEncodingWindow::store(int throughline, const QString& signposts, int domain,
+                                 const QString& concerns) {
+  Query q = Globals::db->query(
+      QStringLiteral("INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, spPattern, "
+                     "joDomainIDX, joPSRPattern) VALUES (?, ?, ?, ?, ?)"),
+      {kStory, throughline, signposts, domain, concerns});
+  return q.exec() ? Globals::db->lastInsertId() : 0;
+}
+
+QVariant TestEncodingWindow::stored(qint64 id, const char* column) {
+  // The column comes from the test's own fixed names.
+  Query q = Globals::db->query(
+      QStringLiteral("SELECT %1 FROM StoryDevelopment WHERE id=?").arg(QLatin1String(column)),
+      {id});
+  return q.next() ? q.value(0) : QVariant(QStringLiteral("<no row>"));
+}
+
+void TestEncodingWindow::resizeContent(QSize size) {
+  m_window->showNormal();
+  QWidget* content = m_window->centralWidget();
+  // The frame around the content (menu bar) is what the window adds to it.
+  for (int round = 0; round < 3 && content->size() != size; ++round) {
+    m_window->resize(m_window->size() + size - content->size());
+    QApplication::processEvents();
+  }
+  QTRY_COMPARE(content->size(), size);
+}
+
+namespace {
+// The act tab of an act chosen with a click on its tab, as the writer chooses it.
+void clickActTab(ctCardboard* board, int act) {
+  QTabBar* bar = board->tpSPJO()->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(act).center());
+}
+
+void closePopovers() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<Popover*>(w)) w->close();
+}
+
+// The controls of an act card that the writer sees.
+QList<QWidget*> shownControls(const ctCardboardDetails* card) {
+  QList<QWidget*> shown;
+  for (QWidget* w : card->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->isVisible()) shown << w;
+  return shown;
+}
+}  // namespace
+
+// At the minimum size the notes areas keep room for several lines and every control of an act
+// lies in its card apart from the others; where the room runs short the act's page scrolls.
+void TestEncodingWindow::notesKeepTheirRoomAtTheMinimumSize() {
+  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StoryDevelopment;")));
+  store(1, QStringLiteral("1-2-3-4"), 2, QStringLiteral("1-2-3-4"));
+  openEncoding();
+  ctCardboard* board = m_window->ctCardboard1;
+  press(0, 1);
+  // Shown first at the design size, then at the minimum: the last act follows as well.
+  for (const QSize size : {QSize(1280, 1000), QSize(1280, 800), QSize(1280, 1000)}) {
+    resizeContent(size);
+    for (int act = 0; act < 4; ++act) {
+      clickActTab(board, act);
+      QCOMPARE(board->tpSPJO()->currentIndex(), act);
+      const ctCardboardDetails* card = board->card(act);
+      const QPlainTextEdit* notes = act < 3 ? card->jo_Notes() : card->sp_Notes();
+      QVERIFY2(notes->height() >= 100, qPrintable(QString::number(notes->height())));
+      const QList<QWidget*> shown = shownControls(card);
+      for (const QWidget* w : shown) {
+        QVERIFY2(card->rect().contains(w->geometry()), qPrintable(w->objectName()));
+        for (const QWidget* other : shown)
+          QVERIFY2(w == other || !w->geometry().intersects(other->geometry()),
+                   qPrintable(w->objectName() + QLatin1Char('/') + other->objectName()));
+      }
+      // A page taller than its view scrolls it into view.
+      const auto* scroll = qobject_cast<const PageScroll*>(board->tpSPJO()->widget(act));
+      QVERIFY(scroll);
+      QTRY_COMPARE(scroll->verticalScrollBar()->isVisible(),
+                   scroll->widget()->height() > scroll->viewport()->height());
+      // Across, the card is whole in the view beside the scroll bar.
+      QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+      QVERIFY(card->mapTo(scroll->viewport(), QPoint(card->width(), 0)).x() <=
+              scroll->viewport()->width());
+    }
+  }
+  QVERIFY(m_messages->messages().isEmpty());
+}
+
+// A signpost's question page covers none of the act's fields, and the press on the caption
+// that the writer fills next closes the page and puts the typing there.
+void TestEncodingWindow::signpostQuestionLeavesTheFieldsFree() {
+  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StoryDevelopment;")));
+  const qint64 mc = store(1, QStringLiteral("0-0-0-0"), 0, QString());
+  resizeContent(QSize(1280, 800));
+  openEncoding();
+  ctCardboard* board = m_window->ctCardboard1;
+  press(0, 1);
+  ctCardboardDetails* card = board->card(0);
+  QTest::mouseClick(card->sbtnSignposts()->segmentButton(1), Qt::LeftButton);
+  QPointer<Popover> page;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* p = qobject_cast<Popover*>(w); p && p->isVisible()) page = p;
+  QVERIFY(page);
+  const QRect covered = page->frameGeometry();
+  for (const QWidget* w : shownControls(card))
+    QVERIFY2(!covered.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())),
+             qPrintable(w->objectName()));
+
+  QWindow* window = m_window->windowHandle();
+  const QPoint caption = card->sp_Headline()->mapTo(m_window, card->sp_Headline()->rect().center());
+  QTest::mousePress(window, Qt::LeftButton, {}, caption);
+  QApplication::processEvents();
+  QTest::mouseRelease(window, Qt::LeftButton, {}, caption);
+  QTRY_VERIFY(!page || !page->isVisible());
+  QTRY_COMPARE(QApplication::focusWidget(), card->sp_Headline());
+  for (const char c : QByteArrayLiteral("Hook")) QTest::keyClick(window, c);
+  QCOMPARE(card->sp_Headline()->text(), QStringLiteral("Hook"));
+  QCOMPARE(stored(mc, "sp1Headline").toString(), QStringLiteral("Hook"));
+  QVERIFY(m_messages->messages().isEmpty());
+}
+
+// Pictures of the Encoding page for a look by eye (NARVEX_SHOTS=<folder>): at the minimum size
+// and maximised, with texts in several scripts and a signpost's question page open.
+void TestEncodingWindow::renderEncodingPage() {
+  if (Shots::folder().isEmpty()) QSKIP("NARVEX_SHOTS not set");
+  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StoryDevelopment;")));
+  const qint64 mc = store(1, QStringLiteral("1-2-3-4"), 2, QStringLiteral("1-2-3-4"));
+  Query q = Globals::db->query(
+      QStringLiteral("UPDATE StoryDevelopment SET sp1Headline=?, sp1Notes=?, jo1Headline=?, "
+                     "jo1Notes=?, sp4Headline=?, sp4Notes=? WHERE id=?"),
+      {QStringLiteral("بداية الحكاية 🚪"),
+       QStringLiteral("ملاحظات عن البداية\n开端的笔记 ✍️"),
+       QStringLiteral("从过去到进步 🚶"),
+       QStringLiteral("旅程的笔记，第一行\nرحلة طويلة 🌙\nJourney notes, third line"),
+       QStringLiteral("النهاية 🎉"), QStringLiteral("结局的笔记 — fin"), mc});
+  QVERIFY(q.exec());
+  openEncoding();
+  ctCardboard* board = m_window->ctCardboard1;
+  press(0, 1);
+  for (const bool maximised : {false, true}) {
+    if (maximised)
+      m_window->showMaximized();
+    else
+      resizeContent(QSize(1280, 800));
+    const QString size = maximised ? QStringLiteral("maximised") : QStringLiteral("1280x800");
+    clickActTab(board, 0);
+    // A page shown again settles its scroll bar after the window's new size.
+    QTest::qWait(300);
+    QVERIFY(Shots::take(m_window, QStringLiteral("encoding-act1-") + size));
+    QTest::mouseClick(board->card(0)->sbtnSignposts()->segmentButton(2), Qt::LeftButton);
+    QTest::qWait(50);
+    // The whole screen, with the question page where it opened.
+    QVERIFY(m_window->screen()->grabWindow(0).save(Shots::folder() +
+                                                   QStringLiteral("/encoding-act1-question-") +
+                                                   size + QStringLiteral(".png")));
+    closePopovers();
+    clickActTab(board, 3);
+    QTest::qWait(100);
+    QVERIFY(Shots::take(m_window, QStringLiteral("encoding-act4-") + size));
+  }
+  resizeContent(QSize(1280, 800));
+}
+
+int main(int argc, char** argv) {
+  TestEnv::isolateDataDir();
+  // A screen larger than the window, as a writer's: what opens beside the window is kept on
+  // the screen, which the platform's default screen would squeeze.
+  QTemporaryDir screenDir;
+  const QString config = screenDir.filePath(QStringLiteral("screen.json"));
+  QFile file(config);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(R"({ "synchronousWindowSystemEvents": false, "windowFrameMargins": false,
+  "screens": [ { "name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1200,
+  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })") < 0)
+    return 1;
+  file.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+  QApplication app(argc, argv);
+  TestEncodingWindow test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_encodingwindow.moc"
