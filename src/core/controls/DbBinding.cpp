@@ -4,14 +4,16 @@
 
 #include <limits>
 
-void DbBinding::saveValue(const QVariant& key, const QVariant& value) {
-  if (key.toLongLong() == 0) return;
+bool DbBinding::saveValue(const QVariant& key, const QVariant& value) {
+  m_lastSaveFailed = false;
+  if (key.toLongLong() == 0) return true;
   dbGUI.dbFieldName = dbFieldName;
   dbGUI.dbFieldValue = value;
   dbGUI.dbTable = dbTable;
   dbGUI.dbWhereFieldName = dbWhereFieldName;
   dbGUI.dbWhereFieldValue = key;
-  dbGUI.ExecuteDB();
+  m_lastSaveFailed = !dbGUI.ExecuteDB();
+  return !m_lastSaveFailed;
 }
 
 void DbBinding::loadValues(const QVariant& key, const std::function<void(const QVariant&)>& apply) {

@@ -15,6 +15,10 @@ public:
   QString dbFieldName;
   QString dbWhereFieldName;
 
+  // Whether the last save failed (and said so); false after a save that wrote, or that had
+  // nothing to write. A panel that saves on every change stops saving after a failure.
+  bool lastSaveFailed() const { return m_lastSaveFailed; }
+
 protected:
   DbBinding() = default;
   ~DbBinding() = default;
@@ -22,8 +26,8 @@ protected:
   DbBinding& operator=(const DbBinding&) = delete;
 
   // Saves value into the bound column of the row with this key; a key that converts
-  // to the integer 0 (an unsaved project) saves nothing.
-  void saveValue(const QVariant& key, const QVariant& value);
+  // to the integer 0 (an unsaved project) saves nothing. False when the save failed.
+  bool saveValue(const QVariant& key, const QVariant& value);
   // Hands the bound column of every row with this key, in the order returned, to
   // apply. Nothing is applied when no row has the key or the query failed.
   void loadValues(const QVariant& key, const std::function<void(const QVariant&)>& apply);
@@ -38,4 +42,5 @@ protected:
 
 private:
   dbGUIElements dbGUI;
+  bool m_lastSaveFailed = false;
 };
