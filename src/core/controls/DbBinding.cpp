@@ -31,7 +31,8 @@ QString DbBinding::textOrStandard(const QVariant& value, const QString& standard
   return text.isEmpty() ? standard : text;
 }
 
-int DbBinding::storedIndex(const QVariant& value) {
+int DbBinding::storedIndex(const QVariant& value, int whenNull) {
+  if (value.isNull()) return whenNull;
   const qint64 index = value.toLongLong();
   if (index < -1 || index > std::numeric_limits<int>::max()) return -1;
   return static_cast<int>(index);

@@ -33,9 +33,9 @@ protected:
   void loadValues(const QVariant& key, const std::function<void(const QVariant&)>& apply);
   // A text column as a text control shows it: standard when empty or NULL.
   static QString textOrStandard(const QVariant& value, const QString& standard);
-  // A stored index as a control takes it: NULL reads as 0; a value that no control
+  // A stored index as a control takes it: NULL reads as whenNull; a value that no control
   // could hold (below -1 or beyond int) as -1, that is no selection.
-  static int storedIndex(const QVariant& value);
+  static int storedIndex(const QVariant& value, int whenNull = 0);
   // Whether a pop-up menu row's tag equals a stored value: compared as values, two
   // texts without regard to letter case.
   static bool sameTag(const QVariant& tag, const QVariant& stored);

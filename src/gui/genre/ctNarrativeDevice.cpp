@@ -25,6 +25,10 @@
 using NarrativeBinding::bound;
 
 namespace {
+// "years": the age unit the panel shows until the writer chooses one. A row whose unit was
+// never written reads as this unit too, since this is what the writer saw.
+constexpr int kAgeUnitYears = 6;
+
 QString selectedCaption(const dbDesktopRadioGroup* group) {
   const int index = group->selectedIndex();
   return index >= 0 && index < group->count() ? group->button(index)->text() : QString();
@@ -88,7 +92,8 @@ void ctNarrativeDevice::buildLayout() {
                    QStringLiteral("days"), QStringLiteral("weeks"), QStringLiteral("months"),
                    QStringLiteral("years"), QStringLiteral("decades"),
                    QStringLiteral("centuries")});
-  cbAge->setCurrentIndex(6);
+  cbAge->setCurrentIndex(kAgeUnitYears);
+  cbAge->setNullIndex(kAgeUnitYears);
   rgWater = bound<dbDesktopRadioGroup>(GroupBox7, "rgWater", "SAMWaterID");
   rgWater->setItems(
       {QStringLiteral("Fish out of water, incited to enter a novel context"),
@@ -205,7 +210,7 @@ void ctNarrativeDevice::ClearControls() {
   cbSex->setCurrentIndex(0);
   cbWhat->setCurrentIndex(0);
   txtAge->setText(QString());
-  cbAge->setCurrentIndex(6);
+  cbAge->setCurrentIndex(kAgeUnitYears);
   rgWater->setSelectedIndex(0);
   rgSAMLikeID->setSelectedIndex(0);
   txtSAMLike->setText(QString());

@@ -236,6 +236,10 @@ void TestDbBoundControls::nullAndMissingRows() {
   QCOMPARE(dfp.toPlainText(), QString());
   QCOMPARE(ageId.currentIndex(), 0);
   QCOMPARE(water.selectedIndex(), 0);
+  // A menu told which row a column never written means selects that row.
+  ageId.setNullIndex(1);
+  ageId.dbSelect(qint64(5));
+  QCOMPARE(ageId.currentIndex(), 1);
 }
 
 void TestDbBoundControls::popupMenuByTagAndRadioByPosition() {

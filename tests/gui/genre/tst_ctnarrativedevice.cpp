@@ -133,7 +133,8 @@ void TestCtNarrativeDevice::loadReadsNullsAsFirstItem() {
   panel.setIsStartup(true);
   QCOMPARE(panel.cbSex->currentText(), QStringLiteral("Female"));
   QCOMPARE(panel.txtAge->text(), QStringLiteral("40"));
-  QCOMPARE(panel.cbAge->currentText(), QStringLiteral("seconds"));  // NULL: the first row
+  // NULL: the first row, but for the age unit, which reads as the unit shown before a choice.
+  QCOMPARE(panel.cbAge->currentText(), QStringLiteral("years"));
   QCOMPARE(panel.taDFP->toPlainText(), QString());  // NULL: its empty Standard
   QCOMPARE(panel.rgWater->selectedIndex(), 1);
   QCOMPARE(panel.rgAuthor->selectedIndex(), 0);  // 7 lies outside the buttons: ignored
