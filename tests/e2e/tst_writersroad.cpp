@@ -718,12 +718,14 @@ void TestWritersRoad::weaveCardsIntoScenes() {
   QCOMPARE(m_window->gbWeavingInfo->title(), QStringLiteral("Information"));
   QVERIFY(m_messages->entries().isEmpty());
 
-  // The second act of the Main Character must wait for the others' first act.
+  // The second act of the Main Character must wait for the others' first act, and two of
+  // them have no cards yet: those decks are named.
   choose(1, QStringLiteral("MC\nSignpost 2"), QString::fromUtf8(kActs[1].spHeadline),
          QString::fromUtf8(kActs[1].spNotes));
   QVERIFY(Road::click(m_window->btnAction));
   QCOMPARE(m_messages->messages(),
-           QStringList{"Please use the other card decks to complete the act."});
+           QStringList{"Please encode the Impact Character and Relationship Story throughlines "
+                       "first: the IC and RS decks have no cards yet."});
   m_messages->clear();
   // A throughline without any encoding has no card to lay.
   QVERIFY(Road::click(weaving->deck(3)));

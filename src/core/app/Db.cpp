@@ -2,10 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
 int g_failCountdown = 0;
+
+// The file is open, so a file that cannot be opened while a statement runs is one the
+// database makes beside it (its journal): the file's folder cannot be written.
+QString unwritableFolder(const QString& file) {
+  return QStringLiteral("the folder \"%1\" cannot be written, so nothing can be saved")
+      .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+}
 
 QString lastMessage(sqlite3* db) {
   return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("database is not open");
@@ -60,8 +68,13 @@ Query& Query::operator=(Query&& other) noexcept {
 // The message comes from the statement's own connection handle, never from the Db
 // object, which may be gone by now.
 void Query::setError(int rc) {
+  const auto conn = m_conn.lock();
+  if ((rc & 0xFF) == SQLITE_CANTOPEN && conn && conn->owner) {
+    setError(unwritableFolder(conn->owner->databaseFile()));
+    return;
+  }
   sqlite3* handle = m_stmt ? sqlite3_db_handle(m_stmt) : nullptr;
-  if (const auto conn = m_conn.lock(); !handle && conn) handle = conn->handle;
+  if (!handle && conn) handle = conn->handle;
   setError(handle ? lastMessage(handle) : QString::fromUtf8(sqlite3_errstr(rc)));
 }
 
@@ -311,7 +324,9 @@ bool Db::exec(const QString& sql) {
   char* message = nullptr;
   const int rc = sqlite3_exec(m_conn->handle, sql.toUtf8().constData(), nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
-    m_error = message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
+    m_error = (rc & 0xFF) == SQLITE_CANTOPEN ? unwritableFolder(m_path)
+              : message                      ? QString::fromUtf8(message)
+                                             : QString::fromUtf8(sqlite3_errstr(rc));
     sqlite3_free(message);
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
+#include "core/app/ProjectRows.h"
 
 #include <QStringList>
 
@@ -177,34 +178,31 @@ CharacterRecord::SaveResult CharacterRecord::Save(Db* db, int slot, qint64 proje
       return SaveResult::Failed;
     }
   }
-  // Both statements write only while the project's row exists: a project deleted
-  // elsewhere gets no row of a character.
   QString sql;
   if (rows == 0) {
     sql = QStringLiteral(
         "INSERT INTO NXCharacters (CharacterName, NotesMotivation, NotesPurpose, "
         "NotesEvaluation, NotesMethodology, CharacterSex, CharacterTraidIDs, CharacterTeamID, "
-        "Characters_id, Narvex_id) SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ? "
-        "WHERE EXISTS (SELECT 1 FROM Narvex WHERE id=?)");
+        "Characters_id, Narvex_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   } else if (rows == 1) {
     sql = QStringLiteral(
         "UPDATE NXCharacters SET CharacterName=?, NotesMotivation=?, NotesPurpose=?, "
         "NotesEvaluation=?, NotesMethodology=?, CharacterSex=?, CharacterTraidIDs=?, "
-        "CharacterTeamID=? WHERE Characters_id=? AND Narvex_id=? "
-        "AND EXISTS (SELECT 1 FROM Narvex WHERE id=?)");
+        "CharacterTeamID=? WHERE Characters_id=? AND Narvex_id=?");
   } else {
     Dialogs::plain(QStringLiteral("Ooops - don't know if UPDATE or INSERT (SaveArchetype)"));
     return SaveResult::Ambiguous;
   }
-  Query change = db->query(sql, {row.name, row.notes[0], row.notes[1], row.notes[2], row.notes[3],
-                                 row.sex, row.traitIds, row.team, slot + 1, projectId, projectId});
-  if (!change.exec()) {
-    reportChangeError(change.error());
+  // Written only while the project's row exists: a project deleted elsewhere gets no row
+  // of a character.
+  const ProjectRows::Change change =
+      ProjectRows::change(*db, projectId, sql,
+                          {row.name, row.notes[0], row.notes[1], row.notes[2], row.notes[3],
+                           row.sex, row.traitIds, row.team, slot + 1, projectId});
+  if (change.projectGone()) return SaveResult::ProjectGone;
+  if (!change) {
+    reportChangeError(change.message());
     return SaveResult::Failed;
-  }
-  if (db->changes() == 0) {
-    reportProjectGone();
-    return SaveResult::ProjectGone;
   }
   return rows == 0 ? SaveResult::Inserted : SaveResult::Updated;
 }

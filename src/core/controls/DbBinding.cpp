@@ -4,14 +4,16 @@
 
 #include <limits>
 
-void DbBinding::saveValue(const QVariant& key, const QVariant& value) {
-  if (key.toLongLong() == 0) return;
+bool DbBinding::saveValue(const QVariant& key, const QVariant& value) {
+  m_lastSaveFailed = false;
+  if (key.toLongLong() == 0) return true;
   dbGUI.dbFieldName = dbFieldName;
   dbGUI.dbFieldValue = value;
   dbGUI.dbTable = dbTable;
   dbGUI.dbWhereFieldName = dbWhereFieldName;
   dbGUI.dbWhereFieldValue = key;
-  dbGUI.ExecuteDB();
+  m_lastSaveFailed = !dbGUI.ExecuteDB();
+  return !m_lastSaveFailed;
 }
 
 void DbBinding::loadValues(const QVariant& key, const std::function<void(const QVariant&)>& apply) {
@@ -29,7 +31,8 @@ QString DbBinding::textOrStandard(const QVariant& value, const QString& standard
   return text.isEmpty() ? standard : text;
 }
 
-int DbBinding::storedIndex(const QVariant& value) {
+int DbBinding::storedIndex(const QVariant& value, int whenNull) {
+  if (value.isNull()) return whenNull;
   const qint64 index = value.toLongLong();
   if (index < -1 || index > std::numeric_limits<int>::max()) return -1;
   return static_cast<int>(index);

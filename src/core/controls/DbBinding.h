@@ -15,6 +15,10 @@ public:
   QString dbFieldName;
   QString dbWhereFieldName;
 
+  // Whether the last save failed (and said so); false after a save that wrote, or that had
+  // nothing to write. A panel that saves on every change stops saving after a failure.
+  bool lastSaveFailed() const { return m_lastSaveFailed; }
+
 protected:
   DbBinding() = default;
   ~DbBinding() = default;
@@ -22,20 +26,21 @@ protected:
   DbBinding& operator=(const DbBinding&) = delete;
 
   // Saves value into the bound column of the row with this key; a key that converts
-  // to the integer 0 (an unsaved project) saves nothing.
-  void saveValue(const QVariant& key, const QVariant& value);
+  // to the integer 0 (an unsaved project) saves nothing. False when the save failed.
+  bool saveValue(const QVariant& key, const QVariant& value);
   // Hands the bound column of every row with this key, in the order returned, to
   // apply. Nothing is applied when no row has the key or the query failed.
   void loadValues(const QVariant& key, const std::function<void(const QVariant&)>& apply);
   // A text column as a text control shows it: standard when empty or NULL.
   static QString textOrStandard(const QVariant& value, const QString& standard);
-  // A stored index as a control takes it: NULL reads as 0; a value that no control
+  // A stored index as a control takes it: NULL reads as whenNull; a value that no control
   // could hold (below -1 or beyond int) as -1, that is no selection.
-  static int storedIndex(const QVariant& value);
+  static int storedIndex(const QVariant& value, int whenNull = 0);
   // Whether a pop-up menu row's tag equals a stored value: compared as values, two
   // texts without regard to letter case.
   static bool sameTag(const QVariant& tag, const QVariant& stored);
 
 private:
   dbGUIElements dbGUI;
+  bool m_lastSaveFailed = false;
 };

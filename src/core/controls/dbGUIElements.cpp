@@ -2,6 +2,7 @@
 
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
+#include "core/app/ProjectRows.h"
 #include "core/controls/BoundColumns.h"
 
 #include <QStringList>
@@ -30,24 +31,23 @@ QString unknownBinding(const QString& table, const QString& column) {
 }
 }  // namespace
 
-void dbGUIElements::ExecuteDB() {
+bool dbGUIElements::ExecuteDB() {
   const BoundTable* table = findTable(dbTable, dbWhereFieldName);
   const QString column = table ? findColumn(*table, dbFieldName) : QString();
   if (column.isEmpty()) {
     reportChangeError(unknownBinding(dbTable, dbFieldName));
-    return;
+    return false;
   }
   if (!Globals::db) {
     reportChangeError(QStringLiteral("database is not open"));
-    return;
+    return false;
   }
   // A failed existence test has been reported and writes nothing: an insert after it
   // could add a second row for the key.
   const QString action = CheckInsertUpdate(table->name, table->keyColumn);
-  if (action == QLatin1String("UPDATE"))
-    dbUpdate(table->name, column, table->keyColumn);
-  else if (action == QLatin1String("INSERT"))
-    dbInsert(table->name, column, table->keyColumn);
+  if (action == QLatin1String("UPDATE")) return dbUpdate(table->name, column, table->keyColumn);
+  if (action == QLatin1String("INSERT")) return dbInsert(table->name, column, table->keyColumn);
+  return false;
 }
 
 std::optional<Query> dbGUIElements::SelectDB() {
@@ -85,20 +85,26 @@ QString dbGUIElements::CheckInsertUpdate(const QString& table, const QString& ke
   return rows > 0 ? QStringLiteral("UPDATE") : QStringLiteral("INSERT");
 }
 
-void dbGUIElements::dbUpdate(const QString& table, const QString& column,
+namespace {
+// The key of a bound table is the id of the project the row belongs to.
+bool writeProjectRow(const QString& sql, const QVariantList& values, const QVariant& project) {
+  const ProjectRows::Change change =
+      ProjectRows::change(*Globals::db, project.toLongLong(), sql, values);
+  if (!change && !change.projectGone()) reportChangeError(change.message());
+  return bool(change);
+}
+}  // namespace
+
+bool dbGUIElements::dbUpdate(const QString& table, const QString& column,
                              const QString& keyColumn) {
-  Query update =
-      Globals::db->query(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + column +
+  return writeProjectRow(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + column +
                              QStringLiteral("=? WHERE ") + keyColumn + QStringLiteral("=?"),
-                         {dbFieldValue, dbWhereFieldValue});
-  if (!update.exec()) reportChangeError(update.error());
+                         {dbFieldValue, dbWhereFieldValue}, dbWhereFieldValue);
 }
 
-void dbGUIElements::dbInsert(const QString& table, const QString& column,
+bool dbGUIElements::dbInsert(const QString& table, const QString& column,
                              const QString& keyColumn) {
-  Query insert =
-      Globals::db->query(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" ( ") + column +
+  return writeProjectRow(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" ( ") + column +
                              QStringLiteral(", ") + keyColumn + QStringLiteral(" ) VALUES (?, ?)"),
-                         {dbFieldValue, dbWhereFieldValue});
-  if (!insert.exec()) reportChangeError(insert.error());
+                         {dbFieldValue, dbWhereFieldValue}, dbWhereFieldValue);
 }

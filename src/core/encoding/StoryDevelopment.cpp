@@ -2,6 +2,7 @@
 
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
+#include "core/app/ProjectRows.h"
 #include "core/app/SqlIdentifier.h"
 #include "core/model/PatternPart.h"
 #include "core/model/SPPattern.h"
@@ -155,16 +156,29 @@ qint64 StoryDevelopment::findOrInsert(Db& db, qint64 narvexId, int throughline) 
     reportQueryError(find.error());
     return 0;
   }
-  Query insert = db.query(
+  // Inserted only while the project's row exists.
+  const ProjectRows::Change insert = ProjectRows::change(
+      db, narvexId,
       QStringLiteral(
           "INSERT INTO StoryDevelopment (id, Narvex_id, Throughline_id) VALUES (NULL, ?, ?)"),
       {narvexId, throughline});
-  if (!insert.exec()) {
-    reportChangeError(insert.error());
+  if (!insert) {
+    if (!insert.projectGone()) reportChangeError(insert.message());
     return 0;
   }
   return db.lastInsertId();
 }
+
+namespace {
+// A change of the row by its id, made only while the row's project exists.
+OpResult changeRow(Db& db, const QString& sql, const QVariantList& values) {
+  const ProjectRows::Change change = ProjectRows::changeRow(db, sql, values);
+  if (change) return OpResult::success();
+  if (change.projectGone()) return OpResult::failure(QStringLiteral("The project is gone."));
+  reportChangeError(change.message());
+  return OpResult::failure(change.message());
+}
+}  // namespace
 
 OpResult StoryDevelopment::updateColumn(Db& db, qint64 id, const QString& column,
                                         const QVariant& value) {
@@ -174,26 +188,17 @@ OpResult StoryDevelopment::updateColumn(Db& db, qint64 id, const QString& column
     reportChangeError(message);
     return OpResult::failure(message);
   }
-  Query q = db.query(QStringLiteral("UPDATE StoryDevelopment SET ") + quoteIdentifier(name) +
-                         QStringLiteral("=? WHERE id=?"),
-                     {value, id});
-  if (!q.exec()) {
-    reportChangeError(q.error());
-    return OpResult::failure(q.error());
-  }
-  return OpResult::success();
+  return changeRow(db,
+                   QStringLiteral("UPDATE StoryDevelopment SET ") + quoteIdentifier(name) +
+                       QStringLiteral("=? WHERE id=?"),
+                   {value, id});
 }
 
 OpResult StoryDevelopment::updateInnerPerspective(Db& db, qint64 id, int domainIdx,
                                                   const QString& psrPattern) {
-  Query q = db.query(
-      QStringLiteral("UPDATE StoryDevelopment SET joDomainIDX=?, joPSRPattern=? WHERE id=?"),
+  return changeRow(
+      db, QStringLiteral("UPDATE StoryDevelopment SET joDomainIDX=?, joPSRPattern=? WHERE id=?"),
       {domainIdx, psrPattern, id});
-  if (!q.exec()) {
-    reportChangeError(q.error());
-    return OpResult::failure(q.error());
-  }
-  return OpResult::success();
 }
 
 std::optional<StoryDevelopment::InnerPerspective> StoryDevelopment::selectInnerPerspective(

@@ -54,13 +54,16 @@ std::optional<Headlines> selectByProjectAndThroughline(Db& db, qint64 narvexId, 
 std::optional<QVariantMap> selectById(Db& db, qint64 id, const QStringList& columns);
 
 // The id of the project's row for the throughline, inserting it when there is none yet, so
-// that a throughline never gets a second row. 0 after a failure (reported), or when the
-// project is not saved or the throughline is not 1 to 4.
+// that a throughline never gets a second row. 0 after a failure (reported), when the
+// project's row is gone (which is said), or when the project is not saved or the
+// throughline is not 1 to 4.
 qint64 findOrInsert(Db& db, qint64 narvexId, int throughline);
-// "UPDATE StoryDevelopment SET <column>=? WHERE id=?". A column off the allow-list writes
-// nothing and fails. A failure is reported ("DB Error: ") and its message returned.
+// "UPDATE StoryDevelopment SET <column>=? WHERE id=?", written only while the row's project
+// exists. A column off the allow-list writes nothing and fails. A failure is reported
+// ("DB Error: ") and its message returned; a row or project gone is said and fails too.
 OpResult updateColumn(Db& db, qint64 id, const QString& column, const QVariant& value);
-// Writes the domain row and the four concern rows of the inner perspective together.
+// Writes the domain row and the four concern rows of the inner perspective together, as
+// updateColumn writes.
 OpResult updateInnerPerspective(Db& db, qint64 id, int domainIdx, const QString& psrPattern);
 
 // The stored inner perspective of a row: the domain row (0 when none) and the concern row per

@@ -3,6 +3,7 @@
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
+#include "core/app/ProjectRows.h"
 #include "core/model/Transaction.h"
 
 #include <QRegularExpression>
@@ -79,30 +80,32 @@ bool GenreStore::DBSaveGenre(const GenreChoice& choice, qint64 rowId) {
     reportChangeError(db.errorText());
     return false;
   }
-  OpResult written = OpResult::success();
+  // Each statement writes only while the story's row exists.
+  const auto write = [&](const QString& sql, const QVariantList& bound) {
+    return ProjectRows::change(db, choice.storyId, sql, bound);
+  };
+  ProjectRows::Change written = ProjectRows::Change::written();
   if (choice.mainGenre)
-    written =
-        runChange(db, QStringLiteral("UPDATE StorySGGenres SET maingenre=0 WHERE Narvex_id=?"),
-                  {choice.storyId});
+    written = write(QStringLiteral("UPDATE StorySGGenres SET maingenre=0 WHERE Narvex_id=?"),
+                    {choice.storyId});
   if (written && rowId == 0) {
-    written = runChange(db,
-                        QStringLiteral("INSERT INTO StorySGGenres (maingenre, pattern, SGGenre_id, "
-                                       "SGGenreSub_id, Narvex_id, Throughline_id, "
-                                       "StoryProblemClass_id) VALUES (?, ?, ?, ?, ?, ?, ") +
-                            domain + QStringLiteral(")"),
-                        values);
+    written = write(QStringLiteral("INSERT INTO StorySGGenres (maingenre, pattern, SGGenre_id, "
+                                   "SGGenreSub_id, Narvex_id, Throughline_id, "
+                                   "StoryProblemClass_id) VALUES (?, ?, ?, ?, ?, ?, ") +
+                        domain + QStringLiteral(")"),
+                    values);
   } else if (written) {
-    written = runChange(db,
-                        QStringLiteral("UPDATE StorySGGenres SET maingenre=?, pattern=?, "
-                                       "SGGenre_id=?, SGGenreSub_id=?, Narvex_id=?, "
-                                       "Throughline_id=?, StoryProblemClass_id=") +
-                            domain + QStringLiteral(" WHERE id=?"),
-                        values + QVariantList{rowId});
+    written = write(QStringLiteral("UPDATE StorySGGenres SET maingenre=?, pattern=?, "
+                                   "SGGenre_id=?, SGGenreSub_id=?, Narvex_id=?, "
+                                   "Throughline_id=?, StoryProblemClass_id=") +
+                        domain + QStringLiteral(" WHERE id=?"),
+                    values + QVariantList{rowId});
   }
-  if (written && !transaction.commit()) written = OpResult::failure(db.errorText());
+  if (written && !transaction.commit()) written = ProjectRows::Change::failed(db.errorText());
   if (written) return true;
   transaction.rollback();
-  reportChangeError(written.message());
+  // A project gone has been said; a failure is told here.
+  if (!written.projectGone()) reportChangeError(written.message());
   return false;
 }
 
@@ -133,12 +136,14 @@ std::optional<QString> GenreStore::DBLoadGenreNotes(qint64 storyId) {
 }
 
 bool GenreStore::DBUpdateGenreNotes(qint64 storyId, const QString& notes) {
-  const OpResult updated =
-      Globals::db
-          ? runChange(*Globals::db, QStringLiteral("UPDATE Narvex SET GenreNotes=? WHERE id=?"),
-                      {notes, storyId})
-          : OpResult::failure(QStringLiteral("database is not open"));
+  if (!Globals::db) {
+    reportChangeError(QStringLiteral("database is not open"));
+    return false;
+  }
+  const ProjectRows::Change updated = ProjectRows::change(
+      *Globals::db, storyId, QStringLiteral("UPDATE Narvex SET GenreNotes=? WHERE id=?"),
+      {notes, storyId});
   if (updated) return true;
-  reportChangeError(updated.message());
+  if (!updated.projectGone()) reportChangeError(updated.message());
   return false;
 }

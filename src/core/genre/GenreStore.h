@@ -46,13 +46,15 @@ struct GenreChoice {
 };
 // Stores the choice as a new row (rowId 0) or over the row rowId, in one transaction with
 // the reset of the story's main-genre flag when the choice is the main genre. The Domain
-// stored with it is the genre's own. False (after "DB Error: ") when nothing was written.
+// stored with it is the genre's own. False when nothing was written: after "DB Error: ", or
+// after saying that the story no longer exists.
 bool DBSaveGenre(const GenreChoice& choice, qint64 rowId = 0);
 // Deletes one stored genre; false after "DB Error: ".
 bool DBRemoveGenre(qint64 rowId);
 
 // The story's genre notes; nothing when the story has no row or the query failed.
 std::optional<QString> DBLoadGenreNotes(qint64 storyId);
-// Writes the notes; false after "DB Error: ".
+// Writes the notes; false after "DB Error: ", or after saying that the story no longer
+// exists.
 bool DBUpdateGenreNotes(qint64 storyId, const QString& notes);
 }  // namespace GenreStore

@@ -15,6 +15,7 @@ void NarrativeProtocol::setStartup(bool value) {
   if (!value) return;
   SendHelp();
   if (!load || openProjectId() < 1) return;  // no saved project: the guard stays raised
+  setSavingFailed(false);
   load();
   misStartup = false;
 }
@@ -24,6 +25,18 @@ void NarrativeProtocol::setReset(bool value) {
   if (!value) return;
   setStartup(true);
   misStartup = true;  // a load above would have lowered it; the clear must not save
+  setSavingFailed(false);
   if (clear) clear();
   misStartup = false;
+}
+
+void NarrativeProtocol::saveIfLive(const std::function<bool()>& save) {
+  if (misStartup || m_saveFailed) return;
+  if (!save()) setSavingFailed(true);
+}
+
+void NarrativeProtocol::setSavingFailed(bool failed) {
+  if (failed == m_saveFailed) return;
+  m_saveFailed = failed;
+  if (lock) lock(failed);
 }

@@ -28,6 +28,8 @@ public:
   std::function<void()> load;
   // Puts every control back to its reset value.
   std::function<void()> clear;
+  // Makes the panel's controls take no more changes (true) or take them again (false).
+  std::function<void(bool)> lock;
 
   bool isStartup() const { return misStartup; }
   // True: raises the guard and sends the help request; with a loader and a saved project
@@ -40,13 +42,17 @@ public:
   void setReset(bool value);
   // Sends the panel's help request.
   void SendHelp() const;
-  // Runs save unless the guard is raised: the body of every save-on-change handler.
-  void saveIfLive(const std::function<void()>& save) const {
-    if (!misStartup) save();
-  }
+  // Runs save unless the guard is raised: the body of every save-on-change handler. A save
+  // that fails (false) has said so: the panel is locked and saves nothing more until its
+  // next load or reset, so that one failure brings one message.
+  void saveIfLive(const std::function<bool()>& save);
+  bool savingFailed() const { return m_saveFailed; }
 
 private:
+  void setSavingFailed(bool failed);
+
   QString m_helpKey;
   bool misStartup = false;
   bool mReset = false;
+  bool m_saveFailed = false;
 };

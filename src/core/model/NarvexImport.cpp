@@ -182,10 +182,11 @@ ImportResult write(Db& db, QList<CheckedPart>& parts) {
   if (written && !transaction.commit()) written = OpResult::failure(db.errorText());
   if (!written) {
     transaction.rollback();
-    reportChangeError(written.message());
+    // One message: what went wrong, with the database's own reason in it.
     Globals::MsgBox(QStringLiteral("Error while importing"),
-                    QStringLiteral("The database cannot be written, so Narvex was NOT imported. "
-                                   "The file itself is sound."));
+                    QStringLiteral("The database cannot be written (%1), so Narvex was NOT "
+                                   "imported. The file itself is sound.")
+                        .arg(written.message()));
     return failed();
   }
   Dialogs::success(QStringLiteral("Success: Narvex was imported!"),

@@ -3,6 +3,7 @@
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
+#include "core/app/ProjectRows.h"
 
 namespace {
 bool failed(const Query& q) { return !q.isValid() || q.hasError(); }
@@ -67,26 +68,29 @@ std::optional<qint64> ModesOfExpression::InUseTLMOE(qint64 storyId, qint64 throu
   return answer;
 }
 
+namespace {
+// A change of the story's rows, made only while the story's row exists.
+bool storyChange(qint64 storyId, const QString& sql, const QVariantList& values) {
+  const ProjectRows::Change change = ProjectRows::change(*Globals::db, storyId, sql, values);
+  if (!change && !change.projectGone()) reportChangeError(change.message());
+  return bool(change);
+}
+}  // namespace
+
 bool ModesOfExpression::InsertTLMOE(qint64 storyId, qint64 throughline, qint64 mode) {
   if (!dbReady(reportChangeError)) return false;
-  Query q = Globals::db->query(
-      QStringLiteral("INSERT INTO StorySGTLMOE (id, Throughline_id, ModeOfExpression_id, "
-                     "Narvex_id) VALUES (NULL, ?, ?, ?)"),
-      {throughline, mode, storyId});
-  if (q.exec()) return true;
-  reportChangeError(q.error());
-  return false;
+  return storyChange(storyId,
+                     QStringLiteral("INSERT INTO StorySGTLMOE (id, Throughline_id, "
+                                    "ModeOfExpression_id, Narvex_id) VALUES (NULL, ?, ?, ?)"),
+                     {throughline, mode, storyId});
 }
 
 bool ModesOfExpression::UpdateTLMOE(qint64 storyId, qint64 throughline, qint64 mode) {
   if (!dbReady(reportChangeError)) return false;
-  Query q = Globals::db->query(
-      QStringLiteral("UPDATE StorySGTLMOE SET Throughline_id=?, ModeOfExpression_id=? WHERE "
-                     "Narvex_id=? AND Throughline_id=?"),
-      {throughline, mode, storyId, throughline});
-  if (q.exec()) return true;
-  reportChangeError(q.error());
-  return false;
+  return storyChange(storyId,
+                     QStringLiteral("UPDATE StorySGTLMOE SET Throughline_id=?, "
+                                    "ModeOfExpression_id=? WHERE Narvex_id=? AND Throughline_id=?"),
+                     {throughline, mode, storyId, throughline});
 }
 
 HelpRequestPtr ModesOfExpression::DisplayHelpBoth(const QString& key) {

@@ -4,6 +4,7 @@
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
+#include "core/app/ProjectRows.h"
 #include "core/model/Narvex.h"
 #include "core/model/Transaction.h"
 
@@ -57,17 +58,18 @@ bool UseNarvex(qint64 exampleId) {
     reportChangeError(db.errorText());
     return false;
   }
+  // Each statement writes only while the project's row exists (said when it is gone).
+  const auto write = [&](const QString& sql, const QVariantList& values) {
+    const ProjectRows::Change change = ProjectRows::change(db, project, sql, values);
+    if (!change && !change.projectGone()) reportChangeError(change.message());
+    return bool(change);
+  };
   QStringList assignments;
   for (const QString& column : mainColumns()) assignments << column + QStringLiteral("=?");
-  if (const OpResult r =
-          runChange(db,
-                    QStringLiteral("UPDATE Narvex SET ") + assignments.join(QStringLiteral(", ")) +
-                        QStringLiteral(" WHERE id=?"),
-                    answers + QVariantList{project});
-      !r) {
-    reportChangeError(r.message());
+  if (!write(QStringLiteral("UPDATE Narvex SET ") + assignments.join(QStringLiteral(", ")) +
+                 QStringLiteral(" WHERE id=?"),
+             answers + QVariantList{project}))
     return false;
-  }
   for (qint64 throughline = 1; throughline <= 4; ++throughline) {
     const QString how = Globals::mf->CheckInsertUpdate(
         QStringLiteral("SELECT * FROM StoryDevelopment WHERE Narvex_id=? AND Throughline_id=?"),
@@ -82,12 +84,7 @@ bool UseNarvex(qint64 exampleId) {
             : QStringLiteral(
                   "UPDATE StoryDevelopment SET spPattern=? WHERE Narvex_id=? AND "
                   "Throughline_id=?");
-    if (const OpResult r =
-            runChange(db, statement, {signposts.at(int(throughline) - 1), project, throughline});
-        !r) {
-      reportChangeError(r.message());
-      return false;
-    }
+    if (!write(statement, {signposts.at(int(throughline) - 1), project, throughline})) return false;
   }
   if (!transaction.commit()) {
     reportChangeError(db.errorText());

@@ -1,5 +1,7 @@
 #include "core/weaving/WeavingBoard.h"
 
+#include "core/encoding/EncodingTexts.h"
+
 namespace {
 const QStringList kNames{QStringLiteral("Signpost 1"), QStringLiteral("Journey 1"),
                          QStringLiteral("Signpost 2"), QStringLiteral("Journey 2"),
@@ -78,19 +80,67 @@ std::optional<Weaving::Card> Weaving::parseToken(const QString& token) {
   return Card{*row, static_cast<int>(*tl), static_cast<int>(*idx)};
 }
 
-bool Weaving::CheckCardAllowed(const std::array<int, throughlineCount>& positions,
-                               int throughline) {
+namespace {
+// Whether throughline t's current card may be placed, and the decks that keep it back.
+bool placementRule(const std::array<int, Weaving::throughlineCount>& positions, int throughline,
+                   QList<int>* blocking) {
   if (!validThroughline(throughline)) return false;
   const int b = positions[static_cast<std::size_t>(throughline - 1)];
-  if (b < 0 || b >= cardCount) return false;
+  if (b < 0 || b >= Weaving::cardCount) return false;
   if (b % 2 == 1) return true;
-  for (int other = 1; other <= throughlineCount; ++other) {
+  bool allowed = true;
+  for (int other = 1; other <= Weaving::throughlineCount; ++other) {
     if (other == throughline) continue;
     const int g = positions[static_cast<std::size_t>(other - 1)];
     const bool passes = g % 2 == 1 ? g > b : (g == b || g == b + 2);
-    if (!passes) return false;
+    if (passes) continue;
+    allowed = false;
+    if (!blocking) break;
+    blocking->append(other);
   }
-  return true;
+  return allowed;
+}
+
+// "IC", "IC and RS", "MC, IC and RS".
+QString listed(const QStringList& items) {
+  if (items.size() < 2) return items.value(0);
+  return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) +
+         QStringLiteral(" and ") + items.last();
+}
+}  // namespace
+
+bool Weaving::CheckCardAllowed(const std::array<int, throughlineCount>& positions,
+                               int throughline) {
+  return placementRule(positions, throughline, nullptr);
+}
+
+QList<int> Weaving::blockingDecks(const std::array<int, throughlineCount>& positions,
+                                  int throughline) {
+  QList<int> blocking;
+  if (placementRule(positions, throughline, &blocking)) return {};
+  return blocking;
+}
+
+Weaving::Refusal Weaving::unencodedRefusal(const QList<int>& throughlines) {
+  QStringList names;
+  QStringList decks;
+  for (const int t : throughlines) {
+    names << EncodingTexts::throughlineName(t);
+    decks << throughlineLabel(t);
+  }
+  const bool one = throughlines.size() == 1;
+  Refusal refusal;
+  refusal.message = QStringLiteral(
+                        "Please encode the %1 throughline%2 first: the %3 deck%4 no "
+                        "cards yet.")
+                        .arg(listed(names), one ? QString() : QStringLiteral("s"), listed(decks),
+                             one ? QStringLiteral(" has") : QStringLiteral("s have"));
+  refusal.explanation = QStringLiteral(
+                            "The act must be fully completed with the other cards "
+                            "before using this card. Write the cards of the %1 "
+                            "deck%2 on the Encoding page.")
+                            .arg(listed(decks), one ? QString() : QStringLiteral("s"));
+  return refusal;
 }
 
 std::optional<Weaving::Position> Weaving::nextFreeCell(const std::optional<Position>& last) {

@@ -58,6 +58,18 @@ std::optional<Card> parseToken(const QString& token);
 // same act's journey (odd and greater) or at the same or the next signpost. A throughline
 // outside 1 to 4 or a deck with nothing left is never allowed.
 bool CheckCardAllowed(const std::array<int, throughlineCount>& positions, int throughline);
+// The other throughlines whose decks make the rule refuse throughline t's current signpost,
+// in throughline order; empty when the rule allows the card or it cannot be placed at all.
+QList<int> blockingDecks(const std::array<int, throughlineCount>& positions, int throughline);
+
+// What the writer is told when a placement waits for decks whose throughlines were never
+// encoded (they have no card row, so their cards cannot be added): both texts name those
+// decks.
+struct Refusal {
+  QString message;
+  QString explanation;
+};
+Refusal unencodedRefusal(const QList<int>& throughlines);
 
 // A board position: column counted from 1 (1 to 7), row from 0 (0 to 3).
 struct Position {

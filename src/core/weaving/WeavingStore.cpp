@@ -2,6 +2,8 @@
 
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
+#include "core/app/ProjectRows.h"
+#include "core/app/SqlIdentifier.h"
 #include "core/encoding/StoryDevelopment.h"
 
 namespace {
@@ -13,13 +15,16 @@ const QString kUpdateByProject =
 
 bool failed(const Query& q) { return !q.isValid() || q.hasError(); }
 
-OpResult runChange(Db& db, const QString& sql, const QVariantList& values) {
-  Query q = db.query(sql, values);
-  if (failed(q) || !q.exec()) {
-    reportChangeError(q.error());
-    return OpResult::failure(q.error());
-  }
-  return OpResult::success();
+const QString kGone = QStringLiteral("The project is gone.");
+
+// A change of the project's rows, made only while the project exists: a failure is
+// reported, a project gone has been said.
+OpResult projectChange(Db& db, qint64 narvexId, const QString& sql, const QVariantList& values) {
+  const ProjectRows::Change change = ProjectRows::change(db, narvexId, sql, values);
+  if (change) return OpResult::success();
+  if (change.projectGone()) return OpResult::failure(kGone);
+  reportChangeError(change.message());
+  return OpResult::failure(change.message());
 }
 
 // True when the card names the project's own row of its throughline.
@@ -75,7 +80,7 @@ qint64 WeavingStore::findOrInsertRow(Db& db, qint64 narvexId) {
   const auto stored = selectPattern(db, narvexId);
   if (!stored) return 0;
   if (stored->id > 0) return stored->id;
-  if (!runChange(db, kInsert, {narvexId})) return 0;
+  if (!projectChange(db, narvexId, kInsert, {narvexId})) return 0;
   return db.lastInsertId();
 }
 
@@ -84,7 +89,7 @@ OpResult WeavingStore::storePattern(Db& db, qint64 narvexId, qint64& rowId,
   if (narvexId < 1) return OpResult::failure(QStringLiteral("The story is not saved."));
   if (rowId < 1) rowId = findOrInsertRow(db, narvexId);
   if (rowId < 1) return OpResult::failure(QStringLiteral("The weaving row is missing."));
-  return runChange(db, kUpdateById, {board.pattern(), rowId});
+  return projectChange(db, narvexId, kUpdateById, {board.pattern(), rowId});
 }
 
 std::optional<Weaving::Board> WeavingStore::removeCard(Db& db, qint64 narvexId, int cell) {
@@ -92,7 +97,8 @@ std::optional<Weaving::Board> WeavingStore::removeCard(Db& db, qint64 narvexId, 
   const auto board = loadBoard(db, narvexId);
   if (!board) return std::nullopt;
   const Weaving::Board kept = board->cutAt(cell);
-  if (!runChange(db, kUpdateByProject, {kept.pattern(), narvexId})) return std::nullopt;
+  if (!projectChange(db, narvexId, kUpdateByProject, {kept.pattern(), narvexId}))
+    return std::nullopt;
   return kept;
 }
 
@@ -113,8 +119,19 @@ OpResult WeavingStore::writeCardText(Db& db, qint64 narvexId, const Weaving::Car
   if (column.isEmpty() ||
       (column != Weaving::headlineColumn(card.index) && column != Weaving::notesColumn(card.index)))
     return OpResult::failure(QStringLiteral("Not a column of this card."));
-  const auto owned = ownsCard(db, narvexId, card);
-  if (!owned) return OpResult::failure(QStringLiteral("The card's row could not be read."));
-  if (!*owned) return OpResult::failure(QStringLiteral("The card is not one of this story."));
-  return StoryDevelopment::updateColumn(db, card.rowId, column, text);
+  if (narvexId < 1) return OpResult::failure(QStringLiteral("The story is not saved."));
+  // Only into the card's own row of the project, and only while the project exists.
+  const ProjectRows::Change change =
+      ProjectRows::change(db, narvexId,
+                          QStringLiteral("UPDATE StoryDevelopment SET ") + quoteIdentifier(column) +
+                              QStringLiteral("=? WHERE id=? AND Narvex_id=? AND Throughline_id=?"),
+                          {text, card.rowId, narvexId, card.throughline});
+  if (change.projectGone()) return OpResult::failure(kGone);
+  if (!change) {
+    reportChangeError(change.message());
+    return OpResult::failure(change.message());
+  }
+  if (change.rows() == 0)
+    return OpResult::failure(QStringLiteral("The card is not one of this story."));
+  return OpResult::success();
 }

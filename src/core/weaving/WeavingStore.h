@@ -13,8 +13,10 @@ class Db;
 // The stored weaving of a project: one StoryWeaving row per project whose pattern lists the
 // placed cards' tokens in board order, and the card texts in the project's StoryDevelopment
 // rows. Nothing is read or written for a project that is not saved (id below 1), and card
-// rows are touched only when they belong to the open project. Database failures are
-// reported ("Error: " for a query, "DB Error: " for a change) and said in the result.
+// rows are touched only when they belong to the open project. Nothing is written for a
+// project whose row is gone (deleted elsewhere): that is said once per write. Database
+// failures are reported ("Error: " for a query, "DB Error: " for a change) and said in the
+// result.
 namespace WeavingStore {
 struct Stored {
   qint64 id = 0;  // 0 when the project has no row

@@ -183,6 +183,8 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
   taCharacterNotes[0]->setToolTip(QStringLiteral("Your notes"));
   tpDimension->setCurrentIndex(0);
   Anchors::lock(tpDimension, Anchors::All);
+  m_saveLock.setControls({txtCharacterName, taCharacterNotes[0], taCharacterNotes[1],
+                          taCharacterNotes[2], taCharacterNotes[3], cbSex, rgTeam});
 
   connect(rgTeam, &RadioGroup::SelectionChanged, this, &ctCharacter::rgTeam_SelectionChanged);
   connect(txtCharacterName, &QLineEdit::textChanged, this,
@@ -242,7 +244,7 @@ void ctCharacter::GetCharacter() {
   // At -1 the buttons keep whatever they held; nothing can be saved there anyway.
   m_loadFailed = failed;
   // A fresh load may be saved again; the team's group is set just below.
-  if (m_saveFailed) setSavingFailed(false);
+  m_saveLock.unlock();
   YouSelected();
   isStartup = true;
   if (midx < 2) {
@@ -300,7 +302,8 @@ bool ctCharacter::LoadArchetype(bool& failed) {
 }
 
 void ctCharacter::SaveArchetype() {
-  if (openProjectId() < 1 || ResetAT || midx == -1 || isStartup || m_loadFailed || m_saveFailed)
+  if (openProjectId() < 1 || ResetAT || midx == -1 || isStartup || m_loadFailed ||
+      m_saveLock.isLocked())
     return;
   if (midx < 0 || midx >= kCharacterTraitCount) return;
   std::array<qint64, kCharacterTraitCount> ids{};
@@ -315,17 +318,7 @@ void ctCharacter::SaveArchetype() {
       CharacterRecord::Save(Globals::db.get(), static_cast<int>(midx), openProjectId(), row);
   if (result != CharacterRecord::SaveResult::Inserted &&
       result != CharacterRecord::SaveResult::Updated)
-    setSavingFailed(true);
-}
-
-void ctCharacter::setSavingFailed(bool failed) {
-  // The failure has been told once; what cannot be stored can no longer be changed, so
-  // no further keystroke is lost unseen or brings another message.
-  m_saveFailed = failed;
-  TextAreas::setReadOnly(txtCharacterName, failed);
-  for (QPlainTextEdit* area : taCharacterNotes) TextAreas::setReadOnly(area, failed);
-  cbSex->setEnabled(!failed);
-  if (failed) rgTeam->setEnabled(false);
+    m_saveLock.lock();  // told once; nothing more is taken that cannot be stored
 }
 
 void ctCharacter::rgTeam_SelectionChanged(int index) {
@@ -402,7 +395,7 @@ bool ctCharacter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ctCharacter::lblSwitch_MouseDown(int index) {
-  if (index < 0 || index >= kCharacterTraitCount || m_saveFailed) return false;
+  if (index < 0 || index >= kCharacterTraitCount || m_saveLock.isLocked()) return false;
   // The slot and the eight panels come from the archetype tab panel that holds this one.
   std::array<ctCharacter*, 8> panels{};
   int slot = midx >= 0 && midx < 8 ? static_cast<int>(midx) : 0;

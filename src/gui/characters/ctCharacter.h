@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/characters/CharacterTrait.h"
+#include "gui/controls/SaveLock.h"
 
 #include <QWidget>
 
@@ -89,7 +90,6 @@ private:
   // False when the project has no row for the slot; failed tells of a database failure.
   bool LoadArchetype(bool& failed);
   void CloseSwitchTrait(dlgSwitchCharacterTrait* dialog);
-  void setSavingFailed(bool failed);
 
   QLabel* Label19 = nullptr;
   QLabel* lblTeam = nullptr;
@@ -103,6 +103,6 @@ private:
   bool m_loadFailed = false;
   // Notes kept at -1 that the next load of a slot must settle.
   bool m_notesPending = false;
-  // Set when a save failed: nothing is saved or edited until the next load.
-  bool m_saveFailed = false;
+  // Locked when a save failed: nothing is saved or edited until the next load.
+  SaveLock m_saveLock;
 };

@@ -23,9 +23,12 @@ Control* bound(QWidget* parent, const char* name, const char* column) {
 // A change handler that writes the control's value to the open story. The protocol must
 // outlive the connection: connect with the panel that owns it as context.
 template <class Control>
-auto saver(const NarrativeProtocol& protocol, Control* control) {
+auto saver(NarrativeProtocol& protocol, Control* control) {
   return [&protocol, control] {
-    protocol.saveIfLive([control] { control->dbExecute(openProjectId()); });
+    protocol.saveIfLive([control] {
+      control->dbExecute(openProjectId());
+      return !control->lastSaveFailed();
+    });
   };
 }
 

@@ -8,7 +8,7 @@ void dbDesktopPopupMenu::dbSelect(const QVariant& value) {
   loadValues(value, [this](const QVariant& column) {
     if (isIDX) {
       // An index outside the rows is ignored: the menu keeps what it shows.
-      const int index = storedIndex(column);
+      const int index = storedIndex(column, m_nullIndex);
       if (index >= 0 && index < count()) setCurrentIndex(index);
       return;
     }

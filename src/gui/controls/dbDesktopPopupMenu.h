@@ -6,8 +6,8 @@
 
 // A pop-up menu bound to one column of one row. A save writes the selected row's
 // 0-based index (-1 when no row is selected). A load selects the stored index (one
-// outside the rows is ignored), or with isIDX false the first row whose tag
-// (Qt::UserRole) equals the stored value.
+// outside the rows is ignored; NULL, a column never written, selects nullIndex), or with
+// isIDX false the first row whose tag (Qt::UserRole) equals the stored value.
 class dbDesktopPopupMenu final : public QComboBox, public DbBinding {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(dbDesktopPopupMenu)
@@ -16,6 +16,14 @@ public:
 
   bool isIDX = true;
 
+  // The row that a NULL index column selects: the row the menu shows before anything is
+  // chosen, so that what the writer saw is what a load shows. 0 unless set.
+  int nullIndex() const { return m_nullIndex; }
+  void setNullIndex(int row) { m_nullIndex = row; }
+
   void dbExecute(const QVariant& value);
   void dbSelect(const QVariant& value);
+
+private:
+  int m_nullIndex = 0;
 };

@@ -185,6 +185,7 @@ void ctCardboardDetails::buildControls() {
 }
 
 void ctCardboardDetails::attachHandlers() {
+  m_saveLock.setControls({msp_Headline, msp_Notes, mjo_Headline, mjo_Notes, msbtnSignposts});
   connect(msbtnSignposts, &SegmentedButton::Pressed, this,
           &ctCardboardDetails::sbtnSignposts_Pressed);
   connect(mjo_Notes, &QPlainTextEdit::textChanged, this,
@@ -268,6 +269,7 @@ void ctCardboardDetails::setTblID(qint64 value) {
 void ctCardboardDetails::emptyCard() {
   PerformInsertUpdate = false;
   mbound = false;
+  m_saveLock.unlock();
   for (int i = 0; i < msbtnSignposts->segmentCount(); ++i)
     msbtnSignposts->setSegmentCaption(i, ActCard::placeholderSignposts().value(i));
   for (int i = 0; i < msbtnPSR->segmentCount(); ++i)
@@ -358,6 +360,7 @@ void ctCardboardDetails::clearInnerPerspective() {
 
 void ctCardboardDetails::DisplayDataSPJ() {
   PerformInsertUpdate = false;
+  m_saveLock.unlock();
   // Nothing of the throughline shown before stays: an act without a signpost shows no inner
   // perspective, and one with a signpost shows its own throughline's below.
   clearInnerPerspective();
@@ -501,7 +504,7 @@ void ctCardboardDetails::textChanged(const QString& controlName, const QString& 
 void ctCardboardDetails::saveSignpost() { InsertUpdateData(QString(), QString()); }
 
 void ctCardboardDetails::InsertUpdateData(const QString& controlName, const QString& text) {
-  if (!savesEnabled() || !Globals::nx || !Globals::db) return;
+  if (!savesEnabled() || m_saveLock.isLocked() || !Globals::nx || !Globals::db) return;
   if (midTL < 1 || midTL > 4 || midx < 0 || midx > 3) return;
   const int act = static_cast<int>(midx);
   QString column;
@@ -517,12 +520,16 @@ void ctCardboardDetails::InsertUpdateData(const QString& controlName, const QStr
     const int listColumn = SD::listColumnFor(controlName, act);
     if (listColumn > 0) emit UpdateData(text, midTL, listColumn);
   }
+  // A failure has been told where it happened (a project gone is said as well): the card
+  // then takes no more changes until it is loaded again, and the field keeps what was typed.
   if (mtblID == 0) {
     const qint64 id = SD::findOrInsert(*Globals::db, Globals::nx->id, static_cast<int>(midTL));
-    if (id == 0) return;
+    if (id == 0) {
+      m_saveLock.lock();
+      return;
+    }
     mtblID = id;
     emit InsertData(id);
   }
-  // A failed update is reported where it happens; the field keeps the text typed.
-  static_cast<void>(SD::updateColumn(*Globals::db, mtblID, column, value));
+  if (!SD::updateColumn(*Globals::db, mtblID, column, value)) m_saveLock.lock();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/controls/SaveLock.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -149,6 +151,9 @@ private:
   // Set by a load for a throughline, cleared when the card is emptied: an emptied card that
   // no list press has bound again writes nothing.
   bool mbound = false;
+  // Locked after a save failed (and said so): the texts and the signpost take no more
+  // changes until the card is loaded or emptied again.
+  SaveLock m_saveLock;
   QStringList SGAct;
   // The issues shown on the plot-sequence button, in segment order.
   QStringList arrPSR;

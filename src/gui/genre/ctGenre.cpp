@@ -178,6 +178,7 @@ void ctGenre::connectHandlers() {
   connect(lbGenre, &QTreeWidget::itemSelectionChanged, this, &ctGenre::lbGenre_SelectionChanged);
   connect(btnAction, &QPushButton::clicked, this, &ctGenre::btnAction_Pressed);
   connect(btnRemoveGenre, &QPushButton::clicked, this, &ctGenre::btnRemoveGenre_Pressed);
+  m_saveLock.setControls({taGenreNotes});
   connect(taGenreNotes, &QPlainTextEdit::textChanged, this, &ctGenre::taGenreNotes_TextChanged);
   connect(Button1, &QPushButton::clicked, this, &ctGenre::Button1_Pressed);
 }

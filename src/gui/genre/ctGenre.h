@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/genre/NarrativeProtocol.h"
+#include "gui/controls/SaveLock.h"
 
 #include <QList>
 #include <QStringList>
@@ -101,4 +102,6 @@ private:
   bool RestorePattern(const QString& pattern, qint64 genreId, const QVariant& subGenreId);
 
   NarrativeProtocol m_protocol{QStringLiteral("SGGenre")};
+  // Locked after a save failed, until the next load.
+  SaveLock m_saveLock;
 };

@@ -36,6 +36,7 @@ QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
 
 void ctGenre::DBLoadGenres() {
   const qint64 story = openProjectId();
+  m_saveLock.unlock();
   lbGenre->clear();
   lbGenre_SelectionChanged();
   for (const GenreStore::ListedGenre& g : GenreStore::DBLoadGenres(story)) {
@@ -70,6 +71,7 @@ void ctGenre::ClearFields() {
   select(rgTL, 0);
   cbMainGenre->setChecked(false);
   // Another project's notes must not stay on screen; emptying them stores nothing.
+  m_saveLock.unlock();
   const QSignalBlocker quiet(taGenreNotes);
   TextAreas::setPlainText(taGenreNotes, QString());
 }
@@ -191,5 +193,7 @@ void ctGenre::btnRemoveGenre_Pressed() {
 
 void ctGenre::taGenreNotes_TextChanged() {
   const qint64 story = openProjectId();
-  if (story > 0) GenreStore::DBUpdateGenreNotes(story, TextAreas::plainText(taGenreNotes));
+  if (story < 1 || m_saveLock.isLocked()) return;
+  // A failure has been told: the notes take no more typing until the next load.
+  if (!GenreStore::DBUpdateGenreNotes(story, TextAreas::plainText(taGenreNotes))) m_saveLock.lock();
 }

@@ -25,6 +25,10 @@
 using NarrativeBinding::bound;
 
 namespace {
+// "years": the age unit the panel shows until the writer chooses one. A row whose unit was
+// never written reads as this unit too, since this is what the writer saw.
+constexpr int kAgeUnitYears = 6;
+
 QString selectedCaption(const dbDesktopRadioGroup* group) {
   const int index = group->selectedIndex();
   return index >= 0 && index < group->count() ? group->button(index)->text() : QString();
@@ -88,7 +92,8 @@ void ctNarrativeDevice::buildLayout() {
                    QStringLiteral("days"), QStringLiteral("weeks"), QStringLiteral("months"),
                    QStringLiteral("years"), QStringLiteral("decades"),
                    QStringLiteral("centuries")});
-  cbAge->setCurrentIndex(6);
+  cbAge->setCurrentIndex(kAgeUnitYears);
+  cbAge->setNullIndex(kAgeUnitYears);
   rgWater = bound<dbDesktopRadioGroup>(GroupBox7, "rgWater", "SAMWaterID");
   rgWater->setItems(
       {QStringLiteral("Fish out of water, incited to enter a novel context"),
@@ -170,6 +175,9 @@ void ctNarrativeDevice::buildLayout() {
 }
 
 void ctNarrativeDevice::connectSaves() {
+  m_saveLock.setControls({taDFP, cbSex, cbWhat, txtAge, cbAge, rgWater, rgSAMLikeID, txtSAMLike,
+                          SAMQuestion, rgAuthor, taAuthor});
+  m_protocol.lock = [this](bool locked) { locked ? m_saveLock.lock() : m_saveLock.unlock(); };
   const auto save = [this](auto* control) { return NarrativeBinding::saver(m_protocol, control); };
   connect(taDFP, &QPlainTextEdit::textChanged, this, save(taDFP));
   connect(SAMQuestion, &QPlainTextEdit::textChanged, this, save(SAMQuestion));
@@ -202,7 +210,7 @@ void ctNarrativeDevice::ClearControls() {
   cbSex->setCurrentIndex(0);
   cbWhat->setCurrentIndex(0);
   txtAge->setText(QString());
-  cbAge->setCurrentIndex(6);
+  cbAge->setCurrentIndex(kAgeUnitYears);
   rgWater->setSelectedIndex(0);
   rgSAMLikeID->setSelectedIndex(0);
   txtSAMLike->setText(QString());

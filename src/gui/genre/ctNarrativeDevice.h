@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/genre/NarrativeProtocol.h"
+#include "gui/controls/SaveLock.h"
 
 #include <QWidget>
 
@@ -70,4 +71,6 @@ private:
   void placePromptButton();
 
   NarrativeProtocol m_protocol{QStringLiteral("SGNarrativeDevice")};
+  // Locked after a save failed, until the next load.
+  SaveLock m_saveLock;
 };

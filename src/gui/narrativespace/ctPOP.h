@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/genre/NarrativeProtocol.h"
+#include "gui/controls/SaveLock.h"
 
 #include <QWidget>
 
@@ -75,4 +76,6 @@ private:
   void placePromptButtons();
 
   NarrativeProtocol m_protocol{QStringLiteral("SGNarrativeSpace")};
+  // Locked after a save failed, until the next load.
+  SaveLock m_saveLock;
 };

@@ -32,13 +32,12 @@ ctPOV::ctPOV(QWidget* parent) : QWidget(parent) {
   m_protocol.load = [this] { LoadFields(); };
   m_protocol.clear = [this] { ClearControls(); };
   buildLayout();
-  for (dbDesktopRadioGroup* group : {rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience}) {
-    connect(group, &RadioGroup::SelectionChanged, this, [this, group] {
-      m_protocol.saveIfLive([group] { group->dbExecute(openProjectId()); });
-    });
-  }
+  m_saveLock.setControls({rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience, taPOVNotes});
+  m_protocol.lock = [this](bool locked) { locked ? m_saveLock.lock() : m_saveLock.unlock(); };
+  for (dbDesktopRadioGroup* group : {rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience})
+    connect(group, &RadioGroup::SelectionChanged, this, NarrativeBinding::saver(m_protocol, group));
   connect(taPOVNotes, &QPlainTextEdit::textChanged, this,
-          [this] { m_protocol.saveIfLive([this] { taPOVNotes->dbExecute(openProjectId()); }); });
+          NarrativeBinding::saver(m_protocol, taPOVNotes));
   connect(Button1, &QPushButton::clicked, this, &ctPOV::Button1_Pressed);
 }
 

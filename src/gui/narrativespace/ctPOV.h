@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/genre/NarrativeProtocol.h"
+#include "gui/controls/SaveLock.h"
 
 #include <QWidget>
 
@@ -54,4 +55,6 @@ private:
   void setAuthorText(const QString& text, bool italic);
 
   NarrativeProtocol m_protocol{QStringLiteral("SGNarrativePOV")};
+  // Locked after a save failed, until the next load.
+  SaveLock m_saveLock;
 };

@@ -1,6 +1,7 @@
 #include "gui/weaving/WeavingPage.h"
 
 #include "gui/controls/LimitedTextEdit.h"
+#include "gui/controls/SaveLock.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxGroupBox.h"
@@ -159,9 +160,11 @@ void WeavingPage::WeavingUpdateFld(const QWidget* control) {
   const QString column = held.at(headline ? kHeadlineColumn : kNotesColumn).toString();
   const QString text =
       TextAreas::plainText(headline ? static_cast<QWidget*>(whatHeadline) : whatNotes);
-  // Written only into the card's own column of a row of the story open now; a failure is
-  // reported and the next change tries again.
-  (void)WeavingStore::writeCardText(*Globals::db, openProjectId(), heldCard(held), column, text);
+  // Written only into the card's own column of a row of the story open now. A failure has
+  // been told (a project gone is said as well): the fields then take no more typing until a
+  // card is shown again, and keep what was typed.
+  if (!WeavingStore::writeCardText(*Globals::db, openProjectId(), heldCard(held), column, text))
+    setFieldsEditable(false);
 }
 
 void WeavingPage::btnAction_Pressed() {
@@ -186,7 +189,14 @@ void WeavingPage::addHeldCard() {
     Globals::MsgBox(kOoops, QStringLiteral("\u2192 wStart.btnAction.pressed (Add)"));
     return;
   }
-  if (!ctWeaving1->CheckCardAllowed(held.at(kThroughline).toLongLong())) {
+  const qint64 throughline = held.at(kThroughline).toLongLong();
+  if (!ctWeaving1->CheckCardAllowed(throughline)) {
+    // A deck whose throughline was never encoded cannot be used: it is named.
+    if (const QList<int> unencoded = unencodedBlockingDecks(throughline); !unencoded.isEmpty()) {
+      const Weaving::Refusal refusal = Weaving::unencodedRefusal(unencoded);
+      Globals::MsgBox(refusal.message, refusal.explanation);
+      return;
+    }
     Globals::MsgBox(
         QStringLiteral("Please use the other card decks to complete the act."),
         QStringLiteral(
@@ -201,6 +211,17 @@ void WeavingPage::addHeldCard() {
   for (int t = 1; t <= Weaving::throughlineCount; ++t) ctWeaving1->deck(t)->setFrameVisible(false);
 }
 
+QList<int> WeavingPage::unencodedBlockingDecks(qint64 throughline) const {
+  QList<int> unencoded;
+  const QList<int> blocking = ctWeaving1->blockingDecks(throughline);
+  if (blocking.isEmpty() || !Globals::db) return unencoded;
+  const auto rows = WeavingStore::projectRows(*Globals::db, openProjectId());
+  if (!rows) return unencoded;
+  for (const int t : blocking)
+    if (rows->at(static_cast<std::size_t>(t - 1)) < 1) unencoded << t;
+  return unencoded;
+}
+
 void WeavingPage::ClearInfo() {
   *m_updateFld = false;
   gbWeavingInfo->setTitle(kInformation);
@@ -212,8 +233,8 @@ void WeavingPage::ClearInfo() {
 }
 
 void WeavingPage::setFieldsEditable(bool editable) {
-  TextAreas::setReadOnly(whatHeadline, !editable);
-  TextAreas::setReadOnly(whatNotes, !editable);
+  ReadOnlyLook::set(whatHeadline, !editable);
+  ReadOnlyLook::set(whatNotes, !editable);
 }
 
 void WeavingPage::releaseHeldCard() {

@@ -2,6 +2,7 @@
 
 #include "gui/controls/Page.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -65,9 +66,12 @@ signals:
 private:
   void WeavingUpdateFld(const QWidget* control);
   void addHeldCard();
+  // The decks that keep throughline t's card back and whose throughlines have no card row
+  // (never encoded), in throughline order.
+  QList<int> unencodedBlockingDecks(qint64 throughline) const;
   void releaseHeldCard();
   // The fields take typing only while a card with stored texts is shown: what they hold then
-  // is written, and nothing typed anywhere else is dropped unseen.
+  // is written, and nothing typed anywhere else is dropped unseen. Read-only, they look it.
   void setFieldsEditable(bool editable);
 
   bool m_ownUpdateFld = false;

@@ -124,11 +124,19 @@ void ctWeaving::ClearCardDecks() {
   for (ctCardDeck* d : m_decks) d->setFrameVisible(false);
 }
 
-bool ctWeaving::CheckCardAllowed(qint64 throughline) const {
+std::array<int, Weaving::throughlineCount> ctWeaving::deckPositions() const {
   std::array<int, Weaving::throughlineCount> positions{};
   for (int t = 1; t <= Weaving::throughlineCount; ++t)
     positions[static_cast<std::size_t>(t - 1)] = static_cast<int>(deck(t)->idx());
-  return Weaving::CheckCardAllowed(positions, static_cast<int>(throughline));
+  return positions;
+}
+
+bool ctWeaving::CheckCardAllowed(qint64 throughline) const {
+  return Weaving::CheckCardAllowed(deckPositions(), static_cast<int>(throughline));
+}
+
+QList<int> ctWeaving::blockingDecks(qint64 throughline) const {
+  return Weaving::blockingDecks(deckPositions(), static_cast<int>(throughline));
 }
 
 std::optional<Weaving::Position> ctWeaving::SetPosTable() {

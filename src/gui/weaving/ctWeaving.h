@@ -25,6 +25,8 @@ public:
   void ClearCardDecks();
   // True when the current card of throughline t's deck may be placed now.
   bool CheckCardAllowed(qint64 throughline) const;
+  // The other throughlines whose decks make the rule refuse that card (none when allowed).
+  QList<int> blockingDecks(qint64 throughline) const;
   // The free position after the last one; none (with a message) when the board is full.
   std::optional<Weaving::Position> SetPosTable();
   // Rebuilds the board and the decks from the open story's stored pattern.
@@ -51,6 +53,8 @@ signals:
                   qint64 rowId, qint64 throughline, qint64 card, qint64 cell);
 
 private:
+  // The decks' positions for throughlines 1 to 4.
+  std::array<int, Weaving::throughlineCount> deckPositions() const;
   void cellPressed(int row, int column);
   void deckChosen(int throughline, const QString& label, const QString& headlineColumn,
                   const QString& notesColumn, qint64 rowId, qint64 card);

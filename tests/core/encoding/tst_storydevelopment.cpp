@@ -25,6 +25,7 @@ private slots:
   void cleanupTestCase();
   void findOrInsertKeepsOneRowPerThroughline();
   void insertFailureLeavesNoRow();
+  void projectGoneWritesNothing();
   void singleColumnUpdates_data();
   void singleColumnUpdates();
   void actColumnsInLoaderOrder();
@@ -51,11 +52,12 @@ void TestStoryDevelopment::initTestCase() {
   QVERIFY(m_db);
 }
 
-// Every case starts from an empty table with fresh ids.
+// Every case starts from an empty table with fresh ids; the projects 1, 2, 3, 7 and 8 exist.
 void TestStoryDevelopment::init() {
   m_state.emplace();
   QVERIFY(m_db->exec(QStringLiteral(
-      "DELETE FROM StoryDevelopment; DELETE FROM sqlite_sequence WHERE name='StoryDevelopment';")));
+      "DELETE FROM StoryDevelopment; DELETE FROM sqlite_sequence WHERE name='StoryDevelopment';"
+      "DELETE FROM Narvex; INSERT INTO Narvex (id) VALUES (1), (2), (3), (7), (8);")));
 }
 
 void TestStoryDevelopment::cleanup() { m_state.reset(); }
@@ -115,6 +117,29 @@ void TestStoryDevelopment::insertFailureLeavesNoRow() {
   // The next save tries again.
   QVERIFY(SD::findOrInsert(*m_db, 7, 1) > 0);
   QCOMPARE(count(), 1);
+}
+
+// Another instance deleted the project: no row is made or changed for it, and that is said
+// each time instead of a database error.
+void TestStoryDevelopment::projectGoneWritesNothing() {
+  RecordingMessages messages;
+  const qint64 id = SD::findOrInsert(*m_db, 7, 1);
+  QVERIFY(id > 0);
+  QVERIFY(m_db->exec(QStringLiteral("DELETE FROM Narvex WHERE id=7")));
+  const QString gone =
+      QStringLiteral("The project no longer exists: it was deleted elsewhere. Nothing was saved.");
+  QVERIFY(!SD::updateColumn(*m_db, id, QStringLiteral("sp1Headline"), QStringLiteral("x")));
+  QVERIFY(!SD::updateInnerPerspective(*m_db, id, 2, QStringLiteral("1-0-0-0")));
+  QCOMPARE(SD::findOrInsert(*m_db, 7, 2), 0);
+  QCOMPARE(messages.messages(), QStringList(3, gone));
+  QCOMPARE(count(), 1);
+  QCOMPARE(count(QStringLiteral("WHERE sp1Headline IS NULL AND joDomainIDX IS NULL")), 1);
+  // Its row gone with it, as a deletion by this program leaves it.
+  QVERIFY(m_db->exec(QStringLiteral("DELETE FROM StoryDevelopment")));
+  messages.clear();
+  QVERIFY(!SD::updateColumn(*m_db, id, QStringLiteral("sp1Headline"), QStringLiteral("x")));
+  QCOMPARE(messages.messages(), QStringList{gone});
+  QCOMPARE(count(), 0);
 }
 
 void TestStoryDevelopment::singleColumnUpdates_data() {

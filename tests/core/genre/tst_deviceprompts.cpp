@@ -6,6 +6,7 @@
 #include "core/app/Globals.h"
 #include "core/genre/DevicePrompts.h"
 #include "core/genre/NarrativeProtocol.h"
+#include "core/model/Narvex.h"
 #include "core/model/StoryPremise.h"
 
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ private slots:
   void cleanup();
   void panelHelpRequest();
   void protocolGuards();
+  void failedSaveLocksUntilTheNextLoad();
   void samPrompt_data();
   void samPrompt();
   void samPromptWhole();
@@ -65,19 +67,60 @@ void TestDevicePrompts::protocolGuards() {
   };
   protocol.clear = [&] {
     events << QStringLiteral("clear");
-    protocol.saveIfLive([&events] { events << QStringLiteral("saved"); });
+    protocol.saveIfLive([&events] {
+      events << QStringLiteral("saved");
+      return true;
+    });
   };
   protocol.setStartup(true);
   QVERIFY(protocol.isStartup());  // no loader, no saved project: stays guarded
-  protocol.saveIfLive([&events] { events << QStringLiteral("saved"); });
+  protocol.saveIfLive([&events] {
+    events << QStringLiteral("saved");
+    return true;
+  });
   protocol.setReset(true);
   QVERIFY(protocol.Reset());
   QVERIFY(!protocol.isStartup());
-  protocol.saveIfLive([&events] { events << QStringLiteral("live"); });
+  protocol.saveIfLive([&events] {
+    events << QStringLiteral("live");
+    return true;
+  });
   protocol.setReset(false);
   QVERIFY(!protocol.Reset());
   QCOMPARE(events, (QStringList{QStringLiteral("SGGenre"), QStringLiteral("SGGenre"),
                                 QStringLiteral("clear"), QStringLiteral("live")}));
+}
+
+// A save that fails has said so: the panel is locked and saves nothing more (so one failure
+// brings one message) until its next load or reset.
+void TestDevicePrompts::failedSaveLocksUntilTheNextLoad() {
+  Globals::nx = std::make_shared<Narvex>();
+  Globals::nx->id = 3;
+  NarrativeProtocol protocol(QStringLiteral("SGNarrativePOV"));
+  QStringList events;
+  bool fails = true;
+  protocol.load = [&events] { events << QStringLiteral("load"); };
+  protocol.lock = [&events](bool locked) {
+    events << (locked ? QStringLiteral("lock") : QStringLiteral("unlock"));
+  };
+  const auto save = [&] {
+    events << QStringLiteral("save");
+    return !fails;
+  };
+  protocol.setStartup(true);
+  protocol.saveIfLive(save);
+  protocol.saveIfLive(save);
+  QVERIFY(protocol.savingFailed());
+  fails = false;
+  protocol.setStartup(true);
+  protocol.saveIfLive(save);
+  fails = true;
+  protocol.saveIfLive(save);
+  protocol.setReset(true);
+  QVERIFY(!protocol.savingFailed());
+  protocol.saveIfLive(save);
+  QCOMPARE(events, (QStringList{"load", "save", "lock", "unlock", "load", "save", "save", "lock",
+                                "unlock", "load", "save", "lock"}));
 }
 
 void TestDevicePrompts::samPrompt_data() {

@@ -60,6 +60,7 @@ private slots:
   void failedStoreLeavesTheMainGenre();
   void listShowsEveryStoredGenre();
   void removeAndNotes();
+  void goneStoryGetsNothing();
 
 private:
   QTemporaryDir m_dir;
@@ -78,7 +79,8 @@ void TestGenreStore::cleanupTestCase() { Globals::reset(); }
 
 void TestGenreStore::init() {
   m_state.emplace();
-  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StorySGGenres; DELETE FROM Narvex")));
+  QVERIFY(Globals::db->exec(QStringLiteral(
+      "DELETE FROM StorySGGenres; DELETE FROM Narvex; INSERT INTO Narvex (id) VALUES (1)")));
 }
 
 void TestGenreStore::cleanup() { m_state.reset(); }
@@ -204,7 +206,6 @@ void TestGenreStore::listShowsEveryStoredGenre() {
 
 void TestGenreStore::removeAndNotes() {
   RecordingMessages messages;
-  QVERIFY(Globals::db->exec(QStringLiteral("INSERT INTO Narvex (id) VALUES (1)")));
   QVERIFY(GenreStore::DBSaveGenre(choice(2, 2, false)));
   const qint64 id = rows(QStringLiteral("SELECT id FROM StorySGGenres")).first().toLongLong();
   QVERIFY(GenreStore::DBRemoveGenre(id));
@@ -226,6 +227,20 @@ void TestGenreStore::removeAndNotes() {
   QCOMPARE(messages.messages(),
            (QStringList{"DB Error: injected failure", "DB Error: injected failure",
                         "Error: injected failure"}));
+}
+
+// A story deleted elsewhere gets no genre and no notes, and the writer is told.
+void TestGenreStore::goneStoryGetsNothing() {
+  QVERIFY(GenreStore::DBSaveGenre(choice(2, 2, true)));
+  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StorySGGenres; DELETE FROM Narvex")));
+  RecordingMessages messages;
+  QVERIFY(!GenreStore::DBSaveGenre(choice(3, 4, true)));
+  QVERIFY(!GenreStore::DBSaveGenre(choice(3, 4, false)));
+  QVERIFY(!GenreStore::DBUpdateGenreNotes(1, QStringLiteral("notes")));
+  QCOMPARE(messages.messages(),
+           QStringList(3, QStringLiteral("The project no longer exists: it was deleted "
+                                         "elsewhere. Nothing was saved.")));
+  QVERIFY(rows(kStored).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestGenreStore)

@@ -93,10 +93,13 @@ const QString kProjectRow =
     QStringLiteral("INSERT INTO \"Narvex\" (\"id\", \"SDTitle\") VALUES (NULL, 'Hostile');\n");
 const QString kCorrupt = QStringLiteral("Error while importing | Import seems to be corrupt.");
 const QString kFormat = QStringLiteral("Ooops - the format of the input file is not correct!");
-// A sound file that the database does not take.
-const QString kUnwritable = QStringLiteral(
-    "Error while importing | The database cannot be written, so Narvex was NOT "
-    "imported. The file itself is sound.");
+// A sound file that the database does not take, for the database's reason: one message.
+QString unwritable(const QString& reason) {
+  return QStringLiteral(
+             "Error while importing | The database cannot be written (%1), so Narvex "
+             "was NOT imported. The file itself is sound.")
+      .arg(reason);
+}
 }  // namespace
 
 class TestNarvexImport : public QObject {
@@ -404,7 +407,7 @@ void TestNarvexImport::databaseFailureRollsBackEverything() {
                                    "BEGIN SELECT RAISE(ABORT, 'genre refused'); END")));
   const QString before = snapshot();
   QCOMPARE(NarvexImport::importFile(writeFile(env.dir, file)).status, ImportResult::Status::Failed);
-  QCOMPARE(shown(messages), (QStringList{"DB Error: genre refused", kUnwritable}));
+  QCOMPARE(shown(messages), QStringList{unwritable(QStringLiteral("genre refused"))});
   QCOMPARE(snapshot(), before);
 
   // A read-only database: said as such, the sound file is not called corrupt.
@@ -413,7 +416,7 @@ void TestNarvexImport::databaseFailureRollsBackEverything() {
   QCOMPARE(NarvexImport::importFile(writeFile(env.dir, file)).status, ImportResult::Status::Failed);
   QVERIFY(env.db().exec(QStringLiteral("PRAGMA query_only = OFF")));
   QCOMPARE(shown(messages),
-           (QStringList{"DB Error: attempt to write a readonly database", kUnwritable}));
+           QStringList{unwritable(QStringLiteral("attempt to write a readonly database"))});
   QCOMPARE(snapshot(), before);
 
   // Every statement of the import fails in turn, the final commit included.
@@ -427,7 +430,8 @@ void TestNarvexImport::databaseFailureRollsBackEverything() {
     const ImportResult result = NarvexImport::importFile(path);
     if (result.status == ImportResult::Status::Imported) break;
     QVERIFY(n < 100);
-    QVERIFY2(shown(messages).value(0).endsWith(QLatin1String("Error: injected failure")),
+    QVERIFY2(shown(messages).value(0).endsWith(QLatin1String("Error: injected failure")) ||
+                 shown(messages) == QStringList{unwritable(QStringLiteral("injected failure"))},
              qPrintable(shown(messages).join('/')));
     QCOMPARE(snapshot(), clean);
   }

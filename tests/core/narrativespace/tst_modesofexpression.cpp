@@ -37,6 +37,7 @@ private slots:
   void insertUpdateInUse();
   void listInThroughlineOrder();
   void failures();
+  void goneStoryGetsNoMode();
   void helpRequests_data();
   void helpRequests();
 
@@ -54,7 +55,8 @@ void TestModesOfExpression::initTestCase() {
       "(1, 'Main Character Throughline', 2), (2, 'Overall Story Throughline', 3), "
       "(3, 'Impact Character Throughline', 4), (4, 'Relationship Story Throughline', 1);"
       "INSERT INTO ModeOfExpression (id, caption) VALUES (1, 'Drama Mode'), (2, 'Comedy Mode'), "
-      "(3, 'Information Mode'), (4, 'Entertainment Mode')")));
+      "(3, 'Information Mode'), (4, 'Entertainment Mode');"
+      "INSERT INTO Narvex (id) VALUES (3), (5), (6), (7)")));
 }
 
 void TestModesOfExpression::init() { m_state.emplace(); }
@@ -140,6 +142,17 @@ void TestModesOfExpression::failures() {
                                              QStringLiteral("DB Error: injected failure"),
                                              QStringLiteral("Error: injected failure")}));
   QVERIFY(pairs(7).isEmpty());
+}
+
+// A story deleted elsewhere gets no mode, and the writer is told.
+void TestModesOfExpression::goneStoryGetsNoMode() {
+  RecordingMessages messages;
+  QVERIFY(!MOE::InsertTLMOE(9, 1, 1));
+  QVERIFY(!MOE::UpdateTLMOE(9, 1, 2));
+  QCOMPARE(messages.messages(),
+           QStringList(2, QStringLiteral("The project no longer exists: it was deleted "
+                                         "elsewhere. Nothing was saved.")));
+  QVERIFY(pairs(9).isEmpty());
 }
 
 void TestModesOfExpression::helpRequests_data() {

@@ -30,29 +30,40 @@ void TestWeavingBoard::placementRule_data() {
   QTest::addColumn<Positions>("decks");
   QTest::addColumn<int>("throughline");
   QTest::addColumn<bool>("allowed");
-  QTest::newRow("every first signpost") << positions(0, 0, 0, 0) << 3 << true;
+  QTest::addColumn<QList<int>>("blocking");  // the decks that keep a refused card back
+  QTest::newRow("every first signpost") << positions(0, 0, 0, 0) << 3 << true << QList<int>{};
   QTest::newRow("second signpost before others finish act 1")
-      << positions(2, 0, 0, 0) << 1 << false;
+      << positions(2, 0, 0, 0) << 1 << false << QList<int>{2, 3, 4};
   QTest::newRow("others may open act 1 while one is at act 2")
-      << positions(2, 0, 0, 0) << 2 << true;
-  QTest::newRow("other deck inside its journey") << positions(2, 1, 2, 2) << 1 << false;
-  QTest::newRow("all others finished act 1") << positions(2, 2, 3, 2) << 1 << true;
-  QTest::newRow("journey whatever the others show") << positions(1, 0, 0, 0) << 1 << true;
-  QTest::newRow("other already at the next signpost") << positions(2, 4, 3, 3) << 1 << true;
-  QTest::newRow("other two signposts ahead") << positions(2, 6, 3, 3) << 1 << false;
-  QTest::newRow("signpost 4 with others at 6 or 7") << positions(6, 7, 6, 7) << 1 << true;
-  QTest::newRow("signpost 4 while another is in act 3") << positions(6, 7, 5, 7) << 1 << false;
-  QTest::newRow("a finished deck never blocks") << positions(7, 4, 4, 4) << 2 << true;
-  QTest::newRow("a finished deck has nothing to place") << positions(7, 0, 0, 0) << 1 << false;
-  QTest::newRow("throughline 0") << positions(0, 0, 0, 0) << 0 << false;
-  QTest::newRow("throughline 5") << positions(0, 0, 0, 0) << 5 << false;
+      << positions(2, 0, 0, 0) << 2 << true << QList<int>{};
+  QTest::newRow("other deck inside its journey")
+      << positions(2, 1, 2, 2) << 1 << false << QList<int>{2};
+  QTest::newRow("all others finished act 1") << positions(2, 2, 3, 2) << 1 << true << QList<int>{};
+  QTest::newRow("journey whatever the others show")
+      << positions(1, 0, 0, 0) << 1 << true << QList<int>{};
+  QTest::newRow("other already at the next signpost")
+      << positions(2, 4, 3, 3) << 1 << true << QList<int>{};
+  QTest::newRow("other two signposts ahead")
+      << positions(2, 6, 3, 3) << 1 << false << QList<int>{2};
+  QTest::newRow("signpost 4 with others at 6 or 7")
+      << positions(6, 7, 6, 7) << 1 << true << QList<int>{};
+  QTest::newRow("signpost 4 while another is in act 3")
+      << positions(6, 7, 5, 7) << 1 << false << QList<int>{3};
+  QTest::newRow("a finished deck never blocks")
+      << positions(7, 4, 4, 4) << 2 << true << QList<int>{};
+  QTest::newRow("a finished deck has nothing to place")
+      << positions(7, 0, 0, 0) << 1 << false << QList<int>{};
+  QTest::newRow("throughline 0") << positions(0, 0, 0, 0) << 0 << false << QList<int>{};
+  QTest::newRow("throughline 5") << positions(0, 0, 0, 0) << 5 << false << QList<int>{};
 }
 
 void TestWeavingBoard::placementRule() {
   QFETCH(Positions, decks);
   QFETCH(int, throughline);
   QFETCH(bool, allowed);
+  QFETCH(QList<int>, blocking);
   QCOMPARE(Weaving::CheckCardAllowed(decks, throughline), allowed);
+  QCOMPARE(Weaving::blockingDecks(decks, throughline), blocking);
 }
 
 // Every deck position a writer can reach under the rule leaves some card to place until all

@@ -26,6 +26,7 @@ private slots:
   void malformedStoredPattern();
   void failedReadLeavesAnEmptyBoard();
   void cardTextsOnlyOfTheOpenProject();
+  void goneProjectGetsNothing();
 
 private:
   QString storedPattern(qint64 narvexId);
@@ -47,6 +48,7 @@ void TestWeavingStore::init() {
   m_state.emplace();
   QVERIFY(m_db->exec(QStringLiteral(
       "DELETE FROM StoryDevelopment; DELETE FROM StoryWeaving; DELETE FROM sqlite_sequence;"
+      "DELETE FROM Narvex; INSERT INTO Narvex (id) VALUES (7), (8);"
       "INSERT INTO StoryDevelopment (id, Narvex_id, Throughline_id, jo1Headline, jo1Notes) VALUES"
       " (31, 7, 1, 'Leaves home', 'At night'), (32, 7, 2, NULL, NULL), (33, 7, 3, NULL, NULL),"
       " (34, 7, 4, NULL, NULL), (40, 8, 1, 'Other story', 'Keep');")));
@@ -188,6 +190,27 @@ void TestWeavingStore::cardTextsOnlyOfTheOpenProject() {
   QVERIFY(q.next());
   QCOMPARE(q.value(0).toString(), QStringLiteral("Keep"));
   QVERIFY(messages.messages().isEmpty());
+}
+
+// A project deleted elsewhere gets no weaving row, no pattern and no card text: each write
+// says so instead.
+void TestWeavingStore::goneProjectGetsNothing() {
+  RecordingMessages messages;
+  QVERIFY(m_db->exec(QStringLiteral("DELETE FROM Narvex WHERE id=7")));
+  Weaving::Board board;
+  QVERIFY(board.place(Card{31, 1, 0}));
+  qint64 rowId = 0;
+  QVERIFY(!WeavingStore::storePattern(*m_db, 7, rowId, board).ok());
+  QVERIFY(!WeavingStore::writeCardText(*m_db, 7, Card{31, 1, 1}, QStringLiteral("jo1Notes"),
+                                       QStringLiteral("x"))
+               .ok());
+  QCOMPARE(messages.messages(),
+           QStringList(2, QStringLiteral("The project no longer exists: it was deleted "
+                                         "elsewhere. Nothing was saved.")));
+  QCOMPARE(weavingRows(), 0);
+  Query q = m_db->query(QStringLiteral("SELECT jo1Notes FROM StoryDevelopment WHERE id=31"));
+  QVERIFY(q.next());
+  QCOMPARE(q.value(0).toString(), QStringLiteral("At night"));
 }
 
 QTEST_GUILESS_MAIN(TestWeavingStore)

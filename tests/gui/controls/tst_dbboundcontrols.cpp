@@ -61,6 +61,7 @@ private slots:
   void popupMenuByTagAndRadioByPosition();
   void severalRowsWithOneKey();
   void failuresAreReported();
+  void goneStoryGetsNoRow();
   void unknownNamesRunNoStatement();
   void standardTexts();
 
@@ -76,9 +77,12 @@ void TestDbBoundControls::initTestCase() {
   QVERIFY(Globals::db);
 }
 
+// The stories 1 to 8 exist.
 void TestDbBoundControls::init() {
   m_state.emplace();
-  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StorySGNarrative")));
+  QVERIFY(Globals::db->exec(
+      QStringLiteral("DELETE FROM StorySGNarrative; DELETE FROM Narvex;"
+                     "INSERT INTO Narvex (id) VALUES (1), (2), (3), (4), (5), (6), (7), (8)")));
 }
 
 void TestDbBoundControls::cleanupTestCase() { Globals::reset(); }
@@ -232,6 +236,10 @@ void TestDbBoundControls::nullAndMissingRows() {
   QCOMPARE(dfp.toPlainText(), QString());
   QCOMPARE(ageId.currentIndex(), 0);
   QCOMPARE(water.selectedIndex(), 0);
+  // A menu told which row a column never written means selects that row.
+  ageId.setNullIndex(1);
+  ageId.dbSelect(qint64(5));
+  QCOMPARE(ageId.currentIndex(), 1);
 }
 
 void TestDbBoundControls::popupMenuByTagAndRadioByPosition() {
@@ -315,6 +323,24 @@ void TestDbBoundControls::failuresAreReported() {
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: injected failure")});
   QCOMPARE(rows(QStringLiteral("SAMAge")), QStringList{QStringLiteral("1:unchanged")});
   QCOMPARE(age.text(), QStringLiteral("new"));
+}
+
+// A story deleted elsewhere gets no row: that is said instead, and the save is known to
+// have failed; a save that writes clears that again.
+void TestDbBoundControls::goneStoryGetsNoRow() {
+  RecordingMessages messages;
+  dbDesktopTextField like;
+  bind(like, QStringLiteral("SAMLike"));
+  like.setText(QStringLiteral("x"));
+  like.dbExecute(qint64(9));
+  QCOMPARE(messages.messages(),
+           QStringList{QStringLiteral(
+               "The project no longer exists: it was deleted elsewhere. Nothing was saved.")});
+  QVERIFY(like.lastSaveFailed());
+  QCOMPARE(rowCount(), 0);
+  like.dbExecute(qint64(2));
+  QVERIFY(!like.lastSaveFailed());
+  QCOMPARE(rows(QStringLiteral("SAMLike")), QStringList{QStringLiteral("2:x")});
 }
 
 void TestDbBoundControls::unknownNamesRunNoStatement() {

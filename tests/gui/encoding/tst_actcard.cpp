@@ -83,7 +83,9 @@ void TestActCard::initTestCase() {
 
 void TestActCard::init() {
   m_state.emplace();
-  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StoryDevelopment;")));
+  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StoryDevelopment; DELETE FROM Narvex;"
+                                           "INSERT INTO Narvex (id) VALUES (%1);")
+                                .arg(kProject)));
   Globals::nx = std::make_shared<Narvex>();
   Globals::nx->id = kProject;
   Globals::nx->Q3TL[kThroughline - 1].Concern = 2;

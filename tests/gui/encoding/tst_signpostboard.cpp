@@ -77,7 +77,9 @@ void TestSignpostBoardPanel::initTestCase() {
 
 void TestSignpostBoardPanel::init() {
   m_state.emplace();
-  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StoryDevelopment;")));
+  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StoryDevelopment; DELETE FROM Narvex;"
+                                           "INSERT INTO Narvex (id) VALUES (%1);")
+                                .arg(kProject)));
   Globals::mf = std::make_unique<MyFunctions>();
   Globals::nx = std::make_shared<Narvex>();
   Globals::nx->id = kProject;

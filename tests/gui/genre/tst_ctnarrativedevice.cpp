@@ -68,7 +68,9 @@ void TestCtNarrativeDevice::initTestCase() {
 void TestCtNarrativeDevice::init() {
   m_state.emplace();
   QVERIFY(
-      Globals::db->exec(QStringLiteral("DELETE FROM StorySGNarrative; DELETE FROM StorySGGenres")));
+      Globals::db->exec(QStringLiteral("DELETE FROM StorySGNarrative; DELETE FROM StorySGGenres;"
+                                       "DELETE FROM Narvex; INSERT INTO Narvex (id) VALUES "
+                                       "(4), (5), (6), (7), (8), (9)")));
   Globals::nx = std::make_unique<Narvex>();
   m_help.clear();
 }
@@ -131,8 +133,9 @@ void TestCtNarrativeDevice::loadReadsNullsAsFirstItem() {
   panel.setIsStartup(true);
   QCOMPARE(panel.cbSex->currentText(), QStringLiteral("Female"));
   QCOMPARE(panel.txtAge->text(), QStringLiteral("40"));
-  QCOMPARE(panel.cbAge->currentText(), QStringLiteral("seconds"));  // NULL: the first row
-  QCOMPARE(panel.taDFP->toPlainText(), QString());                  // NULL: its empty Standard
+  // NULL: the first row, but for the age unit, which reads as the unit shown before a choice.
+  QCOMPARE(panel.cbAge->currentText(), QStringLiteral("years"));
+  QCOMPARE(panel.taDFP->toPlainText(), QString());  // NULL: its empty Standard
   QCOMPARE(panel.rgWater->selectedIndex(), 1);
   QCOMPARE(panel.rgAuthor->selectedIndex(), 0);  // 7 lies outside the buttons: ignored
   QVERIFY(messages.entries().isEmpty());
@@ -173,10 +176,18 @@ void TestCtNarrativeDevice::failedExistenceTestWritesNothing() {
   panel.txtSAMLike->setText(QStringLiteral("a"));
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
   QCOMPARE(rowCount(), 0);
+  // Told once: the panel takes no more changes until it loads again.
+  QVERIFY(panel.txtSAMLike->isReadOnly());
+  QVERIFY(!panel.cbSex->isEnabled());
   panel.txtSAMLike->setText(QStringLiteral("ab"));
+  QCOMPARE(rowCount(), 0);
+  panel.setIsStartup(true);
+  QVERIFY(!panel.txtSAMLike->isReadOnly());
+  QVERIFY(panel.cbSex->isEnabled());
   panel.txtSAMLike->setText(QStringLiteral("abc"));
   QCOMPARE(rowCount(), 1);
   QCOMPARE(stored(8, QStringLiteral("SAMLike")), QStringLiteral("abc"));
+  QCOMPARE(messages.messages().size(), 1);
 }
 
 void TestCtNarrativeDevice::samAndAuthorPromptsUseScreenValues() {

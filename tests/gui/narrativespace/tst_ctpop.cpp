@@ -91,7 +91,9 @@ void TestCtPOP::initTestCase() {
 void TestCtPOP::init() {
   m_state.emplace();
   QVERIFY(
-      Globals::db->exec(QStringLiteral("DELETE FROM StorySGNarrative; DELETE FROM StorySGTLMOE")));
+      Globals::db->exec(QStringLiteral("DELETE FROM StorySGNarrative; DELETE FROM StorySGTLMOE;"
+                                       "DELETE FROM Narvex; INSERT INTO Narvex (id) VALUES "
+                                       "(3), (4), (5), (6), (7)")));
   Globals::nx = std::make_unique<Narvex>();
   m_help.clear();
 }

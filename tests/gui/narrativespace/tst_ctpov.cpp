@@ -55,7 +55,9 @@ void TestCtPOV::initTestCase() {
 
 void TestCtPOV::init() {
   m_state.emplace();
-  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StorySGNarrative")));
+  QVERIFY(
+      Globals::db->exec(QStringLiteral("DELETE FROM StorySGNarrative; DELETE FROM Narvex; INSERT "
+                                       "INTO Narvex (id) VALUES (3), (4)")));
   Globals::nx = std::make_unique<Narvex>();
 }
 

@@ -42,6 +42,7 @@ void TestCtWeaving::init() {
   QVERIFY(Globals::db);
   QVERIFY(Globals::db->exec(
       QStringLiteral("DELETE FROM StoryDevelopment; DELETE FROM StoryWeaving;"
+                     "DELETE FROM Narvex; INSERT INTO Narvex (id) VALUES (7), (8);"
                      "INSERT INTO StoryDevelopment (id, Narvex_id, Throughline_id) VALUES"
                      " (31, 7, 1), (32, 7, 2), (33, 7, 3), (34, 7, 4), (40, 8, 2);")));
 }

@@ -67,6 +67,7 @@ void TestWeavingInfo::init() {
   m_state.emplace();
   QVERIFY(Globals::db->exec(QStringLiteral(
       "DELETE FROM StoryDevelopment; DELETE FROM StoryWeaving;"
+      "DELETE FROM Narvex; INSERT INTO Narvex (id) VALUES (7), (8);"
       "INSERT INTO StoryDevelopment (id, Narvex_id, Throughline_id, sp1Headline, sp1Notes) VALUES"
       " (31, 7, 1, 'Leaves home', 'At night'), (32, 7, 2, 'War', NULL), (33, 7, 3, NULL, NULL),"
       " (40, 8, 1, 'Other story', 'Keep');")));
@@ -267,8 +268,10 @@ void TestWeavingInfo::refusedPlacementLeavesTheBoard() {
   chooseDeck(1);  // Signpost 2 waits for the other throughlines' Journey 1
   m_page->btnAction->click();
   QCOMPARE(messages.entries().size(), 1);
+  // The Relationship Story was never encoded: its deck is named.
   QCOMPARE(messages.entries().at(0).message,
-           QStringLiteral("Please use the other card decks to complete the act."));
+           QStringLiteral("Please encode the Relationship Story throughline first: the RS deck "
+                          "has no cards yet."));
   QCOMPARE(storedPattern(), QStringLiteral("31:1:0-31:1:1"));
   QCOMPARE(m_page->ctWeaving1->deck(1)->labelText(), QStringLiteral("MC\nSignpost 2"));
   QCOMPARE(m_page->gbWeavingInfo->title(), QStringLiteral("Information"));

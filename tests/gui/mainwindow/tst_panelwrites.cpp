@@ -1,0 +1,511 @@
+// What the writer's typing on the panels of an open project comes to, through the main
+// window: the age unit the writer sees is the one kept; a write that fails is told once,
+// after which the panel takes no more typing until it loads again, whether the database is
+// read-only, its folder cannot be written or another instance deleted the project (which
+// then gets no rows); an import into a read-only database says so in one message; a
+// placement on the scene board that waits for a deck never encoded names that deck, and the
+// weaving fields look read-only while they are.
+#include "support/MainWindowFixture.h"
+#include "support/ProcessState.h"
+#include "support/RecordingFileDialogs.h"
+#include "support/RecordingMessages.h"
+#include "support/Shots.h"
+#include "support/TestEnv.h"
+
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/app/StoryTables.h"
+#include "core/model/Narvex.h"
+#include "core/pages/PageNavigation.h"
+#include "core/projects/ProjectStore.h"
+#include "gui/controls/TabPanel.h"
+#include "gui/controls/dbDesktopPopupMenu.h"
+#include "gui/controls/dbDesktopTextArea.h"
+#include "gui/controls/dbDesktopTextField.h"
+#include "gui/controls/wSPJInfo.h"
+#include "gui/encoding/ctCardboard.h"
+#include "gui/encoding/ctCardboardDetails.h"
+#include "gui/genre/ctGenre.h"
+#include "gui/genre/ctNarrativeDevice.h"
+#include "gui/mainwindow/wStart.h"
+#include "gui/narrativespace/ctPOP.h"
+#include "gui/narrativespace/ctPOV.h"
+#include "gui/weaving/ctCardDeck.h"
+#include "gui/weaving/ctWeaving.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <optional>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+namespace {
+enum class Panel {
+  GenreNotes,
+  DeviceAge,
+  DeviceQuestion,
+  SpaceAlternateWorld,
+  PointOfViewNotes,
+  ActHeadline,
+  ActNotes,
+  WeavingNotes
+};
+enum class Cause { ReadOnlyDatabase, UnwritableFolder, DeletedElsewhere };
+constexpr uid_t kNobody = 65534;
+
+const QString kGone =
+    QStringLiteral("The project no longer exists: it was deleted elsewhere. Nothing was saved.");
+
+bool isReadOnly(const QWidget* w) {
+  if (auto* field = qobject_cast<const QLineEdit*>(w)) return field->isReadOnly();
+  if (auto* area = qobject_cast<const QPlainTextEdit*>(w)) return area->isReadOnly();
+  if (auto* area = qobject_cast<const QTextEdit*>(w)) return area->isReadOnly();
+  return !w->isEnabled();
+}
+
+// The colour a text control shows behind its text: the most frequent colour of a line across
+// it (the middle of a field, the bottom of an area, below its first lines).
+QColor background(QWidget* w) {
+  QWidget* surface = w;
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) surface = area->viewport();
+  const QImage image = surface->grab().toImage();
+  const int y = surface == w ? image.height() / 2 : image.height() - 4;
+  QHash<QRgb, int> counts;
+  for (int x = 4; x < image.width() - 4; ++x) ++counts[image.pixel(x, y)];
+  QRgb most = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > counts.value(most)) most = it.key();
+  return QColor(most);
+}
+}  // namespace
+Q_DECLARE_METATYPE(Panel)
+Q_DECLARE_METATYPE(Cause)
+
+class TestPanelWrites : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void init();
+  void cleanup();
+  void ageUnitIsKept_data();
+  void ageUnitIsKept();
+  void failedWriteToldOnce_data();
+  void failedWriteToldOnce();
+  void importIntoReadOnlyDatabaseToldOnce();
+  void refusedPlacementNamesTheDeck_data();
+  void refusedPlacementNamesTheDeck();
+  void weavingFieldsLookReadOnly();
+
+private:
+  void exec(const QString& sql) const { QVERIFY2(Globals::db->exec(sql), qPrintable(sql)); }
+  QVariant cell(const QString& sql) const;
+  void openProject();
+  void closeProject();
+  QWidget* showPanel(Panel panel);
+  void reload(Panel panel);
+  QString stored(Panel panel) const;
+  qint64 projectRows() const;
+  void apply(Cause cause);
+  void undo(Cause cause);
+  void writableFolder();
+  void placeFromDeck(int throughline);
+
+  QTemporaryDir m_dir;
+  QString m_dbPath;
+  std::optional<ProcessState> m_state;
+  std::unique_ptr<RecordingMessages> m_messages;
+  wStart* m_window = nullptr;
+};
+
+void TestPanelWrites::initTestCase() {
+  m_messages = std::make_unique<RecordingMessages>();
+  m_dbPath = m_dir.filePath(QStringLiteral("panels.db"));
+  m_window = MainWindowFixture::open(m_dbPath);
+  QVERIFY(m_window);
+}
+
+void TestPanelWrites::cleanupTestCase() {
+  delete m_window;
+  m_messages.reset();
+  Globals::reset();
+}
+
+// Story 1 has the card rows of its Main Character, Overall Story and Impact Character; its
+// Relationship Story was never encoded.
+void TestPanelWrites::init() {
+  m_state.emplace();
+  QString sql = QStringLiteral("DELETE FROM Narvex;");
+  for (const QString& table : StoryTables::projectTableNames())
+    if (table != QLatin1String("Narvex")) sql += QStringLiteral("DELETE FROM %1;").arg(table);
+  exec(sql +
+       QStringLiteral(
+           "INSERT INTO Narvex (id, SDTitle) VALUES (1, 'Story');"
+           "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, sp1Headline, sp1Notes) "
+           "VALUES (1, 1, 'Leaves home يغادر 离家', 'At night ليلاً 夜里'), (1, 2, 'War', NULL), "
+           "(1, 3, 'Stranger', NULL);"));
+  m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+  m_window->lbProject_Opening();
+  m_messages->clear();
+}
+
+void TestPanelWrites::cleanup() {
+  Globals::db->exec(QStringLiteral("PRAGMA query_only = OFF"));
+  writableFolder();
+  for (wSPJInfo* popover : m_window->findChildren<wSPJInfo*>()) delete popover;
+  closeProject();
+  m_state.reset();
+}
+
+QVariant TestPanelWrites::cell(const QString& sql) const {
+  Query q = Globals::db->query(sql);
+  return q.next() ? q.value(0) : QVariant(QStringLiteral("<no row>"));
+}
+
+void TestPanelWrites::openProject() {
+  m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+  QTreeWidgetItem* row = m_window->lbProject->topLevelItem(0);
+  QVERIFY(row);
+  row->setSelected(true);
+  QCOMPARE(openProjectId(), qint64(1));
+}
+
+void TestPanelWrites::closeProject() {
+  m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+  m_window->lbProject->clearSelection();
+}
+
+QWidget* TestPanelWrites::showPanel(Panel panel) {
+  const auto narrative = [this](int subPage) {
+    m_window->tpMain->setCurrentIndex(PageNavigation::Narrative);
+    m_window->tpNarrative->setCurrentIndex(subPage);
+  };
+  switch (panel) {
+    case Panel::GenreNotes:
+      narrative(0);
+      return m_window->ctGenre1->taGenreNotes;
+    case Panel::DeviceAge:
+      narrative(1);
+      return m_window->ctNarrativeDevice1->txtAge;
+    case Panel::DeviceQuestion:
+      narrative(1);
+      return m_window->ctNarrativeDevice1->SAMQuestion;
+    case Panel::SpaceAlternateWorld:
+      narrative(2);
+      return m_window->ctPOP1->taAlternateWorld;
+    case Panel::PointOfViewNotes:
+      narrative(3);
+      return m_window->ctPOV1->taPOVNotes;
+    case Panel::ActHeadline:
+    case Panel::ActNotes: {
+      m_window->tpMain->setCurrentIndex(PageNavigation::Encoding);
+      QTableWidget* list = m_window->ctCardboard1->lbSPJ();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualItemRect(list->item(0, 1)).center());
+      ctCardboardDetails* card = m_window->ctCardboard1->card(0);
+      if (panel == Panel::ActHeadline) return card->sp_Headline();
+      return card->sp_Notes();
+    }
+    case Panel::WeavingNotes:
+      m_window->tpMain->setCurrentIndex(PageNavigation::Weaving);
+      m_window->ctWeaving1->deck(1)->press();
+      return m_window->whatNotes;
+  }
+  return nullptr;
+}
+
+void TestPanelWrites::reload(Panel panel) {
+  switch (panel) {
+    case Panel::GenreNotes:
+      m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+      break;
+    case Panel::DeviceAge:
+    case Panel::DeviceQuestion:
+    case Panel::SpaceAlternateWorld:
+    case Panel::PointOfViewNotes:
+      m_window->tpNarrative->setCurrentIndex(0);
+      break;
+    default:
+      break;
+  }
+  showPanel(panel);
+}
+
+QString TestPanelWrites::stored(Panel panel) const {
+  const auto narrative = [this](const char* column) {
+    return cell(QStringLiteral("SELECT %1 FROM StorySGNarrative WHERE Narvex_id=1")
+                    .arg(QLatin1String(column)))
+        .toString();
+  };
+  const auto card = [this](const char* column) {
+    return cell(QStringLiteral(
+                    "SELECT %1 FROM StoryDevelopment WHERE Narvex_id=1 AND Throughline_id=1")
+                    .arg(QLatin1String(column)))
+        .toString();
+  };
+  switch (panel) {
+    case Panel::GenreNotes:
+      return cell(QStringLiteral("SELECT GenreNotes FROM Narvex WHERE id=1")).toString();
+    case Panel::DeviceAge:
+      return narrative("SAMAge");
+    case Panel::DeviceQuestion:
+      return narrative("SAMQuestion");
+    case Panel::SpaceAlternateWorld:
+      return narrative("AlternateWorld");
+    case Panel::PointOfViewNotes:
+      return narrative("POVNotes");
+    case Panel::ActHeadline:
+      return card("sp1Headline");
+    case Panel::ActNotes:
+    case Panel::WeavingNotes:
+      return card("sp1Notes");
+  }
+  return {};
+}
+
+// Every row of story 1 in the project tables, its own row included.
+qint64 TestPanelWrites::projectRows() const {
+  qint64 rows = cell(QStringLiteral("SELECT count(*) FROM Narvex WHERE id=1")).toLongLong();
+  for (const QString& table : StoryTables::projectTableNames())
+    if (table != QLatin1String("Narvex"))
+      rows +=
+          cell(QStringLiteral("SELECT count(*) FROM %1 WHERE Narvex_id=1").arg(table)).toLongLong();
+  return rows;
+}
+
+void TestPanelWrites::apply(Cause cause) {
+  switch (cause) {
+    case Cause::ReadOnlyDatabase:
+      exec(QStringLiteral("PRAGMA query_only = ON"));
+      break;
+    case Cause::UnwritableFolder:
+      // The folder is read-only; the file system checks it for a user without the rights
+      // of root even when the test runs as root.
+      QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                      QFile::ReadGroup | QFile::ExeGroup |
+                                                      QFile::ReadOther | QFile::ExeOther));
+      if (geteuid() == 0) setfsuid(kNobody);
+      break;
+    case Cause::DeletedElsewhere: {
+      Db other;
+      QVERIFY(other.open(m_dbPath, {}, true));
+      QVERIFY(ProjectStore::deleteProject(other, 1).ok());
+      break;
+    }
+  }
+}
+
+void TestPanelWrites::undo(Cause cause) {
+  if (cause == Cause::ReadOnlyDatabase) exec(QStringLiteral("PRAGMA query_only = OFF"));
+  if (cause == Cause::UnwritableFolder) writableFolder();
+}
+
+void TestPanelWrites::writableFolder() {
+  if (geteuid() == 0) setfsuid(0);
+  QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestPanelWrites::ageUnitIsKept_data() {
+  QTest::addColumn<int>("chosen");
+  QTest::addColumn<QString>("unit");
+  QTest::newRow("never chosen") << -1 << QStringLiteral("years");
+  QTest::newRow("seconds") << 0 << QStringLiteral("seconds");
+  QTest::newRow("months") << 5 << QStringLiteral("months");
+}
+
+// The unit shown when the age is typed is the unit shown when the story is opened again,
+// and the one the prompt names.
+void TestPanelWrites::ageUnitIsKept() {
+  QFETCH(int, chosen);
+  QFETCH(QString, unit);
+  openProject();
+  ctNarrativeDevice* device = m_window->ctNarrativeDevice1;
+  QCOMPARE(showPanel(Panel::DeviceAge), device->txtAge);
+  QCOMPARE(device->cbAge->currentText(), QStringLiteral("years"));
+  if (chosen >= 0) device->cbAge->setCurrentIndex(chosen);
+  device->txtAge->setFocus();
+  QTest::keyClicks(device->txtAge, QStringLiteral("12"));
+  QCOMPARE(stored(Panel::DeviceAge), QStringLiteral("12"));
+
+  closeProject();
+  QCOMPARE(device->cbAge->currentText(), QStringLiteral("years"));
+  device->cbAge->setCurrentIndex(1);  // what another story's load would leave on screen
+  openProject();
+  showPanel(Panel::DeviceAge);
+  QCOMPARE(device->txtAge->text(), QStringLiteral("12"));
+  QCOMPARE(device->cbAge->currentText(), unit);
+  device->btnPromptSAM->click();
+  const QList<wSPJInfo*> shown = m_window->findChildren<wSPJInfo*>();
+  QCOMPARE(shown.size(), 1);
+  QVERIFY2(shown.first()->html().contains(QStringLiteral("is a 12 %1 old male human").arg(unit)),
+           qPrintable(shown.first()->html()));
+  QVERIFY(m_messages->entries().isEmpty());
+}
+
+void TestPanelWrites::failedWriteToldOnce_data() {
+  QTest::addColumn<Panel>("panel");
+  QTest::addColumn<Cause>("cause");
+  QTest::addColumn<QString>("message");
+  const QString readOnly = QStringLiteral("DB Error: attempt to write a readonly database");
+  const QString folder =
+      QStringLiteral("DB Error: the folder \"%1\" cannot be written, so nothing can be saved")
+          .arg(QDir::toNativeSeparators(m_dir.path()));
+  const std::pair<const char*, Panel> panels[] = {{"genre notes", Panel::GenreNotes},
+                                                  {"device age", Panel::DeviceAge},
+                                                  {"device question", Panel::DeviceQuestion},
+                                                  {"alternate world", Panel::SpaceAlternateWorld},
+                                                  {"point-of-view notes", Panel::PointOfViewNotes},
+                                                  {"act headline", Panel::ActHeadline},
+                                                  {"act notes", Panel::ActNotes},
+                                                  {"weaving notes", Panel::WeavingNotes}};
+  for (const auto& [name, panel] : panels) {
+    QTest::addRow("%s, read-only database", name) << panel << Cause::ReadOnlyDatabase << readOnly;
+    QTest::addRow("%s, folder not writable", name) << panel << Cause::UnwritableFolder << folder;
+    QTest::addRow("%s, deleted elsewhere", name) << panel << Cause::DeletedElsewhere << kGone;
+  }
+}
+
+// However many keys are typed, a failure brings one message; the panel then looks and is
+// read-only, keeps what was typed and writes nothing until it loads again.
+void TestPanelWrites::failedWriteToldOnce() {
+  QFETCH(Panel, panel);
+  QFETCH(Cause, cause);
+  QFETCH(QString, message);
+  openProject();
+  QWidget* control = showPanel(panel);
+  QVERIFY(control);
+  QVERIFY(!isReadOnly(control));
+  const QString before = stored(panel);
+  QVERIFY(m_messages->entries().isEmpty());
+
+  apply(cause);
+  control->setFocus();
+  QTest::keyClicks(control, QStringLiteral("abcde"));
+  QCOMPARE(m_messages->messages(), QStringList{message});
+  QVERIFY(isReadOnly(control));
+  QVERIFY(background(control) != QColor(Qt::white));
+  if (cause == Cause::ReadOnlyDatabase)
+    Shots::take(m_window, QStringLiteral("locked-%1").arg(int(panel)));
+  if (cause == Cause::DeletedElsewhere) {
+    QCOMPARE(projectRows(), 0);
+    return;
+  }
+  QCOMPARE(stored(panel), before);
+
+  // The next load takes typing and stores it again.
+  undo(cause);
+  reload(panel);
+  QVERIFY(!isReadOnly(control));
+  QCOMPARE(background(control), QColor(Qt::white));
+  control->setFocus();
+  QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(control, QStringLiteral("z"));
+  QVERIFY2(stored(panel).endsWith(QLatin1Char('z')), qPrintable(stored(panel)));
+  QCOMPARE(m_messages->messages().size(), 1);
+}
+
+// The database's reason stands in the one message that says the import failed.
+void TestPanelWrites::importIntoReadOnlyDatabaseToldOnce() {
+  const QString path = m_dir.filePath(QStringLiteral("import.js"));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(
+      R"({"Narvex": "INSERT INTO \"Narvex\" (\"id\", \"SDTitle\") VALUES (NULL, 'In');\n"})");
+  file.close();
+  RecordingFileDialogs files;
+  files.choose(path);
+  exec(QStringLiteral("PRAGMA query_only = ON"));
+  QCOMPARE(m_window->btnExport->text(), QStringLiteral("Import ..."));
+  m_window->btnExport->click();
+  QCOMPARE(m_messages->entries().size(), 1);
+  QCOMPARE(m_messages->entries().first().message, QStringLiteral("Error while importing"));
+  QCOMPARE(m_messages->entries().first().explanation,
+           QStringLiteral("The database cannot be written (attempt to write a readonly "
+                          "database), so Narvex was NOT imported. The file itself is sound."));
+  QCOMPARE(cell(QStringLiteral("SELECT count(*) FROM Narvex")).toInt(), 1);
+}
+
+void TestPanelWrites::placeFromDeck(int throughline) {
+  m_window->ctWeaving1->deck(throughline)->press();
+  QVERIFY(m_window->btnAction->isEnabled());
+  m_window->btnAction->click();
+}
+
+void TestPanelWrites::refusedPlacementNamesTheDeck_data() {
+  QTest::addColumn<QString>("change");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("explanation");
+  QTest::newRow("one deck never encoded")
+      << QString()
+      << QStringLiteral(
+             "Please encode the Relationship Story throughline first: the RS deck has "
+             "no cards yet.")
+      << QStringLiteral(
+             "The act must be fully completed with the other cards before using this "
+             "card. Write the cards of the RS deck on the Encoding page.");
+  QTest::newRow("two decks never encoded")
+      << QStringLiteral("DELETE FROM StoryDevelopment WHERE Throughline_id=3")
+      << QStringLiteral(
+             "Please encode the Impact Character and Relationship Story throughlines "
+             "first: the IC and RS decks have no cards yet.")
+      << QStringLiteral(
+             "The act must be fully completed with the other cards before using this "
+             "card. Write the cards of the IC and RS decks on the Encoding page.");
+  QTest::newRow("every deck encoded")
+      << QStringLiteral("INSERT INTO StoryDevelopment (Narvex_id, Throughline_id) VALUES (1, 4)")
+      << QStringLiteral("Please use the other card decks to complete the act.")
+      << QStringLiteral(
+             "The act must be fully completed with the other cards before using this card");
+}
+
+// Main Character's second signpost waits for the other decks to finish the first act; a
+// deck whose throughline has no cards can never do that, so it is the one named.
+void TestPanelWrites::refusedPlacementNamesTheDeck() {
+  QFETCH(QString, change);
+  QFETCH(QString, message);
+  QFETCH(QString, explanation);
+  if (!change.isEmpty()) exec(change);
+  openProject();
+  m_window->tpMain->setCurrentIndex(PageNavigation::Weaving);
+  placeFromDeck(1);
+  placeFromDeck(1);
+  QVERIFY(m_messages->entries().isEmpty());
+  placeFromDeck(1);
+  QCOMPARE(m_messages->entries().size(), 1);
+  QCOMPARE(m_messages->entries().first().message, message);
+  QCOMPARE(m_messages->entries().first().explanation, explanation);
+  QCOMPARE(m_window->ctWeaving1->board().cards().size(), 2);
+}
+
+// The fields take no typing while the chosen card has nothing stored, and look it.
+void TestPanelWrites::weavingFieldsLookReadOnly() {
+  openProject();
+  m_window->tpMain->setCurrentIndex(PageNavigation::Weaving);
+  const QList<QWidget*> fields{m_window->whatHeadline, m_window->whatNotes};
+  m_window->ctWeaving1->deck(4)->press();  // never encoded
+  for (QWidget* field : fields) {
+    QVERIFY(isReadOnly(field));
+    QVERIFY(background(field) != QColor(Qt::white));
+  }
+  Shots::take(m_window, QStringLiteral("weaving-read-only"));
+  m_window->ctWeaving1->deck(1)->press();
+  for (QWidget* field : fields) {
+    QVERIFY(!isReadOnly(field));
+    QCOMPARE(background(field), QColor(Qt::white));
+  }
+  Shots::take(m_window, QStringLiteral("weaving-editable"));
+}
+
+QTEST_MAIN(TestPanelWrites)
+#include "tst_panelwrites.moc"
