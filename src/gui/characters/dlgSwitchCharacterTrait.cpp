@@ -2,6 +2,7 @@
 
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/CloseMark.h"
+#include "gui/controls/ScreenFit.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/Widgets.h"
 #include "gui/controls/dlgEdit.h"
@@ -13,19 +14,18 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
 #include <QTreeWidget>
 
 namespace {
 constexpr int kSlotRole = Qt::UserRole;
 constexpr int kIndexRole = Qt::UserRole + 1;
+constexpr QSize kSize(500, 700);
 
 }  // namespace
 
@@ -35,30 +35,32 @@ dlgSwitchCharacterTrait::dlgSwitchCharacterTrait(QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Switch Character Trait"));
   setModal(false);
-  setFixedSize(500, 700);
+  resize(kSize);
+  // On a screen with less room the dialog becomes smaller and its controls scroll.
+  QWidget* page = ScreenFit::scrollingPage(this);
 
-  Label1 = Widgets::label(this, QStringLiteral("Label1"), QStringLiteral("Switch Character Trait"),
+  Label1 = Widgets::label(page, QStringLiteral("Label1"), QStringLiteral("Switch Character Trait"),
                           {20, 20, 400, 26}, Widgets::Weight::Bold, Widgets::Ink::BlackSheet);
   QFont heading = Label1->font();
   heading.setPointSize(16);
   Label1->setFont(heading);
-  Label2 = new CloseMark(this);
+  Label2 = new CloseMark(page);
   Label2->setGeometry(458, 10, 32, 20);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setStyleSheet(QStringLiteral("color: black;"));
 
-  Rectangle1 = new QFrame(this);
+  Rectangle1 = new QFrame(page);
   Rectangle1->setGeometry(20, 84, 460, 565);
   Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
   Rectangle1->setStyleSheet(
       QStringLiteral("#Rectangle1 { background: white; border: 1px solid black; }"));
 
   lblOrigin =
-      Widgets::label(this, QStringLiteral("lblOrigin"), QStringLiteral("Character Trait Origin"),
+      Widgets::label(page, QStringLiteral("lblOrigin"), QStringLiteral("Character Trait Origin"),
                      {125, 168, 335, 20}, Widgets::Weight::Inherited, Widgets::Ink::BlackSheet);
-  Label3 = Widgets::label(this, QStringLiteral("Label3"), QStringLiteral("Origin:"),
+  Label3 = Widgets::label(page, QStringLiteral("Label3"), QStringLiteral("Origin:"),
                           {40, 168, 48, 20}, Widgets::Weight::Bold, Widgets::Ink::BlackSheet);
-  lbSwitch = new QTreeWidget(this);
+  lbSwitch = new QTreeWidget(page);
   lbSwitch->setGeometry(40, 227, 420, 290);
   lbSwitch->setObjectName(QStringLiteral("lbSwitch"));
   lbSwitch->setColumnCount(3);
@@ -80,46 +82,46 @@ dlgSwitchCharacterTrait::dlgSwitchCharacterTrait(QWidget* parent)
   header->resizeSection(2, 120);
   lbSwitch->setStyleSheet(QStringLiteral("QTreeWidget::item { height: 25px; }"));
 
-  Label4 = Widgets::label(this, QStringLiteral("Label4"), QStringLiteral("Switch to:"),
+  Label4 = Widgets::label(page, QStringLiteral("Label4"), QStringLiteral("Switch to:"),
                           {40, 200, 73, 20}, Widgets::Weight::Bold, Widgets::Ink::BlackSheet);
-  Label5 = Widgets::label(this, QStringLiteral("Label5"), QStringLiteral("Character:"),
+  Label5 = Widgets::label(page, QStringLiteral("Label5"), QStringLiteral("Character:"),
                           {40, 104, 73, 20}, Widgets::Weight::Bold, Widgets::Ink::BlackSheet);
   lblCharacter =
-      Widgets::label(this, QStringLiteral("lblCharacter"), QStringLiteral("Character"),
+      Widgets::label(page, QStringLiteral("lblCharacter"), QStringLiteral("Character"),
                      {125, 104, 335, 20}, Widgets::Weight::Inherited, Widgets::Ink::BlackSheet);
-  Label6 = Widgets::label(this, QStringLiteral("Label6"), QStringLiteral("Dimension:"),
+  Label6 = Widgets::label(page, QStringLiteral("Label6"), QStringLiteral("Dimension:"),
                           {40, 136, 82, 20}, Widgets::Weight::Bold, Widgets::Ink::BlackSheet);
   lblDimension =
-      Widgets::label(this, QStringLiteral("lblDimension"), QStringLiteral("Dimension"),
+      Widgets::label(page, QStringLiteral("lblDimension"), QStringLiteral("Dimension"),
                      {125, 136, 335, 20}, Widgets::Weight::Inherited, Widgets::Ink::BlackSheet);
 
-  taNotes = new QTextEdit(this);
+  taNotes = new QTextEdit(page);
   taNotes->setGeometry(40, 529, 420, 100);
   taNotes->setObjectName(QStringLiteral("taNotes"));
   taNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   taNotes->setStyleSheet(QStringLiteral("color: black; background: white;"));
   SpellCheck::attach(taNotes);
 
-  btnSwitch = new QPushButton(QStringLiteral("Switch Character Trait!"), this);
+  btnSwitch = new QPushButton(QStringLiteral("Switch Character Trait!"), page);
   btnSwitch->setGeometry(300, 665, 180, 20);
   btnSwitch->setObjectName(QStringLiteral("btnSwitch"));
   btnSwitch->setDefault(true);
   btnSwitch->setEnabled(false);
 
   // Only the fixed items can be chosen, so the filter positions are always known ones.
-  cbCharacters = new QComboBox(this);
+  cbCharacters = new QComboBox(page);
   cbCharacters->setGeometry(20, 52, 160, 20);
   cbCharacters->setObjectName(QStringLiteral("cbCharacters"));
   cbCharacters->addItems({QStringLiteral("All Characters"), QStringLiteral("Only Dynamic Pair"),
                           QStringLiteral("Without Dynamic Pair"), QStringLiteral("Drivers"),
                           QStringLiteral("Passengers")});
-  cbDimenion = new QComboBox(this);
+  cbDimenion = new QComboBox(page);
   cbDimenion->setGeometry(192, 52, 160, 20);
   cbDimenion->setObjectName(QStringLiteral("cbDimenion"));
   cbDimenion->addItems(
       {QStringLiteral("All Dimensions"), QStringLiteral("Action"), QStringLiteral("Decision")});
 
-  btnEdit = new QPushButton(QStringLiteral("Edit selected character trait"), this);
+  btnEdit = new QPushButton(QStringLiteral("Edit selected character trait"), page);
   btnEdit->setGeometry(20, 665, 201, 20);
   btnEdit->setObjectName(QStringLiteral("btnEdit"));
   btnEdit->setAutoDefault(false);
@@ -137,6 +139,7 @@ dlgSwitchCharacterTrait::dlgSwitchCharacterTrait(QWidget* parent)
   connect(btnSwitch, &QPushButton::clicked, this, &dlgSwitchCharacterTrait::btnSwitch_Pressed);
   connect(Label2, &CloseMark::MouseDown, this, [this] { Label2_MouseDown(); });
   connect(btnEdit, &QPushButton::clicked, this, &dlgSwitchCharacterTrait::btnEdit_Pressed);
+  ScreenFit::attach(this, kSize, kSize, ScreenFit::Sizing::Fixed);
 }
 
 void dlgSwitchCharacterTrait::setPanels(const std::array<ctCharacter*, 8>& panels) {
@@ -305,10 +308,4 @@ void dlgSwitchCharacterTrait::done(int result) {
     emit Closing();
   }
   QDialog::done(result);
-}
-
-void dlgSwitchCharacterTrait::showEvent(QShowEvent* event) {
-  if (QScreen* s = QGuiApplication::primaryScreen())
-    move(s->availableGeometry().center() - rect().center());
-  QDialog::showEvent(event);
 }

@@ -74,7 +74,6 @@ signals:
 
 protected:
   void done(int result) override;
-  void showEvent(QShowEvent* event) override;
 
 private:
   ctCharacter* GetCTCharacter(int slot) const;

@@ -43,6 +43,8 @@ void Popover::showPopover(QWidget* anchor, int facing) {
     if (QScreen* s = anchor->screen()) screen = s;
   }
   const QRect area = screen ? screen->availableGeometry() : QRect();
+  // Never larger than the part of the screen that windows may take.
+  if (!area.isEmpty()) resize(size().boundedTo(area.size()));
   move(placeBeside(anchorRect, size(), facing, area));
   show();
 }

@@ -12,7 +12,8 @@ class Popover : public QWidget {
 public:
   explicit Popover(QWidget* parent = nullptr);
 
-  // Shows the popover beside anchor on the side the facing code names.
+  // Shows the popover beside anchor on the side the facing code names, made no larger
+  // than the available part of the anchor's screen.
   void showPopover(QWidget* anchor, int facing);
   // The position the popover takes beside an anchor rectangle (global coordinates) on
   // a screen area.

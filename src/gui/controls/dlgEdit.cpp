@@ -1,6 +1,7 @@
 #include "gui/controls/dlgEdit.h"
 
 #include "gui/controls/CloseMark.h"
+#include "gui/controls/ScreenFit.h"
 #include "gui/controls/SpellCheck.h"
 
 #include "core/app/Db.h"
@@ -10,11 +11,9 @@
 #include "core/pages/CatalogNames.h"
 #include "core/pages/HelpPage.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -22,6 +21,7 @@
 
 namespace {
 const QString kId = QStringLiteral("id");
+constexpr QSize kSize(600, 400);
 
 // Gives every line of the text area a fixed height of 20 points. Setting the text anew
 // resets the block formats, so this runs after each load; it is no step to undo.
@@ -43,9 +43,11 @@ dlgEdit::dlgEdit(QWidget* parent)
   setObjectName(QStringLiteral("dlgEdit"));
   setWindowTitle(QStringLiteral("Untitled"));
   setModal(true);
-  setFixedSize(600, 400);
+  resize(kSize);
+  // On a screen with less room the dialog becomes smaller and its controls scroll.
+  QWidget* page = ScreenFit::scrollingPage(this);
 
-  Label1 = new QLabel(QStringLiteral("Edit item"), this);
+  Label1 = new QLabel(QStringLiteral("Edit item"), page);
   Label1->setGeometry(20, 20, 152, 20);
   Label1->setObjectName(QStringLiteral("Label1"));
   QFont bold = Label1->font();
@@ -54,12 +56,12 @@ dlgEdit::dlgEdit(QWidget* parent)
   Label1->setFont(bold);
   Label1->setStyleSheet(QStringLiteral("color: black;"));
 
-  txtCaption = new QLineEdit(this);
+  txtCaption = new QLineEdit(page);
   txtCaption->setGeometry(20, 52, 560, 22);
   txtCaption->setObjectName(QStringLiteral("txtCaption"));
   txtCaption->setStyleSheet(QStringLiteral("color: black; background: white;"));
 
-  txtContent = new QTextEdit(this);
+  txtContent = new QTextEdit(page);
   txtContent->setGeometry(20, 86, 560, 262);
   txtContent->setObjectName(QStringLiteral("txtContent"));
   txtContent->setAcceptRichText(false);
@@ -68,12 +70,12 @@ dlgEdit::dlgEdit(QWidget* parent)
   setLineHeight(txtContent);
   SpellCheck::attach(txtContent);
 
-  Button1 = new QPushButton(QStringLiteral("Update!"), this);
+  Button1 = new QPushButton(QStringLiteral("Update!"), page);
   Button1->setGeometry(500, 360, 80, 20);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setDefault(true);
 
-  lblClose = new CloseMark(this);
+  lblClose = new CloseMark(page);
   lblClose->setGeometry(567, 9, 22, 22);
   lblClose->setObjectName(QStringLiteral("lblClose"));
 
@@ -83,6 +85,7 @@ dlgEdit::dlgEdit(QWidget* parent)
 
   connect(Button1, &QPushButton::clicked, this, &dlgEdit::Button1_Pressed);
   connect(lblClose, &CloseMark::MouseDown, this, [this] { lblClose_MouseDown(); });
+  ScreenFit::attach(this, kSize, kSize, ScreenFit::Sizing::Fixed);
 }
 
 void dlgEdit::setD(HelpRequestPtr request) {
@@ -126,12 +129,6 @@ bool dlgEdit::lblClose_MouseDown() {
 void dlgEdit::done(int result) {
   emit Closing();
   QDialog::done(result);
-}
-
-void dlgEdit::showEvent(QShowEvent* event) {
-  if (QScreen* s = QGuiApplication::primaryScreen())
-    move(s->availableGeometry().center() - rect().center());
-  QDialog::showEvent(event);
 }
 
 bool dlgEdit::UpdateDB() {

@@ -53,7 +53,6 @@ signals:
 
 protected:
   void done(int result) override;
-  void showEvent(QShowEvent* event) override;
 
 private:
   // Writes the entry and refreshes the help panel. False when the editor must stay open.

@@ -3,13 +3,13 @@
 #include "gui/controls/Anchors.h"
 #include "gui/controls/CloseMark.h"
 #include "gui/controls/LimitedTextEdit.h"
+#include "gui/controls/ScreenFit.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
 
 namespace {
@@ -31,9 +31,7 @@ dlgEditBig::dlgEditBig()
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Edit"));
   setWindowModality(Qt::ApplicationModal);
-  setMinimumSize(64, 64);
   resize(600, 400);
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 
   lblHeadline = new QLabel(QStringLiteral("Headline"), this);
   lblHeadline->setGeometry(20, 20, 560, 20);
@@ -69,6 +67,7 @@ dlgEditBig::dlgEditBig()
 
   connect(Button1, &QPushButton::clicked, this, &dlgEditBig::Button1_Pressed);
   connect(lblClose, &CloseMark::MouseDown, this, [this] { lblClose_MouseDown(); });
+  ScreenFit::attach(this, QSize(600, 400), QSize(64, 64), ScreenFit::Sizing::Resizable);
 }
 
 void dlgEditBig::setFld(QWidget* area) {

@@ -8,7 +8,9 @@
 #include "gui/controls/ElidedLabel.h"
 #include "gui/controls/HtmlView.h"
 #include "gui/controls/Page.h"
+#include "gui/controls/PageScroll.h"
 #include "gui/controls/ReturnKeyFilter.h"
+#include "gui/controls/ScreenFit.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/WindowPlace.h"
 #include "gui/controls/ctHelp.h"
@@ -38,7 +40,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 
@@ -55,6 +56,7 @@ QPointer<wStart> g_window;
 constexpr QSize kDesignSize(1280, 1000);
 constexpr QSize kMinimumSize(1280, 800);
 constexpr int kMaximumSide = 32000;
+constexpr int kLeastHelpWidth = 300;
 // The pages after Story Data, in the order they are built.
 constexpr int kPageOrder[] = {1, 2, 3, 9, 6, 7, 5, 8, 4};
 constexpr int kLaterPages = int(std::size(kPageOrder));
@@ -136,20 +138,23 @@ wStart::wStart(bool allPages, bool withData) : QMainWindow(nullptr) {
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setMenuBar(MainMenuBar::instance());
 
-  auto* central = new QWidget(this);
+  // The controls lie on the content at its design size. In less room than 1280 x 800 the
+  // pages and the help panel give way while the bottom row stays in view; in less room
+  // than the content needs at all, it scrolls as a whole.
+  auto* central = new QWidget();
   central->setObjectName(QStringLiteral("central"));
   central->resize(kDesignSize);
-  central->setMinimumSize(kMinimumSize);
   central->setMaximumSize(kMaximumSide, kMaximumSide);
   setOrigin(central, {0, 0});
-  setCentralWidget(central);
-  const int menuHeight = menuBar()->sizeHint().height();
-  resize(kDesignSize.width(), kDesignSize.height() + menuHeight);
+  setCentralWidget(new PageScroll(central, this));
+  centralWidget()->setObjectName(QStringLiteral("content"));
   setMaximumSize(kMaximumSide, kMaximumSide);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  // The window opens at its design size and keeps its least size as far as its screen has
+  // the room, centred on the main screen.
+  const QSize menu(0, menuBar()->sizeHint().height());
+  ScreenFit::attach(this, kDesignSize + menu, kMinimumSize + menu, ScreenFit::Sizing::Resizable);
 
-  CreateControls();
+  CreateControls(central);
   m_view = std::make_unique<MainWindowView>(this);
   ReturnKeyFilter::install(this);
   if (withData) runOpenings();
@@ -158,8 +163,7 @@ wStart::wStart(bool allPages, bool withData) : QMainWindow(nullptr) {
 
 wStart::~wStart() = default;
 
-void wStart::CreateControls() {
-  QWidget* central = centralWidget();
+void wStart::CreateControls(QWidget* central) {
   tpMain = new TabPanel(central);
   place(tpMain, QStringLiteral("tpMain"), QRect(20, 82, 838, 873), L | T | B);
   tpMain->addPages({QStringLiteral("Story Data"), QStringLiteral("Main Character"),
@@ -296,6 +300,8 @@ bool wStart::event(QEvent* event) {
 void wStart::createFrame(QWidget* central) {
   ctHTML = new ctHelp(central);
   place(ctHTML, QStringLiteral("ctHTML"), QRect(870, 20, 390, 967), L | T | R | B);
+  // Narrower, a help text no longer reads well: the content scrolls across instead.
+  ctHTML->setMinimumWidth(kLeastHelpWidth);
   ctHTML->setHtml(QString());
 
   // It shows the project's title as typed, never as markup, and a title too long for the
@@ -336,8 +342,7 @@ void wStart::createFrame(QWidget* central) {
   timerUpdate->setInterval(1000);
 
   ctEncDecDB1 = new ctEncDecDB(central);
-  ctEncDecDB1->setGeometry(20, 967, 272, 26);
-  ctEncDecDB1->setObjectName(QStringLiteral("ctEncDecDB1"));
+  place(ctEncDecDB1, QStringLiteral("ctEncDecDB1"), QRect(20, 967, 272, 26), L | B);
   ctEncDecDB1->setVisible(false);
 
   btnCreateVersionInfo = addButton(central, QStringLiteral("btnCreateVersionInfo"),

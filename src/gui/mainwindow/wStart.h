@@ -232,7 +232,8 @@ private:
   // allPages: builds the nine other pages at once (else they wait, see open()).
   // withData: runs the openings that read the database (else they wait, see prebuild()).
   explicit wStart(bool allPages, bool withData = true);
-  void CreateControls();
+  // Builds the frame and the first page on the window's content.
+  void CreateControls(QWidget* central);
   void createFrame(QWidget* central);
   // The frame's and the first page's openings, once.
   void runOpenings();

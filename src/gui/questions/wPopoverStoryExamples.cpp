@@ -5,6 +5,7 @@
 #include "core/questions/ExampleAdoption.h"
 #include "core/questions/StoryExamples.h"
 #include "gui/controls/Anchors.h"
+#include "gui/controls/ScreenFit.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/Widgets.h"
 
@@ -26,13 +27,16 @@ wPopoverStoryExamples::wPopoverStoryExamples(QWidget* parent) : Popover(parent) 
   back.setColor(QPalette::Window, QColor(0xFE, 0xFE, 0xB9));
   setPalette(back);
 
-  Rectangle1 = new QFrame(this);
+  // On a screen with less room the popover becomes smaller and its controls scroll.
+  QWidget* page = ScreenFit::scrollingPage(this);
+
+  Rectangle1 = new QFrame(page);
   Rectangle1->setGeometry(20, 52, 560, 378);
   Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
   Rectangle1->setStyleSheet(
       QStringLiteral("QFrame#Rectangle1 { background: white; border: 1px solid #A9A9A9; }"));
 
-  lbStories = new QTreeWidget(this);
+  lbStories = new QTreeWidget(page);
   lbStories->setGeometry(40, 88, 520, 183);
   lbStories->setObjectName(QStringLiteral("lbStories"));
   lbStories->setColumnCount(1);
@@ -45,7 +49,7 @@ wPopoverStoryExamples::wPopoverStoryExamples(QWidget* parent) : Popover(parent) 
   lbStories->setUniformRowHeights(true);
   lbStories->setStyleSheet(QStringLiteral("QTreeWidget::item { height: 25px; }"));
 
-  taSynopsis = new QPlainTextEdit(this);
+  taSynopsis = new QPlainTextEdit(page);
   taSynopsis->setGeometry(40, 305, 520, 73);
   taSynopsis->setObjectName(QStringLiteral("taSynopsis"));
   taSynopsis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -56,11 +60,11 @@ wPopoverStoryExamples::wPopoverStoryExamples(QWidget* parent) : Popover(parent) 
   taSynopsis->setPalette(area);
   SpellCheck::attach(taSynopsis);
 
-  Label1 = Widgets::label(this, QStringLiteral("Label1"), QStringLiteral("Story synopsis"),
+  Label1 = Widgets::label(page, QStringLiteral("Label1"), QStringLiteral("Story synopsis"),
                           {40, 278, 100, 20}, Widgets::Weight::Bold, Widgets::Ink::Black);
 
   lblLinkTheory =
-      Widgets::label(this, QStringLiteral("lblLinkTheory"), QStringLiteral("Visit the analysis!"),
+      Widgets::label(page, QStringLiteral("lblLinkTheory"), QStringLiteral("Visit the analysis!"),
                      {40, 390, 122, 20}, Widgets::Weight::Regular, Widgets::Ink::Black);
   lblLinkTheory->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QFont linkFont = lblLinkTheory->font();
@@ -72,16 +76,16 @@ wPopoverStoryExamples::wPopoverStoryExamples(QWidget* parent) : Popover(parent) 
   lblLinkTheory->setCursor(Qt::PointingHandCursor);
   lblLinkTheory->setVisible(false);
 
-  Label2 = Widgets::label(this, QStringLiteral("Label2"), QStringLiteral("Stories"),
+  Label2 = Widgets::label(page, QStringLiteral("Label2"), QStringLiteral("Stories"),
                           {40, 61, 100, 20}, Widgets::Weight::Bold, Widgets::Ink::Black);
 
-  btnCopyNX = new QPushButton(QStringLiteral("Use complete narvex!"), this);
+  btnCopyNX = new QPushButton(QStringLiteral("Use complete narvex!"), page);
   btnCopyNX->setGeometry(380, 390, 180, 20);
   btnCopyNX->setObjectName(QStringLiteral("btnCopyNX"));
   btnCopyNX->setDefault(true);
   btnCopyNX->setEnabled(false);
 
-  lblCaption = Widgets::label(this, QStringLiteral("lblCaption"),
+  lblCaption = Widgets::label(page, QStringLiteral("lblCaption"),
                               QStringLiteral("Stories with this pattern for "), {20, 20, 560, 20},
                               Widgets::Weight::Bold, Widgets::Ink::Black);
   QFont captionFont = lblCaption->font();

@@ -1,0 +1,297 @@
+// The main window on the screens writers have: on each it lies within the part of the
+// screen that windows may take, asks for no more, and every control stays within reach;
+// the same when it moves to another screen. Its dialogs and popovers open within that
+// part too. The screens come from screens.json beside this file (offscreen platform):
+// 1366 x 768, 1280 x 720, 1920 x 1200, 1920 x 1200 at 150 % and 1366 x 768 at 150 %.
+#include "support/ModalHelper.h"
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
+
+#include "gui/characters/dlgSwitchCharacterTrait.h"
+#include "gui/controls/PagePopover.h"
+#include "gui/controls/TabPanel.h"
+#include "gui/controls/ctCallAI.h"
+#include "gui/controls/ctHelp.h"
+#include "gui/controls/dlgEditBig.h"
+#include "gui/controls/nxCharacterButton.h"
+#include "gui/controls/wSPJInfo.h"
+#include "gui/mainwindow/wStart.h"
+#include "gui/questions/wPopoverStoryExamples.h"
+
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QScreen* screenNamed(const QString& name) {
+  for (QScreen* s : QGuiApplication::screens())
+    if (s->name() == name) return s;
+  return nullptr;
+}
+
+// The part of the screen that a window may take.
+QRect availableOf(const QWidget* w) { return w->screen()->availableGeometry(); }
+
+// Where w lies in its window.
+QRect inWindow(const QWidget* w) {
+  return w->isWindow() ? w->rect() : QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// Scrolls each scroll area that holds w until w is in its view, then tells whether the
+// whole of w can be seen: within every widget that holds it and its window, which lies in
+// the part of the screen that windows may take.
+bool scrollIntoView(QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(w, 0, 0);
+  QCoreApplication::processEvents();
+  const QRect r = inWindow(w);
+  for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+    if (!inWindow(p).contains(r)) return false;
+    if (p->isWindow()) break;
+  }
+  const QWidget* window = w->window();
+  return w->isVisible() && availableOf(window).contains(window->geometry());
+}
+
+// The window lies within the part of its screen that windows may take, and asks for no
+// more: its least size with the frame fits there.
+QString outsideTheScreen(const QWidget* window) {
+  const QRect area = availableOf(window);
+  const QRect frame = window->frameGeometry();
+  const QSize frameSize = frame.size() - window->size();
+  if (!area.contains(frame))
+    return QStringLiteral("frame %1,%2 %3x%4 outside %5,%6 %7x%8")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(area.x())
+        .arg(area.y())
+        .arg(area.width())
+        .arg(area.height());
+  const QSize least = window->minimumSize() + frameSize;
+  if (least.width() > area.width() || least.height() > area.height())
+    return QStringLiteral("least size %1x%2").arg(least.width()).arg(least.height());
+  return {};
+}
+}  // namespace
+
+class TestWStartScreens : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void opensWithinTheScreen();
+  void everyControlWithinReach_data();
+  void everyControlWithinReach();
+  void roomyScreenKeepsTheLeastSize();
+  void dialogsAndPopoversWithinTheScreen();
+  void grabScreens();
+
+private:
+  // Puts the window on the screen, as the writer has it there: maximised, or normal.
+  void putOn(QScreen* screen, bool maximised);
+  // Scrolls the button into view and presses it; the press is counted.
+  void reachAndPress(QPushButton* button);
+
+  QTemporaryDir m_dir;
+  std::unique_ptr<RecordingMessages> m_messages;
+  wStart* m_window = nullptr;
+};
+
+void TestWStartScreens::initTestCase() {
+  QCOMPARE(QGuiApplication::screens().size(), 5);
+  QCOMPARE(QGuiApplication::primaryScreen()->name(), QStringLiteral("1 laptop"));
+  m_messages = std::make_unique<RecordingMessages>();
+  Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("screens.db")));
+  QVERIFY(Globals::db);
+  Globals::dbversion = QStringLiteral("035");
+  Globals::nx = std::make_unique<Narvex>();
+  m_window = wStart::open();
+  QVERIFY(QTest::qWaitForWindowExposed(m_window));
+  QTRY_VERIFY(m_window->pagesBuilt());
+}
+
+void TestWStartScreens::cleanupTestCase() {
+  delete m_window;
+  m_messages.reset();
+  Globals::reset();
+}
+
+void TestWStartScreens::putOn(QScreen* screen, bool maximised) {
+  QVERIFY(screen);
+  m_window->showNormal();
+  if (m_window->screen() != screen) {
+    m_window->move(screen->availableGeometry().topLeft());
+    QTRY_COMPARE(m_window->screen(), screen);
+  }
+  if (maximised) {
+    m_window->showMaximized();
+    QTRY_VERIFY(m_window->windowState() & Qt::WindowMaximized);
+  }
+  m_window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void TestWStartScreens::reachAndPress(QPushButton* button) {
+  QVERIFY2(scrollIntoView(button), qPrintable(button->objectName()));
+  QSignalSpy pressed(button, &QPushButton::clicked);
+  QTest::mouseClick(button, Qt::LeftButton);
+  QCOMPARE(pressed.count(), 1);
+}
+
+void TestWStartScreens::opensWithinTheScreen() {
+  // Opened on the laptop's screen: maximised there, and within it when it is not.
+  QCOMPARE(m_window->screen(), QGuiApplication::primaryScreen());
+  QVERIFY(m_window->windowState() & Qt::WindowMaximized);
+  QTRY_VERIFY2(outsideTheScreen(m_window).isEmpty(), qPrintable(outsideTheScreen(m_window)));
+  m_window->showNormal();
+  QTRY_VERIFY(!(m_window->windowState() & Qt::WindowMaximized));
+  QTRY_VERIFY2(outsideTheScreen(m_window).isEmpty(), qPrintable(outsideTheScreen(m_window)));
+}
+
+void TestWStartScreens::everyControlWithinReach_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<bool>("maximised");
+  for (const char* name : {"1 laptop", "2 small", "4 large at 150 %", "5 laptop at 150 %"}) {
+    QTest::addRow("%s, maximised", name) << QString::fromLatin1(name) << true;
+    QTest::addRow("%s, normal", name) << QString::fromLatin1(name) << false;
+  }
+}
+
+// Insert! and Edit ... can be brought into view and pressed, with the window as it opens
+// there and at the least size it can be made.
+void TestWStartScreens::everyControlWithinReach() {
+  QFETCH(QString, screen);
+  QFETCH(bool, maximised);
+  putOn(screenNamed(screen), maximised);
+  for (const bool least : {false, true}) {
+    if (least) {
+      if (maximised) m_window->showNormal();
+      m_window->resize(1, 1);
+      QTRY_COMPARE(m_window->size(), m_window->minimumSize());
+    }
+    QTRY_VERIFY2(outsideTheScreen(m_window).isEmpty(), qPrintable(outsideTheScreen(m_window)));
+
+    m_messages->clear();
+    reachAndPress(m_window->btnAddUpdate);
+    // Without a title the project is not inserted: the writer is asked for one.
+    QCOMPARE(m_messages->entries().size(), 1);
+
+    auto* edit = m_window->ctHTML->findChild<QPushButton*>(QStringLiteral("Button1"));
+    QRect editor;
+    ModalHelper::onNextModal([&editor](QWidget* dialog) {
+      editor = dialog->frameGeometry();
+      dialog->close();
+    });
+    reachAndPress(edit);
+    QVERIFY2(availableOf(m_window).contains(editor), "the help text editor");
+  }
+}
+
+// On a screen with the room nothing changes: the least size stays 1280 x 800 and the
+// bottom row keeps its place.
+void TestWStartScreens::roomyScreenKeepsTheLeastSize() {
+  putOn(screenNamed(QStringLiteral("2 small")), false);
+  putOn(screenNamed(QStringLiteral("3 large")), false);
+  const int frame = m_window->height() - m_window->centralWidget()->height();
+  m_window->resize(600, 400);
+  QTRY_COMPARE(m_window->centralWidget()->size(), QSize(1280, 800));
+  m_window->resize(1280, 1000 + frame);
+  QTRY_COMPARE(m_window->centralWidget()->size(), QSize(1280, 1000));
+  QCOMPARE(m_window->btnAddUpdate->mapTo(m_window->centralWidget(), QPoint(0, 0)),
+           QPoint(708, 967));
+  // Back on the small screen the window takes no more than its room.
+  putOn(screenNamed(QStringLiteral("2 small")), false);
+  QTRY_VERIFY(outsideTheScreen(m_window).isEmpty());
+}
+
+void TestWStartScreens::dialogsAndPopoversWithinTheScreen() {
+  putOn(screenNamed(QStringLiteral("5 laptop at 150 %")), true);
+  const QRect area = availableOf(m_window);
+
+  // The large text editor, from a "..." link of the Story Data page.
+  m_window->tpMain->setCurrentIndex(0);
+  m_window->lblBigScreen_MouseDown(0);
+  QPointer<dlgEditBig> big = dlgEditBig::instance();
+  QVERIFY(QTest::qWaitForWindowExposed(big));
+  QVERIFY(area.contains(big->frameGeometry()));
+  QVERIFY(scrollIntoView(big->Button1));
+  big->close();
+  QTRY_VERIFY(!big);
+
+  // The trait switch: taller than this screen, its controls scroll.
+  QPointer<dlgSwitchCharacterTrait> traits = new dlgSwitchCharacterTrait(m_window);
+  traits->show();
+  QVERIFY(QTest::qWaitForWindowExposed(traits));
+  QVERIFY(area.contains(traits->frameGeometry()));
+  QVERIFY(scrollIntoView(traits->btnSwitch));
+  QVERIFY(scrollIntoView(traits->Label1));
+  traits->close();
+  QTRY_VERIFY(!traits);
+
+  // A prompt popover of the tallest kind, beside a button at the bottom of the screen.
+  QPointer<wSPJInfo> prompt = openPagePopover<wSPJInfo>(
+      m_window->btnAddUpdate, PopoverPlacements::AuthorRole, QStringLiteral("<p>Prompt</p>"));
+  QVERIFY(QTest::qWaitForWindowExposed(prompt));
+  QVERIFY(area.contains(prompt->frameGeometry()));
+  QVERIFY(scrollIntoView(prompt->ctCallAIEncoding));
+  prompt->close();
+  QTRY_VERIFY(!prompt);
+
+  // The story examples.
+  QPointer<wPopoverStoryExamples> examples = new wPopoverStoryExamples(m_window);
+  examples->showPopover(m_window->btnAddUpdate, 2);
+  QVERIFY(QTest::qWaitForWindowExposed(examples));
+  QVERIFY(area.contains(examples->frameGeometry()));
+  QVERIFY(scrollIntoView(examples->copyButton()));
+  examples->close();
+  QTRY_VERIFY(!examples);
+}
+
+void TestWStartScreens::grabScreens() {
+  // Pictures for a look by eye: NARVEX_SHOTS=<folder>. Every page maximised on each screen,
+  // <screen>-page<n>.png, and the trait switch on the smallest.
+  const QString folder = qEnvironmentVariable("NARVEX_SHOTS");
+  if (folder.isEmpty()) QSKIP("NARVEX_SHOTS not set");
+  const auto save = [&folder](QWidget* w, const QString& name) {
+    QTest::qWait(50);
+    QVERIFY(w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+  };
+  for (const char* name : {"1 laptop", "2 small", "4 large at 150 %", "5 laptop at 150 %"}) {
+    putOn(screenNamed(QString::fromLatin1(name)), true);
+    const QString prefix = QString::fromLatin1(name).section(QLatin1Char(' '), 0, 0);
+    for (int page = 0; page < m_window->tpMain->count(); ++page) {
+      m_window->tpMain->setCurrentIndex(page);
+      save(m_window, QStringLiteral("screen%1-page%2").arg(prefix).arg(page));
+    }
+  }
+  m_window->tpMain->setCurrentIndex(0);
+  QPointer<dlgSwitchCharacterTrait> traits = new dlgSwitchCharacterTrait(m_window);
+  traits->show();
+  QVERIFY(QTest::qWaitForWindowExposed(traits));
+  save(traits, QStringLiteral("screen5-traits"));
+  traits->close();
+}
+
+int main(int argc, char** argv) {
+  TestEnv::isolateDataDir();
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") +
+                                 TestEnv::sourceDir().toUtf8() +
+                                 QByteArrayLiteral("/tests/gui/mainwindow/screens.json"));
+  QApplication app(argc, argv);
+  TestWStartScreens test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_wstartscreens.moc"
