@@ -1,23 +1,72 @@
 #pragma once
 
 // The machine-readable figures of a benchmark. narvex_bench runs every benchmark with
-// NARVEX_BENCH_FIGURES set and collects, from each, the lines "@figure <ms> <name>"; a
+// NARVEX_BENCH_FIGURES set and collects, from each, the lines "@figure <ms> <name>" and,
+// for a figure measured several times, "@spread <lowest ms> <highest ms> <runs> <name>"; a
 // benchmark run alone prints only its own report.
 #include <QString>
 #include <QTextStream>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <vector>
+
 namespace BenchFigures {
 
 inline constexpr char kEnvironment[] = "NARVEX_BENCH_FIGURES";
 inline constexpr char kPrefix[] = "@figure ";
+inline constexpr char kSpreadPrefix[] = "@spread ";
 
 inline bool wanted() { return qEnvironmentVariableIsSet(kEnvironment); }
+
+// Several runs of one figure, in milliseconds: the figure is their median, and the lowest
+// and the highest run show how far they spread. A failed run (below 0) is not counted.
+class Samples {
+public:
+  void add(double ms) {
+    if (ms >= 0) m_ms.push_back(ms);
+  }
+  int runs() const { return int(m_ms.size()); }
+  // -1 without any run.
+  double median() const { return at(m_ms.size() / 2); }
+  double lowest() const { return at(0); }
+  double highest() const { return at(m_ms.size() - 1); }
+
+private:
+  double at(std::size_t i) const {
+    if (m_ms.empty()) return -1;
+    std::vector<double> sorted = m_ms;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.at(i);
+  }
+  std::vector<double> m_ms;
+};
+
+// " (<lowest> to <highest> ms over <n> runs)" for a figure of several runs, else empty:
+// what the reports print beside a median.
+inline QString spreadText(double lowest, double highest, int runs) {
+  if (runs < 2) return {};
+  return QStringLiteral(" (%1 to %2 ms over %3 runs)")
+      .arg(QString::number(lowest, 'f', 2), QString::number(highest, 'f', 2))
+      .arg(runs);
+}
+inline QString spreadText(const Samples& s) {
+  return spreadText(s.lowest(), s.highest(), s.runs());
+}
 
 // Prints the figure (milliseconds) under its name when narvex_bench asks for figures.
 inline void figure(QTextStream& out, const QString& name, double ms) {
   if (!wanted() || ms < 0) return;
   out << kPrefix << QString::number(ms, 'f', 3) << ' ' << name << '\n';
+  out.flush();
+}
+
+// The same for a figure of several runs: their median, with their spread.
+inline void figure(QTextStream& out, const QString& name, const Samples& s) {
+  figure(out, name, s.median());
+  if (!wanted() || s.runs() < 2) return;
+  out << kSpreadPrefix << QString::number(s.lowest(), 'f', 3) << ' '
+      << QString::number(s.highest(), 'f', 3) << ' ' << s.runs() << ' ' << name << '\n';
   out.flush();
 }
 

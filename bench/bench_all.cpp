@@ -1,13 +1,17 @@
 // All benchmarks with one command: measures the cold start of a bare Qt window (a fresh
-// process of this program, from its start until its window is shown, the median of five;
-// measured from the entry of main, as the other benchmarks measure theirs), then runs every
-// benchmark beside it (start-up, main window, opening and saving, reports, import), each in
-// processes of its own, collects their figures and prints each one as
-//   <name>: <ms> ms, ratio <r>
-// with r the figure divided by the bare window's cold start of this run. It also measures a
-// bare main window with ten empty tabs the same way, the reference of the application's own
-// start: the start-up benchmark's main window is printed once more with its ratio to that.
-// Each benchmark can still be run alone. Usage: narvex_bench
+// process of this program, from its start until its window is shown, exposed and painted;
+// the median of seven, measured from the entry of main, as the other benchmarks measure
+// theirs), then runs every benchmark beside it (start-up, main window, opening and saving,
+// reports, import), each in processes of its own, collects their figures and prints each
+// one as
+//   <name>: <ms> ms[ (<lowest> to <highest> ms over <n> runs)], ratio <r>
+// with r the figure (a median where it was measured several times) divided by the bare
+// window's cold start of this run. It also measures a bare main window with ten empty tabs
+// the same way, the reference of the application's own start: the start-up benchmark's main
+// window is printed once more with its ratio to that. The first line names the screen the
+// windows showed on (see BenchDisplay.h). Each benchmark can still be run alone.
+// Usage: narvex_bench
+#include "BenchDisplay.h"
 #include "BenchFigures.h"
 
 #include <QApplication>
@@ -20,11 +24,8 @@
 #include <QTextStream>
 #include <QWidget>
 
-#include <algorithm>
-#include <vector>
-
 namespace {
-constexpr int kBareRuns = 5;
+constexpr int kBareRuns = 7;
 constexpr int kBenchmarkTimeoutMs = 15 * 60 * 1000;
 
 // The start-up benchmark's figure that the ten-tab window is the reference of.
@@ -53,8 +54,7 @@ int bareWindow(const QElapsedTimer& sinceStart, int argc, char** argv, bool tabs
     window = &main;
   }
   window->resize(1280, 1000);
-  window->show();
-  QCoreApplication::processEvents();
+  BenchDisplay::showAndWait(window);
   QTextStream(stdout) << sinceStart.nsecsElapsed() << Qt::endl;
   return 0;
 }
@@ -76,17 +76,12 @@ double bareColdStart(const QString& self, const QString& mode) {
   return double(ns) / 1e6;
 }
 
-double median(std::vector<double> values) {
-  values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return v < 0; }),
-               values.end());
-  if (values.empty()) return -1;
-  std::sort(values.begin(), values.end());
-  return values.at(values.size() / 2);
-}
-
 struct Figure {
   QString name;
   double ms = 0;
+  double lowest = 0;
+  double highest = 0;
+  int runs = 1;
 };
 
 // Runs one benchmark and collects its figures. Its own error output (progress and platform
@@ -106,13 +101,24 @@ QList<Figure> runBenchmark(const QString& program, const QStringList& arguments)
     return figures;
   }
   const QString prefix = QLatin1String(BenchFigures::kPrefix);
+  const QString spreadPrefix = QLatin1String(BenchFigures::kSpreadPrefix);
   for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n')) {
-    if (!line.startsWith(prefix)) continue;
-    const QString rest = line.mid(prefix.size());
-    const qsizetype space = rest.indexOf(QLatin1Char(' '));
-    bool ok = false;
-    const double ms = rest.left(space).toDouble(&ok);
-    if (ok && space > 0) figures.append({rest.mid(space + 1).trimmed(), ms});
+    if (line.startsWith(prefix)) {
+      const QString rest = line.mid(prefix.size());
+      const qsizetype space = rest.indexOf(QLatin1Char(' '));
+      bool ok = false;
+      const double ms = rest.left(space).toDouble(&ok);
+      if (ok && space > 0) figures.append({rest.mid(space + 1).trimmed(), ms, ms, ms, 1});
+    } else if (line.startsWith(spreadPrefix)) {
+      // "<lowest> <highest> <runs> <name>", after the figure of that name.
+      const QStringList parts = line.mid(spreadPrefix.size()).split(QLatin1Char(' '));
+      const QString name = parts.mid(3).join(QLatin1Char(' ')).trimmed();
+      if (parts.size() > 3 && !figures.isEmpty() && figures.last().name == name) {
+        figures.last().lowest = parts.at(0).toDouble();
+        figures.last().highest = parts.at(1).toDouble();
+        figures.last().runs = parts.at(2).toInt();
+      }
+    }
   }
   if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || figures.isEmpty())
     QTextStream(stderr) << child.readAllStandardError() << QFileInfo(program).fileName()
@@ -124,42 +130,46 @@ QList<Figure> runBenchmark(const QString& program, const QStringList& arguments)
 int main(int argc, char** argv) {
   QElapsedTimer sinceStart;
   sinceStart.start();
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A child finds the display of the run that started it.
   if (argc == 2 && qstrcmp(argv[1], "--bare-window") == 0)
     return bareWindow(sinceStart, argc, argv, false);
   if (argc == 2 && qstrcmp(argv[1], "--ten-tabs") == 0)
     return bareWindow(sinceStart, argc, argv, true);
 
+  const BenchDisplay display;
   QCoreApplication app(argc, argv);
   const QString self = QCoreApplication::applicationFilePath();
   const QDir folder(QCoreApplication::applicationDirPath());
   QTextStream out(stdout);
+  out << "windows shown on " << display.description() << Qt::endl;
 
   const QString plainMode = QStringLiteral("--bare-window");
   const QString tabsMode = QStringLiteral("--ten-tabs");
   bareColdStart(self, plainMode);  // loads the libraries into the caches: not counted
   bareColdStart(self, tabsMode);
   // The two references take turns, so that a change in the machine's load falls on both.
-  std::vector<double> bareRuns;
-  std::vector<double> tabsRuns;
+  BenchFigures::Samples bareRuns;
+  BenchFigures::Samples tabsRuns;
   for (int i = 0; i < kBareRuns; ++i) {
-    bareRuns.push_back(bareColdStart(self, plainMode));
-    tabsRuns.push_back(bareColdStart(self, tabsMode));
+    bareRuns.add(bareColdStart(self, plainMode));
+    tabsRuns.add(bareColdStart(self, tabsMode));
   }
-  const double bare = median(bareRuns);
-  const double tenTabs = median(tabsRuns);
+  const double bare = bareRuns.median();
+  const double tenTabs = tabsRuns.median();
   if (bare <= 0 || tenTabs <= 0) {
     out << "bare window, cold start: failed\n";
     return 1;
   }
-  const auto line = [&out, bare](const QString& name, double ms) {
-    out << name << ": " << QString::number(ms, 'f', 2) << " ms, ratio "
-        << QString::number(ms / bare, 'f', 3) << Qt::endl;
+  const auto line = [&out](const QString& name, const Figure& f, double reference) {
+    out << name << ": " << QString::number(f.ms, 'f', 2) << " ms"
+        << BenchFigures::spreadText(f.lowest, f.highest, f.runs) << ", ratio "
+        << QString::number(f.ms / reference, 'f', 3) << Qt::endl;
   };
-  line(QStringLiteral("bare Qt window, cold start (median of %1)").arg(kBareRuns), bare);
-  line(QStringLiteral("bare Qt window with ten tabs, cold start"), tenTabs);
+  const auto reference = [](const BenchFigures::Samples& s) {
+    return Figure{{}, s.median(), s.lowest(), s.highest(), s.runs()};
+  };
+  line(QStringLiteral("bare Qt window, cold start"), reference(bareRuns), bare);
+  line(QStringLiteral("bare Qt window with ten tabs, cold start"), reference(tabsRuns), bare);
 
   int failed = 0;
   for (const char* name : kBenchmarks) {
@@ -176,10 +186,9 @@ int main(int argc, char** argv) {
     const QList<Figure> figures = runBenchmark(program, arguments);
     if (figures.isEmpty()) ++failed;
     for (const Figure& f : figures) {
-      line(f.name, f.ms);
+      line(f.name, f, bare);
       if (f.name == QLatin1String(kMainWindowFigure))
-        out << "main window from start, against ten tabs: " << QString::number(f.ms, 'f', 2)
-            << " ms, ratio " << QString::number(f.ms / tenTabs, 'f', 3) << Qt::endl;
+        line(QStringLiteral("main window from start, against ten tabs"), f, tenTabs);
     }
   }
   return failed == 0 ? 0 : 1;

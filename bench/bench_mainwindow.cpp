@@ -1,8 +1,11 @@
-// Main-window benchmark: the time from a process's start to its first window shown, for
-// a bare Qt window and for the main window with all ten pages built. Both start the
+// Main-window benchmark: the time from a process's start to its first window shown
+// (exposed and painted, on a real display server when there is one: see BenchDisplay.h),
+// for a bare Qt window and for the main window with all ten pages built. Both start the
 // application object and open the shipped database the same way; each is measured in a
-// fresh process (best of a few), started from this one run. Goal: the main window
-// within 1.5 times the bare window. Also prints the main window alone in a warm process.
+// fresh process (the median of a few, with their spread), started from this one run. Goal:
+// the main window within 1.5 times the bare window. Also prints the main window alone in a
+// warm process.
+#include "BenchDisplay.h"
 #include "BenchFigures.h"
 
 #include "gui/app/App.h"
@@ -16,7 +19,6 @@
 #include <QTextStream>
 #include <QWidget>
 
-#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -43,8 +45,7 @@ int child(const QString& mode) {
     window = new QWidget();
     window->resize(1280, 1000);
   }
-  window->show();
-  QCoreApplication::processEvents();
+  BenchDisplay::showAndWait(window);
   // Wall time, and the process's processor time, which a busy machine disturbs less.
   QTextStream(stdout) << g_sinceStart.nsecsElapsed() << " "
                       << static_cast<double>(std::clock()) / CLOCKS_PER_SEC * 1e9 << "\n";
@@ -54,13 +55,13 @@ int child(const QString& mode) {
 }
 
 struct Times {
-  double wall = 1e12;
-  double cpu = 1e12;
+  BenchFigures::Samples wall;
+  BenchFigures::Samples cpu;
 };
 
-// The best wall and processor times of a few child runs, in milliseconds.
-Times bestChildRun(const QString& program, const QString& mode) {
-  Times best;
+// The wall and processor times of a few child runs, in milliseconds.
+Times childRuns(const QString& program, const QString& mode) {
+  Times times;
   for (int i = 0; i < 5; ++i) {
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -69,31 +70,31 @@ Times bestChildRun(const QString& program, const QString& mode) {
     const QStringList parts =
         QString::fromLatin1(process.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
     if (parts.size() != 2) continue;
-    best.wall = std::min(best.wall, parts.at(0).toDouble() / 1e6);
-    best.cpu = std::min(best.cpu, parts.at(1).toDouble() / 1e6);
+    times.wall.add(parts.at(0).toDouble() / 1e6);
+    times.cpu.add(parts.at(1).toDouble() / 1e6);
   }
-  return best;
+  return times;
 }
 
 // The main window alone, built and shown again in a process whose fonts and platform
 // are already warm.
-double warmMainWindow() {
-  double best = 1e12;
+BenchFigures::Samples warmMainWindow() {
+  BenchFigures::Samples runs;
   for (int i = 0; i < 5; ++i) {
     QElapsedTimer timer;
     timer.start();
     wStart* window = wStart::instance();
-    window->show();
-    QCoreApplication::processEvents();
-    best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    BenchDisplay::showAndWait(window);
+    runs.add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     delete window;
   }
-  return best;
+  return runs;
 }
 
-QString line(const char* name, double ms, double ratio) {
-  return QStringLiteral("%1: %2 ms, ratio %3\n")
-      .arg(QLatin1String(name), QString::number(ms, 'f', 1), QString::number(ratio, 'f', 2));
+QString line(const char* name, const BenchFigures::Samples& s, double reference) {
+  return QStringLiteral("%1: %2 ms%3, ratio %4\n")
+      .arg(QLatin1String(name), QString::number(s.median(), 'f', 1), BenchFigures::spreadText(s),
+           QString::number(s.median() / reference, 'f', 2));
 }
 }  // namespace
 
@@ -104,22 +105,25 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
   if (qEnvironmentVariableIsEmpty("NARVEX_RESOURCES"))
     qputenv("NARVEX_RESOURCES", NARVEX_BENCH_RESOURCES);
+  // A child finds the display of the run that started it.
   if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("--child"))
     return child(QString::fromLatin1(argv[2]));
 
+  const BenchDisplay display;
   App app(argc, argv);
   const QString self = QCoreApplication::applicationFilePath();
-  const Times bare = bestChildRun(self, QStringLiteral("bare"));
-  const Times main = bestChildRun(self, QStringLiteral("main"));
+  const Times bare = childRuns(self, QStringLiteral("bare"));
+  const Times main = childRuns(self, QStringLiteral("main"));
   openApplication();
-  const double warm = warmMainWindow();
+  const BenchFigures::Samples warm = warmMainWindow();
 
   QTextStream out(stdout);
-  out << line("bare window from start", bare.wall, 1.0);
-  out << line("main window from start", main.wall, main.wall / bare.wall);
-  out << line("bare window from start, processor time", bare.cpu, 1.0);
-  out << line("main window from start, processor time", main.cpu, main.cpu / bare.cpu);
-  out << line("main window, warm process", warm, warm / bare.wall);
+  out << "windows shown on " << display.description() << "\n";
+  out << line("bare window from start", bare.wall, bare.wall.median());
+  out << line("main window from start", main.wall, bare.wall.median());
+  out << line("bare window from start, processor time", bare.cpu, bare.cpu.median());
+  out << line("main window from start, processor time", main.cpu, bare.cpu.median());
+  out << line("main window, warm process", warm, bare.wall.median());
   BenchFigures::figure(out, QStringLiteral("main window from start"), main.wall);
   BenchFigures::figure(out, QStringLiteral("main window from start, processor time"), main.cpu);
   BenchFigures::figure(out, QStringLiteral("main window, warm process"), warm);

@@ -3,12 +3,16 @@
 // a private data folder. Each is compared with the cold start of a bare Qt window shown
 // first in the same run. Goal: opening within 0.3 times the window's time, saving too.
 //
+// Figures of several runs are their median, printed with their spread; the windows show on
+// a real display server when there is one (see BenchDisplay.h).
+//
 // Then, each in fresh processes of this program (the median of a few): the first show of
 // every page after opening the filled project (goal: each within 0.5 times the window's
 // time), and the opening of a project whose long text fields hold as much text as an
 // import allows, once in lines of 80 characters and once without a line break (goal: at
 // most a second, and at most three times the same texts in lines), with the slowest
 // first show of a page after it (goal: at most a second).
+#include "BenchDisplay.h"
 #include "BenchFigures.h"
 
 #include "gui/app/App.h"
@@ -32,7 +36,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 // Answers every message dialog with its action button, shows nothing and keeps the text.
@@ -60,11 +63,6 @@ qint64 timed(F&& f) {
   t.start();
   f();
   return t.nsecsElapsed();
-}
-
-qint64 median(std::vector<qint64> values) {
-  std::sort(values.begin(), values.end());
-  return values.at(values.size() / 2);
 }
 
 bool exec(Db& db, const QString& sql, const QVariantList& values) {
@@ -213,8 +211,7 @@ int childRun(qint64 id) {
   steps.dbConnect();
   QTextStream out(stdout);
   wStart* window = wStart::instance();
-  window->show();
-  QCoreApplication::processEvents();
+  BenchDisplay::showAndWait(window);
   out << "open " << timed([&] {
     openProject(window, id, false);
     QCoreApplication::processEvents();
@@ -233,9 +230,9 @@ int childRun(qint64 id) {
   return 0;
 }
 
-// The medians of several child runs, in nanoseconds by the lines' names ("open", "page 3").
-QMap<QString, qint64> childMedians(qint64 id, int runs) {
-  QMap<QString, std::vector<qint64>> values;
+// Several child runs, in milliseconds by the lines' names ("open", "page 3").
+QMap<QString, BenchFigures::Samples> childRuns(qint64 id, int runs) {
+  QMap<QString, BenchFigures::Samples> values;
   for (int run = 0; run < runs; ++run) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -248,23 +245,18 @@ QMap<QString, qint64> childMedians(qint64 id, int runs) {
     }
     for (const QString& line : QString::fromLatin1(child.readAllStandardOutput()).split('\n')) {
       const qsizetype space = line.lastIndexOf(QLatin1Char(' '));
-      if (space > 0) values[line.left(space)].push_back(line.mid(space + 1).toLongLong());
+      if (space > 0) values[line.left(space)].add(line.mid(space + 1).toDouble() / 1e6);
     }
   }
-  QMap<QString, qint64> medians;
-  for (auto it = values.cbegin(); it != values.cend(); ++it)
-    medians.insert(it.key(), median(it.value()));
-  return medians;
+  return values;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  // A child works in the data folder of the run that started it.
+  // A child works in the data folder, and on the display, of the run that started it.
   if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("--child"))
     return childRun(QByteArray(argv[2]).toLongLong());
+  const BenchDisplay display;
   // A private data folder and the built resources, so the run leaves nothing behind.
   static QTemporaryDir data;
   qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
@@ -275,12 +267,12 @@ int main(int argc, char** argv) {
   RecordingMessages messages;
   Dialogs::install(&messages);
   App app(argc, argv);
+  out << "windows shown on " << display.description() << "\n";
 
   const qint64 bare = timed([] {
     QWidget window;
     window.resize(1280, 1000);
-    window.show();
-    QCoreApplication::processEvents();
+    BenchDisplay::showAndWait(&window);
   });
 
   const App::Steps steps = App::defaultSteps();
@@ -293,20 +285,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   wStart* window = wStart::instance();
-  window->show();
-  QCoreApplication::processEvents();
+  BenchDisplay::showAndWait(window);
 
   const qint64 open = timed([&] { openProject(window, id, false); });
   const qint64 save = timed([&] { window->btnAddUpdate_Pressed(); });
-  std::vector<qint64> openRuns;
-  std::vector<qint64> pagesRuns;
-  std::vector<qint64> saveRuns;
-  std::vector<qint64> modelSaveRuns;
+  BenchFigures::Samples openRuns;
+  BenchFigures::Samples pagesRuns;
+  BenchFigures::Samples saveRuns;
+  BenchFigures::Samples modelSaveRuns;
+  const auto ms = [](qint64 ns) { return double(ns) / 1e6; };
   for (int i = 0; i < 10; ++i) {
-    openRuns.push_back(timed([&] { openProject(window, id, false); }));
-    modelSaveRuns.push_back(timed([&] { Globals::nx->UpdateData(); }));
-    pagesRuns.push_back(timed([&] { openProject(window, id, true); }));
-    saveRuns.push_back(timed([&] { window->btnAddUpdate_Pressed(); }));
+    openRuns.add(ms(timed([&] { openProject(window, id, false); })));
+    modelSaveRuns.add(ms(timed([&] { Globals::nx->UpdateData(); })));
+    pagesRuns.add(ms(timed([&] { openProject(window, id, true); })));
+    saveRuns.add(ms(timed([&] { window->btnAddUpdate_Pressed(); })));
   }
 
   const auto line = [&](const char* name, qint64 ns) {
@@ -314,13 +306,20 @@ int main(int argc, char** argv) {
         << QString::number(double(ns) / double(bare), 'f', 3) << "\n";
     BenchFigures::figure(out, QLatin1String(name), double(ns) / 1e6);
   };
+  // A figure of several runs: their median, with their spread.
+  const auto lineOf = [&](const QString& name, const BenchFigures::Samples& s) {
+    out << name << ": " << QString::number(s.median(), 'f', 2) << " ms"
+        << BenchFigures::spreadText(s) << ", ratio "
+        << QString::number(s.median() * 1e6 / double(bare), 'f', 3) << "\n";
+    BenchFigures::figure(out, name, s);
+  };
   out << "bare window, cold start: " << QString::number(double(bare) / 1e6, 'f', 2) << " ms\n";
   line("open project, first", open);
   line("save project, first", save);
-  line("open project (median of 10)", median(openRuns));
-  line("open project and show every page (median of 10)", median(pagesRuns));
-  line("save project (median of 10)", median(saveRuns));
-  line("save model only (median of 10)", median(modelSaveRuns));
+  lineOf(QStringLiteral("open project (median of 10)"), openRuns);
+  lineOf(QStringLiteral("open project and show every page (median of 10)"), pagesRuns);
+  lineOf(QStringLiteral("save project (median of 10)"), saveRuns);
+  lineOf(QStringLiteral("save model only (median of 10)"), modelSaveRuns);
   for (const QString& message : messages.messages) out << "message: " << message << "\n";
   messages.messages.clear();
 
@@ -335,31 +334,36 @@ int main(int argc, char** argv) {
   for (int page = 0; page < window->tpMain->count(); ++page) pages << window->tpMain->tabText(page);
   delete window;
 
-  const QMap<QString, qint64> filled = childMedians(id, kChildRuns);
+  const QMap<QString, BenchFigures::Samples> filled = childRuns(id, kChildRuns);
   for (int i = 1; i <= pages.size(); ++i) {
     const int page = i % int(pages.size());
-    const QString name = QStringLiteral("show page ") + pages.at(page);
-    line(name.toLatin1().constData(), filled.value(QStringLiteral("page %1").arg(page), -1));
+    lineOf(QStringLiteral("show page ") + pages.at(page),
+           filled.value(QStringLiteral("page %1").arg(page)));
   }
   out << "long texts: " << kLongTextFields << " fields, export file "
       << QString::number(double(bytes) / (1 << 20), 'f', 1) << " MB\n";
-  const QMap<QString, qint64> lines = childMedians(inLines, kLongTextRuns);
-  const QMap<QString, qint64> unbroken = childMedians(withoutBreaks, kLongTextRuns);
-  line("open project, long texts in lines", lines.value(QStringLiteral("open"), -1));
-  line("open project, long texts without line breaks", unbroken.value(QStringLiteral("open"), -1));
-  const auto slowest = [&pages](const QMap<QString, qint64>& run) {
-    qint64 worst = -1;
-    for (int page = 0; page < pages.size(); ++page)
-      worst = std::max(worst, run.value(QStringLiteral("page %1").arg(page), -1));
+  const QMap<QString, BenchFigures::Samples> lines = childRuns(inLines, kLongTextRuns);
+  const QMap<QString, BenchFigures::Samples> unbroken = childRuns(withoutBreaks, kLongTextRuns);
+  lineOf(QStringLiteral("open project, long texts in lines"), lines.value(QStringLiteral("open")));
+  lineOf(QStringLiteral("open project, long texts without line breaks"),
+         unbroken.value(QStringLiteral("open")));
+  // The runs of the page whose median is the highest.
+  const auto slowest = [&pages](const QMap<QString, BenchFigures::Samples>& run) {
+    BenchFigures::Samples worst;
+    for (int page = 0; page < pages.size(); ++page) {
+      const BenchFigures::Samples s = run.value(QStringLiteral("page %1").arg(page));
+      if (s.median() > worst.median()) worst = s;
+    }
     return worst;
   };
-  line("slowest page shown, long texts in lines", slowest(lines));
-  line("slowest page shown, long texts without line breaks", slowest(unbroken));
-  for (int page = 0; page < pages.size(); ++page)
-    out << "  show page " << pages.at(page) << ", long texts without line breaks: "
-        << QString::number(double(unbroken.value(QStringLiteral("page %1").arg(page), -1)) / 1e6,
-                           'f', 2)
-        << " ms\n";
+  lineOf(QStringLiteral("slowest page shown, long texts in lines"), slowest(lines));
+  lineOf(QStringLiteral("slowest page shown, long texts without line breaks"), slowest(unbroken));
+  for (int page = 0; page < pages.size(); ++page) {
+    const BenchFigures::Samples s = unbroken.value(QStringLiteral("page %1").arg(page));
+    out << "  show page " << pages.at(page)
+        << ", long texts without line breaks: " << QString::number(s.median(), 'f', 2) << " ms"
+        << BenchFigures::spreadText(s) << "\n";
+  }
   Dialogs::install(nullptr);
   Globals::reset();
   return 0;

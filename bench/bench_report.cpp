@@ -1,6 +1,8 @@
 // Report benchmark: builds the full and the compact narvex report of a filled project on
 // a copy of the shipped database and compares each with the cold start of a bare Qt
-// window measured in the same run. Goal: each report within half the window's time.
+// window measured in the same run (see BenchDisplay.h). Goal: each report within half the
+// window's time.
+#include "BenchDisplay.h"
 #include "BenchFigures.h"
 
 #include "core/app/AppPaths.h"
@@ -16,9 +18,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 double ms(qint64 ns) { return double(ns) / 1e6; }
@@ -60,25 +59,19 @@ qint64 timed(F&& f) {
   return t.nsecsElapsed();
 }
 
-qint64 median(std::vector<qint64> values) {
-  std::sort(values.begin(), values.end());
-  return values.at(values.size() / 2);
-}
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  const BenchDisplay display;
   if (qEnvironmentVariableIsEmpty("NARVEX_RESOURCES"))
     qputenv("NARVEX_RESOURCES", NARVEX_BENCH_RESOURCE_DIR);
   QTextStream out(stdout);
   QApplication app(argc, argv);
+  out << "windows shown on " << display.description() << "\n";
 
   const qint64 bare = timed([] {
     QWidget window;
-    window.show();
-    QCoreApplication::processEvents();
+    BenchDisplay::showAndWait(&window);
   });
 
   QTemporaryDir dir;
@@ -96,11 +89,11 @@ int main(int argc, char** argv) {
   qsizetype compactSize = 0;
   const qint64 full = timed([&] { fullSize = NarvexReport::full(nx).size(); });
   const qint64 compact = timed([&] { compactSize = NarvexReport::compact(nx).size(); });
-  std::vector<qint64> fullRuns;
-  std::vector<qint64> compactRuns;
+  BenchFigures::Samples fullRuns;
+  BenchFigures::Samples compactRuns;
   for (int i = 0; i < 20; ++i) {
-    fullRuns.push_back(timed([&] { NarvexReport::full(nx); }));
-    compactRuns.push_back(timed([&] { NarvexReport::compact(nx); }));
+    fullRuns.add(ms(timed([&] { NarvexReport::full(nx); })));
+    compactRuns.add(ms(timed([&] { NarvexReport::compact(nx); })));
   }
 
   const auto line = [&](const char* name, qint64 ns) {
@@ -108,11 +101,18 @@ int main(int argc, char** argv) {
         << QString::number(double(ns) / double(bare), 'f', 3) << "\n";
     BenchFigures::figure(out, QLatin1String(name), ms(ns));
   };
+  // A figure of several runs: their median, with their spread.
+  const auto lineOf = [&](const char* name, const BenchFigures::Samples& s) {
+    out << name << ": " << QString::number(s.median(), 'f', 2) << " ms"
+        << BenchFigures::spreadText(s) << ", ratio "
+        << QString::number(s.median() / ms(bare), 'f', 3) << "\n";
+    BenchFigures::figure(out, QLatin1String(name), s);
+  };
   out << "bare window: " << QString::number(ms(bare), 'f', 2) << " ms\n";
   line("full report", full);
   line("compact report", compact);
-  line("full report (median of 20)", median(fullRuns));
-  line("compact report (median of 20)", median(compactRuns));
+  lineOf("full report (median of 20)", fullRuns);
+  lineOf("compact report (median of 20)", compactRuns);
   out << "page sizes: full " << fullSize << ", compact " << compactSize << " characters\n";
   Globals::db.reset();
   return 0;

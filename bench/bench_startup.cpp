@@ -3,10 +3,12 @@
 //   (a) statistics and update servers refusing connections,
 //   (b) both servers accepting connections and never answering,
 //   (c) a statistics server that sends one byte per second (the update server refusing),
-// each as the median of several runs (the cases taking turns) and as a ratio to (a). Every run is a
+// each as the median of several runs (the cases taking turns) with their spread and as a ratio to
+// (a), on a real display server when there is one (see BenchDisplay.h). Every run is a
 // fresh process (this program started again with --scenario) over one data folder of its own, so
 // the user's own files are never touched; every message box is answered at once and counted. Usage:
 // narvex_bench_startup [--runs N]
+#include "BenchDisplay.h"
 #include "BenchFigures.h"
 
 #include "support/TestServers.h"
@@ -27,8 +29,8 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace {
 using K = AppConfig::Key;
@@ -103,11 +105,13 @@ struct Figures {
   int failures = 0;
 };
 
-qint64 median(QList<qint64> v) {
-  if (v.isEmpty()) return -1;
-  std::sort(v.begin(), v.end());
-  return v.at(v.size() / 2);
+BenchFigures::Samples samples(const QList<qint64>& runs) {
+  BenchFigures::Samples s;
+  for (qint64 ms : runs) s.add(double(ms));
+  return s;
 }
+
+qint64 median(const QList<qint64>& runs) { return qint64(samples(runs).median()); }
 
 void setServer(QProcessEnvironment& env, K key, const QString& value) {
   env.insert(AppConfig::environmentName(key), value);
@@ -165,11 +169,10 @@ QString ratio(qint64 value, qint64 reference) {
 int main(int argc, char** argv) {
   // The built resources, found without any setting of the user's.
   qputenv("NARVEX_RESOURCES", NARVEX_BENCH_RESOURCE_DIR);
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A run finds the display of the benchmark that started it.
   if (argc == 3 && qstrcmp(argv[1], "--scenario") == 0) return runScenario(argc, argv);
 
+  const BenchDisplay display;
   QCoreApplication app(argc, argv);
   int runs = 3;
   const QStringList args = app.arguments();
@@ -183,6 +186,7 @@ int main(int argc, char** argv) {
   const int updateTimeoutMs = 1000 * qMax(1, AppConfig::intValue(K::UpdateTimeout));
 
   QTextStream out(stdout);
+  out << "windows shown on " << display.description() << "\n";
   Figures warmUp;
   measure(QStringLiteral("refused"), warmUp, base);  // installs the database: not counted
   // The cases take turns, so that a change in the machine's load falls on all of them.
@@ -201,19 +205,15 @@ int main(int argc, char** argv) {
   };
   for (const Row& row : {Row{"(a) servers refuse", a}, Row{"(b) servers never answer", b},
                          Row{"(c) statistics server drips", c}}) {
-    out << "first window " << row.name << ": " << median(row.f.first) << " ms, ratio "
-        << ratio(median(row.f.first), firstA) << "\n";
-    out << "main window " << row.name << ": " << median(row.f.main) << " ms, ratio "
-        << ratio(median(row.f.main), mainA) << "\n";
-    out << "end of run " << row.name << ": " << median(row.f.exit) << " ms, ratio "
-        << ratio(median(row.f.exit), exitA) << "\n";
     const QString name = QString::fromLatin1(row.name);
-    BenchFigures::figure(out, QStringLiteral("start-up, first window ") + name,
-                         double(median(row.f.first)));
-    BenchFigures::figure(out, QStringLiteral("start-up, main window ") + name,
-                         double(median(row.f.main)));
-    BenchFigures::figure(out, QStringLiteral("start-up, end of run ") + name,
-                         double(median(row.f.exit)));
+    for (const auto& [what, times, reference] : {std::tuple{"first window ", &row.f.first, firstA},
+                                                 std::tuple{"main window ", &row.f.main, mainA},
+                                                 std::tuple{"end of run ", &row.f.exit, exitA}}) {
+      const BenchFigures::Samples s = samples(*times);
+      out << what << name << ": " << median(*times) << " ms" << BenchFigures::spreadText(s)
+          << ", ratio " << ratio(median(*times), reference) << "\n";
+      BenchFigures::figure(out, QStringLiteral("start-up, ") + QLatin1String(what) + name, s);
+    }
   }
   bool met = true;
   for (const Figures* f : {&b, &c}) {

@@ -322,5 +322,3 @@ CREATE TABLE EditedTexts (
   RowId      INTEGER NOT NULL,
   PRIMARY KEY (TableName, RowId)
 );
-
-PRAGMA user_version = 35;

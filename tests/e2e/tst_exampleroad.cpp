@@ -5,6 +5,7 @@
 
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/TabPanel.h"
@@ -244,7 +245,7 @@ void TestExampleRoad::pagesShowTheExample() {
     }
   }
   QVERIFY(Road::chooseRow(m_window->popThroughline, 0));
-  Road::shot(m_window, QStringLiteral("example-throughlines.png"));
+  QVERIFY(Shots::take(m_window, QStringLiteral("example-throughlines")));
   QVERIFY(m_messages->entries().isEmpty());
 }
 
@@ -261,7 +262,7 @@ void TestExampleRoad::reportOverview() {
     QVERIFY2(text.contains(captions.first()), qPrintable(captions.first()));
     QVERIFY2(text.contains(captions.last()), qPrintable(captions.last()));
   }
-  Road::shot(m_window, QStringLiteral("example-overview.png"));
+  QVERIFY(Shots::take(m_window, QStringLiteral("example-overview")));
   QVERIFY(m_messages->entries().isEmpty());
 }
 
@@ -280,7 +281,7 @@ void TestExampleRoad::reportDetails() {
   for (int k = 0; k < 4; ++k)
     QVERIFY2(text.contains(levels.at(k) + captions.at(k)),
              qPrintable(levels.at(k) + captions.at(k)));
-  Road::shot(m_window, QStringLiteral("example-details.png"));
+  QVERIFY(Shots::take(m_window, QStringLiteral("example-details")));
   // Back to the overview.
   QVERIFY(Road::clickIndicator(m_window->rgNX->button(0)));
   QCOMPARE(m_window->rgNX->selectedIndex(), 0);

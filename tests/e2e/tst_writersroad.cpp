@@ -10,6 +10,7 @@
 #include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 
 #include "gui/characters/ctCharacter.h"
 #include "gui/characters/dlgSwitchCharacterTrait.h"
@@ -365,7 +366,7 @@ void TestWritersRoad::chooseThroughlinesAndConstruct() {
   m_messages->clear();
   saveHere();
   checkThroughlines();
-  Road::shot(m_window, QStringLiteral("throughlines.png"));
+  QVERIFY(Shots::take(m_window, QStringLiteral("throughlines")));
   QVERIFY(m_messages->entries().isEmpty());
 }
 
@@ -649,7 +650,7 @@ void TestWritersRoad::encodeOneThroughline() {
     if (QTest::currentTestFailed()) return;
   }
   QVERIFY(Road::clickTab(board->tpSPJO(), 0));
-  Road::shot(m_window, QStringLiteral("encoding.png"));
+  QVERIFY(Shots::take(m_window, QStringLiteral("encoding")));
 
   // The first card of the Overall Story, so that two throughlines can be woven.
   QVERIFY(Road::clickCell(list, 1, 1));
@@ -762,7 +763,7 @@ void TestWritersRoad::weaveCardsIntoScenes() {
   QCOMPARE(Road::value(QStringLiteral("SELECT sp1Notes FROM StoryDevelopment WHERE id=?"), {mc})
                .toString(),
            kWovenNotes);
-  Road::shot(m_window, QStringLiteral("weaving.png"));
+  QVERIFY(Shots::take(m_window, QStringLiteral("weaving")));
 
   // The Encoding page shows the change the next time it opens.
   QVERIFY(Road::clickTab(m_window->tpMain, Encoding));
@@ -781,7 +782,7 @@ void TestWritersRoad::reportFullCompactAndPrint() {
   for (const char* answer : {"Steadfast", "Start", "Externally (Do'er)", "Intuitive", "Actions",
                              "Optionlock", "Success", "Good"})
     QVERIFY2(m_compactReport.contains(QLatin1String(answer)), answer);
-  Road::shot(m_window, QStringLiteral("report.png"));
+  QVERIFY(Shots::take(m_window, QStringLiteral("report")));
 
   QVERIFY(Road::clickIndicator(m_window->rgNX->button(1)));
   m_fullReport = m_window->nxHTML->toPlainText();
@@ -794,7 +795,7 @@ void TestWritersRoad::reportFullCompactAndPrint() {
   for (int k = 0; k < 4; ++k)
     QVERIFY2(m_fullReport.contains(levels.at(k) + kOsCaptions.at(k)),
              qPrintable(kOsCaptions.at(k)));
-  Road::shot(m_window, QStringLiteral("road-details.png"));
+  QVERIFY(Shots::take(m_window, QStringLiteral("road-details")));
 
   // The print dialog sends the report shown into a PDF file.
   const QString pdf = m_dir.filePath(QStringLiteral("keeper.pdf"));

@@ -13,7 +13,7 @@ namespace MainWindowFixture {
 wStart* open(const QString& dbPath) {
   Globals::db = TestEnv::createFixtureDb(dbPath);
   if (!Globals::db) return nullptr;
-  Globals::dbversion = QStringLiteral("035");
+  Globals::dbversion = TestEnv::programDbVersionText();
   Globals::nx = std::make_shared<Narvex>();
   wStart* window = wStart::instance();
   window->show();

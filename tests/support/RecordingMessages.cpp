@@ -21,3 +21,8 @@ QStringList RecordingMessages::messages() const {
   for (const auto& e : m_entries) list << e.message;
   return list;
 }
+
+RecordingMessages::Entry RecordingMessages::last() const {
+  if (!m_entries.isEmpty()) return m_entries.constLast();
+  return {MessageDialog::Icon::None, QLatin1String(kNone), {}, {}, {}, false};
+}

@@ -31,6 +31,10 @@ public:
   std::function<void(const Entry&)> onShow;
 
   const QList<Entry>& entries() const { return m_entries; }
+  // The last dialog shown. With none shown, an entry whose message is kNone, so that a
+  // comparison fails by its name instead of reading past the end of the list.
+  Entry last() const;
+  static constexpr char kNone[] = "(no dialog was shown)";
   QStringList messages() const;
   void clear() { m_entries.clear(); }
 

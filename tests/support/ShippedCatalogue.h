@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/app/Db.h"
-#include "core/app/EncDecDB.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/model/ThroughlineConstruction.h"
@@ -15,10 +14,8 @@ struct ShippedCatalogue {
   bool ok = false;
 
   ShippedCatalogue() {
-    Globals::db = std::make_unique<Db>();
-    const QString path =
-        TestEnv::resourceDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging);
-    ok = Globals::db->open(path, EncDecDB::connectionKey(), true);
+    Globals::db = TestEnv::openShippedDb();
+    ok = Globals::db != nullptr;
     Globals::nx = std::make_unique<Narvex>();
   }
   ~ShippedCatalogue() {

@@ -5,7 +5,9 @@
 class QWidget;
 
 // Pictures for a look by eye. They are taken only when NARVEX_SHOTS names a folder; a
-// normal run writes no picture anywhere.
+// normal run writes no picture anywhere. NARVEX_SHOTS is read here only. The offscreen
+// screen is small; for pictures of the main window at its full size give it the screen of
+// tests/e2e/shots-screen.json: QT_QPA_PLATFORM=offscreen:configfile=tests/e2e/shots-screen.json.
 namespace Shots {
 // The folder that NARVEX_SHOTS names; empty when no pictures are wanted.
 QString folder();

@@ -1,12 +1,14 @@
 #include "support/TestEnv.h"
 
 #include "core/app/Db.h"
+#include "core/app/EncDecDB.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QTest>
 #include <QtGlobal>
 
 QTemporaryDir& TestEnv::isolateDataDir() {
@@ -43,6 +45,39 @@ bool TestEnv::runSqlFile(Db& db, const QString& path) {
   return true;
 }
 
+QString TestEnv::shippedDbFile() {
+  return resourceDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging);
+}
+
+std::unique_ptr<Db> TestEnv::openShippedDb() {
+  const QString path = shippedDbFile();
+  auto db = std::make_unique<Db>();
+  if (!QFileInfo::exists(path) || !db->open(path, EncDecDB::connectionKey(), true)) {
+    qWarning("cannot open the shipped database %s: %s", qPrintable(path),
+             qPrintable(db->errorText()));
+    return nullptr;
+  }
+  return db;
+}
+
+void TestEnv::addCatalogueRows() {
+  QTest::addColumn<bool>("shipped");
+  QTest::newRow("catalogue sources") << false;
+  QTest::newRow("shipped database") << true;
+}
+
+TestEnv::RowCatalogue::RowCatalogue(Db* sources) {
+  QFETCH(bool, shipped);
+  if (!shipped) {
+    m_db = sources;
+    return;
+  }
+  m_shipped = openShippedDb();
+  m_db = m_shipped.get();
+}
+
+TestEnv::RowCatalogue::~RowCatalogue() = default;
+
 std::unique_ptr<Db> TestEnv::createSchemaDb(const QString& path, const QByteArray& key) {
   auto db = std::make_unique<Db>();
   if (!db->open(path, key)) {
@@ -50,6 +85,11 @@ std::unique_ptr<Db> TestEnv::createSchemaDb(const QString& path, const QByteArra
     return nullptr;
   }
   if (!runSqlFile(*db, sourceDir() + QStringLiteral("/resources/db/schema.sql"))) return nullptr;
+  // As the database builder does: the schema file states no version.
+  if (!db->exec(QStringLiteral("PRAGMA user_version = %1").arg(EncDecDB::ProgramUserVersion))) {
+    qWarning("%s: %s", qPrintable(path), qPrintable(db->errorText()));
+    return nullptr;
+  }
   return db;
 }
 
@@ -66,6 +106,12 @@ std::unique_ptr<Db> TestEnv::createSourceCatalogueDb(const QString& path) {
   for (const QFileInfo& file : files)
     if (!runSqlFile(*db, file.filePath())) return nullptr;
   return db;
+}
+
+QString TestEnv::programDbVersionText() {
+  qint64 normalised = 0;
+  EncDecDB::normaliseVersion(EncDecDB::ProgramUserVersion, &normalised);
+  return QString::number(normalised);
 }
 
 QString TestEnv::fixtureDbFile() { return QStringLiteral(NARVEX_TEST_FIXTURE_DB); }
@@ -91,7 +137,8 @@ std::unique_ptr<Db> TestEnv::createFixtureDb(const QString& path, const QByteArr
                    {path, QString::fromLatin1(key)})
             .exec() &&
         source.query(QStringLiteral("SELECT sqlcipher_export('target')")).exec() &&
-        source.exec(QStringLiteral("PRAGMA target.user_version = 35; DETACH DATABASE target;"));
+        source.exec(QStringLiteral("PRAGMA target.user_version = %1; DETACH DATABASE target;")
+                        .arg(EncDecDB::ProgramUserVersion));
     if (!ok) {
       qWarning("cannot write the fixture to %s: %s", qPrintable(path),
                qPrintable(source.errorText()));

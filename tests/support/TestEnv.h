@@ -20,20 +20,49 @@ QString resourceDir();
 // warning) when the file cannot be read.
 QString sourceText(const QString& relative);
 
+// The shipped story database of the build (in resourceDir, encrypted or plain as the
+// build's Staging says). Never open it for writing.
+QString shippedDbFile();
+// The shipped story database, opened read only with the program's key; nullptr (and a
+// warning) when it cannot be opened.
+std::unique_ptr<Db> openShippedDb();
+
+// A test that runs once over the catalogue built from its sources and once over the shipped
+// database: addCatalogueRows adds the rows "catalogue sources" and "shipped database" to its
+// data table, and a RowCatalogue made in the test function is the catalogue of the row.
+void addCatalogueRows();
+class RowCatalogue final {
+public:
+  // sources: the test's catalogue built with createSourceCatalogueDb.
+  explicit RowCatalogue(Db* sources);
+  ~RowCatalogue();
+  RowCatalogue(const RowCatalogue&) = delete;
+  RowCatalogue& operator=(const RowCatalogue&) = delete;
+  // nullptr when the row's catalogue could not be opened.
+  Db* db() const { return m_db; }
+
+private:
+  std::unique_ptr<Db> m_shipped;
+  Db* m_db = nullptr;
+};
+
 // A new database file at path with the schema of the shipped database (no catalogue
-// rows), keyed when key is not empty. The connection is open.
+// rows) and the program's schema version, keyed when key is not empty. The connection is
+// open.
 std::unique_ptr<Db> createSchemaDb(const QString& path, const QByteArray& key = {});
 // A new plain database file at path with the shipped schema and every catalogue source file
 // (resources/db/catalogue/*.sql, in name order) run on it, without the build's checks.
 // nullptr (and a warning) on failure.
 std::unique_ptr<Db> createSourceCatalogueDb(const QString& path);
 // The prebuilt fixture catalogue: the shipped schema with a small, valid catalogue
-// (tests/fixtures/catalogue), a plain file with user_version 35. Never open it for writing:
-// take a copy with createFixtureDb.
+// (tests/fixtures/catalogue), a plain file with the program's schema version as its
+// user_version. Never open it for writing: take a copy with createFixtureDb.
 QString fixtureDbFile();
 // A new database file at path holding the fixture catalogue, encrypted with key when it is
 // not empty. The connection is open; nullptr (and a warning) on failure.
 std::unique_ptr<Db> createFixtureDb(const QString& path, const QByteArray& key = {});
+// Globals::dbversion as the opening sets it for a file of the program's schema version.
+QString programDbVersionText();
 // Runs every statement of an SQL file on db; false (and a warning) on the first failure.
 bool runSqlFile(Db& db, const QString& path);
 }  // namespace TestEnv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/SchemaVersion.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -7,17 +9,18 @@
 class Db;
 
 // Builds a story database file from SQL sources and checks it: the schema, then the
-// catalogue files in the given order, then the user_version; then every check runs on
-// the result. A check file holds one or more SELECT statements, each returning one
-// text column that describes a violation per row; any row fails the build.
+// catalogue files in the given order, then the user_version (which the schema file does
+// not state); then every check runs on the result. A check file holds one or more SELECT
+// statements, each returning one text column that describes a violation per row; any row
+// fails the build.
 namespace DbBuilder {
 struct Spec {
   QString schemaFile;
   QStringList sqlFiles;    // catalogue sources, run in this order
   QStringList checkFiles;  // check sources, run in this order
   QString outFile;
-  QByteArray key;  // empty: a plain file
-  qint64 userVersion = 35;
+  QByteArray key;                                   // empty: a plain file
+  qint64 userVersion = SchemaVersion::UserVersion;  // the program's unless given
 };
 
 // The *.sql files of a folder sorted by name, or the file itself when path is one.

@@ -3,6 +3,7 @@
 //   narvex-dbbuild --schema FILE --catalogue DIR|FILE... [--checks DIR|FILE...]
 //                  --out FILE [--encrypt] [--version N]
 //
+// --version sets the file's user_version (default: the program's schema version).
 // --encrypt keys the file with the database key of the settings (narvex.ini in the
 // folder named by NARVEX_RESOURCES). Exits 1 and lists every violation when a check
 // finds one; the output file is then left as it was.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/SchemaVersion.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,8 +12,8 @@ class EncDecDB final {
 public:
   // 1: shipped build, encrypted "Narvex_ENC.db"; 0: testing build, plain "Narvex_DEC.db".
   static constexpr int Staging = NARVEX_STAGING;
-  // The schema version the program's SQL expects.
-  static constexpr qint64 ProgramUserVersion = 35;
+  // The schema version the program's SQL expects (NARVEX_SCHEMA_VERSION of the build).
+  static constexpr qint64 ProgramUserVersion = SchemaVersion::UserVersion;
 
   // Makes Globals::db and installs, opens, checks and prepares the local database.
   static void dbConnect();

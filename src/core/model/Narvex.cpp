@@ -9,6 +9,10 @@
 #include "core/model/NarvexView.h"
 #include "core/model/Transaction.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace {
 // The open database in db; db stays as it was on failure.
 OpResult openDb(Db*& db) {
@@ -59,42 +63,88 @@ QString Narvex::ConstructPattern(std::span<QVariant> values) {
   return text;
 }
 
+QString Narvex::throughlineNotesTemplate() {
+  QStringList lines;
+  for (const char* heading :
+       {"MAIN CHARACTER:", "OVERALL STORY:", "IMPACT CHARACTER:", "SUBJECTIVE STORY:"}) {
+    if (!lines.isEmpty()) lines << QString();
+    lines << QLatin1String(heading) << QStringLiteral("Domain:") << QStringLiteral("Concern:")
+          << QStringLiteral("Issue:") << QStringLiteral("Problem:");
+  }
+  return lines.join(QLatin1Char('\r'));
+}
+
+QList<QList<Narvex::StoredValue>> Narvex::storedRow(const std::optional<QString>& premise) const {
+  using ModelValue::textForm;
+  const auto filled = [](const QVariant& v) { return !v.toString().isEmpty(); };
+  // A story data entry goes in as it is held (one holding nothing stays NULL), a note as its
+  // text form (nothing becomes the empty text).
+  const auto data = [&](const char* column, const QVariant& v) {
+    return StoredValue{QLatin1String(column), v, filled(v)};
+  };
+  const auto note = [&](const char* column, const QVariant& v) {
+    return StoredValue{QLatin1String(column), textForm(v), filled(v)};
+  };
+  const auto answers = [](const char* column, const std::array<QVariant, 4>& a) {
+    const bool answered =
+        std::any_of(a.begin(), a.end(), [](const QVariant& v) { return v.toInt() > 0; });
+    return StoredValue{QLatin1String(column), Concat(a, QStringLiteral("-")), answered};
+  };
+  const auto throughline = [](const char* column, Throughline t) {
+    const bool chosen = t.Domain > 0 || t.Concern > 0 || t.Issue > 0 || t.Problem > 0;
+    return StoredValue{QLatin1String(column), t.Pattern(), chosen};
+  };
+  QList<StoredValue> storyData{data("SDTitle", StoryData[0]), data("SDIdea", StoryData[1]),
+                               data("SDMainCharacter", StoryData[2]),
+                               data("SDImpactCharacter", StoryData[3]),
+                               data("SDAIUrl", StoryData[4])};
+  if (premise) storyData.append({QStringLiteral("Premise"), *premise, !premise->isEmpty()});
+  StoredValue throughlineNotes = note("Q3Note", QNotes[2]);
+  throughlineNotes.typed =
+      throughlineNotes.typed && QNotes[2].toString() != throughlineNotesTemplate();
+  return {storyData,
+          {answers("Q1MC", QMainCharacter), note("Q1Note", QNotes[0])},
+          {answers("Q2Story", QStory), note("Q2Note", QNotes[1])},
+          {throughline("Q3TLMC", Q3TL[0]), throughline("Q3TLOS", Q3TL[1]),
+           throughline("Q3TLIC", Q3TL[2]), throughline("Q3TLRS", Q3TL[3]), throughlineNotes}};
+}
+
+bool Narvex::holdsTyping(const QString& premise) const {
+  if (id > 0) return false;
+  for (const QList<StoredValue>& part : storedRow(premise))
+    for (const StoredValue& v : part)
+      if (v.typed) return true;
+  return false;
+}
+
 OpResult Narvex::writeRow(Db& db, bool& missing) {
   // The premise lives only in the window's view; without one the stored premise stays.
   const NarvexView* view = NarvexView::current();
-  QVariantList values{StoryData[0], StoryData[1], StoryData[2], StoryData[3], StoryData[4]};
-  if (view) values << view->premiseText();
-  values << id;
-  using ModelValue::textForm;
-  // The database stamps tsUpdated with its local time.
-  if (OpResult r =
-          runChange(db,
-                    QStringLiteral("UPDATE Narvex SET SDTitle=?, SDIdea=?, SDMainCharacter=?, "
-                                   "SDImpactCharacter=?, SDAIUrl=?, %1"
-                                   "tsUpdated=datetime('now','localtime') WHERE id=?")
-                        .arg(view ? QStringLiteral("Premise=?, ") : QString()),
-                    values);
-      !r)
-    return r;
-  // No row: the project was deleted elsewhere (another window or instance).
-  if (db.changes() == 0) {
-    missing = true;
-    return OpResult::failure({});
+  const QList<QList<StoredValue>> parts =
+      storedRow(view ? std::optional<QString>(view->premiseText()) : std::nullopt);
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    QStringList sets;
+    QVariantList values;
+    for (const StoredValue& v : parts.at(i)) {
+      sets << v.column + QStringLiteral("=?");
+      values << v.value;
+    }
+    // The database stamps tsUpdated with its local time.
+    if (i == 0) sets << QStringLiteral("tsUpdated=datetime('now','localtime')");
+    values << id;
+    if (OpResult r = runChange(
+            db,
+            QStringLiteral("UPDATE Narvex SET %1 WHERE id=?").arg(sets.join(QStringLiteral(", "))),
+            values);
+        !r)
+      return r;
+    // No row: the project was deleted elsewhere (another window or instance).
+    if (i == 0 && db.changes() == 0) {
+      missing = true;
+      return OpResult::failure({});
+    }
   }
-  if (OpResult r =
-          runChange(db, QStringLiteral("UPDATE Narvex SET Q1MC=?, Q1Note=? WHERE id=?"),
-                    {Concat(QMainCharacter, QStringLiteral("-")), textForm(QNotes[0]), id});
-      !r)
-    return r;
-  if (OpResult r = runChange(db, QStringLiteral("UPDATE Narvex SET Q2Story=?, Q2Note=? WHERE id=?"),
-                             {Concat(QStory, QStringLiteral("-")), textForm(QNotes[1]), id});
-      !r)
-    return r;
-  return runChange(db,
-                   QStringLiteral("UPDATE Narvex SET Q3TLMC=?, Q3TLOS=?, Q3TLIC=?, Q3TLRS=?, "
-                                  "Q3Note=? WHERE id=?"),
-                   {Q3TL[0].Pattern(), Q3TL[1].Pattern(), Q3TL[2].Pattern(), Q3TL[3].Pattern(),
-                    textForm(QNotes[2]), id});
+  return OpResult::success();
 }
 
 bool Narvex::UpdateData() {
@@ -122,6 +172,23 @@ bool Narvex::UpdateData() {
   return false;
 }
 
+OpResult Narvex::insertRow(Db& db) const {
+  // The story data, without the premise: the update that follows writes the whole row.
+  QStringList columns;
+  QVariantList values;
+  const QList<QList<StoredValue>> row = storedRow(std::nullopt);
+  for (const StoredValue& v : row.constFirst()) {
+    columns << v.column;
+    values << v.value;
+  }
+  return runChange(
+      db,
+      QStringLiteral("INSERT INTO Narvex (%1) VALUES (%2)")
+          .arg(columns.join(QStringLiteral(", ")),
+               QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+      values);
+}
+
 bool Narvex::InsertData() {
   Db* db = nullptr;
   OpResult result = openDb(db);
@@ -130,12 +197,7 @@ bool Narvex::InsertData() {
     Transaction transaction(*db);
     if (!transaction.begin()) {
       result = OpResult::failure(db->errorText());
-    } else if (result = runChange(
-                   *db,
-                   QStringLiteral("INSERT INTO Narvex (SDTitle, SDIdea, SDMainCharacter, "
-                                  "SDImpactCharacter, SDAIUrl) VALUES (?, ?, ?, ?, ?)"),
-                   {StoryData[0], StoryData[1], StoryData[2], StoryData[3], StoryData[4]});
-               !result) {
+    } else if (result = insertRow(*db); !result) {
       transaction.rollback();
     } else {
       id = db->lastInsertId();

@@ -8,6 +8,7 @@
 #include "core/model/StoryPremise.h"
 #include "core/model/Throughline.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -51,6 +52,25 @@ public:
   // Companion (same row) and dependent (same column) partners of a 0-based position.
   std::array<qint64, 4> companion{};
   std::array<qint64, 4> dependent{};
+
+  // A value of the project's row in the table Narvex that the model holds: its column, the
+  // value written there, and whether it holds something the writer put in (typing).
+  struct StoredValue {
+    QString column;
+    QVariant value;
+    bool typed = false;
+  };
+  // The values that InsertData and UpdateData write, in parts of one statement each: the
+  // story data (and the premise, when its text is given: it lives in the window, not in the
+  // model), the Main Character answers and notes, the Overall Story answers and notes, the
+  // throughlines and their notes. A value that the row holds is written from this list only.
+  QList<QList<StoredValue>> storedRow(const std::optional<QString>& premise) const;
+  // True when the model was never saved and holds typing (see storedRow), the text of the
+  // premise area counted: what a clearing of the window would lose.
+  bool holdsTyping(const QString& premise) const;
+  // The text the throughline notes start with on the Throughlines page: headings to fill in,
+  // which are no typing.
+  static QString throughlineNotesTemplate();
 
   // Inserts the project's row from the model and writes the rest of it as UpdateData
   // does, in one transaction; stores the new row's id in id. On a failure everything is
@@ -105,6 +125,8 @@ private:
   // Shows the outcome of the concern rule for the mode ("ConstructTL", "ChangeProblem").
   void TCCheck(const QString& mode);
 
+  // The INSERT of a new project row with the story data.
+  OpResult insertRow(Db& db) const;
   // The update statements of the project row; a failure with the database's message, or
   // with missing set (and no message) when there is no row of the id.
   OpResult writeRow(Db& db, bool& missing);

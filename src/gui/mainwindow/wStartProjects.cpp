@@ -6,7 +6,6 @@
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/nxTextField.h"
 #include "gui/projects/StoryDataPage.h"
-#include "gui/questions/ThroughlinesPage.h"
 
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
@@ -26,8 +25,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <algorithm>
-
 namespace {
 const QString kDefaultOrder = QString::fromLatin1(ProjectStore::DefaultOrder);
 
@@ -36,26 +33,6 @@ void setCaptionColor(QLabel* label, const QColor& color) {
   p.setColor(QPalette::WindowText, color);
   label->setPalette(p);
 }
-
-// True when the window holds a project never saved that the writer has put something into:
-// story data, an answer, notes, a throughline choice or the premise.
-bool holdsUnsavedTyping(const wStart& w) {
-  const Narvex& nx = *Globals::nx;
-  if (nx.id > 0) return false;
-  const auto filled = [](const QVariant& v) { return !v.toString().isEmpty(); };
-  const auto answered = [](const QVariant& v) { return v.toInt() > 0; };
-  return std::any_of(nx.StoryData.begin(), nx.StoryData.end(), filled) ||
-         std::any_of(nx.QMainCharacter.begin(), nx.QMainCharacter.end(), answered) ||
-         std::any_of(nx.QStory.begin(), nx.QStory.end(), answered) || filled(nx.QNotes[0]) ||
-         filled(nx.QNotes[1]) ||
-         (filled(nx.QNotes[2]) && nx.QNotes[2].toString() != ThroughlinesPage::notesTemplate()) ||
-         std::any_of(nx.Q3TL.begin(), nx.Q3TL.end(),
-                     [](const Throughline& t) {
-                       return t.Domain > 0 || t.Concern > 0 || t.Issue > 0 || t.Problem > 0;
-                     }) ||
-         !TextAreas::plainText(w.taPremise).isEmpty();
-}
-
 }  // namespace
 
 void wStart::connectProjectList() {
@@ -173,7 +150,8 @@ void wStart::btnExport_Pressed() {
     ExportNarvex();
     return;
   }
-  if (holdsUnsavedTyping(*this)) {
+  // A project never saved that the writer has put something into: the import clears it.
+  if (Globals::nx->holdsTyping(TextAreas::plainText(taPremise))) {
     MessageDialog dialog;
     const DialogButton* pressed = Globals::mf->MsgDlg(
         dialog, QStringLiteral("Import"), QString(),

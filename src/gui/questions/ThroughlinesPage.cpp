@@ -39,17 +39,6 @@ void dropLevelsBelowAGap(Throughline& tl) {
 }
 }  // namespace
 
-QString ThroughlinesPage::notesTemplate() {
-  QStringList lines;
-  for (const char* heading :
-       {"MAIN CHARACTER:", "OVERALL STORY:", "IMPACT CHARACTER:", "SUBJECTIVE STORY:"}) {
-    if (!lines.isEmpty()) lines << QString();
-    lines << QLatin1String(heading) << QStringLiteral("Domain:") << QStringLiteral("Concern:")
-          << QStringLiteral("Issue:") << QStringLiteral("Problem:");
-  }
-  return lines.join(QLatin1Char('\r'));
-}
-
 void ThroughlinesPage::fitHint() {
   constexpr int kDesignHeight = 41;
   const int margins = 2 * (taHint->frameWidth() + qCeil(taHint->document()->documentMargin()));
@@ -101,7 +90,7 @@ ThroughlinesPage::ThroughlinesPage(QWidget* page) : Page(page, PageNavigation::T
                      QStringLiteral("Your notes and explanations"), QRect(80, 455, 181, 22));
   QProblemNotes =
       addTextArea(Rectangle4, QStringLiteral("QProblemNotes"), QRect(80, 484, 718, 394), L | T | B);
-  QProblemNotes->setPlainText(notesTemplate());
+  QProblemNotes->setPlainText(Narvex::throughlineNotesTemplate());
 
   popThroughline = new QComboBox(Rectangle4);
   place(popThroughline, QStringLiteral("popThroughline"), QRect(80, 166, 225, 20), L | T);
@@ -205,8 +194,8 @@ void ThroughlinesPage::clear(bool /*forOpen*/) {
   btnConstructTL->setVisible(false);
   btnExamplesTL->setVisible(false);
   popThroughline->setCurrentIndex(0);
-  TextAreas::setPlainText(QProblemNotes, notesTemplate());
-  if (Globals::nx) Globals::nx->QNotes[2] = notesTemplate();
+  TextAreas::setPlainText(QProblemNotes, Narvex::throughlineNotesTemplate());
+  if (Globals::nx) Globals::nx->QNotes[2] = Narvex::throughlineNotesTemplate();
 }
 
 void ThroughlinesPage::load(const ProjectStore::ProjectRecord* record) {

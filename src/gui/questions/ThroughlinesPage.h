@@ -27,9 +27,6 @@ class ThroughlinesPage final : public Page {
 public:
   explicit ThroughlinesPage(QWidget* page);
 
-  // The initial text of QProblemNotes: four blocks of a heading and the four levels.
-  static QString notesTemplate();
-
   // The controls' own opening code, run once every control of the window exists.
   void runOpening();
 

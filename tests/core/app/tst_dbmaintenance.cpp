@@ -275,7 +275,8 @@ void TestDbMaintenance::changeEncryptionFailsCleanly() {
     QVERIFY(seed.exec(
         QStringLiteral("CREATE TABLE a (id INTEGER PRIMARY KEY AUTOINCREMENT, t TEXT);"
                        "CREATE TABLE b (x INTEGER); INSERT INTO a (t) VALUES ('one'), ('two');"
-                       "INSERT INTO b VALUES (1); PRAGMA user_version = 35;")));
+                       "INSERT INTO b VALUES (1); PRAGMA user_version = %1;")
+            .arg(EncDecDB::ProgramUserVersion)));
   }
   Db db;
   QVERIFY(db.open(path, key, true));
@@ -303,7 +304,7 @@ void TestDbMaintenance::changeEncryptionFailsCleanly() {
     QVERIFY2(q.next(), qPrintable(where));
     if (ok) {
       QVERIFY2(isPlainFile(path) == target.isEmpty(), qPrintable(where));
-      QCOMPARE(userVersion(path, target), 35);
+      QCOMPARE(userVersion(path, target), EncDecDB::ProgramUserVersion);
       QCOMPARE(db.hasEncryptionKey(), !target.isEmpty());
     } else {
       QVERIFY2(!error.isEmpty(), qPrintable(where));

@@ -60,11 +60,15 @@ private:
 namespace {
 QByteArray g_resources;
 
+// The program's schema version and one a step older, which the opening upgrades.
+constexpr qint64 kCurrent = EncDecDB::ProgramUserVersion;
+constexpr qint64 kOlder = EncDecDB::ProgramUserVersion - 1;
+// The version text, and its number, that the opening leaves for a file of the program's
+// version.
+QString currentText() { return TestEnv::programDbVersionText(); }
+
 QString dataDir() { return AppPaths::dataDir(); }
 QString dbPath() { return dataDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging); }
-QString shippedFile() {
-  return TestEnv::resourceDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging);
-}
 
 QByteArray fileHash(const QString& path) {
   QFile f(path);
@@ -81,7 +85,7 @@ std::unique_ptr<Db> openUser(const QString& path = dbPath()) {
 // A copy of the shipped file in the product folder with the given user_version.
 bool placeUserFile(qint64 version) {
   QDir().mkpath(dataDir());
-  if (!DbUpgrade::copyInto(shippedFile(), dbPath())) return false;
+  if (!DbUpgrade::copyInto(TestEnv::shippedDbFile(), dbPath())) return false;
   auto db = openUser();
   return db && db->exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
@@ -126,7 +130,7 @@ void TestEncDecDB::initTestCase() {
   g_resources = qgetenv("NARVEX_RESOURCES");
   QVERIFY(!g_resources.isEmpty());
   AppConfig::reload();  // settings stay loaded when a test moves the resource folder
-  QVERIFY(QFile::exists(shippedFile()));
+  QVERIFY(QFile::exists(TestEnv::shippedDbFile()));
 }
 
 void TestEncDecDB::init() { m_state.emplace(); }
@@ -210,9 +214,9 @@ void TestEncDecDB::firstStartInstalls() {
   QCOMPARE(EncDecDB::dbName(), EncDecDB::dbNameFor(EncDecDB::Staging));
   QVERIFY(Globals::db && Globals::db->isOpen());
   QCOMPARE(Globals::db->databaseFile(), dbPath());
-  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
-  QCOMPARE(EncDecDB::CurrentUserVersion(), qint64(350));
-  QCOMPARE(fileHash(dbPath()), fileHash(shippedFile()));
+  QCOMPARE(Globals::dbversion, currentText());
+  QCOMPARE(EncDecDB::CurrentUserVersion(), currentText().toLongLong());
+  QCOMPARE(fileHash(dbPath()), fileHash(TestEnv::shippedDbFile()));
   QVERIFY(QFileInfo(dbPath()).isWritable());
   // Foreign keys stay off: a child row without a parent is accepted.
   QCOMPARE(single(*Globals::db, QStringLiteral("PRAGMA foreign_keys")), qint64(0));
@@ -266,25 +270,29 @@ void TestEncDecDB::progressLinesOnlyWhenAsked() {
 
 void TestEncDecDB::userVersion_data() {
   QTest::addColumn<qint64>("stored");
-  QTest::addColumn<QString>("dbversion");
-  QTest::addColumn<bool>("upgraded");
-  QTest::addColumn<bool>("early");  // keyed ahead on a worker (EncDecDB::startOpening)
-  QTest::newRow("35") << qint64(35) << "350" << false << false;
-  QTest::newRow("4") << qint64(4) << "400" << false << false;
-  QTest::newRow("355") << qint64(355) << "355" << false << false;
-  QTest::newRow("3") << qint64(3) << "350" << true << false;
-  QTest::newRow("100") << qint64(100) << "350" << true << false;
-  QTest::newRow("0") << qint64(0) << "350" << true << false;
-  QTest::newRow("1000") << qint64(1000) << "" << false << false;
-  QTest::newRow("35, keyed ahead") << qint64(35) << "350" << false << true;
-  QTest::newRow("3, keyed ahead") << qint64(3) << "350" << true << true;
+  QTest::addColumn<qint64>("reads");  // stored brought to three digits; -1: no version
+  QTest::addColumn<bool>("early");    // keyed ahead on a worker (EncDecDB::startOpening)
+  const qint64 current = currentText().toLongLong();
+  QTest::newRow("the program's") << kCurrent << current << false;
+  QTest::newRow("a step older") << kOlder << current - 10 << false;
+  QTest::newRow("4") << qint64(4) << qint64(400) << false;
+  QTest::newRow("355") << qint64(355) << qint64(355) << false;
+  QTest::newRow("3") << qint64(3) << qint64(300) << false;
+  QTest::newRow("100") << qint64(100) << qint64(100) << false;
+  QTest::newRow("0") << qint64(0) << qint64(0) << false;
+  QTest::newRow("1000") << qint64(1000) << qint64(-1) << false;
+  QTest::newRow("the program's, keyed ahead") << kCurrent << current << true;
+  QTest::newRow("a step older, keyed ahead") << kOlder << current - 10 << true;
 }
 
 void TestEncDecDB::userVersion() {
   QFETCH(qint64, stored);
-  QFETCH(QString, dbversion);
-  QFETCH(bool, upgraded);
+  QFETCH(qint64, reads);
   QFETCH(bool, early);
+  // A file older than the program is upgraded to its version; any other keeps its own.
+  const bool upgraded = reads >= 0 && reads < currentText().toLongLong();
+  const QString dbversion =
+      reads < 0 ? QString() : (upgraded ? currentText() : QString::number(reads));
   QVERIFY(placeUserFile(stored));
   RecordingMessages messages;
   LogCapture log;
@@ -307,7 +315,7 @@ void TestEncDecDB::userVersion() {
   QCOMPARE(backups().size(), upgraded ? 1 : 0);
   QVERIFY(!EncDecDB::quitRequested());
   QVERIFY(Globals::db->isOpen());
-  const qint64 expectedFileVersion = upgraded ? 35 : stored;
+  const qint64 expectedFileVersion = upgraded ? kCurrent : stored;
   QCOMPARE(single(*Globals::db, QStringLiteral("PRAGMA user_version")), expectedFileVersion);
   if (stored == 1000) {
     QCOMPARE(messages.messages(),
@@ -345,7 +353,7 @@ void TestEncDecDB::unreadableFileIsLeftAlone() {
     QVERIFY(TestEnv::createFixtureDb(dbPath(), writeKey));
     Db old;  // an older version too: it must still not be upgraded
     QVERIFY(old.open(dbPath(), writeKey, true));
-    QVERIFY(old.exec(QStringLiteral("PRAGMA user_version = 3")));
+    QVERIFY(old.exec(QStringLiteral("PRAGMA user_version = %1").arg(kOlder)));
   }
   const QByteArray before = fileHash(dbPath());
   RecordingMessages messages;
@@ -367,7 +375,7 @@ void TestEncDecDB::unreadableFileIsLeftAlone() {
 }
 
 void TestEncDecDB::unreadableVersionUpgrades() {
-  QVERIFY(placeUserFile(35));
+  QVERIFY(placeUserFile(kCurrent));
   {
     auto db = openUser();
     QVERIFY(db->exec(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('kept')")));
@@ -379,13 +387,13 @@ void TestEncDecDB::unreadableVersionUpgrades() {
 
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
   QVERIFY(log.lines().contains(QStringLiteral("db was updated")));
-  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
+  QCOMPARE(Globals::dbversion, currentText());
   QCOMPARE(text(*Globals::db, QStringLiteral("SELECT SDTitle FROM Narvex WHERE id = 1")),
            QStringLiteral("kept"));
 }
 
 void TestEncDecDB::upgradeKeepsProjectsAndEdits() {
-  QVERIFY(placeUserFile(34));
+  QVERIFY(placeUserFile(kOlder));
   QStringList before[7];
   const QStringList& tables = StoryTables::projectTableNames();
   {
@@ -430,7 +438,7 @@ void TestEncDecDB::upgradeKeepsProjectsAndEdits() {
   QCOMPARE(messages.messages(), QStringList());
   QCOMPARE(log.lines().count(QStringLiteral("db must be updated")), 1);
   QCOMPARE(log.lines().count(QStringLiteral("db was updated")), 1);
-  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
+  QCOMPARE(Globals::dbversion, currentText());
   Db& db = *Globals::db;
   for (int i = 0; i < tables.size(); ++i) QCOMPARE(dump(db, tables.at(i)), before[i]);
   QCOMPARE(
@@ -458,7 +466,7 @@ void TestEncDecDB::upgradeKeepsProjectsAndEdits() {
 }
 
 void TestEncDecDB::upgradeCarriesOnlyEditedTexts() {
-  QVERIFY(placeUserFile(34));
+  QVERIFY(placeUserFile(kOlder));
   QString shippedNote;
   {
     Globals::db = openUser();
@@ -489,7 +497,7 @@ void TestEncDecDB::upgradeCarriesOnlyEditedTexts() {
   RecordingMessages messages;
   EncDecDB::dbConnect();
   QCOMPARE(messages.messages(), QStringList());
-  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
+  QCOMPARE(Globals::dbversion, currentText());
   Db& db = *Globals::db;
   QCOMPARE(text(db, QStringLiteral("SELECT note FROM Dictionary WHERE fld = 'StoryData'")),
            shippedNote);
@@ -513,7 +521,7 @@ void TestEncDecDB::upgradeCarriesOnlyEditedTexts() {
 }
 
 void TestEncDecDB::failedUpgradeLeavesFile() {
-  QVERIFY(placeUserFile(34));
+  QVERIFY(placeUserFile(kOlder));
   const QByteArray before = fileHash(dbPath());
   QTemporaryDir emptyResources;
   qputenv("NARVEX_RESOURCES", emptyResources.path().toUtf8());
@@ -546,14 +554,16 @@ void TestEncDecDB::upgradeFailsCleanlyAtEachStatement() {
   {
     auto db = TestEnv::createFixtureDb(path);
     QVERIFY(db);
-    QVERIFY(db->exec(QStringLiteral(
-        "PRAGMA user_version = 34;"
-        "INSERT INTO Narvex (SDTitle) VALUES ('Kept'), ('Deleted');"
-        "DELETE FROM Narvex WHERE SDTitle = 'Deleted';"
-        "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, spPattern) VALUES (1, 1, "
-        "'1-2-3-4');"
-        "UPDATE Question SET caption = 'My question' WHERE id = (SELECT min(id) FROM Question);"
-        "INSERT INTO EditedTexts (TableName, RowId) SELECT 'Question', min(id) FROM Question;")));
+    QVERIFY(db->exec(
+        QStringLiteral(
+            "PRAGMA user_version = %1;"
+            "INSERT INTO Narvex (SDTitle) VALUES ('Kept'), ('Deleted');"
+            "DELETE FROM Narvex WHERE SDTitle = 'Deleted';"
+            "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, spPattern) VALUES (1, 1, "
+            "'1-2-3-4');"
+            "UPDATE Question SET caption = 'My question' WHERE id = (SELECT min(id) FROM Question);"
+            "INSERT INTO EditedTexts (TableName, RowId) SELECT 'Question', min(id) FROM Question;")
+            .arg(kOlder)));
   }
   const QStringList alone{QStringLiteral("user.db")};
   for (int n = 1;; ++n) {
@@ -596,11 +606,11 @@ void TestEncDecDB::olderShippedFileEndsCurrent() {
   // An install of a shipped file older than the program upgrades it once and stops.
   QTemporaryDir resources;
   const QString olderShipped = resources.filePath(EncDecDB::dbNameFor(EncDecDB::Staging));
-  QVERIFY(QFile::copy(shippedFile(), olderShipped));
+  QVERIFY(QFile::copy(TestEnv::shippedDbFile(), olderShipped));
   {
     Db db;
     QVERIFY(db.open(olderShipped, EncDecDB::connectionKey(), true));
-    QVERIFY(db.exec(QStringLiteral("PRAGMA user_version = 3")));
+    QVERIFY(db.exec(QStringLiteral("PRAGMA user_version = %1").arg(kOlder)));
   }
   QFile::setPermissions(olderShipped, QFile::ReadOwner);  // installed read-only
   qputenv("NARVEX_RESOURCES", resources.path().toUtf8());
@@ -612,14 +622,14 @@ void TestEncDecDB::olderShippedFileEndsCurrent() {
   QCOMPARE(log.lines().count(QStringLiteral("Fresh install of db successful, trying to reconnect")),
            1);
   QCOMPARE(log.lines().count(QStringLiteral("db must be updated")), 1);
-  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
+  QCOMPARE(Globals::dbversion, currentText());
   QVERIFY(Globals::db->query(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('w')")).exec());
 }
 
 // Another process holds the write lock for a moment (here: a second connection): the
 // opening waits for it instead of taking the file for one that does not fit the key.
 void TestEncDecDB::lockedFileWaitsForTheLock() {
-  QVERIFY(placeUserFile(EncDecDB::ProgramUserVersion));
+  QVERIFY(placeUserFile(kCurrent));
   auto writer = openUser();
   QVERIFY(writer);
   QVERIFY(writer->exec(QStringLiteral("BEGIN EXCLUSIVE; UPDATE Narvex SET SDTitle = SDTitle")));
@@ -632,13 +642,13 @@ void TestEncDecDB::lockedFileWaitsForTheLock() {
   release.join();
   QCOMPARE(messages.messages(), QStringList());
   QVERIFY(!EncDecDB::quitRequested());
-  QCOMPARE(Globals::dbversion, QStringLiteral("350"));
+  QCOMPARE(Globals::dbversion, currentText());
 }
 
 // What an upgrade that died left behind (the new file with its hot journal, a partial
 // copy) neither stops the next upgrade nor stays.
 void TestEncDecDB::staleUpgradeTemporariesAreCleared() {
-  QVERIFY(placeUserFile(34));
+  QVERIFY(placeUserFile(kOlder));
   {
     auto db = openUser();
     QVERIFY(db->exec(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('kept')")));
@@ -657,13 +667,14 @@ void TestEncDecDB::staleUpgradeTemporariesAreCleared() {
     QVERIFY(db->exec(QStringLiteral("ROLLBACK")));
   }
   QFile::remove(other);
-  QVERIFY(QFile::copy(shippedFile(), dbPath() + QStringLiteral(".upgrade")));
+  QVERIFY(QFile::copy(TestEnv::shippedDbFile(), dbPath() + QStringLiteral(".upgrade")));
   QFile part(dbPath() + QStringLiteral(".upgrade.part"));
   QVERIFY(part.open(QIODevice::WriteOnly));
   part.write("half a copy");
   part.close();
 
-  const OpResult upgraded = DbUpgrade::upgrade(dbPath(), shippedFile(), EncDecDB::connectionKey());
+  const OpResult upgraded =
+      DbUpgrade::upgrade(dbPath(), TestEnv::shippedDbFile(), EncDecDB::connectionKey());
   QVERIFY2(upgraded, qPrintable(upgraded.message()));
   QCOMPARE(QDir(dataDir()).entryList(QDir::Files).size(), 2);  // the file and its backup
   auto db = openUser();

@@ -87,7 +87,7 @@ void TestMyFunctions::msgBoxAndDialogs() {
   const DialogButton* b1 = m_mf.MsgDlg(d1, QStringLiteral("Delete"), QString(), QStringLiteral("m"),
                                        QStringLiteral("e"));
   QVERIFY(b1->Cancel);
-  QVERIFY(messages.entries().last().cancelShown);
+  QVERIFY(messages.last().cancelShown);
 
   MessageDialog d2;
   messages.queue(MessageService::Answer::Alternate);
@@ -96,12 +96,12 @@ void TestMyFunctions::msgBoxAndDialogs() {
                   QStringLiteral("m"), QString());
   QCOMPARE(b2->Caption, QStringLiteral("Proceed anyway"));
   QVERIFY(!b2->Cancel);
-  QVERIFY(!messages.entries().last().cancelShown);
+  QVERIFY(!messages.last().cancelShown);
 
   messages.queue(MessageService::Answer::Cancel);
   QVERIFY(!m_mf.Alert(QStringLiteral("m"), QStringLiteral("e"), QStringLiteral("Go")));
   QVERIFY(m_mf.Alert(QStringLiteral("m"), QStringLiteral("e"), QStringLiteral("Go")));
-  QCOMPARE(messages.entries().last().action, QStringLiteral("Go"));
+  QCOMPARE(messages.last().action, QStringLiteral("Go"));
 }
 
 void TestMyFunctions::dbGetId() {
@@ -122,19 +122,19 @@ void TestMyFunctions::dbGetIdFailures() {
                         QStringLiteral("INSERT INTO w (Narvex_id) VALUES (?)"), {1},
                         QStringLiteral("id")),
            qint64(0));
-  QVERIFY(messages.messages().last().startsWith(QStringLiteral("Error: ")));
+  QVERIFY(messages.last().message.startsWith(QStringLiteral("Error: ")));
   Db::failNthStatement(2);  // the INSERT after the empty SELECT
   QCOMPARE(m_mf.DBGetID(QStringLiteral("SELECT * FROM w WHERE Narvex_id=?"),
                         QStringLiteral("INSERT INTO w (Narvex_id) VALUES (?)"), {99},
                         QStringLiteral("id")),
            qint64(-1));
-  QCOMPARE(messages.messages().last(), QStringLiteral("DB Error: injected failure"));
+  QCOMPARE(messages.last().message, QStringLiteral("DB Error: injected failure"));
   // The values do not fit the INSERT's parameters: nothing is written.
   QCOMPARE(m_mf.DBGetID(QStringLiteral("SELECT * FROM w WHERE Narvex_id=?"),
                         QStringLiteral("INSERT INTO w (Narvex_id) VALUES (5)"), {98},
                         QStringLiteral("id")),
            qint64(-1));
-  QVERIFY(messages.messages().last().startsWith(QStringLiteral("DB Error: ")));
+  QVERIFY(messages.last().message.startsWith(QStringLiteral("DB Error: ")));
   Query count = Globals::db->query(QStringLiteral("SELECT count(*) FROM w"));
   QVERIFY(count.next());
   QCOMPARE(count.value(0).toInt(), 0);
@@ -148,7 +148,7 @@ void TestMyFunctions::checkInsertUpdate() {
   QCOMPARE(m_mf.CheckInsertUpdate(sel, {3}), QStringLiteral("UPDATE"));
   QVERIFY(messages.entries().isEmpty());
   QCOMPARE(m_mf.CheckInsertUpdate(QStringLiteral("SELECT * FROM gone"), {}), QString());
-  QVERIFY(messages.messages().last().startsWith(QStringLiteral("Error: ")));
+  QVERIFY(messages.last().message.startsWith(QStringLiteral("Error: ")));
 }
 
 // No database object at all (the opening never made one): reported like a failed SELECT.

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include <time.h>
@@ -19,6 +21,46 @@ double updatedAge(qint64 id) {
                           {id})
       .value("age")
       .toDouble();
+}
+
+// How a writer fills each value of the project row, by its column, with the premise text
+// that the window hands in. Every value that the model stores needs a filling here, so
+// that what counts as its typing is tested.
+struct Filling {
+  const char* column;
+  void (*fill)(Narvex& nx, QString& premise);
+};
+const Filling kFillings[] = {
+    {"SDTitle", [](Narvex& nx, QString&) { nx.StoryData[0] = QStringLiteral("Harbour"); }},
+    {"SDIdea", [](Narvex& nx, QString&) { nx.StoryData[1] = QStringLiteral("A ship"); }},
+    {"SDMainCharacter", [](Narvex& nx, QString&) { nx.StoryData[2] = QStringLiteral("Mara"); }},
+    {"SDImpactCharacter", [](Narvex& nx, QString&) { nx.StoryData[3] = QStringLiteral("Tom"); }},
+    {"SDAIUrl",
+     [](Narvex& nx, QString&) { nx.StoryData[4] = QStringLiteral("https://a.example"); }},
+    {"Premise", [](Narvex&, QString& premise) { premise = QStringLiteral("Love wins"); }},
+    {"Q1MC", [](Narvex& nx, QString&) { nx.QMainCharacter[3] = qint64(2); }},
+    {"Q1Note", [](Narvex& nx, QString&) { nx.QNotes[0] = QStringLiteral("why"); }},
+    {"Q2Story", [](Narvex& nx, QString&) { nx.QStory[0] = QStringLiteral("1"); }},
+    {"Q2Note", [](Narvex& nx, QString&) { nx.QNotes[1] = QStringLiteral("how"); }},
+    {"Q3TLMC", [](Narvex& nx, QString&) { nx.Q3TL[0].Domain = 1; }},
+    {"Q3TLOS", [](Narvex& nx, QString&) { nx.Q3TL[1].Problem = 4; }},
+    {"Q3TLIC", [](Narvex& nx, QString&) { nx.Q3TL[2].Concern = 2; }},
+    {"Q3TLRS", [](Narvex& nx, QString&) { nx.Q3TL[3].Issue = 3; }},
+    {"Q3Note",
+     [](Narvex& nx, QString&) {
+       nx.QNotes[2] = Narvex::throughlineNotesTemplate() + QStringLiteral("\rSituation");
+     }},
+};
+
+// The columns of the row that others write: its key, its time stamps and the genre
+// panel's notes, which that panel saves itself.
+const QStringList kWrittenElsewhere{QStringLiteral("id"), QStringLiteral("tsCreated"),
+                                    QStringLiteral("tsUpdated"), QStringLiteral("GenreNotes")};
+
+QList<Narvex::StoredValue> storedValues(const Narvex& nx, const QString& premise) {
+  QList<Narvex::StoredValue> values;
+  for (const QList<Narvex::StoredValue>& part : nx.storedRow(premise)) values << part;
+  return values;
 }
 
 // Puts an old time stamp on the row, so that a later save shows in tsUpdated.
@@ -52,6 +94,9 @@ private slots:
   void failingUpdateRollsBack_data();
   void failingUpdateRollsBack();
   void failingUpdateStatementRollsBackEarlierOnes();
+  void everyColumnIsStoredOrWrittenElsewhere();
+  void eachStoredValueIsTyping();
+  void whatIsNoTyping();
 
 private:
   std::optional<ProcessState> m_state;
@@ -259,6 +304,82 @@ void TestNarvexPersistence::failingUpdateStatementRollsBackEarlierOnes() {
   QVERIFY(!nx.UpdateData());
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: story is locked")});
   QCOMPARE(env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id}), before);
+}
+
+// A column added to the project row is written by the model (and so has its typing tested
+// below) or named as one that others write.
+void TestNarvexPersistence::everyColumnIsStoredOrWrittenElsewhere() {
+  ModelTestDb env;
+  QStringList schema;
+  for (const QVariantMap& column : env.rows(QStringLiteral("PRAGMA table_info(Narvex)")))
+    schema << column.value(QStringLiteral("name")).toString();
+  QStringList known = kWrittenElsewhere;
+  for (const Narvex::StoredValue& v : storedValues(Narvex(), QString())) known << v.column;
+  schema.sort();
+  known.sort();
+  QCOMPARE(schema, known);
+}
+
+// Each value that the model stores, filled as a writer fills it in a project never saved,
+// is typing, and only that value; it reaches its column when saved, and a saved project
+// holds no typing that a clearing would lose.
+void TestNarvexPersistence::eachStoredValueIsTyping() {
+  ModelTestDb env;
+  RecordingMessages messages;
+  RecordingNarvexView view;
+  QVERIFY(!Narvex().holdsTyping(QString()));
+  const QList<Narvex::StoredValue> fresh = storedValues(Narvex(), QString());
+  for (const Narvex::StoredValue& value : fresh) {
+    const QString& column = value.column;
+    const auto filling =
+        std::find_if(std::begin(kFillings), std::end(kFillings),
+                     [&column](const Filling& f) { return column == QLatin1String(f.column); });
+    QVERIFY2(filling != std::end(kFillings),
+             qPrintable(column + QStringLiteral(": stored, but no filling tests its typing")));
+    Narvex nx;
+    QString premise;
+    filling->fill(nx, premise);
+    for (const Narvex::StoredValue& v : storedValues(nx, premise))
+      QVERIFY2(v.typed == (v.column == column), qPrintable(column + QStringLiteral(" filled, ") +
+                                                           v.column + QStringLiteral(" typed?")));
+    QVERIFY2(nx.holdsTyping(premise), qPrintable(column));
+
+    view.premise = premise;
+    QVERIFY(nx.InsertData());
+    const QString stored =
+        env.row(QStringLiteral("SELECT %1 AS v FROM Narvex WHERE id=?").arg(column), {nx.id})
+            .value(QStringLiteral("v"))
+            .toString();
+    QVERIFY2(stored != value.value.toString(), qPrintable(column + QStringLiteral(": ") + stored));
+    QVERIFY2(!nx.holdsTyping(premise), qPrintable(column));
+  }
+  QVERIFY(messages.entries().isEmpty());
+}
+
+// What a new project holds before the writer puts anything in is no typing.
+void TestNarvexPersistence::whatIsNoTyping() {
+  const struct {
+    const char* name;
+    void (*fill)(Narvex& nx);
+  } cases[] = {
+      {"empty texts",
+       [](Narvex& nx) {
+         nx.StoryData.fill(QString());
+         nx.QNotes.fill(QString());
+       }},
+      {"no answer chosen",
+       [](Narvex& nx) {
+         nx.QMainCharacter.fill(qint64(0));
+         nx.QStory = {QStringLiteral("0"), QString(), qint64(0), QVariant()};
+       }},
+      {"the throughline notes' headings",
+       [](Narvex& nx) { nx.QNotes[2] = Narvex::throughlineNotesTemplate(); }},
+  };
+  for (const auto& c : cases) {
+    Narvex nx;
+    c.fill(nx);
+    QVERIFY2(!nx.holdsTyping(QString()), c.name);
+  }
 }
 
 QTEST_GUILESS_MAIN(TestNarvexPersistence)

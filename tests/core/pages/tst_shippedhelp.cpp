@@ -34,8 +34,7 @@ void TestShippedHelp::cleanup() { m_state.reset(); }
 
 void TestShippedHelp::initTestCase() {
   const QString copy = m_dir.filePath(QStringLiteral("shipped.db"));
-  QVERIFY(QFile::copy(
-      TestEnv::resourceDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging), copy));
+  QVERIFY(QFile::copy(TestEnv::shippedDbFile(), copy));
   Globals::db = std::make_unique<Db>();
   QVERIFY(Globals::db->open(copy, EncDecDB::connectionKey(), true));
 }

@@ -14,6 +14,7 @@
 #include "core/app/AppConfig.h"
 #include "core/app/AppStatistic.h"
 #include "core/app/Db.h"
+#include "core/app/EncDecDB.h"
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
 
@@ -307,8 +308,10 @@ void TestWLogin::schemaVersionTool_data() {
   const QString rejected =
       QStringLiteral("DB Error: the version must be a whole number from -2147483648 to 2147483647");
   QTest::newRow("empty") << QString() << false << QString() << 7;
-  QTest::newRow("35") << QStringLiteral("35") << false
-                      << QStringLiteral("DB User Version was set to 35") << 35;
+  const QString current = QString::number(EncDecDB::ProgramUserVersion);
+  QTest::newRow("the program's") << current << false
+                                 << QStringLiteral("DB User Version was set to ") + current
+                                 << int(EncDecDB::ProgramUserVersion);
   QTest::newRow("signs") << QStringLiteral("+12") << false
                          << QStringLiteral("DB User Version was set to +12") << 12;
   QTest::newRow("negative") << QStringLiteral("-2147483648") << false

@@ -1,5 +1,6 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include "core/app/Db.h"
@@ -258,8 +259,7 @@ void TestCtNarrativeDevice::screenshot() {
   ctNarrativeDevice panel;
   panel.show();
   QVERIFY(QTest::qWaitForWindowExposed(&panel));
-  const QString path = qEnvironmentVariable("NARVEX_SHOTS");
-  if (!path.isEmpty()) panel.grab().save(path + QStringLiteral("/ctNarrativeDevice.png"));
+  QVERIFY(Shots::take(&panel, QStringLiteral("ctNarrativeDevice")));
   // Nothing of the panel lies outside its designed size.
   for (QWidget* child : panel.findChildren<QWidget*>()) {
     if (!child->isVisible() || child->parentWidget() != &panel) continue;

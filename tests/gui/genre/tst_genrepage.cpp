@@ -52,7 +52,7 @@ void TestGenrePage::initTestCase() {
       "INSERT INTO StorySGGenres (maingenre, pattern, SGGenre_id, SGGenreSub_id, Narvex_id, "
       "Throughline_id, StoryProblemClass_id) VALUES (1, '0-0-1-0-1-2', 2, 3, 3, 2, 1),"
       "(0, '0-0-2-1-1-0', 1, NULL, 3, 1, 2)")));
-  Globals::dbversion = QStringLiteral("035");
+  Globals::dbversion = TestEnv::programDbVersionText();
   Globals::nx = std::make_shared<Narvex>();
   m_window = wStart::instance();
   m_window->setWindowState(Qt::WindowNoState);

@@ -2,6 +2,7 @@
 // is resized, the two timers, the Return key and the window view used by a save.
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include "gui/characters/CharactersPage.h"
@@ -31,7 +32,6 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,7 +82,7 @@ void TestWStart::initTestCase() {
   m_messages = std::make_unique<RecordingMessages>();
   Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("window.db")));
   QVERIFY(Globals::db);
-  Globals::dbversion = QStringLiteral("035");
+  Globals::dbversion = TestEnv::programDbVersionText();
   Globals::nx = std::make_unique<Narvex>();
   m_window = wStart::instance();
   QCOMPARE(wStart::instance(), m_window);
@@ -480,18 +480,17 @@ void TestWStart::grabPages() {
   // Pictures of every page for a look by eye: NARVEX_SHOTS=<folder>. At the design size
   // page<n>.png; at the minimum size and maximised also every sub-page, as
   // min-page<n>[-<panel>-<k>].png and max-...
-  const QString folder = qEnvironmentVariable("NARVEX_SHOTS");
-  if (folder.isEmpty()) QSKIP("NARVEX_SHOTS not set");
+  if (Shots::folder().isEmpty()) QSKIP("NARVEX_SHOTS not set");
   const auto grab = [&](const QString& name) {
     QTest::qWait(50);
-    QVERIFY(m_window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    QVERIFY(Shots::take(m_window, name));
     // A page that scrolls is shown at its end too.
     for (QScrollArea* area : m_window->tpMain->findChildren<QScrollArea*>()) {
       QScrollBar* bar = area->verticalScrollBar();
       if (!area->isVisible() || !bar->isVisible()) continue;
       bar->setValue(bar->maximum());
       QTest::qWait(50);
-      QVERIFY(m_window->grab().save(QDir(folder).filePath(name + QStringLiteral("-end.png"))));
+      QVERIFY(Shots::take(m_window, name + QStringLiteral("-end")));
       bar->setValue(0);
     }
   };

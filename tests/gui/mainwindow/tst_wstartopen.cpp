@@ -80,7 +80,7 @@ private:
 void TestWStartOpen::initTestCase() {
   Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("open.db")));
   QVERIFY(Globals::db);
-  Globals::dbversion = QStringLiteral("035");
+  Globals::dbversion = TestEnv::programDbVersionText();
   QVERIFY(
       Globals::db->exec(QStringLiteral("INSERT INTO Narvex (SDTitle, SDIdea) VALUES ('Lighthouse', "
                                        "'A keeper counts the stairs.')")));

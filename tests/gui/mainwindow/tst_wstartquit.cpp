@@ -47,7 +47,7 @@ void TestWStartQuit::closingTheWindowQuits() {
   steps.startUpdateCheck = [] {};
   steps.dbConnect = [&] {
     Globals::db = TestEnv::createFixtureDb(path, key);
-    Globals::dbversion = QStringLiteral("035");
+    Globals::dbversion = TestEnv::programDbVersionText();
   };
   steps.makeStatistic = [&log] { log << QStringLiteral("statistic"); };
   // Straight to the main window: a saved project is open and its title changed, unsaved.

@@ -1,5 +1,6 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include "core/app/Db.h"
@@ -293,8 +294,7 @@ void TestCtPOP::screenshot() {
     panel.resize(758, height);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    const QString path = qEnvironmentVariable("NARVEX_SHOTS");
-    if (!path.isEmpty()) panel.grab().save(path + QStringLiteral("/ctPOP-%1.png").arg(height));
+    QVERIFY(Shots::take(&panel, QStringLiteral("ctPOP-%1").arg(height)));
     for (QWidget* child : panel.findChildren<QWidget*>()) {
       if (child->isVisible() && child->parentWidget() == &panel)
         QVERIFY2(panel.rect().contains(child->geometry()), qPrintable(child->objectName()));

@@ -1,5 +1,6 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include "core/app/Db.h"
@@ -158,8 +159,7 @@ void TestCtPOV::screenshot() {
   panel.resize(758, 766);
   panel.show();
   QVERIFY(QTest::qWaitForWindowExposed(&panel));
-  const QString path = qEnvironmentVariable("NARVEX_SHOTS");
-  if (!path.isEmpty()) panel.grab().save(path + QStringLiteral("/ctPOV.png"));
+  QVERIFY(Shots::take(&panel, QStringLiteral("ctPOV")));
 }
 
 QTEST_MAIN(TestCtPOV)

@@ -1,12 +1,12 @@
 // The project commands of the main window on a real database: the list, saving,
 // deleting, export and import through the commands, clearing and opening a project.
-#include "../../e2e/Road.h"
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
+#include "support/UserInput.h"
 
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
@@ -15,7 +15,6 @@
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
 #include "gui/mainwindow/wStart.h"
-#include "gui/questions/ThroughlinesPage.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
@@ -23,12 +22,20 @@
 #include "core/model/Narvex.h"
 #include "core/model/ThroughlineLevels.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <optional>
@@ -54,6 +61,7 @@ private slots:
   void storedAnswers();
   void newProjectKeepsItsTyping_data();
   void newProjectKeepsItsTyping();
+  void importAsksForTypingInEveryStoredArea();
   void closingResetsTheThroughlineLevels();
   void levelsUnderAGapAreDropped_data();
   void levelsUnderAGapAreDropped();
@@ -185,7 +193,7 @@ void TestProjectCommands::deleteRemovesEveryRow() {
   m_window->btnDelete->click();
   QCOMPARE(projectRows(), before);
   m_window->btnDelete->click();
-  QCOMPARE(m_messages->entries().last().message,
+  QCOMPARE(m_messages->last().message,
            QStringLiteral("Do you really want to delete the selected story project 'Doomed'?"));
   QCOMPARE(projectRows(), before - 7);
   for (const QString& t : StoryTables::projectTableNames()) {
@@ -233,8 +241,8 @@ void TestProjectCommands::exportImportRoundTrip() {
   QCOMPARE(files.requests().size(), 1);
   QVERIFY(files.requests().first().proposedName.startsWith(QStringLiteral("Narvex 'Sun_Moon' ")));
   QVERIFY(files.requests().first().proposedName.endsWith(QStringLiteral(".js")));
-  QCOMPARE(m_messages->entries().last().message, QStringLiteral("Narvex was exported"));
-  QCOMPARE(m_messages->entries().last().icon, MessageDialog::Icon::Information);
+  QCOMPARE(m_messages->last().message, QStringLiteral("Narvex was exported"));
+  QCOMPARE(m_messages->last().icon, MessageDialog::Icon::Information);
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray text = file.readAll();
@@ -244,7 +252,7 @@ void TestProjectCommands::exportImportRoundTrip() {
   // An unwritable file is reported, not thrown.
   files.choose(m_dir.filePath(QStringLiteral("missing/dir/x.js")));
   m_window->btnExport->click();
-  QVERIFY(m_messages->entries().last().message.startsWith(QStringLiteral("Error: ")));
+  QVERIFY(m_messages->last().message.startsWith(QStringLiteral("Error: ")));
 
   m_window->lbProject->clearSelection();
   QCOMPARE(m_window->btnExport->text(), QStringLiteral("Import ..."));
@@ -274,7 +282,7 @@ void TestProjectCommands::exportRefusesWhatCannotBeReadBack() {
   QVERIFY(files.requests().isEmpty());
   QVERIFY(!QFile::exists(path));
   QVERIFY(!m_messages->messages().contains(QStringLiteral("Narvex was exported")));
-  QCOMPARE(m_messages->entries().last().message, QStringLiteral("Narvex was not exported"));
+  QCOMPARE(m_messages->last().message, QStringLiteral("Narvex was not exported"));
 
   // Larger than an import reads: refused before a file is asked for.
   exec(QStringLiteral("UPDATE Narvex SET SDIdea=printf('%.*c', 33554432, 'x')"));
@@ -283,8 +291,8 @@ void TestProjectCommands::exportRefusesWhatCannotBeReadBack() {
   exec(QStringLiteral("UPDATE Narvex SET SDIdea=NULL"));
   QVERIFY(files.requests().isEmpty());
   QVERIFY(!QFile::exists(path));
-  QCOMPARE(m_messages->entries().last().message, QStringLiteral("Narvex was not exported"));
-  QVERIFY(m_messages->entries().last().explanation.contains(QStringLiteral("import")));
+  QCOMPARE(m_messages->last().message, QStringLiteral("Narvex was not exported"));
+  QVERIFY(m_messages->last().explanation.contains(QStringLiteral("import")));
 }
 
 void TestProjectCommands::failedListQueryEmptiesTheList() {
@@ -294,7 +302,7 @@ void TestProjectCommands::failedListQueryEmptiesTheList() {
   exec(QStringLiteral("ALTER TABLE Narvex RENAME TO NarvexAway"));
   m_window->DBShowProjects(QStringLiteral("tsUpdated DESC"));
   exec(QStringLiteral("ALTER TABLE NarvexAway RENAME TO Narvex"));
-  QVERIFY(m_messages->entries().last().message.startsWith(QStringLiteral("Error: ")));
+  QVERIFY(m_messages->last().message.startsWith(QStringLiteral("Error: ")));
   QCOMPARE(m_window->lbProject->topLevelItemCount(), 0);
   QCOMPARE(Globals::nx->id, 0);
   QVERIFY(m_window->StoryTitle->text().isEmpty());
@@ -319,7 +327,7 @@ void TestProjectCommands::clearingWritesNothing() {
   QVERIFY(m_window->StoryTitle->text().isEmpty());
   QVERIFY(m_window->QMCNotes->toPlainText().isEmpty());
   QCOMPARE(m_window->QProblemNotes->toPlainText(),
-           ThroughlinesPage::notesTemplate().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+           Narvex::throughlineNotesTemplate().replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 void TestProjectCommands::openingFillsThePages_data() {
@@ -422,28 +430,28 @@ void TestProjectCommands::newProjectKeepsItsTyping() {
   const QString path = m_dir.filePath(QStringLiteral("typing.js"));
   if (chooseFile) {
     save(QStringLiteral("Exported"));
-    QVERIFY(Road::clickRow(m_window->lbProject, m_window->lbProject->topLevelItem(0)));
+    QVERIFY(UserInput::clickRow(m_window->lbProject, m_window->lbProject->topLevelItem(0)));
     files.choose(path);
-    QVERIFY(Road::click(m_window->btnExport));
+    QVERIFY(UserInput::click(m_window->btnExport));
     m_window->lbProject->clearSelection();
     m_messages->clear();
   }
   if (typed) {
-    QVERIFY(Road::type(m_window->StoryTitle, QStringLiteral("Harbour")));
-    QVERIFY(Road::type(m_window->StoryIdea, QStringLiteral("A ship that never leaves")));
-    QVERIFY(Road::clickTab(m_window->tpMain, 1));
-    QVERIFY(Road::clickSegment(m_window->sbtnMainCharacter[0], 1));
-    QVERIFY(Road::clickTab(m_window->tpMain, 0));
+    QVERIFY(UserInput::type(m_window->StoryTitle, QStringLiteral("Harbour")));
+    QVERIFY(UserInput::type(m_window->StoryIdea, QStringLiteral("A ship that never leaves")));
+    QVERIFY(UserInput::clickTab(m_window->tpMain, 1));
+    QVERIFY(UserInput::clickSegment(m_window->sbtnMainCharacter[0], 1));
+    QVERIFY(UserInput::clickTab(m_window->tpMain, 0));
   }
   for (MessageService::Answer a : answers) m_messages->queue(a);
   if (chooseFile) files.choose(path);
   const qint64 before = count(QStringLiteral("Narvex"));
   if (viaImport) {
-    QVERIFY(Road::click(m_window->btnExport));
+    QVERIFY(UserInput::click(m_window->btnExport));
   } else {
     QHeaderView* header = m_window->lbProject->header();
-    QVERIFY(Road::click(header->viewport(),
-                        QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2)));
+    QVERIFY(UserInput::click(
+        header->viewport(), QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2)));
   }
 
   // The import says first that it clears the window, and only when there is typing to lose.
@@ -464,7 +472,7 @@ void TestProjectCommands::newProjectKeepsItsTyping() {
     return;
   }
   QCOMPARE(m_window->StoryTitle->text(), QStringLiteral("Harbour"));
-  QVERIFY(Road::click(m_window->btnAddUpdate));
+  QVERIFY(UserInput::click(m_window->btnAddUpdate));
   Query q = Globals::db->prepare(
       QStringLiteral("SELECT SDIdea, Q1MC FROM Narvex WHERE SDTitle='Harbour'"));
   QVERIFY(q.next());
@@ -473,19 +481,108 @@ void TestProjectCommands::newProjectKeepsItsTyping() {
   QVERIFY(!q.next());
 }
 
+namespace {
+// A control a writer types text into.
+bool typedInto(const QWidget* w) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(w))
+    return !line->isReadOnly() && !qobject_cast<const QComboBox*>(w->parentWidget()) &&
+           !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return !plain->isReadOnly();
+  if (const auto* rich = qobject_cast<const QTextEdit*>(w)) return !rich->isReadOnly();
+  return false;
+}
+
+// Makes every page on the way to the widget the current one, the outermost first; true
+// when a writer can then reach it.
+bool reveal(QWidget* w) {
+  QList<QPair<QStackedWidget*, QWidget*>> steps;
+  for (QWidget* child = w; child && child->parentWidget(); child = child->parentWidget())
+    if (auto* stack = qobject_cast<QStackedWidget*>(child->parentWidget()))
+      steps.prepend({stack, child});
+  for (const auto& [stack, page] : steps) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+      tabs->setCurrentWidget(page);
+    else
+      stack->setCurrentWidget(page);
+  }
+  QApplication::processEvents();
+  return w->isVisible() && w->isEnabled();
+}
+
+// Every text that the project's rows hold, in all project tables.
+QString storedTexts(qint64 id) {
+  QString texts;
+  for (const StoryTables::ProjectTable& part : StoryTables::projectTables()) {
+    const QString key = QLatin1String(part.table) == QLatin1String("Narvex")
+                            ? QStringLiteral("id")
+                            : QStringLiteral("Narvex_id");
+    Query q = Globals::db->query(
+        QStringLiteral("SELECT * FROM %1 WHERE %2=?").arg(QLatin1String(part.table), key), {id});
+    while (q.next())
+      for (int i = 0; i < q.columnCount(); ++i)
+        texts += q.columnName(i) + QLatin1Char('=') + q.value(i).toString() + QLatin1Char('\n');
+  }
+  return texts;
+}
+}  // namespace
+
+// Every area whose typing in a new project Insert! stores makes the import ask before it
+// clears the window. The areas are found, not listed: a mark of its own is typed into
+// every text control that a writer can reach, and those whose mark the inserted project
+// holds are the stored areas; each of them alone must then hold typing that the import
+// asks about. An area added later is walked too.
+void TestProjectCommands::importAsksForTypingInEveryStoredArea() {
+  QList<QPair<QPointer<QWidget>, QString>> areas;
+  for (QWidget* w : m_window->findChildren<QWidget*>()) {
+    if (!typedInto(w) || !reveal(w)) continue;
+    const QString mark = QStringLiteral("mark%1x").arg(areas.size());
+    QVERIFY(UserInput::type(w, mark));
+    areas.append({w, mark});
+  }
+  QVERIFY(UserInput::click(m_window->btnAddUpdate));
+  Query inserted = Globals::db->prepare(QStringLiteral("SELECT MAX(id) FROM Narvex"));
+  QVERIFY(inserted.next());
+  const QString stored = storedTexts(inserted.value(0).toLongLong());
+  QStringList columns;
+  QList<QPointer<QWidget>> storedAreas;
+  for (const auto& [w, mark] : areas) {
+    const qsizetype at = stored.indexOf(QLatin1Char('=') + mark + QLatin1Char('\n'));
+    if (at < 0) continue;
+    columns << stored.mid(stored.lastIndexOf(QLatin1Char('\n'), at) + 1).section('=', 0, 0);
+    storedAreas << w;
+  }
+  columns.sort();
+  // The text columns of the project row.
+  QCOMPARE(columns, (QStringList{"Premise", "Q1Note", "Q2Note", "Q3Note", "SDAIUrl", "SDIdea",
+                                 "SDImpactCharacter", "SDMainCharacter", "SDTitle"}));
+
+  RecordingFileDialogs files;  // no file chosen: nothing is imported
+  for (const QPointer<QWidget>& w : storedAreas) {
+    QVERIFY(w);
+    m_window->ClearFields();
+    m_messages->clear();
+    QVERIFY(reveal(w));
+    QVERIFY(UserInput::type(w, QStringLiteral("typed")));
+    m_messages->queue(MessageService::Answer::Cancel);
+    QVERIFY(UserInput::click(m_window->btnExport));
+    QVERIFY2(m_messages->last().message == QLatin1String("Your new story has not been saved."),
+             qPrintable(w->objectName() + QStringLiteral(": ") + m_messages->last().message));
+  }
+}
+
 // The Main Character throughline shown while a project closes: the levels below the Domain
 // wait for it again, so no Concern can be chosen under an unchosen Domain.
 void TestProjectCommands::closingResetsTheThroughlineLevels() {
   const qint64 id = save(QStringLiteral("Levels"));
   exec(QStringLiteral("UPDATE Narvex SET Q3TLMC='2-3-1-4' WHERE id=%1").arg(id));
-  QVERIFY(Road::clickRow(m_window->lbProject, m_window->lbProject->topLevelItem(0)));
-  QVERIFY(Road::clickTab(m_window->tpMain, 3));
+  QVERIFY(UserInput::clickRow(m_window->lbProject, m_window->lbProject->topLevelItem(0)));
+  QVERIFY(UserInput::clickTab(m_window->tpMain, 3));
   QCOMPARE(m_window->sbtnOverall[3]->selectedIndex(), 3);
-  QVERIFY(Road::clickTab(m_window->tpMain, 0));
-  QVERIFY(Road::click(m_window->btnAddUpdate));  // "Update and close!"
+  QVERIFY(UserInput::clickTab(m_window->tpMain, 0));
+  QVERIFY(UserInput::click(m_window->btnAddUpdate));  // "Update and close!"
   QVERIFY(m_window->lbProject->selectedItems().isEmpty());
 
-  QVERIFY(Road::clickTab(m_window->tpMain, 3));
+  QVERIFY(UserInput::clickTab(m_window->tpMain, 3));
   QCOMPARE(m_window->popThroughline->currentIndex(), 0);
   QVERIFY(m_window->sbtnOverall[0]->isEnabled());
   for (int k = 1; k < 4; ++k) {
@@ -501,9 +598,9 @@ void TestProjectCommands::closingResetsTheThroughlineLevels() {
 
   // A press on the waiting Concern stores nothing, and the new project's pattern is empty.
   QTest::mouseClick(m_window->sbtnOverall[1]->segmentButton(1), Qt::LeftButton);
-  QVERIFY(Road::clickTab(m_window->tpMain, 0));
-  QVERIFY(Road::type(m_window->StoryTitle, QStringLiteral("Fresh")));
-  QVERIFY(Road::click(m_window->btnAddUpdate));
+  QVERIFY(UserInput::clickTab(m_window->tpMain, 0));
+  QVERIFY(UserInput::type(m_window->StoryTitle, QStringLiteral("Fresh")));
+  QVERIFY(UserInput::click(m_window->btnAddUpdate));
   Query q = Globals::db->prepare(QStringLiteral("SELECT Q3TLMC FROM Narvex WHERE SDTitle='Fresh'"));
   QVERIFY(q.next());
   QCOMPARE(q.value(0).toString(), QStringLiteral("0-0-0-0"));
@@ -527,15 +624,15 @@ void TestProjectCommands::levelsUnderAGapAreDropped() {
   const qint64 id = save(QStringLiteral("Gap"));
   Query set = Globals::db->prepare(QStringLiteral("UPDATE Narvex SET Q3TLMC=? WHERE id=?"));
   QVERIFY(set.bind({stored, id}) && set.exec());
-  QVERIFY(Road::clickRow(m_window->lbProject, m_window->lbProject->topLevelItem(0)));
-  QVERIFY(Road::clickTab(m_window->tpMain, 3));
+  QVERIFY(UserInput::clickRow(m_window->lbProject, m_window->lbProject->topLevelItem(0)));
+  QVERIFY(UserInput::clickTab(m_window->tpMain, 3));
   for (int k = 0; k < 4; ++k) {
     const nxSBTNAnswerProblem* level = m_window->sbtnOverall[std::size_t(k)];
     QCOMPARE(level->selectedIndex() >= 0, k < chosen);
     QCOMPARE(level->isEnabled(), k <= chosen);
   }
-  QVERIFY(Road::clickTab(m_window->tpMain, 0));
-  QVERIFY(Road::click(m_window->btnAddUpdate));  // "Update and close!"
+  QVERIFY(UserInput::clickTab(m_window->tpMain, 0));
+  QVERIFY(UserInput::click(m_window->btnAddUpdate));  // "Update and close!"
   Query q = Globals::db->prepare(QStringLiteral("SELECT Q3TLMC FROM Narvex WHERE id=?"));
   QVERIFY(q.bind({id}) && q.next());
   QCOMPARE(q.value(0).toString(), saved);

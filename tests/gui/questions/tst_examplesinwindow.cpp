@@ -1,10 +1,10 @@
 // The story-example popover opened from the main window: the messages raised by its button
 // leave it open with the writer's pick, the adoption reloads the project behind it, and an
 // outside click still closes it.
-#include "../../e2e/Road.h"
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/UserInput.h"
 
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
@@ -99,26 +99,27 @@ void TestExamplesInWindow::init() { m_state.emplace(); }
 void TestExamplesInWindow::cleanup() { m_state.reset(); }
 
 wPopoverStoryExamples* TestExamplesInWindow::openAndPick(int row) {
-  if (!Road::clickTab(m_window->tpMain, 1) || !Road::click(m_window->btnExamplesMCDynamics))
+  if (!UserInput::clickTab(m_window->tpMain, 1) ||
+      !UserInput::click(m_window->btnExamplesMCDynamics))
     return nullptr;
   wPopoverStoryExamples* p = popover();
-  if (!p || !Road::clickRow(p->lbStories, p->lbStories->topLevelItem(row))) return nullptr;
+  if (!p || !UserInput::clickRow(p->lbStories, p->lbStories->topLevelItem(row))) return nullptr;
   return p;
 }
 
 void TestExamplesInWindow::popoverOutlivesItsMessages() {
   // The answers 2-1-1-2 of a story not saved yet.
-  QVERIFY(Road::clickTab(m_window->tpMain, 1));
+  QVERIFY(UserInput::clickTab(m_window->tpMain, 1));
   const int segments[] = {1, 0, 0, 1};
   for (int k = 0; k < 4; ++k)
-    QVERIFY(Road::clickSegment(m_window->sbtnMainCharacter[std::size_t(k)], segments[k]));
+    QVERIFY(UserInput::clickSegment(m_window->sbtnMainCharacter[std::size_t(k)], segments[k]));
   QPointer<wPopoverStoryExamples> shown = openAndPick(1);
   QVERIFY(shown);
 
   // "Save first", then a retry: the popover is still there with its pick.
   for (int attempt = 0; attempt < 2; ++attempt) {
-    QVERIFY(Road::click(shown->copyButton()));
-    QCOMPARE(m_messages->messages().last(), QStringLiteral("Please save your story first!"));
+    QVERIFY(UserInput::click(shown->copyButton()));
+    QCOMPARE(m_messages->last().message, QStringLiteral("Please save your story first!"));
     QVERIFY(shown && shown->isVisible());
     QCOMPARE(shown->lbStories->selectedItems().value(0), shown->lbStories->topLevelItem(1));
   }
@@ -129,27 +130,28 @@ void TestExamplesInWindow::popoverOutlivesItsMessages() {
   QTRY_VERIFY(!shown);
 
   // Saved and open: the question declined, then confirmed; the copy reloads the pages.
-  QVERIFY(Road::clickTab(m_window->tpMain, 0));
-  QVERIFY(Road::type(m_window->StoryTitle, QStringLiteral("Lighthouse")));
-  QVERIFY(Road::click(m_window->btnAddUpdate));
-  QVERIFY(Road::clickRow(m_window->lbProject,
-                         Road::row(m_window->lbProject, QStringLiteral("Lighthouse"))));
+  QVERIFY(UserInput::clickTab(m_window->tpMain, 0));
+  QVERIFY(UserInput::type(m_window->StoryTitle, QStringLiteral("Lighthouse")));
+  QVERIFY(UserInput::click(m_window->btnAddUpdate));
+  QVERIFY(UserInput::clickRow(m_window->lbProject,
+                              UserInput::row(m_window->lbProject, QStringLiteral("Lighthouse"))));
   shown = openAndPick(0);
   QVERIFY(shown);
   m_messages->clear();
   m_popoverWithMessage.clear();
   m_messages->queue(MessageService::Answer::Cancel);
-  QVERIFY(Road::click(shown->copyButton()));
+  QVERIFY(UserInput::click(shown->copyButton()));
   QVERIFY(shown && shown->isVisible());
-  QVERIFY(Road::click(shown->copyButton()));
+  QVERIFY(UserInput::click(shown->copyButton()));
   QCOMPARE(m_messages->messages().size(), 3);
-  QCOMPARE(m_messages->messages().last(), QStringLiteral("The narvex has been copied."));
+  QCOMPARE(m_messages->last().message, QStringLiteral("The narvex has been copied."));
   QCOMPARE(m_popoverWithMessage, QList<bool>({true, true, true}));
   QVERIFY(shown && shown->isVisible());
   QCOMPARE(shown->lbStories->selectedItems().value(0), shown->lbStories->topLevelItem(0));
-  QCOMPARE(Road::value(QStringLiteral("SELECT Q3TLMC FROM Narvex WHERE id=?"), {Globals::nx->id})
-               .toString(),
-           QStringLiteral("1-2-3-4"));
+  Query stored =
+      Globals::db->query(QStringLiteral("SELECT Q3TLMC FROM Narvex WHERE id=?"), {Globals::nx->id});
+  QVERIFY(stored.next());
+  QCOMPARE(stored.value(0).toString(), QStringLiteral("1-2-3-4"));
   QCOMPARE(m_window->sbtnPlot[0]->selectedIndex(), 1);
   QCOMPARE(m_window->sbtnPlot[1]->selectedIndex(), 0);
 

@@ -116,7 +116,7 @@ void TestQuestionPages::examplesButtons() {
 
 void TestQuestionPages::throughlinesPageAsCreated() {
   // The template's lines end in a carriage return; the golden file holds them with line feeds.
-  const QString notes = ThroughlinesPage::notesTemplate();
+  const QString notes = Narvex::throughlineNotesTemplate();
   QCOMPARE(notes,
            TestEnv::sourceText(QStringLiteral("tests/gui/questions/throughline_notes.golden.txt"))
                .replace(QLatin1Char('\n'), QLatin1Char('\r')));

@@ -10,6 +10,7 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingNarvexView.h"
+#include "support/Shots.h"
 #include "support/UrlRecorder.h"
 
 #include <QApplication>
@@ -36,12 +37,6 @@ wPopoverStoryExamples* openPopover() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* p = qobject_cast<wPopoverStoryExamples*>(w); p && p->isVisible()) return p;
   return nullptr;
-}
-
-// Saves a picture of the widget for a look by eye when NARVEX_SHOTS names a folder.
-void shot(QWidget* widget, const char* name) {
-  const QString folder = qEnvironmentVariable("NARVEX_SHOTS");
-  if (!folder.isEmpty()) widget->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
 }
 }  // namespace
 
@@ -86,7 +81,7 @@ void TestStoryExamplesPopover::buttonShowsCountOrHides() {
   button->CheckPattern(answers(QStringLiteral("2-1-1-2")), -1);
   QVERIFY(button->isVisible());
   QCOMPARE(button->text(), QStringLiteral("2 story examples ..."));
-  shot(&page, "examples-button.png");
+  QVERIFY(Shots::take(&page, QStringLiteral("examples-button")));
 
   button->CheckPattern(answers(QStringLiteral("1-2-2-1")), -1);
   QVERIFY(button->isVisible());
@@ -154,7 +149,7 @@ void TestStoryExamplesPopover::pickClearAndLink() {
   QVERIFY(popover->lblLinkTheory->isVisible());
   QVERIFY(popover->copyButton()->isEnabled());
   QCOMPARE(popover->theoryAddress(), kBase + QStringLiteral("/analyses/alpha"));
-  shot(popover, "examples-popover.png");
+  QVERIFY(Shots::take(popover, QStringLiteral("examples-popover")));
   {
     UrlRecorder urls;
     QTest::mouseClick(popover->lblLinkTheory, Qt::LeftButton);
@@ -210,7 +205,7 @@ void TestStoryExamplesPopover::adoptionAsksForReload() {
   QCOMPARE(reload.count(), 0);
   QTest::mouseClick(popover->copyButton(), Qt::LeftButton);
   QCOMPARE(reload.count(), 1);
-  QCOMPARE(messages.messages().last(), QStringLiteral("The narvex has been copied."));
+  QCOMPARE(messages.last().message, QStringLiteral("The narvex has been copied."));
   // The popover stays open with its selection.
   QVERIFY(popover && popover->isVisible());
   QCOMPARE(popover->lbStories->selectedItems().size(), 1);
@@ -231,7 +226,7 @@ void TestStoryExamplesPopover::throughlinePromptOpensBesideTheButton() {
   // Another press opens another popover.
   QPointer<wSPJInfo> second = TLPrompt(anchor);
   QVERIFY(second && second != popover);
-  shot(second, "throughline-prompt.png");
+  QVERIFY(Shots::take(second, QStringLiteral("throughline-prompt")));
   delete popover;
   delete second;
 }

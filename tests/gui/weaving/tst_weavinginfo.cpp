@@ -58,7 +58,7 @@ private:
 void TestWeavingInfo::initTestCase() {
   Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("info.db")));
   QVERIFY(Globals::db);
-  Globals::dbversion = QStringLiteral("035");
+  Globals::dbversion = TestEnv::programDbVersionText();
 }
 
 // Story 7 has card rows for Main Character, Overall Story and Impact Character (none for

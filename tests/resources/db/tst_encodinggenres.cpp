@@ -3,14 +3,12 @@
 // of these tables hold on the sources and catch broken rows.
 #include "DbBuilder.h"
 #include "core/app/Db.h"
-#include "core/app/EncDecDB.h"
 #include "core/encoding/ActProgression.h"
 #include "support/ProcessState.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,11 +83,9 @@ void TestEncodingGenres::initTestCase() {
 // throughline column, every throughline and domain its questions, and every genre one
 // explanation row per throughline.
 void TestEncodingGenres::readersFindTheirRows() {
-  Db db;
-  const QString path =
-      TestEnv::resourceDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging);
-  QVERIFY2(QFileInfo::exists(path), qPrintable(path));
-  QVERIFY(db.open(path, EncDecDB::connectionKey(), true));
+  const std::unique_ptr<Db> shipped = TestEnv::openShippedDb();
+  QVERIFY(shipped);
+  Db& db = *shipped;
   QCOMPARE(column(db, QStringLiteral("SELECT count(*) FROM PatternsBSPattern")),
            QStringList{QStringLiteral("24")});
   QStringList failures;

@@ -4,12 +4,10 @@
 // and catch broken rows.
 #include "DbBuilder.h"
 #include "core/app/Db.h"
-#include "core/app/EncDecDB.h"
 #include "support/ProcessState.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -194,23 +192,12 @@ void TestExamples::initTestCase() {
   QVERIFY(m_db);
 }
 
-void TestExamples::construction_data() {
-  QTest::addColumn<bool>("shipped");
-  QTest::newRow("catalogue sources") << false;
-  QTest::newRow("shipped database") << true;
-}
+void TestExamples::construction_data() { TestEnv::addCatalogueRows(); }
 
 void TestExamples::construction() {
-  QFETCH(bool, shipped);
-  Db shippedDb;
-  Db* db = m_db.get();
-  if (shipped) {
-    const QString path =
-        TestEnv::resourceDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging);
-    QVERIFY2(QFileInfo::exists(path), qPrintable(path));
-    QVERIFY(shippedDb.open(path, EncDecDB::connectionKey(), true));
-    db = &shippedDb;
-  }
+  const TestEnv::RowCatalogue catalogue(m_db.get());
+  Db* db = catalogue.db();
+  QVERIFY(db);
   const QStringList faults = constructionFaults(*db);
   QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(QLatin1Char('\n'))));
 }

@@ -2,7 +2,6 @@
 // in them, and the build-time checks hold on them and catch broken rows.
 #include "DbBuilder.h"
 #include "core/app/Db.h"
-#include "core/app/EncDecDB.h"
 #include "core/model/Throughline.h"
 #include "core/model/ThroughlineConstruction.h"
 #include "support/ProcessState.h"
@@ -102,27 +101,16 @@ void TestStoryPoints::initTestCase() {
   QVERIFY(m_db);
 }
 
-void TestStoryPoints::construction_data() {
-  QTest::addColumn<bool>("shipped");
-  QTest::newRow("catalogue sources") << false;
-  QTest::newRow("shipped database") << true;
-}
+void TestStoryPoints::construction_data() { TestEnv::addCatalogueRows(); }
 
 // For every domain, every problem and every answer to Resolve and Growth, each
 // throughline that the construction derives is found exactly once, converts to positions
 // inside its quads, and has its concern in the same position as the source's: the
 // construction's own plan, lookups and rule run over the catalogue.
 void TestStoryPoints::construction() {
-  QFETCH(bool, shipped);
-  Db shippedDb;
-  Db* db = m_db.get();
-  if (shipped) {
-    const QString path =
-        TestEnv::resourceDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging);
-    QVERIFY2(QFileInfo::exists(path), qPrintable(path));
-    QVERIFY(shippedDb.open(path, EncDecDB::connectionKey(), true));
-    db = &shippedDb;
-  }
+  const TestEnv::RowCatalogue catalogue(m_db.get());
+  Db* db = catalogue.db();
+  QVERIFY(db);
   const QStringList domains = levelCaptions(*db, 0, {});
   QCOMPARE(domains,
            QStringList({QStringLiteral("Situation"), QStringLiteral("Activity"),

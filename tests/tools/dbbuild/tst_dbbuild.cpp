@@ -29,10 +29,6 @@ private:
 };
 
 namespace {
-QString shippedFile() {
-  return TestEnv::resourceDir() + QLatin1Char('/') + EncDecDB::dbNameFor(EncDecDB::Staging);
-}
-
 bool probe(Db& db) { return db.query(QStringLiteral("SELECT count(*) FROM sqlite_master")).next(); }
 
 qint64 single(Db& db, const QString& sql) {
@@ -56,17 +52,17 @@ void TestDbBuild::init() { m_state.emplace(); }
 void TestDbBuild::cleanup() { m_state.reset(); }
 
 void TestDbBuild::shippedFileOpensOnlyWithKey() {
-  QVERIFY(QFile::exists(shippedFile()));
+  QVERIFY(QFile::exists(TestEnv::shippedDbFile()));
   const QByteArray key = EncDecDB::connectionKey();
   Db right;
-  QVERIFY(right.open(shippedFile(), key, true));
+  QVERIFY(right.open(TestEnv::shippedDbFile(), key, true));
   QVERIFY(probe(right));
-  QCOMPARE(single(right, QStringLiteral("PRAGMA user_version")), qint64(35));
+  QCOMPARE(single(right, QStringLiteral("PRAGMA user_version")), EncDecDB::ProgramUserVersion);
   QCOMPARE(single(right, QStringLiteral("SELECT count(*) FROM Question")), qint64(8));
   QCOMPARE(single(right, QStringLiteral("SELECT count(*) FROM Narvex")), qint64(0));
   right.close();
 
-  QFile file(shippedFile());
+  QFile file(TestEnv::shippedDbFile());
   QVERIFY(file.open(QIODevice::ReadOnly));
   const bool plainHeader = file.read(16).startsWith("SQLite format 3");
   if (EncDecDB::Staging != 1) {
@@ -77,7 +73,7 @@ void TestDbBuild::shippedFileOpensOnlyWithKey() {
   QCOMPARE(key.size(), 12);
   for (const QByteArray& wrong : {QByteArray(), QByteArray("not-the-key!")}) {
     Db db;
-    QVERIFY(db.open(shippedFile(), wrong, true));
+    QVERIFY(db.open(TestEnv::shippedDbFile(), wrong, true));
     QVERIFY(!probe(db));
   }
 }
@@ -172,7 +168,7 @@ void TestDbBuild::fixtureDb() {
     const QString path = dir.filePath(QStringLiteral("fixture%1.db").arg(key.size()));
     auto db = TestEnv::createFixtureDb(path, key);
     QVERIFY(db);
-    QCOMPARE(single(*db, QStringLiteral("PRAGMA user_version")), qint64(35));
+    QCOMPARE(single(*db, QStringLiteral("PRAGMA user_version")), EncDecDB::ProgramUserVersion);
     QCOMPARE(single(*db, QStringLiteral("SELECT count(*) FROM StoryProblem")), qint64(256));
     QCOMPARE(
         single(*db, QStringLiteral("SELECT count(*) FROM Dictionary WHERE fld = 'FixtureSection'")),

@@ -1,0 +1,140 @@
+#pragma once
+
+// The screen the benchmarks' windows show on, and the moment a window counts as shown:
+// both as a user meets them. A window is shown once it is exposed on the screen and
+// painted. The screen is a real display server: the user's own when one is set, else an
+// Xvfb that the benchmark starts for its run (and its child processes inherit) when Xvfb
+// is installed. Only without either do the windows go to the offscreen platform, where a
+// bare window's start swings several times over from one run to the next, so that its
+// figures are no reference.
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QStandardPaths>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class BenchDisplay final {
+public:
+  // Call first in main, before any application object exists.
+  BenchDisplay() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+      m_description = QStringLiteral("the platform %1 (QT_QPA_PLATFORM)")
+                          .arg(qEnvironmentVariable("QT_QPA_PLATFORM"));
+    } else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+      m_description =
+          QStringLiteral("the Wayland display %1").arg(qEnvironmentVariable("WAYLAND_DISPLAY"));
+    } else if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+      m_description = QStringLiteral("the X display %1").arg(qEnvironmentVariable("DISPLAY"));
+    } else if (startXvfb()) {
+      m_description = QStringLiteral("the X display %1 of an Xvfb started for this run")
+                          .arg(qEnvironmentVariable("DISPLAY"));
+    } else {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      m_description = QStringLiteral(
+          "the offscreen platform (no display server, and no Xvfb installed): window "
+          "figures swing widely and are no reference");
+    }
+  }
+  ~BenchDisplay() {
+    if (m_xvfb <= 0) return;
+    ::kill(m_xvfb, SIGTERM);
+    ::waitpid(m_xvfb, nullptr, 0);
+  }
+  BenchDisplay(const BenchDisplay&) = delete;
+  BenchDisplay& operator=(const BenchDisplay&) = delete;
+
+  // Where the windows show, for the report's first line.
+  QString description() const { return m_description; }
+
+  // Shows the window and returns once it is exposed and painted (at most five seconds).
+  static void showAndWait(QWidget* window) {
+    ShownWatch watch(window);
+    qApp->installEventFilter(&watch);
+    window->show();
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &watch.loop, &QEventLoop::quit);
+    guard.start(5000);
+    QCoreApplication::processEvents();
+    if (!watch.shown()) watch.loop.exec();
+    qApp->removeEventFilter(&watch);
+  }
+
+private:
+  class ShownWatch final : public QObject {
+  public:
+    explicit ShownWatch(QWidget* window) : m_window(window) {}
+    QEventLoop loop;
+    bool shown() const {
+      return m_painted && m_window->windowHandle() && m_window->windowHandle()->isExposed();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+          static_cast<QWidget*>(watched)->window() == m_window) {
+        m_painted = true;
+        // Ends the wait once this paint is done.
+        if (shown()) QTimer::singleShot(0, &loop, &QEventLoop::quit);
+      }
+      return false;
+    }
+
+  private:
+    QWidget* m_window;
+    bool m_painted = false;
+  };
+
+  // Starts Xvfb on a free display, which it names when it is ready, and sets DISPLAY.
+  bool startXvfb() {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    int ready[2];
+    if (program.isEmpty() || ::pipe(ready) != 0) return false;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      // Quiet, and gone with the benchmark even when that ends abruptly.
+      ::close(ready[0]);
+      const int null = ::open("/dev/null", O_RDWR);
+      ::dup2(null, 1);
+      ::dup2(null, 2);
+      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+      const QByteArray path = program.toLocal8Bit();
+      const QByteArray fd = QByteArray::number(ready[1]);
+      ::execl(path.constData(), "Xvfb", "-displayfd", fd.constData(), "-screen", "0",
+              "1920x1200x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(ready[1]);
+    QByteArray number;
+    pollfd wait{ready[0], POLLIN, 0};
+    char c = 0;
+    while (pid > 0 && ::poll(&wait, 1, 10000) == 1 && ::read(ready[0], &c, 1) == 1 && c != '\n')
+      number += c;
+    ::close(ready[0]);
+    if (pid <= 0) return false;
+    bool ok = false;
+    number.toInt(&ok);
+    if (!ok) {
+      ::kill(pid, SIGTERM);
+      ::waitpid(pid, nullptr, 0);
+      return false;
+    }
+    m_xvfb = pid;
+    qputenv("DISPLAY", ":" + number);
+    return true;
+  }
+
+  pid_t m_xvfb = -1;
+  QString m_description;
+};

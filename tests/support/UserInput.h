@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class QAbstractButton;
+class QComboBox;
+class QTabWidget;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+class SegmentedButton;
+
+// Clicks and typing as a writer gives them: each goes only to a widget that a writer can
+// reach (visible and enabled) and answers false otherwise, so that a test can QVERIFY it.
+namespace UserInput {
+// A press of the left mouse button on the widget (at its centre unless at is given).
+bool click(QWidget* w, QPoint at = {});
+// A press on the indicator of a radio button or check box.
+bool clickIndicator(QAbstractButton* b);
+// A press on the tab's heading; true when the tab is then current.
+bool clickTab(QTabWidget* tabs, int index);
+// A press on a segment; true when it is then selected.
+bool clickSegment(SegmentedButton* b, int index);
+bool clickRow(QTreeWidget* list, QTreeWidgetItem* item);
+bool clickCell(QTableWidget* table, int row, int column);
+// Chooses a row of a pop-up menu with the arrow keys.
+bool chooseRow(QComboBox* box, int index);
+// Replaces what a text control holds by typing: select all, then the keys of the text.
+bool type(QWidget* w, const QString& text);
+
+// The first row of the list whose column holds the text.
+QTreeWidgetItem* row(QTreeWidget* list, const QString& text, int column = 0);
+// The text a line, plain-text or rich-text control shows; empty for any other widget.
+QString textOf(const QWidget* w);
+}  // namespace UserInput
