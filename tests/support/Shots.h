@@ -5,9 +5,9 @@
 class QWidget;
 
 // Pictures for a look by eye. They are taken only when NARVEX_SHOTS names a folder; a
-// normal run writes no picture anywhere. NARVEX_SHOTS is read here only. The offscreen
-// screen is small; for pictures of the main window at its full size give it the screen of
-// tests/e2e/shots-screen.json: QT_QPA_PLATFORM=offscreen:configfile=tests/e2e/shots-screen.json.
+// normal run writes no picture anywhere. NARVEX_SHOTS is read here only. Under CTest the
+// tests run on an offscreen screen of 1920x1200 (tests/support/screen.json); the README's
+// pictures are taken on the 1280x1024 screen of tests/e2e/shots-screen.json.
 namespace Shots {
 // The folder that NARVEX_SHOTS names; empty when no pictures are wanted.
 QString folder();

@@ -5,6 +5,7 @@
 // 1366 x 768, 1280 x 720, 1920 x 1200, 1920 x 1200 at 150 % and 1366 x 768 at 150 %.
 #include "support/ModalHelper.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include "gui/characters/dlgSwitchCharacterTrait.h"
@@ -262,11 +263,10 @@ void TestWStartScreens::dialogsAndPopoversWithinTheScreen() {
 void TestWStartScreens::grabScreens() {
   // Pictures for a look by eye: NARVEX_SHOTS=<folder>. Every page maximised on each screen,
   // <screen>-page<n>.png, and the trait switch on the smallest.
-  const QString folder = qEnvironmentVariable("NARVEX_SHOTS");
-  if (folder.isEmpty()) QSKIP("NARVEX_SHOTS not set");
-  const auto save = [&folder](QWidget* w, const QString& name) {
+  if (Shots::folder().isEmpty()) QSKIP("NARVEX_SHOTS not set");
+  const auto save = [](QWidget* w, const QString& name) {
     QTest::qWait(50);
-    QVERIFY(w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+    QVERIFY(Shots::take(w, name));
   };
   for (const char* name : {"1 laptop", "2 small", "4 large at 150 %", "5 laptop at 150 %"}) {
     putOn(screenNamed(QString::fromLatin1(name)), true);
