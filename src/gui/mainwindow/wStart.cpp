@@ -17,6 +17,7 @@
 #include "gui/encoding/EncodingPage.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/mainwindow/MainWindowView.h"
+#include "gui/mainwindow/PageBuilder.h"
 #include "gui/narrativespace/NarrativePage.h"
 #include "gui/projects/ReportPage.h"
 #include "gui/projects/StoryDataPage.h"
@@ -32,7 +33,6 @@
 #include "core/model/Narvex.h"
 #include "core/pages/HelpRequest.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -42,10 +42,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
-
-#include <functional>
-#include <iterator>
-#include <utility>
 
 using namespace WindowPlace;
 
@@ -57,41 +53,6 @@ constexpr QSize kDesignSize(1280, 1000);
 constexpr QSize kMinimumSize(1280, 800);
 constexpr int kMaximumSide = 32000;
 constexpr int kLeastHelpWidth = 300;
-// The pages after Story Data, in the order they are built.
-constexpr int kPageOrder[] = {1, 2, 3, 9, 6, 7, 5, 8, 4};
-constexpr int kLaterPages = int(std::size(kPageOrder));
-// Should no paint come (a minimised window), the missing pages are built after this.
-constexpr int kBuildWithoutPaintMs = 1000;
-
-// Until the pages stand: the first key, button, wheel or drop anywhere in the application
-// builds them before it is handled.
-class InputGuard final : public QObject {
-public:
-  explicit InputGuard(std::function<void()> build) : m_build(std::move(build)) {}
-
-protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::KeyPress:
-      case QEvent::ShortcutOverride:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel:
-      case QEvent::ContextMenu:
-      case QEvent::DragEnter:
-      case QEvent::Drop:
-      case QEvent::TouchBegin:
-        m_build();
-        break;
-      default:
-        break;
-    }
-    return false;
-  }
-
-private:
-  std::function<void()> m_build;
-};
 }  // namespace
 
 wStart* wStart::instance() {
@@ -106,11 +67,7 @@ wStart* wStart::open() {
   if (!g_window) g_window = new wStart(false);
   wStart* window = g_window;
   window->runOpenings();
-  if (!window->m_pagesBuilt) {
-    window->m_buildAfterPaint = true;
-    window->guardInput(true);
-    QTimer::singleShot(kBuildWithoutPaintMs, window, &wStart::buildPages);
-  }
+  window->m_pageBuilder->buildAfterFirstPaint();
   window->Show();
   return window;
 }
@@ -118,7 +75,7 @@ wStart* wStart::open() {
 wStart* wStart::prepare() {
   if (!g_window) g_window = new wStart(false);
   g_window->runOpenings();
-  g_window->buildPagesStepwise();
+  g_window->m_pageBuilder->buildStepwise();
   return g_window;
 }
 
@@ -156,6 +113,9 @@ wStart::wStart(bool allPages, bool withData) : QMainWindow(nullptr) {
 
   CreateControls(central);
   m_view = std::make_unique<MainWindowView>(this);
+  m_pageBuilder = new PageBuilder(
+      this, [this] { runOpenings(); }, [this](int tab) { buildPage(tab); },
+      [this] { completePages(); });
   ReturnKeyFilter::install(this);
   if (withData) runOpenings();
   if (allPages) buildPages();
@@ -203,11 +163,9 @@ void wStart::connectHelp(Page* page) {
           [this](const HelpRequestPtr& request) { ctHTML->setD(request); });
 }
 
-bool wStart::buildNextPage() {
-  if (m_pagesMade >= kLaterPages) return false;
-  const int index = kPageOrder[m_pagesMade];
-  QWidget* page = tpMain->page(index);
-  switch (index) {
+void wStart::buildPage(int tab) {
+  QWidget* page = tpMain->page(tab);
+  switch (tab) {
     case 1:
       mainCharacterPage = new MainCharacterPage(page);
       break;
@@ -238,63 +196,20 @@ bool wStart::buildNextPage() {
     default:
       break;
   }
-  if (Page* made = pageAt(index)) connectHelp(made);
-  ++m_pagesMade;
-  return true;
+  if (Page* made = pageAt(tab)) connectHelp(made);
 }
 
-void wStart::buildPages() {
-  if (m_pagesBuilt || m_buildingPages) return;
-  runOpenings();
-  m_buildingPages = true;
-  while (buildNextPage()) {
-  }
+void wStart::buildPages() { m_pageBuilder->buildAll(); }
+
+bool wStart::pagesBuilt() const { return m_pageBuilder->isDone(); }
+
+void wStart::completePages() {
   collectPageControls();
   connectPages();
   runPageOpenings();
   Event_Opening();
   // The hint timer runs from the moment the window is complete.
   timerHint->start();
-  m_buildingPages = false;
-  m_pagesBuilt = true;
-  m_buildAfterPaint = false;
-  guardInput(false);
-}
-
-void wStart::buildPagesStepwise() {
-  if (m_pagesBuilt || m_stepping) return;
-  m_stepping = true;
-  QTimer::singleShot(0, this, [this] {
-    m_stepping = false;
-    if (m_pagesBuilt || m_buildingPages) return;
-    if (m_pagesMade < kLaterPages) {
-      buildNextPage();
-      buildPagesStepwise();
-    } else {
-      buildPages();
-    }
-  });
-}
-
-void wStart::guardInput(bool on) {
-  if (on && !m_inputGuard) {
-    m_inputGuard = std::make_unique<InputGuard>([this] { buildPages(); });
-    qApp->installEventFilter(m_inputGuard.get());
-  } else if (!on && m_inputGuard) {
-    qApp->removeEventFilter(m_inputGuard.get());
-    m_inputGuard.reset();
-  }
-}
-
-bool wStart::event(QEvent* event) {
-  const bool handled = QMainWindow::event(event);
-  // The first paint has put the window on the screen: the missing pages follow at once,
-  // on the next turn of the event loop (not while painting).
-  if (event->type() == QEvent::Paint && m_buildAfterPaint) {
-    m_buildAfterPaint = false;
-    QTimer::singleShot(0, this, &wStart::buildPages);
-  }
-  return handled;
 }
 
 void wStart::createFrame(QWidget* central) {

@@ -15,6 +15,7 @@ class MainWindowView;
 class NarrativePage;
 class OverallStoryPage;
 class Page;
+class PageBuilder;
 class PremisePage;
 class QComboBox;
 class QLabel;
@@ -81,7 +82,7 @@ public:
   ~wStart() override;
 
   // True once every page has been built and has run its opening.
-  bool pagesBuilt() const { return m_pagesBuilt; }
+  bool pagesBuilt() const;
 
   // Makes the window visible and brings it to the front.
   void Show();
@@ -224,7 +225,6 @@ public:
   void btnCreateVersionInfo_Pressed();
 
 protected:
-  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -237,18 +237,16 @@ private:
   void createFrame(QWidget* central);
   // The frame's and the first page's openings, once.
   void runOpenings();
-  // Builds the next page still missing; false when none was missing.
-  bool buildNextPage();
-  // Builds every missing page and runs what needs them all: their controls collected and
-  // wired, their openings, then the window's opening. Nothing while it runs already.
+  // Builds the page of one of the later tabs (see PageBuilder).
+  void buildPage(int tab);
+  // Builds every missing page (see PageBuilder); nothing while that runs already.
   void buildPages();
+  // Once every page stands: their controls collected and wired, their openings, then the
+  // window's opening.
+  void completePages();
   void collectPageControls();
   void connectPages();
   void runPageOpenings();
-  // Builds the next page on a later turn of the event loop, and so on until all stand.
-  void buildPagesStepwise();
-  // While pages are missing, a press of a key or a button anywhere first builds them.
-  void guardInput(bool on);
   void ctEncDecDB1_Opening() {}
   // The one road of a page's help requests to the help panel, connected once per page.
   void connectHelp(Page* page);
@@ -266,13 +264,7 @@ private:
   bool m_sortDescending = false;
 
   std::unique_ptr<MainWindowView> m_view;
-  // How many of the pages after Story Data have been built, in the order of kPageOrder.
-  int m_pagesMade = 0;
   bool m_openingsRun = false;
-  bool m_pagesBuilt = false;
-  bool m_buildingPages = false;
-  bool m_stepping = false;
-  // Set by open(): the first paint starts the building of the missing pages.
-  bool m_buildAfterPaint = false;
-  std::unique_ptr<QObject> m_inputGuard;
+  // Builds the pages after Story Data in stages; a child of the window.
+  PageBuilder* m_pageBuilder = nullptr;
 };
