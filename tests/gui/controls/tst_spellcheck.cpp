@@ -118,6 +118,8 @@ private slots:
   void correctionIsOneUndoStep_data();
   void correctionIsOneUndoStep();
   void addedWordsAreKeptPerUser();
+  void wordListWithoutFinalLineBreak();
+  void unwritableWordListIsReportedOnce();
   void longParagraphIsLeftUnchecked();
   void longTextIsCheckedWhereItIsSeen();
   void everyTextAreaIsCheckedAndNoTextField();
@@ -204,6 +206,14 @@ void TestSpellCheck::misspeltWords_data() {
       << "draft2 draft_x http://exmple.org/x mail@exmple.org www.exmple.org" << QStringList{};
   QTest::newRow("a Latin-1 dictionary") << "de_DE"
                                         << "Bär Bärr schön Spaß" << QStringList{"Bärr"};
+  // A word in a script the dictionary has no word in is not its to judge.
+  QTest::newRow("Arabic and Hindi under English")
+      << "en_US"
+      << "the كتاب writre नमस्ते दुनिया 故事" << QStringList{"writre"};
+  QTest::newRow("Greek under a Latin-1 dictionary") << "de_DE"
+                                                    << "Bärr λόγος" << QStringList{"Bärr"};
+  QTest::newRow("Latin under a Cyrillic dictionary") << "ru_RU"
+                                                     << "мир writre дрм" << QStringList{"дрм"};
 }
 
 void TestSpellCheck::misspeltWords() {
@@ -224,6 +234,13 @@ void TestSpellCheck::unusableDictionaryLeavesCheckingOff_data() {
       << QByteArray("SET UTF-8\n") << QByteArray("writre\n");
   QTest::newRow("an encoding nobody converts")
       << QByteArray("SET NO-SUCH-ENCODING\n") << QByteArray("1\nwritre\n");
+  QTest::newRow("an absurd word count")
+      << QByteArray("SET UTF-8\n") << QByteArray("999999999\nthe\nwriter\n");
+  QTest::newRow("more words counted than the file can hold")
+      << QByteArray("SET UTF-8\n") << QByteArray("50\nthe\nwriter\n");
+  QTest::newRow("a count and no words") << QByteArray("SET UTF-8\n") << QByteArray("2\n\n\n\n");
+  QTest::newRow("words it does not load")
+      << QByteArray("SET UTF-8\nFORBIDDENWORD X\n") << QByteArray("2\nthe/X\nwriter/X\n");
 }
 
 void TestSpellCheck::unusableDictionaryLeavesCheckingOff() {
@@ -244,12 +261,12 @@ void TestSpellCheck::unusableDictionaryLeavesCheckingOff() {
   SpellChecker::setShared(&checker);
   QPlainTextEdit area;
   SpellCheck::attach(&area);
-  area.setPlainText(QStringLiteral("The writre is good"));
+  area.setPlainText(QStringLiteral("the writre is good"));
   QCoreApplication::processEvents();
   QVERIFY(marked(&area).isEmpty());
   const auto menu = menuAt(&area, QStringLiteral("writre"));
   QVERIFY(menu && !action(menu.get(), QStringLiteral("Add to Dictionary")));
-  QCOMPARE(area.toPlainText(), QStringLiteral("The writre is good"));
+  QCOMPARE(area.toPlainText(), QStringLiteral("the writre is good"));
   QVERIFY(messages.entries().isEmpty());
 
   // A broken dictionary for the language gives way to a usable English one.
@@ -407,6 +424,57 @@ void TestSpellCheck::addedWordsAreKeptPerUser() {
   SpellCheck::attach(&third);
   third.setPlainText(text);
   QCOMPARE(marked(&third), QStringList{"Zorbl"});
+}
+
+void TestSpellCheck::wordListWithoutFinalLineBreak() {
+  // A list written by hand may end without a line break: an added word goes on a line of
+  // its own, and both words are there after a restart.
+  const QString list = m_dir.filePath(QStringLiteral("handwritten.txt"));
+  QFile file(list);
+  QVERIFY(file.open(QIODevice::WriteOnly) && file.write("Narvexia") == 8);
+  file.close();
+  const auto restart = [&] {
+    auto checker = std::make_unique<SpellChecker>(QStringList{fixtureFolder()},
+                                                  QStringList{QStringLiteral("en_US")}, list);
+    checker->waitUntilLoaded();
+    return checker;
+  };
+  auto checker = restart();
+  QVERIFY(checker->isCorrect(QStringLiteral("Narvexia")));
+  checker->addToDictionary(QStringLiteral("Zorbl"));
+  checker = restart();
+  QVERIFY(checker->isCorrect(QStringLiteral("Narvexia")));
+  QVERIFY(checker->isCorrect(QStringLiteral("Zorbl")));
+  QVERIFY(!checker->isCorrect(QStringLiteral("writre")));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), QByteArray("Narvexia\nZorbl\n"));
+}
+
+void TestSpellCheck::unwritableWordListIsReportedOnce() {
+  // The list's folder cannot be made (a file stands in its place): the word is accepted
+  // for this run, and the writer is told once, not at every word.
+  QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  SpellChecker checker({fixtureFolder()}, {QStringLiteral("en_US")},
+                       m_dir.filePath(QStringLiteral("blocker/Narvex/Dictionary.txt")));
+  checker.waitUntilLoaded();
+  SpellChecker::setShared(&checker);
+  RecordingMessages messages;
+  QPlainTextEdit area;
+  SpellCheck::attach(&area);
+  area.setPlainText(QStringLiteral("Narvexia is Zorbl"));
+  for (const QString& word : {QStringLiteral("Narvexia"), QStringLiteral("Zorbl")}) {
+    const auto menu = menuAt(&area, word);
+    QVERIFY(menu);
+    action(menu.get(), QStringLiteral("Add to Dictionary"))->trigger();
+  }
+  QVERIFY(marked(&area).isEmpty());
+  QCOMPARE(messages.entries().size(), 1);
+  QVERIFY2(messages.entries().at(0).message.contains(QStringLiteral("Narvexia")),
+           qPrintable(messages.entries().at(0).message));
+  QVERIFY(messages.entries().at(0).explanation.contains(QStringLiteral("Dictionary.txt")));
+  QCOMPARE(messages.entries().at(0).icon, MessageDialog::Icon::Caution);
 }
 
 void TestSpellCheck::longParagraphIsLeftUnchecked() {
