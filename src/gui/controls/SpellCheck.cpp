@@ -19,14 +19,37 @@
 namespace {
 
 constexpr int kMaxSuggestions = 8;
+const QString kWatcherName = QStringLiteral("narvexSpellCheck");
 
-// Puts the spelling menu in place of the area's own, for a click in its viewport and for
-// the keyboard's menu key (then at the text cursor).
-class MenuFilter final : public QObject {
+bool isReadOnly(const QAbstractScrollArea* area) {
+  if (auto* p = qobject_cast<const QPlainTextEdit*>(area)) return p->isReadOnly();
+  if (auto* t = qobject_cast<const QTextEdit*>(area)) return t->isReadOnly();
+  return true;
+}
+
+QTextDocument* documentOf(const QAbstractScrollArea* area) {
+  if (auto* p = qobject_cast<const QPlainTextEdit*>(area)) return p->document();
+  if (auto* t = qobject_cast<const QTextEdit*>(area)) return t->document();
+  return nullptr;
+}
+
+// Keeps one area checked while it takes typing: a read-only area shows a text of the
+// program's (a hint, a generated text) or one the writer cannot change there, so it gets
+// no marks; it is checked from the moment it becomes editable. Also puts the spelling menu
+// in place of the area's own, for a click in its viewport and for the keyboard's menu key
+// (then at the text cursor).
+class AreaWatcher final : public QObject {
 public:
-  explicit MenuFilter(QAbstractScrollArea* area) : QObject(area), m_area(area) {}
+  AreaWatcher(QAbstractScrollArea* area, SpellChecker* checker)
+      : QObject(area), m_area(area), m_checker(checker) {
+    setObjectName(kWatcherName);
+    m_area->viewport()->installEventFilter(this);
+    m_area->installEventFilter(this);
+    follow();
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == m_area && event->type() == QEvent::ReadOnlyChange) follow();
     if (event->type() != QEvent::ContextMenu) return false;
     const auto* e = static_cast<QContextMenuEvent*>(event);
     QPoint pos = e->pos();
@@ -43,6 +66,17 @@ public:
   }
 
 private:
+  // Gives the area's document a highlighter while the area is editable, and none else.
+  void follow() {
+    QTextDocument* document = documentOf(m_area);
+    SpellHighlighter* highlighter = SpellHighlighter::of(document);
+    const bool editable = !isReadOnly(m_area);
+    if (editable && !highlighter && m_checker)
+      new SpellHighlighter(document, m_checker, m_area);
+    else if (!editable)
+      delete highlighter;
+  }
+
   QPoint cursorCenter() const {
     if (auto* p = qobject_cast<QPlainTextEdit*>(m_area)) return p->cursorRect().center();
     if (auto* t = qobject_cast<QTextEdit*>(m_area)) return t->cursorRect().center();
@@ -50,18 +84,16 @@ private:
   }
 
   QAbstractScrollArea* m_area = nullptr;
+  QPointer<SpellChecker> m_checker;
 };
 
 template <typename Area>
 void attachTo(Area* area) {
-  if (!area || SpellHighlighter::of(area->document())) return;
+  if (!area || area->template findChild<QObject*>(kWatcherName, Qt::FindDirectChildrenOnly)) return;
   SpellChecker* checker = SpellChecker::shared();
   // Without a dictionary the area stays as it is.
   if (!checker || checker->language().isEmpty()) return;
-  new SpellHighlighter(area->document(), checker, area);
-  auto* filter = new MenuFilter(area);
-  area->viewport()->installEventFilter(filter);
-  area->installEventFilter(filter);
+  new AreaWatcher(area, checker);
 }
 
 // Replaces the word at [start, start + length) of document by replacement as one undo

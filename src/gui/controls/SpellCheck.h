@@ -10,7 +10,9 @@ class QWidget;
 // Spell checking for the text areas whose design asks for it, over the shared checker
 // (SpellChecker::shared()): misspelt words are underlined while typing and in loaded text,
 // and the context menu offers corrections, "Add to Dictionary" and "Ignore" above the
-// usual edit entries. Without a dictionary the areas behave as if nothing were attached.
+// usual edit entries. Only an editable area is checked: a read-only one (the program's
+// own hints and generated texts) has no marks until it becomes editable. Without a
+// dictionary the areas behave as if nothing were attached.
 namespace SpellCheck {
 void attach(QPlainTextEdit* area);
 void attach(QTextEdit* area);

@@ -1,6 +1,7 @@
 #include "gui/controls/SpellChecker.h"
 
 #include "core/app/AppPaths.h"
+#include "core/app/Globals.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +13,10 @@
 #include <iconv.h>
 #include <hunspell.hxx>
 
+#include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,14 +88,54 @@ QByteArray affEncoding(const QString& aff) {
   return QByteArrayLiteral("ISO8859-1");
 }
 
-// A .dic file starts with the number of its words.
-bool hasWords(const QString& dic) {
+// A .dic file starts with the number of its words. The library sizes its tables by it, so
+// a count beyond what the file can hold (a word takes at least one byte) would have it ask
+// for gigabytes or refuse the file.
+bool hasPlausibleWordCount(const QString& dic) {
   QFile f(dic);
   if (!f.open(QIODevice::ReadOnly)) return false;
   QByteArray first = f.readLine(64).trimmed();
   if (first.startsWith("\xEF\xBB\xBF")) first = first.mid(3);
   bool ok = false;
-  return first.toLongLong(&ok) > 0 && ok;
+  const qint64 count = first.toLongLong(&ok);
+  return ok && count > 0 && count <= f.size();
+}
+
+// The word of a line of a .dic file, in the file's encoding: what stands before its flags
+// ("word/flags", where "\/" is a slash of the word) and its fields (after a tab).
+std::string wordOfLine(QByteArray line) {
+  const qsizetype tab = line.indexOf('\t');
+  if (tab >= 0) line.truncate(tab);
+  line = line.trimmed();
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    if (line.at(i) == '\\' && i + 1 < line.size()) {
+      line.remove(i, 1);
+    } else if (line.at(i) == '/') {
+      line.truncate(i);
+      break;
+    }
+  }
+  return line.toStdString();
+}
+
+bool isOfAnyScript(int script) {
+  return script == QChar::Script_Common || script == QChar::Script_Inherited ||
+         script == QChar::Script_Unknown;
+}
+
+// Calls take(script) for every letter of text that belongs to one script.
+template <typename Take>
+void forEachLetterScript(QStringView text, Take take) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t c = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    if (!QChar::isLetter(c)) continue;
+    const int script = QChar::script(c);
+    if (!isOfAnyScript(script) && !take(script)) return;
+  }
 }
 
 QString normalizedTag(const QString& tag) {
@@ -194,17 +238,14 @@ SpellChecker::SpellChecker(const QStringList& folders, const QStringList& langua
       names << name;
     }
   }
+  // Every one that looks usable, best first: the loading takes the first that loads words.
   for (const QString& name : candidates(languages, names)) {
     const QString base = folderOf.value(name) + u'/' + name;
     const QString aff = base + QStringLiteral(".aff");
     const QString dic = base + QStringLiteral(".dic");
-    if (!hasWords(dic)) continue;
-    auto codec = std::make_unique<Codec>(affEncoding(aff));
-    if (!codec->isValid()) continue;
-    m_language = name;
-    m_codec = std::move(codec);
-    m_files = {aff, dic};
-    break;
+    if (!hasPlausibleWordCount(dic) || !Codec(affEncoding(aff)).isValid()) continue;
+    if (m_language.isEmpty()) m_language = name;
+    m_files << aff << dic;
   }
 }
 
@@ -214,28 +255,67 @@ SpellChecker::~SpellChecker() {
 
 void SpellChecker::load() {
   if (m_files.isEmpty()) return;
-  const QByteArray affPath = QFile::encodeName(m_files.at(0));
-  const QByteArray dicPath = QFile::encodeName(m_files.at(1));
-  m_files.clear();
-  m_loading = std::async(std::launch::async, [this, affPath, dicPath] {
-    auto dictionary = std::make_unique<Hunspell>(affPath.constData(), dicPath.constData());
+  const QStringList files = std::exchange(m_files, {});
+  m_loading = std::async(std::launch::async, [this, files] {
+    Loaded loaded = loadFirstUsable(files);
     // Delivered only while this object lives: its destructor waits for this task first.
     QMetaObject::invokeMethod(
         this, [this] { finishLoading(); }, Qt::QueuedConnection);
-    return dictionary;
+    return loaded;
   });
+}
+
+SpellChecker::Loaded SpellChecker::loadFirstUsable(const QStringList& files) {
+  // Words of the .dic file tried on the loaded dictionary: it must know one of them.
+  constexpr std::size_t kWordsTried = 100;
+  for (qsizetype i = 0; i + 1 < files.size(); i += 2) {
+    const QString& aff = files.at(i);
+    const QString& dic = files.at(i + 1);
+    try {
+      auto dictionary = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
+                                                   QFile::encodeName(dic).constData());
+      auto codec =
+          std::make_unique<Codec>(QByteArray::fromStdString(dictionary->get_dict_encoding()));
+      QFile file(dic);
+      if (!codec->isValid() || !file.open(QIODevice::ReadOnly)) continue;
+      file.readLine();  // the word count
+      std::vector<std::string> words;
+      QSet<int> scripts;
+      while (!file.atEnd()) {
+        std::string word = wordOfLine(file.readLine());
+        if (word.empty()) continue;
+        forEachLetterScript(codec->decode(word), [&](int script) {
+          scripts.insert(script);
+          return true;
+        });
+        words.push_back(std::move(word));
+      }
+      const std::size_t step = std::max<std::size_t>(1, words.size() / kWordsTried);
+      bool knowsItsWords = false;
+      for (std::size_t k = 0; k < words.size() && !knowsItsWords; k += step)
+        knowsItsWords = dictionary->spell(words[k]);
+      if (!knowsItsWords) continue;
+      return {QFileInfo(dic).completeBaseName(), std::move(dictionary), std::move(codec),
+              std::move(scripts)};
+    } catch (const std::exception&) {
+      // A dictionary the library cannot take (out of memory on a broken file): the next.
+    }
+  }
+  return {};
 }
 
 void SpellChecker::finishLoading() {
   if (!m_loading.valid()) return;
-  std::unique_ptr<Hunspell> dictionary = m_loading.get();
-  auto codec = std::make_unique<Codec>(QByteArray::fromStdString(dictionary->get_dict_encoding()));
-  if (!codec->isValid()) {
+  Loaded loaded = m_loading.get();
+  if (!loaded.dictionary) {
+    // None loads words: as if there were no dictionary.
     m_language.clear();
     return;
   }
-  m_codec = std::move(codec);
-  m_dictionary = std::move(dictionary);
+  m_language = loaded.language;
+  m_codec = std::move(loaded.codec);
+  m_scripts = std::move(loaded.scripts);
+  m_dictionary = std::move(loaded.dictionary);
   for (const QString& word : std::as_const(m_accepted)) {
     bool ok = false;
     const std::string encoded = toDictionary(word, &ok);
@@ -260,12 +340,22 @@ bool SpellChecker::isCorrect(const QString& word) const {
   const auto known = m_verdicts.constFind(word);
   if (known != m_verdicts.cend()) return *known;
   bool ok = false;
-  const std::string encoded = toDictionary(word, &ok);
-  // A word the dictionary's encoding cannot hold is not its to judge.
+  // A word in a script the dictionary does not know, or that its encoding cannot hold, is
+  // not its to judge.
+  const std::string encoded = isInItsScripts(word) ? toDictionary(word, &ok) : std::string();
   const bool correct = !ok || m_dictionary->spell(encoded);
   if (m_verdicts.size() >= kMaxVerdicts) m_verdicts.clear();
   m_verdicts.insert(word, correct);
   return correct;
+}
+
+bool SpellChecker::isInItsScripts(const QString& word) const {
+  bool known = true;
+  forEachLetterScript(word, [&](int script) {
+    known = m_scripts.contains(script);
+    return known;
+  });
+  return known;
 }
 
 QList<SpellChecker::Range> SpellChecker::misspelt(QStringView text) const {
@@ -311,15 +401,40 @@ void SpellChecker::accept(const QString& word) {
 void SpellChecker::addToDictionary(const QString& word) {
   const QString w = word.trimmed();
   if (w.isEmpty()) return;
-  if (!m_personal.contains(w) && !m_wordListFile.isEmpty()) {
-    m_personal.insert(w);
-    // A list that cannot be written keeps the word for this run only.
-    QDir().mkpath(QFileInfo(m_wordListFile).absolutePath());
-    QFile list(m_wordListFile);
-    if (list.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-      list.write(w.toUtf8() + '\n');
-  }
+  QString reason;
+  const bool kept = m_personal.contains(w) || m_wordListFile.isEmpty() || keep(w, &reason);
+  if (kept) m_personal.insert(w);
   accept(w);
+  if (kept || m_toldListUnwritable) return;
+  m_toldListUnwritable = true;
+  Globals::MsgBox(
+      QStringLiteral("\u201C%1\u201D was not added to your word list for good.").arg(w),
+      QStringLiteral("It is accepted until Narvex ends, as is every word added while the list "
+                     "cannot be written. The list %1 cannot be written: %2")
+          .arg(QDir::toNativeSeparators(m_wordListFile), reason));
+}
+
+bool SpellChecker::keep(const QString& word, QString* reason) const {
+  const QString folder = QFileInfo(m_wordListFile).absolutePath();
+  if (!QDir().mkpath(folder)) {
+    *reason = QStringLiteral("its folder cannot be made.");
+    return false;
+  }
+  QByteArray line = word.toUtf8() + '\n';
+  // A list whose last line has no line break of its own (written by hand, or cut short)
+  // gets one first, so that the word is never glued to that line.
+  QFile existing(m_wordListFile);
+  if (existing.open(QIODevice::ReadOnly) && existing.size() > 0 &&
+      existing.seek(existing.size() - 1) && existing.read(1) != "\n")
+    line.prepend('\n');
+  existing.close();
+  QFile list(m_wordListFile);
+  if (!list.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text) ||
+      list.write(line) != line.size() || !list.flush()) {
+    *reason = list.errorString() + u'.';
+    return false;
+  }
+  return true;
 }
 
 void SpellChecker::ignore(const QString& word) {

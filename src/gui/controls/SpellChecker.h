@@ -16,13 +16,18 @@ class Hunspell;
 // Judges the spelling of words with an installed dictionary (a pair of .aff and .dic files
 // of the Hunspell library). The dictionary is the first usable one for the preferred
 // languages, else an English one; without one the checker stays inactive and accepts every
-// word, silently. The dictionary loads in the background when load() is first called (the
-// highlighters call it for the first text they see), so building a window never waits for
-// it: until it has loaded every word is accepted, and changed() tells when the verdicts
-// change (loaded, a word added or ignored).
+// word, silently. A dictionary whose word count is implausible, or that turns out to know
+// none of its words once loaded, is no usable one. The dictionary loads in the background
+// when load() is first called (the highlighters call it for the first text they see), so
+// building a window never waits for it: until it has loaded every word is accepted, and
+// changed() tells when the verdicts change (loaded, a word added or ignored).
+// A dictionary judges only words written in the scripts of its own words: an Arabic or a
+// Hindi word under an English dictionary is accepted, not marked.
 // Words added to the dictionary are appended to a per-user word list (UTF-8, one word a
-// line) that every checker made with the same file reads; ignored words are accepted until
-// the checker ends. Nothing here ever changes a text: callers only mark what it reports.
+// line) that every checker made with the same file reads; when the list cannot be written
+// the word is accepted until the checker ends, and the writer is told so once. Ignored
+// words are accepted until the checker ends. Nothing here ever changes a text: callers
+// only mark what it reports.
 class SpellChecker final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(SpellChecker)
@@ -88,17 +93,34 @@ signals:
 
 private:
   class Codec;
+  // A dictionary loaded in the background, with what the checker needs of it; no
+  // dictionary when none of the files loaded words.
+  struct Loaded {
+    QString language;
+    std::unique_ptr<Hunspell> dictionary;
+    std::unique_ptr<Codec> codec;
+    QSet<int> scripts;
+  };
+  static Loaded loadFirstUsable(const QStringList& files);
   void finishLoading();
+  bool isInItsScripts(const QString& word) const;
+  // Appends the word to the word list; false with the reason when it cannot.
+  bool keep(const QString& word, QString* reason) const;
   void accept(const QString& word);
   std::string toDictionary(const QString& word, bool* ok) const;
 
   QString m_language;
   QString m_wordListFile;
-  QStringList m_files;  // the .aff and .dic files while they wait to be loaded
+  // The usable dictionaries' .aff and .dic files, in pairs, best first, while they wait to
+  // be loaded: the first that loads words is taken.
+  QStringList m_files;
   QSet<QString> m_personal;
   QSet<QString> m_accepted;
-  std::future<std::unique_ptr<Hunspell>> m_loading;
+  std::future<Loaded> m_loading;
   std::unique_ptr<Hunspell> m_dictionary;
   std::unique_ptr<Codec> m_codec;
+  // The scripts (QChar::Script) of the dictionary's words.
+  QSet<int> m_scripts;
+  bool m_toldListUnwritable = false;
   mutable QHash<QString, bool> m_verdicts;
 };

@@ -3,8 +3,10 @@
 #include "gui/controls/SpellChecker.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -13,12 +15,58 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
-// The cursor at a point of the view's viewport.
-QTextCursor cursorAt(const QWidget* view, QPoint point) {
-  if (auto* p = qobject_cast<const QPlainTextEdit*>(view)) return p->cursorForPosition(point);
-  if (auto* t = qobject_cast<const QTextEdit*>(view)) return t->cursorForPosition(point);
+// The top of the paragraph in the view's viewport coordinates (the top of its first line).
+qreal topInView(const QWidget* view, const QTextBlock& block) {
+  QTextCursor at(block);
+  if (auto* p = qobject_cast<const QPlainTextEdit*>(view)) return p->cursorRect(at).top();
+  if (auto* t = qobject_cast<const QTextEdit*>(view)) return t->cursorRect(at).top();
+  return 0;
+}
+
+QList<QTextEdit::ExtraSelection> marksOf(const QWidget* view) {
+  if (auto* p = qobject_cast<const QPlainTextEdit*>(view)) return p->extraSelections();
+  if (auto* t = qobject_cast<const QTextEdit*>(view)) return t->extraSelections();
   return {};
+}
+
+// Gives the view these marks, unless it has them already (setting them paints the view).
+void setMarks(QWidget* view, const QList<QTextEdit::ExtraSelection>& marks) {
+  const QList<QTextEdit::ExtraSelection> had = marksOf(view);
+  const auto same = [](const QTextEdit::ExtraSelection& a, const QTextEdit::ExtraSelection& b) {
+    return a.cursor.anchor() == b.cursor.anchor() && a.cursor.position() == b.cursor.position();
+  };
+  if (std::equal(had.begin(), had.end(), marks.begin(), marks.end(), same)) return;
+  if (auto* p = qobject_cast<QPlainTextEdit*>(view)) p->setExtraSelections(marks);
+  if (auto* t = qobject_cast<QTextEdit*>(view)) t->setExtraSelections(marks);
+}
+
+// A paragraph at the top of the view, or a little below it. A plain text area knows its
+// first visible paragraph; a styled one's hit test can answer a paragraph far from the
+// view while it still lays out a long text bit by bit, so the paragraphs laid out are
+// searched by their place instead, without laying out any more of them.
+QTextBlock nearTopOfView(const QWidget* view) {
+  if (auto* p = qobject_cast<const QPlainTextEdit*>(view))
+    return p->cursorForPosition(QPoint(0, 0)).block();
+  auto* t = qobject_cast<const QTextEdit*>(view);
+  if (!t) return {};
+  const QTextDocument* document = t->document();
+  const qreal top = t->verticalScrollBar()->value();
+  int low = 0;
+  int high = document->blockCount() - 1;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    const QTextLayout* layout = document->findBlockByNumber(middle).layout();
+    const bool above =
+        layout->lineCount() > 0 && layout->position().y() + layout->boundingRect().height() <= top;
+    if (above)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return document->findBlockByNumber(low);
 }
 }  // namespace
 
@@ -30,9 +78,12 @@ SpellHighlighter::SpellHighlighter(QTextDocument* document, SpellChecker* checke
   if (m_view) m_view->installEventFilter(this);
   if (auto* area = qobject_cast<QAbstractScrollArea*>(m_view))
     area->viewport()->installEventFilter(this);
-  // Connected ahead of the library's highlighter, so that it hears of a change first.
+  // Connected ahead of the library's highlighter, so that it hears of a change first, and
+  // through a child of its own, so that letting go of the library's highlighter (every
+  // connection of the document's changes to this object) keeps it.
   if (m_document)
-    connect(m_document, &QTextDocument::contentsChange, this, &SpellHighlighter::documentChanging);
+    connect(m_document, &QTextDocument::contentsChange, new QObject(this),
+            [this] { documentChanging(); });
   if (isLong()) {
     m_inViewOnly = true;
     checkInViewSoon();
@@ -45,9 +96,32 @@ SpellHighlighter::SpellHighlighter(QTextDocument* document, SpellChecker* checke
   if (m_checker) connect(m_checker, &SpellChecker::changed, this, &SpellHighlighter::refresh);
 }
 
+SpellHighlighter::~SpellHighlighter() {
+  // Nothing to take away from a document that goes (its view may be going as well).
+  if (!m_document) return;
+  if (m_inViewOnly && m_view) setMarks(m_view, {});
+  // The marks go as they came, without a change of the text (see refresh()). The library's
+  // highlighter clears every paragraph of a document it was given (for a long one that
+  // means laying it out anew); of one it was never given, only those it left marks in.
+  const QSignalBlocker quiet(m_document.data());
+  if (document())
+    setDocument(nullptr);
+  else
+    clearLayoutMarks();
+}
+
+void SpellHighlighter::clearLayoutMarks() {
+  if (!m_document) return;
+  const QSignalBlocker quiet(m_document.data());
+  for (QTextBlock b = m_document->begin(); b.isValid(); b = b.next()) {
+    if (b.layout()->formats().isEmpty()) continue;
+    b.layout()->clearFormats();
+    m_document->markContentsDirty(b.position(), b.length());
+  }
+}
+
 void SpellHighlighter::refresh() {
   if (m_inViewOnly) {
-    ++m_generation;
     checkInViewSoon();
     return;
   }
@@ -80,23 +154,26 @@ bool SpellHighlighter::isLong() const {
 
 void SpellHighlighter::documentChanging() {
   if (isLong()) {
-    ++m_generation;
     if (!m_inViewOnly) {
-      // Letting go clears the marks; the library's highlighter no longer hears of this
-      // change nor of the next ones.
+      // The library's highlighter no longer hears of this change nor of the next ones. It
+      // keeps the document: handing it back now would clear every paragraph while the
+      // change is still going on, which stops a styled text area from laying out the rest
+      // of the text. The marks it left (none after a new text) go once the change is through.
       m_inViewOnly = true;
-      setDocument(nullptr);
+      if (m_document) disconnect(m_document, &QTextDocument::contentsChange, this, nullptr);
+      QTimer::singleShot(0, this, [this] {
+        if (m_inViewOnly) clearLayoutMarks();
+      });
     }
     checkInViewSoon();
   } else if (m_inViewOnly) {
     // Short again: the library's highlighter takes the document back once this change is
     // through, and marks it whole.
     m_inViewOnly = false;
+    if (m_view) setMarks(m_view, {});
     QTimer::singleShot(0, this, [this] {
-      if (m_inViewOnly || !m_document || document() == m_document) return;
+      if (m_inViewOnly || !m_document) return;
       const QSignalBlocker quiet(m_document.data());
-      for (QTextBlock b = m_document->begin(); b.isValid(); b = b.next())
-        b.layout()->clearFormats();
       setDocument(m_document);
       refresh();
     });
@@ -119,31 +196,31 @@ void SpellHighlighter::checkInView() {
     m_checker->load();
     return;
   }
-  const QWidget* viewport = area->viewport();
-  const QTextBlock first = cursorAt(m_view, QPoint(0, 0)).block();
-  const QTextBlock last = cursorAt(m_view, QPoint(viewport->width(), viewport->height())).block();
-  // Marking is no change of the text: the owners must not hear of it (see refresh()).
-  const QSignalBlocker quiet(m_document.data());
-  for (QTextBlock b = first; b.isValid(); b = b.next()) {
-    if (b.userState() != m_generation) {
-      QList<QTextLayout::FormatRange> marks;
-      const QString text = b.text();
-      if (!text.isEmpty() && text.size() <= kLongestCheckedBlock)
-        for (const SpellChecker::Range& r : m_checker->misspelt(text))
-          marks.append({r.start, r.length, m_format});
-      if (marks != b.layout()->formats()) {
-        b.layout()->setFormats(marks);
-        m_document->markContentsDirty(b.position(), b.length());
-      }
-      b.setUserState(m_generation);
+  const qreal height = area->viewport()->height();
+  QAbstractTextDocumentLayout* layout = m_document->documentLayout();
+  QList<QTextEdit::ExtraSelection> marks;
+  QTextBlock b = nearTopOfView(m_view);
+  while (b.previous().isValid() && topInView(m_view, b) > 0) b = b.previous();
+  for (; b.isValid(); b = b.next()) {
+    const qreal top = topInView(m_view, b);
+    if (top >= height) break;
+    const QString text = b.text();
+    if (top + layout->blockBoundingRect(b).height() <= 0 || text.isEmpty() ||
+        text.size() > kLongestCheckedBlock)
+      continue;
+    for (const SpellChecker::Range& r : m_checker->misspelt(text)) {
+      QTextCursor word(m_document);
+      word.setPosition(b.position() + r.start);
+      word.setPosition(b.position() + r.start + r.length, QTextCursor::KeepAnchor);
+      marks.append({word, m_format});
     }
-    if (b == last) break;
   }
+  setMarks(m_view, marks);
 }
 
 bool SpellHighlighter::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_view && event->type() == QEvent::Show) loadWhenShown();
-  // A long document is checked as it comes into view.
+  // A long document is checked where the view shows it, each time it is painted.
   if (m_inViewOnly && watched != m_view && event->type() == QEvent::Paint) checkInViewSoon();
   return false;
 }

@@ -14,9 +14,13 @@ class QWidget;
 // the paragraphs whose text changed; a paragraph longer than kLongestCheckedBlock is left
 // unmarked, so that typing in a huge text without line breaks never checks it whole.
 // A document longer than kCheckedWholeUpTo that has a view is checked only where the view
-// shows it, as it comes into view: the library's highlighter, which goes over every
+// shows it, whenever the view is painted: the library's highlighter, which goes over every
 // character of every changed paragraph, lets go of it meanwhile, so that loading a long
-// text costs a screenful of checking instead of all of it.
+// text costs a screenful of checking instead of all of it. Its marks are then the view's
+// extra selections, which the view draws over the text: marks in the layout would have
+// the view lay out their paragraphs anew, and a styled text area that is still laying out
+// a long text bit by bit stops doing so then (the rest of the text would show blank).
+// The paragraphs in view are found by their place, never by walking the text.
 // The checker's dictionary is loaded once the view shows a text (or, without a view, once
 // there is a text), so that a window full of empty or hidden areas opens without it.
 class SpellHighlighter final : public QSyntaxHighlighter {
@@ -29,6 +33,8 @@ public:
   // Made as a child of the document; checker may be nullptr (nothing is marked). view is
   // the widget that shows the document, if any.
   SpellHighlighter(QTextDocument* document, SpellChecker* checker, QWidget* view = nullptr);
+  // Takes its marks away, without a change signal of the document.
+  ~SpellHighlighter() override;
 
   SpellChecker* checker() const { return m_checker; }
   // Marks the whole document anew, without a change signal of the document.
@@ -46,8 +52,9 @@ private:
   // Called on every change of the document, before the library's highlighter hears of it:
   // lets go of a document that has grown long, takes one back that has become short.
   void documentChanging();
-  // Checks the paragraphs in view that were not checked since the last change, on the
-  // next turn of the event loop.
+  // Takes away the marks the library's highlighter left in the layout.
+  void clearLayoutMarks();
+  // Marks the paragraphs in view, on the next turn of the event loop.
   void checkInViewSoon();
   void checkInView();
 
@@ -55,9 +62,8 @@ private:
   QPointer<QWidget> m_view;
   QPointer<QTextDocument> m_document;
   QTextCharFormat m_format;
-  // While set, the document is long and marked in view only: a paragraph is up to date
-  // when its user state equals m_generation, which every change moves on.
+  // While set, the document is long and marked in view only, by the view's extra
+  // selections.
   bool m_inViewOnly = false;
-  int m_generation = 0;
   bool m_checkScheduled = false;
 };

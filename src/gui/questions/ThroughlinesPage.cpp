@@ -99,6 +99,8 @@ ThroughlinesPage::ThroughlinesPage(QWidget* page) : Page(page, PageNavigation::T
 
   taHint = new QPlainTextEdit(Rectangle4);
   place(taHint, QStringLiteral("taHint"), QRect(317, 161, 492, 41), L | T);
+  // The program's own text: never typed into, never checked for spelling.
+  taHint->setReadOnly(true);
   textAreaDefaults(taHint);
   taHint->setFrameShape(QFrame::NoFrame);
   taHint->setAttribute(Qt::WA_MacShowFocusRect, false);

@@ -1,32 +1,44 @@
 // Spell checking of the text areas: the choice of the dictionary, which words are marked,
 // the context menu's corrections, the per-user word list, the silent fallback without a
-// usable dictionary, and that the marks never reach a stored text. The dictionaries are
-// the small ones in tests/fixtures/dictionaries (a UTF-8 and a Latin-1 one).
+// usable dictionary, that only editable areas are checked and a long text only in view,
+// and that the marks never reach a stored text. The dictionaries are the small ones in
+// tests/fixtures/dictionaries (UTF-8 ones and a Latin-1 one).
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "gui/characters/dlgSwitchCharacterTrait.h"
+#include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/SpellChecker.h"
 #include "gui/controls/SpellHighlighter.h"
+#include "gui/controls/TabPanel.h"
+#include "gui/controls/TextAreas.h"
 #include "gui/controls/dlgEdit.h"
 #include "gui/controls/dlgEditBig.h"
 #include "gui/controls/nxCharacterButton.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/narrativespace/ctPOV.h"
 #include "gui/questions/wPopoverStoryExamples.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -37,6 +49,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -52,6 +65,23 @@ QTextDocument* documentOf(const QWidget* area) {
   return nullptr;
 }
 
+bool isSpellingMark(const QTextCharFormat& format) {
+  return format.underlineStyle() == QTextCharFormat::WaveUnderline &&
+         format.underlineColor() == QColor(Qt::red);
+}
+
+// The area's marks drawn over the text (those of a long text), in text order.
+QList<QTextEdit::ExtraSelection> viewMarks(const QWidget* area) {
+  QList<QTextEdit::ExtraSelection> marks;
+  if (auto* p = qobject_cast<const QPlainTextEdit*>(area)) marks = p->extraSelections();
+  if (auto* t = qobject_cast<const QTextEdit*>(area)) marks = t->extraSelections();
+  marks.removeIf([](const QTextEdit::ExtraSelection& s) { return !isSpellingMark(s.format); });
+  std::sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) {
+    return a.cursor.selectionStart() < b.cursor.selectionStart();
+  });
+  return marks;
+}
+
 // The words of the area drawn with the spelling mark, in text order; none for a widget
 // that is not a text area.
 QStringList marked(const QWidget* area) {
@@ -60,9 +90,8 @@ QStringList marked(const QWidget* area) {
   if (!document) return words;
   for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
     for (const QTextLayout::FormatRange& r : b.layout()->formats())
-      if (r.format.underlineStyle() == QTextCharFormat::WaveUnderline &&
-          r.format.underlineColor() == QColor(Qt::red))
-        words << b.text().mid(r.start, r.length);
+      if (isSpellingMark(r.format)) words << b.text().mid(r.start, r.length);
+  for (const QTextEdit::ExtraSelection& s : viewMarks(area)) words << s.cursor.selectedText();
   return words;
 }
 
@@ -93,6 +122,39 @@ void type(QWidget* widget, const QString& text) {
   }
 }
 
+// The numbers of the paragraphs that carry a spelling mark.
+QList<int> markedBlocks(const QWidget* area) {
+  QSet<int> blocks;
+  const QTextDocument* document = documentOf(area);
+  for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+    for (const QTextLayout::FormatRange& r : b.layout()->formats())
+      if (isSpellingMark(r.format)) blocks.insert(b.blockNumber());
+  for (const QTextEdit::ExtraSelection& s : viewMarks(area)) blocks.insert(s.cursor.blockNumber());
+  QList<int> sorted(blocks.begin(), blocks.end());
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
+// The paragraphs the area shows, in part or whole: the first and the last one, found by
+// the place of every paragraph.
+std::pair<int, int> shownBlocks(QWidget* area) {
+  const int height = qobject_cast<QAbstractScrollArea*>(area)->viewport()->height();
+  QTextDocument* document = documentOf(area);
+  int first = -1;
+  int last = -1;
+  for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+    QRect line;
+    if (auto* t = qobject_cast<QTextEdit*>(area)) line = t->cursorRect(QTextCursor(b));
+    if (auto* p = qobject_cast<QPlainTextEdit*>(area)) line = p->cursorRect(QTextCursor(b));
+    const qreal bottom = line.top() + document->documentLayout()->blockBoundingRect(b).height();
+    if (line.top() >= height) break;
+    if (bottom <= 0) continue;
+    if (first < 0) first = b.blockNumber();
+    last = b.blockNumber();
+  }
+  return {first, last};
+}
+
 QStringList rangeWords(const QString& text, const QList<SpellChecker::Range>& ranges) {
   QStringList words;
   for (const SpellChecker::Range& r : ranges) words << text.mid(r.start, r.length);
@@ -118,10 +180,17 @@ private slots:
   void correctionIsOneUndoStep_data();
   void correctionIsOneUndoStep();
   void addedWordsAreKeptPerUser();
+  void wordListWithoutFinalLineBreak();
+  void unwritableWordListIsReportedOnce();
   void longParagraphIsLeftUnchecked();
   void longTextIsCheckedWhereItIsSeen();
+  void longTextIsCheckedOnlyInView_data();
+  void longTextIsCheckedOnlyInView();
   void everyTextAreaIsCheckedAndNoTextField();
+  void editableAreasOnlyAreChecked_data();
+  void editableAreasOnlyAreChecked();
   void storedTextIsUnchanged();
+  void marksAsTheWriterSeesThem();
 
 private:
   std::unique_ptr<SpellChecker> makeChecker(const QString& language) const;
@@ -204,6 +273,14 @@ void TestSpellCheck::misspeltWords_data() {
       << "draft2 draft_x http://exmple.org/x mail@exmple.org www.exmple.org" << QStringList{};
   QTest::newRow("a Latin-1 dictionary") << "de_DE"
                                         << "Bär Bärr schön Spaß" << QStringList{"Bärr"};
+  // A word in a script the dictionary has no word in is not its to judge.
+  QTest::newRow("Arabic and Hindi under English")
+      << "en_US"
+      << "the كتاب writre नमस्ते दुनिया 故事" << QStringList{"writre"};
+  QTest::newRow("Greek under a Latin-1 dictionary") << "de_DE"
+                                                    << "Bärr λόγος" << QStringList{"Bärr"};
+  QTest::newRow("Latin under a Cyrillic dictionary") << "ru_RU"
+                                                     << "мир writre дрм" << QStringList{"дрм"};
 }
 
 void TestSpellCheck::misspeltWords() {
@@ -224,6 +301,13 @@ void TestSpellCheck::unusableDictionaryLeavesCheckingOff_data() {
       << QByteArray("SET UTF-8\n") << QByteArray("writre\n");
   QTest::newRow("an encoding nobody converts")
       << QByteArray("SET NO-SUCH-ENCODING\n") << QByteArray("1\nwritre\n");
+  QTest::newRow("an absurd word count")
+      << QByteArray("SET UTF-8\n") << QByteArray("999999999\nthe\nwriter\n");
+  QTest::newRow("more words counted than the file can hold")
+      << QByteArray("SET UTF-8\n") << QByteArray("50\nthe\nwriter\n");
+  QTest::newRow("a count and no words") << QByteArray("SET UTF-8\n") << QByteArray("2\n\n\n\n");
+  QTest::newRow("words it does not load")
+      << QByteArray("SET UTF-8\nFORBIDDENWORD X\n") << QByteArray("2\nthe/X\nwriter/X\n");
 }
 
 void TestSpellCheck::unusableDictionaryLeavesCheckingOff() {
@@ -244,12 +328,12 @@ void TestSpellCheck::unusableDictionaryLeavesCheckingOff() {
   SpellChecker::setShared(&checker);
   QPlainTextEdit area;
   SpellCheck::attach(&area);
-  area.setPlainText(QStringLiteral("The writre is good"));
+  area.setPlainText(QStringLiteral("the writre is good"));
   QCoreApplication::processEvents();
   QVERIFY(marked(&area).isEmpty());
   const auto menu = menuAt(&area, QStringLiteral("writre"));
   QVERIFY(menu && !action(menu.get(), QStringLiteral("Add to Dictionary")));
-  QCOMPARE(area.toPlainText(), QStringLiteral("The writre is good"));
+  QCOMPARE(area.toPlainText(), QStringLiteral("the writre is good"));
   QVERIFY(messages.entries().isEmpty());
 
   // A broken dictionary for the language gives way to a usable English one.
@@ -409,6 +493,57 @@ void TestSpellCheck::addedWordsAreKeptPerUser() {
   QCOMPARE(marked(&third), QStringList{"Zorbl"});
 }
 
+void TestSpellCheck::wordListWithoutFinalLineBreak() {
+  // A list written by hand may end without a line break: an added word goes on a line of
+  // its own, and both words are there after a restart.
+  const QString list = m_dir.filePath(QStringLiteral("handwritten.txt"));
+  QFile file(list);
+  QVERIFY(file.open(QIODevice::WriteOnly) && file.write("Narvexia") == 8);
+  file.close();
+  const auto restart = [&] {
+    auto checker = std::make_unique<SpellChecker>(QStringList{fixtureFolder()},
+                                                  QStringList{QStringLiteral("en_US")}, list);
+    checker->waitUntilLoaded();
+    return checker;
+  };
+  auto checker = restart();
+  QVERIFY(checker->isCorrect(QStringLiteral("Narvexia")));
+  checker->addToDictionary(QStringLiteral("Zorbl"));
+  checker = restart();
+  QVERIFY(checker->isCorrect(QStringLiteral("Narvexia")));
+  QVERIFY(checker->isCorrect(QStringLiteral("Zorbl")));
+  QVERIFY(!checker->isCorrect(QStringLiteral("writre")));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), QByteArray("Narvexia\nZorbl\n"));
+}
+
+void TestSpellCheck::unwritableWordListIsReportedOnce() {
+  // The list's folder cannot be made (a file stands in its place): the word is accepted
+  // for this run, and the writer is told once, not at every word.
+  QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  SpellChecker checker({fixtureFolder()}, {QStringLiteral("en_US")},
+                       m_dir.filePath(QStringLiteral("blocker/Narvex/Dictionary.txt")));
+  checker.waitUntilLoaded();
+  SpellChecker::setShared(&checker);
+  RecordingMessages messages;
+  QPlainTextEdit area;
+  SpellCheck::attach(&area);
+  area.setPlainText(QStringLiteral("Narvexia is Zorbl"));
+  for (const QString& word : {QStringLiteral("Narvexia"), QStringLiteral("Zorbl")}) {
+    const auto menu = menuAt(&area, word);
+    QVERIFY(menu);
+    action(menu.get(), QStringLiteral("Add to Dictionary"))->trigger();
+  }
+  QVERIFY(marked(&area).isEmpty());
+  QCOMPARE(messages.entries().size(), 1);
+  QVERIFY2(messages.entries().at(0).message.contains(QStringLiteral("Narvexia")),
+           qPrintable(messages.entries().at(0).message));
+  QVERIFY(messages.entries().at(0).explanation.contains(QStringLiteral("Dictionary.txt")));
+  QCOMPARE(messages.entries().at(0).icon, MessageDialog::Icon::Caution);
+}
+
 void TestSpellCheck::longParagraphIsLeftUnchecked() {
   QPlainTextEdit area;
   SpellCheck::attach(&area);
@@ -451,6 +586,99 @@ void TestSpellCheck::longTextIsCheckedWhereItIsSeen() {
   QTRY_COMPARE(marked(&area), (QStringList{"writre", "notez"}));
 }
 
+void TestSpellCheck::longTextIsCheckedOnlyInView_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("plain text area") << "plain";
+  QTest::newRow("styled text area") << "styled";
+  QTest::newRow("large text editor") << "editor";
+  QTest::newRow("weaving notes") << "weaving";
+}
+
+void TestSpellCheck::longTextIsCheckedOnlyInView() {
+  // A long note opened in any kind of area costs the check of what is in view, wherever the
+  // view stands: the first screen, the middle, the end.
+  QFETCH(QString, kind);
+  RecordingMessages messages;
+  const QString line = QStringLiteral("the writre is a good story, the draft is well known\n");
+  const auto lines = SpellHighlighter::kCheckedWholeUpTo / line.size() * 5 / 4;
+  const QString text = line.repeated(lines) + QStringLiteral("last notez");
+  std::unique_ptr<QWidget> own;
+  QPointer<dlgEditBig> editor;
+  QWidget* area = nullptr;
+  if (kind == QLatin1String("plain") || kind == QLatin1String("styled")) {
+    if (kind == QLatin1String("plain"))
+      own = std::make_unique<LimitedPlainTextEdit>();
+    else
+      own = std::make_unique<LimitedTextEdit>();
+    area = own.get();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(area)) SpellCheck::attach(p);
+    if (auto* t = qobject_cast<QTextEdit*>(area)) SpellCheck::attach(t);
+    area->resize(600, 400);
+    area->show();
+    QVERIFY(QTest::qWaitForWindowExposed(area));
+    TextAreas::setPlainText(area, text);
+  } else if (kind == QLatin1String("editor")) {
+    QPlainTextEdit source;
+    TextAreas::setPlainText(&source, text);
+    editor = dlgEditBig::instance();
+    editor->lblHeadline->setText(QStringLiteral("Story Idea"));
+    editor->setFld(&source);
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    area = editor->taContent;
+  } else {
+    m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("weaving.db")));
+    QVERIFY(m_window);
+    m_window->tpMain->setCurrentIndex(8);
+    area = m_window->whatNotes;
+    TextAreas::setReadOnly(area, false);
+    TextAreas::setPlainText(area, text);
+  }
+  // Waits for the check of the view (scrolled to the given place first, unless -1), then
+  // compares the paragraphs checked since the last call with those in view.
+  auto* bar = qobject_cast<QAbstractScrollArea*>(area)->verticalScrollBar();
+  QSet<int> before;
+  const auto checkedNearView = [&](const char* where, int scrollTo) {
+    if (scrollTo >= 0) bar->setValue(scrollTo);
+    const auto newlyChecked = [&] {
+      const QList<int> all = markedBlocks(area);
+      QList<int> blocks;
+      for (const int b : all)
+        if (!before.contains(b)) blocks << b;
+      return blocks;
+    };
+    QDeadlineTimer deadline(10000);
+    while (newlyChecked().isEmpty() && !deadline.hasExpired()) QTest::qWait(10);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    const auto [first, last] = shownBlocks(area);
+    const QList<int> blocks = newlyChecked();
+    for (const int b : blocks) before.insert(b);
+    const int margin = last - first + 2;
+    const QString seen =
+        QStringLiteral("%1: %2 paragraphs checked, from %3 to %4, %5 to %6 in view")
+            .arg(QLatin1String(where))
+            .arg(blocks.size())
+            .arg(blocks.value(0, -1))
+            .arg(blocks.value(blocks.size() - 1, -1))
+            .arg(first)
+            .arg(last);
+    // The text in view is drawn (a styled area that stopped laying out shows it blank).
+    const QImage shown = qobject_cast<QAbstractScrollArea*>(area)->viewport()->grab().toImage();
+    bool drawn = false;
+    for (int y = 0; y < shown.height() && !drawn; ++y)
+      for (int x = 0; x < shown.width() && !drawn; ++x) drawn = qGray(shown.pixel(x, y)) < 100;
+    return drawn && blocks.contains(first) && blocks.contains(last) &&
+                   blocks.first() >= first - margin && blocks.last() <= last + margin
+               ? QString()
+               : seen + (drawn ? QString() : QStringLiteral(", drawn blank"));
+  };
+  QCOMPARE(checkedNearView("opened", -1), QString());
+  QCOMPARE(checkedNearView("scrolled to the middle", bar->maximum() / 2), QString());
+  QCOMPARE(checkedNearView("scrolled to the end", bar->maximum()), QString());
+  QVERIFY(marked(area).contains(QStringLiteral("notez")));
+  if (editor) editor->close();
+  QVERIFY(messages.entries().isEmpty());
+}
+
 void TestSpellCheck::everyTextAreaIsCheckedAndNoTextField() {
   RecordingMessages messages;
   m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("areas.db")));
@@ -461,16 +689,20 @@ void TestSpellCheck::everyTextAreaIsCheckedAndNoTextField() {
   const std::unique_ptr<dlgEditBig> big(dlgEditBig::instance());
   int areas = 0;
   QStringList unchecked;
+  QStringList readOnly;
   for (QWidget* top :
        std::initializer_list<QWidget*>{m_window, &edit, &examples, &traits, big.get()}) {
     const QList<QWidget*> children = top->findChildren<QWidget*>();
     for (QWidget* w : children) {
-      if (!documentOf(w) || qobject_cast<QTextBrowser*>(w)) continue;
+      if (!documentOf(w)) continue;
       ++areas;
-      if (!SpellHighlighter::of(documentOf(w))) unchecked << w->objectName();
+      const bool editable = !w->property("readOnly").toBool();
+      if (editable && !SpellHighlighter::of(documentOf(w))) unchecked << w->objectName();
+      if (!editable && SpellHighlighter::of(documentOf(w))) readOnly << w->objectName();
     }
   }
   QCOMPARE(unchecked, QStringList{});
+  QCOMPARE(readOnly, QStringList{});
   QVERIFY(areas > 30);
 
   const QString text = QStringLiteral("The writre");
@@ -478,6 +710,61 @@ void TestSpellCheck::everyTextAreaIsCheckedAndNoTextField() {
   m_window->StoryIdea->setPlainText(text);
   QCOMPARE(marked(m_window->StoryIdea), QStringList{"writre"});
   QVERIFY(marked(m_window->StoryTitle).isEmpty());
+
+  // The program's own texts: the hint of the Throughlines page, the author's text of the
+  // point of view (and the help panel and the prompts, which are no text areas).
+  m_window->taHint->setPlainText(text);
+  m_window->ctPOV1->taAuthor->setPlainText(text);
+  QCoreApplication::processEvents();
+  QVERIFY(marked(m_window->taHint).isEmpty());
+  QVERIFY(marked(m_window->ctPOV1->taAuthor).isEmpty());
+}
+
+void TestSpellCheck::editableAreasOnlyAreChecked_data() {
+  QTest::addColumn<bool>("styled");
+  QTest::addColumn<bool>("longText");
+  QTest::newRow("plain text area") << false << false;
+  QTest::newRow("styled text area") << true << false;
+  QTest::newRow("plain text area, long text") << false << true;
+  QTest::newRow("styled text area, long text") << true << true;
+}
+
+void TestSpellCheck::editableAreasOnlyAreChecked() {
+  // An area made read-only loses its marks, one made editable is checked from then on;
+  // its owner hears of no change either way.
+  QFETCH(bool, styled);
+  QFETCH(bool, longText);
+  std::unique_ptr<QWidget> area;
+  if (styled)
+    area = std::make_unique<LimitedTextEdit>();
+  else
+    area = std::make_unique<LimitedPlainTextEdit>();
+  const auto setReadOnly = [&](bool readOnly) {
+    if (auto* t = qobject_cast<QTextEdit*>(area.get())) t->setReadOnly(readOnly);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(area.get())) p->setReadOnly(readOnly);
+  };
+  setReadOnly(true);
+  if (auto* t = qobject_cast<QTextEdit*>(area.get())) SpellCheck::attach(t);
+  if (auto* p = qobject_cast<QPlainTextEdit*>(area.get())) SpellCheck::attach(p);
+  area->resize(400, 200);
+  area->show();
+  QVERIFY(QTest::qWaitForWindowExposed(area.get()));
+  const QString line = QStringLiteral("the writre is good\n");
+  TextAreas::setPlainText(
+      area.get(), longText ? line.repeated(SpellHighlighter::kCheckedWholeUpTo / 18) : line);
+  QSignalSpy changed(documentOf(area.get()), &QTextDocument::contentsChanged);
+  QCoreApplication::processEvents();
+  QVERIFY(!SpellHighlighter::of(documentOf(area.get())));
+  QVERIFY(marked(area.get()).isEmpty());
+
+  setReadOnly(false);
+  QTRY_VERIFY(marked(area.get()).contains(QStringLiteral("writre")));
+  setReadOnly(true);
+  QVERIFY(!SpellHighlighter::of(documentOf(area.get())));
+  QVERIFY(marked(area.get()).isEmpty());
+  QCoreApplication::processEvents();
+  QVERIFY(marked(area.get()).isEmpty());
+  QCOMPARE(changed.count(), 0);
 }
 
 void TestSpellCheck::storedTextIsUnchanged() {
@@ -502,10 +789,45 @@ void TestSpellCheck::storedTextIsUnchanged() {
   QTextDocument reference;
   reference.setDefaultFont(window->whatNotes->document()->defaultFont());
   reference.setHtml(html);
+  TextAreas::setReadOnly(window->whatNotes, false);
   window->whatNotes->setHtml(html);
   QCOMPARE(marked(window->whatNotes), (QStringList{"writre", "notez"}));
   QCOMPARE(window->whatNotes->toHtml(), reference.toHtml());
   QVERIFY(!window->whatNotes->toHtml().contains(QStringLiteral("underline")));
+}
+
+void TestSpellCheck::marksAsTheWriterSeesThem() {
+  // Pictures only: marks in a short text in several scripts, and in a long note in the
+  // large editor, at the window's least size and maximised.
+  if (Shots::folder().isEmpty()) QSKIP("pictures only (NARVEX_SHOTS)");
+  RecordingMessages messages;
+  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("shots.db")));
+  QVERIFY(m_window);
+  m_window->StoryIdea->setPlainText(
+      QStringLiteral("The writre’s draft: كتاب جديد، नमस्ते दुनिया, 故事 is 📖 notez."));
+  QCOMPARE(marked(m_window->StoryIdea), (QStringList{"writre’s", "notez"}));
+  m_window->resize(1280, 800);
+  QCoreApplication::processEvents();
+  QVERIFY(Shots::take(m_window, QStringLiteral("spelling-scripts-1280x800")));
+  m_window->showMaximized();
+  QCoreApplication::processEvents();
+  QVERIFY(Shots::take(m_window, QStringLiteral("spelling-scripts-maximised")));
+
+  const QString line = QStringLiteral("the writre is a good story, the draft is well known\n");
+  TextAreas::setPlainText(m_window->QMCNotes, line.repeated(40000));
+  m_window->lblBigScreen_MouseDown(3);
+  QPointer<dlgEditBig> editor = dlgEditBig::instance();
+  QVERIFY(QTest::qWaitForWindowExposed(editor));
+  QTRY_VERIFY(!marked(editor->taContent).isEmpty());
+  QVERIFY(Shots::take(editor, QStringLiteral("spelling-long-note-top")));
+  auto* bar = editor->taContent->verticalScrollBar();
+  bar->setValue(bar->maximum() / 2);
+  QTest::qWait(200);
+  QVERIFY(Shots::take(editor, QStringLiteral("spelling-long-note-middle")));
+  editor->showMaximized();
+  QTest::qWait(200);
+  QVERIFY(Shots::take(editor, QStringLiteral("spelling-long-note-maximised")));
+  editor->close();
 }
 
 QTEST_MAIN(TestSpellCheck)
