@@ -2,8 +2,8 @@
 // process of this program, from its start until its window is shown, exposed and painted;
 // the median of seven, measured from the entry of main, as the other benchmarks measure
 // theirs), then runs every benchmark beside it (start-up, main window, opening and saving,
-// reports, import, a long note in the large editor), each in processes of its own, collects their figures and prints each
-// one as
+// reports, import, a long note in the large editor), each in processes of its own, collects their
+// figures and prints each one as
 //   <name>: <ms> ms[ (<lowest> to <highest> ms over <n> runs)], ratio <r>
 // with r the figure (a median where it was measured several times) divided by the bare
 // window's cold start of this run. It also measures a bare main window with ten empty tabs

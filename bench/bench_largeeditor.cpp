@@ -7,8 +7,8 @@
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
 
+#include "core/text/SpellChecker.h"
 #include "gui/app/App.h"
-#include "gui/controls/SpellChecker.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/dlgEditBig.h"
 #include "gui/mainwindow/wStart.h"

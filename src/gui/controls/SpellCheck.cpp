@@ -1,6 +1,6 @@
 #include "gui/controls/SpellCheck.h"
 
-#include "gui/controls/SpellChecker.h"
+#include "core/text/SpellChecker.h"
 #include "gui/controls/SpellHighlighter.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "gui/controls/SpellHighlighter.h"
 
-#include "gui/controls/SpellChecker.h"
+#include "core/text/SpellChecker.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>

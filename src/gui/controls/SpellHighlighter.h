@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/text/SpellChecker.h"
+
 #include <QPointer>
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 
-class SpellChecker;
 class QTextDocument;
 class QWidget;
 

@@ -1,8 +1,8 @@
-// Spell checking of the text areas: the choice of the dictionary, which words are marked,
-// the context menu's corrections, the per-user word list, the silent fallback without a
-// usable dictionary, that only editable areas are checked and a long text only in view,
-// and that the marks never reach a stored text. The dictionaries are the small ones in
-// tests/fixtures/dictionaries (UTF-8 ones and a Latin-1 one).
+// Spell checking of the text areas: which words are marked, the context menu's corrections,
+// the per-user word list, the silent fallback without a usable dictionary, that only
+// editable areas are checked and a long text only in view, and that the marks never reach
+// a stored text. The checker itself (dictionaries, words) has its tests in core/text. The
+// dictionaries are the small ones in tests/fixtures/dictionaries (UTF-8 ones and a Latin-1 one).
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
@@ -11,10 +11,10 @@
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
+#include "core/text/SpellChecker.h"
 #include "gui/characters/dlgSwitchCharacterTrait.h"
 #include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/SpellCheck.h"
-#include "gui/controls/SpellChecker.h"
 #include "gui/controls/SpellHighlighter.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
@@ -155,12 +155,6 @@ std::pair<int, int> shownBlocks(QWidget* area) {
   return {first, last};
 }
 
-QStringList rangeWords(const QString& text, const QList<SpellChecker::Range>& ranges) {
-  QStringList words;
-  for (const SpellChecker::Range& r : ranges) words << text.mid(r.start, r.length);
-  return words;
-}
-
 }  // namespace
 
 class TestSpellCheck : public QObject {
@@ -169,18 +163,12 @@ private slots:
   void initTestCase();
   void init();
   void cleanup();
-  void dictionaryFollowsTheLanguage_data();
-  void dictionaryFollowsTheLanguage();
-  void misspeltWords_data();
-  void misspeltWords();
-  void unusableDictionaryLeavesCheckingOff_data();
-  void unusableDictionaryLeavesCheckingOff();
+  void withoutDictionaryNothingIsMarked();
   void marksComeWithoutAChangeOfTheText();
   void dictionaryLoadsWhenATextShows();
   void correctionIsOneUndoStep_data();
   void correctionIsOneUndoStep();
   void addedWordsAreKeptPerUser();
-  void wordListWithoutFinalLineBreak();
   void unwritableWordListIsReportedOnce();
   void longParagraphIsLeftUnchecked();
   void longTextIsCheckedWhereItIsSeen();
@@ -227,103 +215,13 @@ std::unique_ptr<SpellChecker> TestSpellCheck::makeChecker(const QString& languag
   return checker;
 }
 
-void TestSpellCheck::dictionaryFollowsTheLanguage_data() {
-  QTest::addColumn<QStringList>("languages");
-  QTest::addColumn<QStringList>("available");
-  QTest::addColumn<QStringList>("expected");
-  const QStringList several{"en_US", "de_AT", "de_DE", "fr_FR", "en_GB"};
-  QTest::newRow("the system's language and country")
-      << QStringList{"de_DE"} << several << QStringList{"de_DE", "de_AT", "en_US", "en_GB"};
-  QTest::newRow("another country: the language's own first")
-      << QStringList{"de-CH"} << several << QStringList{"de_DE", "de_AT", "en_US", "en_GB"};
-  QTest::newRow("a locale name with encoding")
-      << QStringList{"fr_FR.UTF-8"} << several << QStringList{"fr_FR", "en_US", "en_GB"};
-  QTest::newRow("the C locale falls back to English")
-      << QStringList{"C"} << several << QStringList{"en_US", "en_GB"};
-  QTest::newRow("English of any country")
-      << QStringList{"it_IT"} << QStringList{"fr_FR", "en_AU"} << QStringList{"en_AU"};
-  QTest::newRow("neither the language nor English")
-      << QStringList{"it_IT"} << QStringList{"fr_FR"} << QStringList{};
-  QTest::newRow("no dictionary") << QStringList{"de_DE"} << QStringList{} << QStringList{};
-}
-
-void TestSpellCheck::dictionaryFollowsTheLanguage() {
-  QFETCH(QStringList, languages);
-  QFETCH(QStringList, available);
-  QFETCH(QStringList, expected);
-  QCOMPARE(SpellChecker::candidates(languages, available), expected);
-}
-
-void TestSpellCheck::misspeltWords_data() {
-  QTest::addColumn<QString>("language");
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<QStringList>("expected");
-  QTest::newRow("plain") << "en_US"
-                         << "The writre is good" << QStringList{"writre"};
-  QTest::newRow("apostrophes inside a word") << "en_US"
-                                             << "it's it’s writre's" << QStringList{"writre's"};
-  QTest::newRow("a hyphen separates words") << "en_US"
-                                            << "well-known well-knwn" << QStringList{"knwn"};
-  QTest::newRow("affixes") << "en_US"
-                           << "notes notez writers" << QStringList{"notez"};
-  QTest::newRow("letters beyond ASCII") << "en_US"
-                                        << "café cafë" << QStringList{"cafë"};
-  QTest::newRow("digits, underscores and addresses")
-      << "en_US"
-      << "draft2 draft_x http://exmple.org/x mail@exmple.org www.exmple.org" << QStringList{};
-  QTest::newRow("a Latin-1 dictionary") << "de_DE"
-                                        << "Bär Bärr schön Spaß" << QStringList{"Bärr"};
-  // A word in a script the dictionary has no word in is not its to judge.
-  QTest::newRow("Arabic and Hindi under English")
-      << "en_US"
-      << "the كتاب writre नमस्ते दुनिया 故事" << QStringList{"writre"};
-  QTest::newRow("Greek under a Latin-1 dictionary") << "de_DE"
-                                                    << "Bärr λόγος" << QStringList{"Bärr"};
-  QTest::newRow("Latin under a Cyrillic dictionary") << "ru_RU"
-                                                     << "мир writre дрм" << QStringList{"дрм"};
-}
-
-void TestSpellCheck::misspeltWords() {
-  QFETCH(QString, language);
-  QFETCH(QString, text);
-  QFETCH(QStringList, expected);
-  const auto checker = makeChecker(language);
-  QVERIFY(checker->isActive());
-  QCOMPARE(rangeWords(text, checker->misspelt(text)), expected);
-}
-
-void TestSpellCheck::unusableDictionaryLeavesCheckingOff_data() {
-  QTest::addColumn<QByteArray>("aff");
-  QTest::addColumn<QByteArray>("dic");
-  QTest::newRow("no dictionary") << QByteArray() << QByteArray();
-  QTest::newRow("an empty word file") << QByteArray("SET UTF-8\n") << QByteArray("");
-  QTest::newRow("a word file without its count")
-      << QByteArray("SET UTF-8\n") << QByteArray("writre\n");
-  QTest::newRow("an encoding nobody converts")
-      << QByteArray("SET NO-SUCH-ENCODING\n") << QByteArray("1\nwritre\n");
-  QTest::newRow("an absurd word count")
-      << QByteArray("SET UTF-8\n") << QByteArray("999999999\nthe\nwriter\n");
-  QTest::newRow("more words counted than the file can hold")
-      << QByteArray("SET UTF-8\n") << QByteArray("50\nthe\nwriter\n");
-  QTest::newRow("a count and no words") << QByteArray("SET UTF-8\n") << QByteArray("2\n\n\n\n");
-  QTest::newRow("words it does not load")
-      << QByteArray("SET UTF-8\nFORBIDDENWORD X\n") << QByteArray("2\nthe/X\nwriter/X\n");
-}
-
-void TestSpellCheck::unusableDictionaryLeavesCheckingOff() {
-  QFETCH(QByteArray, aff);
-  QFETCH(QByteArray, dic);
-  QTemporaryDir folder;
-  if (!aff.isNull()) {
-    QFile a(folder.filePath("en_US.aff"));
-    QFile d(folder.filePath("en_US.dic"));
-    QVERIFY(a.open(QIODevice::WriteOnly) && a.write(aff) == aff.size());
-    QVERIFY(d.open(QIODevice::WriteOnly) && d.write(dic) == dic.size());
-  }
+void TestSpellCheck::withoutDictionaryNothingIsMarked() {
+  // Without a usable dictionary (see the checker's own tests for which are unusable) the
+  // areas stay as they are: no mark, no Add to Dictionary, no message.
+  QTemporaryDir empty;
   RecordingMessages messages;
-  SpellChecker checker({folder.path()}, {QStringLiteral("en_US")}, m_dir.filePath("words"));
+  SpellChecker checker({empty.path()}, {QStringLiteral("en_US")}, m_dir.filePath("words"));
   checker.waitUntilLoaded();
-  QVERIFY(checker.language().isEmpty());
   QVERIFY(!checker.isActive());
   SpellChecker::setShared(&checker);
   QPlainTextEdit area;
@@ -335,16 +233,6 @@ void TestSpellCheck::unusableDictionaryLeavesCheckingOff() {
   QVERIFY(menu && !action(menu.get(), QStringLiteral("Add to Dictionary")));
   QCOMPARE(area.toPlainText(), QStringLiteral("the writre is good"));
   QVERIFY(messages.entries().isEmpty());
-
-  // A broken dictionary for the language gives way to a usable English one.
-  QVERIFY(
-      QFile::copy(fixtureFolder() + QStringLiteral("/en_US.aff"), folder.filePath("en_GB.aff")));
-  QVERIFY(
-      QFile::copy(fixtureFolder() + QStringLiteral("/en_US.dic"), folder.filePath("en_GB.dic")));
-  SpellChecker fallback({folder.path()}, {QStringLiteral("en_US")}, m_dir.filePath("words"));
-  fallback.waitUntilLoaded();
-  QCOMPARE(fallback.language(), QStringLiteral("en_GB"));
-  QVERIFY(!fallback.isCorrect(QStringLiteral("writre")));
 }
 
 void TestSpellCheck::marksComeWithoutAChangeOfTheText() {
@@ -491,30 +379,6 @@ void TestSpellCheck::addedWordsAreKeptPerUser() {
   SpellCheck::attach(&third);
   third.setPlainText(text);
   QCOMPARE(marked(&third), QStringList{"Zorbl"});
-}
-
-void TestSpellCheck::wordListWithoutFinalLineBreak() {
-  // A list written by hand may end without a line break: an added word goes on a line of
-  // its own, and both words are there after a restart.
-  const QString list = m_dir.filePath(QStringLiteral("handwritten.txt"));
-  QFile file(list);
-  QVERIFY(file.open(QIODevice::WriteOnly) && file.write("Narvexia") == 8);
-  file.close();
-  const auto restart = [&] {
-    auto checker = std::make_unique<SpellChecker>(QStringList{fixtureFolder()},
-                                                  QStringList{QStringLiteral("en_US")}, list);
-    checker->waitUntilLoaded();
-    return checker;
-  };
-  auto checker = restart();
-  QVERIFY(checker->isCorrect(QStringLiteral("Narvexia")));
-  checker->addToDictionary(QStringLiteral("Zorbl"));
-  checker = restart();
-  QVERIFY(checker->isCorrect(QStringLiteral("Narvexia")));
-  QVERIFY(checker->isCorrect(QStringLiteral("Zorbl")));
-  QVERIFY(!checker->isCorrect(QStringLiteral("writre")));
-  QVERIFY(file.open(QIODevice::ReadOnly));
-  QCOMPARE(file.readAll(), QByteArray("Narvexia\nZorbl\n"));
 }
 
 void TestSpellCheck::unwritableWordListIsReportedOnce() {

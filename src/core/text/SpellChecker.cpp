@@ -1,4 +1,4 @@
-#include "gui/controls/SpellChecker.h"
+#include "core/text/SpellChecker.h"
 
 #include "core/app/AppPaths.h"
 #include "core/app/Globals.h"
