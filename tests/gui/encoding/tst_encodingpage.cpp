@@ -4,6 +4,7 @@
 // inner perspective and plot sequence, whichever way they are reached; "Set!" is armed by
 // the writer's own changes only and only while they differ from what is stored, a reset takes
 // nothing from the other acts, and a confirmed change of domain clears their concerns.
+#include "ActRows.h"
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/encoding/ActCard.h"
@@ -185,19 +186,11 @@ void TestEncodingPage::openEncoding() { m_window->tpMain->setCurrentIndex(7); }
 
 qint64 TestEncodingPage::store(int throughline, const QString& signposts, int domain,
                                const QString& concerns) {
-  Query q = Globals::db->query(
-      QStringLiteral("INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, spPattern, "
-                     "joDomainIDX, joPSRPattern) VALUES (?, ?, ?, ?, ?)"),
-      {kStory, throughline, signposts, domain, concerns});
-  return q.exec() ? Globals::db->lastInsertId() : 0;
+  return ActRows::store(kStory, throughline, signposts, domain, concerns);
 }
 
 QVariant TestEncodingPage::stored(qint64 id, const char* column) {
-  // The column comes from the test's own fixed names.
-  Query q = Globals::db->query(
-      QStringLiteral("SELECT %1 FROM StoryDevelopment WHERE id=?").arg(QLatin1String(column)),
-      {id});
-  return q.next() ? q.value(0) : QVariant(QStringLiteral("<no row>"));
+  return ActRows::stored(id, column);
 }
 
 // From a throughline with a full inner perspective to one whose stored row has a signpost on

@@ -2,6 +2,7 @@
 // has it: at the minimum size and maximised every act's controls keep their room (the notes
 // areas several lines, the act's page scrolling where it must), and a signpost's question page
 // covers none of the act's fields, a press on which reaches the field.
+#include "ActRows.h"
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
@@ -97,19 +98,11 @@ void TestEncodingWindow::openEncoding() {
 
 qint64 TestEncodingWindow::store(int throughline, const QString& signposts, int domain,
                                  const QString& concerns) {
-  Query q = Globals::db->query(
-      QStringLiteral("INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, spPattern, "
-                     "joDomainIDX, joPSRPattern) VALUES (?, ?, ?, ?, ?)"),
-      {kStory, throughline, signposts, domain, concerns});
-  return q.exec() ? Globals::db->lastInsertId() : 0;
+  return ActRows::store(kStory, throughline, signposts, domain, concerns);
 }
 
 QVariant TestEncodingWindow::stored(qint64 id, const char* column) {
-  // The column comes from the test's own fixed names.
-  Query q = Globals::db->query(
-      QStringLiteral("SELECT %1 FROM StoryDevelopment WHERE id=?").arg(QLatin1String(column)),
-      {id});
-  return q.next() ? q.value(0) : QVariant(QStringLiteral("<no row>"));
+  return ActRows::stored(id, column);
 }
 
 void TestEncodingWindow::resizeContent(QSize size) {

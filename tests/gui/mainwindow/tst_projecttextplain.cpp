@@ -107,6 +107,9 @@ private slots:
   void longTitleEndsWithEllipsis();
 
 private:
+  // Saves a project of this title through the window as the only one, and selects it.
+  void saveAsOnlyProject(const QString& title);
+
   QTemporaryDir m_dir;
   wStart* m_window = nullptr;
   std::optional<ProcessState> m_state;
@@ -122,6 +125,18 @@ void TestProjectTextPlain::cleanupTestCase() {
   Globals::reset();
 }
 
+void TestProjectTextPlain::saveAsOnlyProject(const QString& title) {
+  RecordingMessages saving;
+  QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM Narvex")));
+  m_window->lbProject_Opening();
+  m_window->lbProject->clearSelection();
+  m_window->StoryTitle->setText(title);
+  m_window->btnAddUpdate->click();
+  QVERIFY(saving.entries().isEmpty());
+  QCOMPARE(m_window->lbProject->topLevelItemCount(), 1);
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+}
+
 void TestProjectTextPlain::titleShownAsTyped_data() {
   QTest::addColumn<QString>("title");
   QTest::newRow("bold") << QStringLiteral("<b>Sea");
@@ -131,17 +146,8 @@ void TestProjectTextPlain::titleShownAsTyped_data() {
 
 void TestProjectTextPlain::titleShownAsTyped() {
   QFETCH(QString, title);
-  {
-    RecordingMessages saving;
-    QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM Narvex")));
-    m_window->lbProject_Opening();
-    m_window->lbProject->clearSelection();
-    m_window->StoryTitle->setText(title);
-    m_window->btnAddUpdate->click();
-    QVERIFY(saving.entries().isEmpty());
-  }
-  QCOMPARE(m_window->lbProject->topLevelItemCount(), 1);
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  saveAsOnlyProject(title);
+  if (QTest::currentTestFailed()) return;
 
   // Every character of the title is drawn: the line is as wide as the plain text.
   const QLabel* caption = m_window->lblStoryCaption;
@@ -184,17 +190,8 @@ void TestProjectTextPlain::longTitleEndsWithEllipsis_data() {
 void TestProjectTextPlain::longTitleEndsWithEllipsis() {
   QFETCH(QString, title);
   QFETCH(bool, fits);
-  {
-    RecordingMessages saving;
-    QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM Narvex")));
-    m_window->lbProject_Opening();
-    m_window->lbProject->clearSelection();
-    m_window->StoryTitle->setText(title);
-    m_window->btnAddUpdate->click();
-    QVERIFY(saving.entries().isEmpty());
-  }
-  QCOMPARE(m_window->lbProject->topLevelItemCount(), 1);
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  saveAsOnlyProject(title);
+  if (QTest::currentTestFailed()) return;
 
   QLabel* caption = m_window->lblStoryCaption;
   QCOMPARE(caption->text(), title);
