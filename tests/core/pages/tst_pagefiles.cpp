@@ -73,7 +73,10 @@ private:
 };
 
 void TestPageFiles::foldersOfEndedRunsGo() {
-  const QString temp = QDir::tempPath();
+  // The test's own temp folder (see main), where the program makes its page folders.
+  const QString temp = qEnvironmentVariable("TMPDIR");
+  QVERIFY(!temp.isEmpty());
+  QCOMPARE(QFileInfo(QDir::temp().path()).canonicalFilePath(), QFileInfo(temp).canonicalFilePath());
   PageFiles::removeAll();
 
   QProcess killed;
