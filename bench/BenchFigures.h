@@ -70,4 +70,18 @@ inline void figure(QTextStream& out, const QString& name, const Samples& s) {
   out.flush();
 }
 
+// The report's line of a figure, "<name>: <median> ms[ (<spread>)], ratio <r>" with r its
+// median divided by referenceMs, followed by the figure for narvex_bench.
+inline void printLine(QTextStream& out, const QString& name, const Samples& s, double referenceMs) {
+  out << name << ": " << QString::number(s.median(), 'f', 2) << " ms" << spreadText(s) << ", ratio "
+      << QString::number(s.median() / referenceMs, 'f', 3) << "\n";
+  figure(out, name, s);
+}
+// The same for a figure measured once.
+inline void printLine(QTextStream& out, const QString& name, double ms, double referenceMs) {
+  Samples once;
+  once.add(ms);
+  printLine(out, name, once, referenceMs);
+}
+
 }  // namespace BenchFigures

@@ -301,25 +301,17 @@ int main(int argc, char** argv) {
     saveRuns.add(ms(timed([&] { window->btnAddUpdate_Pressed(); })));
   }
 
-  const auto line = [&](const char* name, qint64 ns) {
-    out << name << ": " << QString::number(double(ns) / 1e6, 'f', 2) << " ms, ratio "
-        << QString::number(double(ns) / double(bare), 'f', 3) << "\n";
-    BenchFigures::figure(out, QLatin1String(name), double(ns) / 1e6);
+  // A figure (milliseconds, or the runs of one) against the bare window.
+  const auto line = [&out, bareMs = ms(bare)](const QString& name, const auto& figure) {
+    BenchFigures::printLine(out, name, figure, bareMs);
   };
-  // A figure of several runs: their median, with their spread.
-  const auto lineOf = [&](const QString& name, const BenchFigures::Samples& s) {
-    out << name << ": " << QString::number(s.median(), 'f', 2) << " ms"
-        << BenchFigures::spreadText(s) << ", ratio "
-        << QString::number(s.median() * 1e6 / double(bare), 'f', 3) << "\n";
-    BenchFigures::figure(out, name, s);
-  };
-  out << "bare window, cold start: " << QString::number(double(bare) / 1e6, 'f', 2) << " ms\n";
-  line("open project, first", open);
-  line("save project, first", save);
-  lineOf(QStringLiteral("open project (median of 10)"), openRuns);
-  lineOf(QStringLiteral("open project and show every page (median of 10)"), pagesRuns);
-  lineOf(QStringLiteral("save project (median of 10)"), saveRuns);
-  lineOf(QStringLiteral("save model only (median of 10)"), modelSaveRuns);
+  out << "bare window, cold start: " << QString::number(ms(bare), 'f', 2) << " ms\n";
+  line(QStringLiteral("open project, first"), ms(open));
+  line(QStringLiteral("save project, first"), ms(save));
+  line(QStringLiteral("open project (median of 10)"), openRuns);
+  line(QStringLiteral("open project and show every page (median of 10)"), pagesRuns);
+  line(QStringLiteral("save project (median of 10)"), saveRuns);
+  line(QStringLiteral("save model only (median of 10)"), modelSaveRuns);
   for (const QString& message : messages.messages) out << "message: " << message << "\n";
   messages.messages.clear();
 
@@ -337,16 +329,16 @@ int main(int argc, char** argv) {
   const QMap<QString, BenchFigures::Samples> filled = childRuns(id, kChildRuns);
   for (int i = 1; i <= pages.size(); ++i) {
     const int page = i % int(pages.size());
-    lineOf(QStringLiteral("show page ") + pages.at(page),
-           filled.value(QStringLiteral("page %1").arg(page)));
+    line(QStringLiteral("show page ") + pages.at(page),
+         filled.value(QStringLiteral("page %1").arg(page)));
   }
   out << "long texts: " << kLongTextFields << " fields, export file "
       << QString::number(double(bytes) / (1 << 20), 'f', 1) << " MB\n";
   const QMap<QString, BenchFigures::Samples> lines = childRuns(inLines, kLongTextRuns);
   const QMap<QString, BenchFigures::Samples> unbroken = childRuns(withoutBreaks, kLongTextRuns);
-  lineOf(QStringLiteral("open project, long texts in lines"), lines.value(QStringLiteral("open")));
-  lineOf(QStringLiteral("open project, long texts without line breaks"),
-         unbroken.value(QStringLiteral("open")));
+  line(QStringLiteral("open project, long texts in lines"), lines.value(QStringLiteral("open")));
+  line(QStringLiteral("open project, long texts without line breaks"),
+       unbroken.value(QStringLiteral("open")));
   // The runs of the page whose median is the highest.
   const auto slowest = [&pages](const QMap<QString, BenchFigures::Samples>& run) {
     BenchFigures::Samples worst;
@@ -356,8 +348,8 @@ int main(int argc, char** argv) {
     }
     return worst;
   };
-  lineOf(QStringLiteral("slowest page shown, long texts in lines"), slowest(lines));
-  lineOf(QStringLiteral("slowest page shown, long texts without line breaks"), slowest(unbroken));
+  line(QStringLiteral("slowest page shown, long texts in lines"), slowest(lines));
+  line(QStringLiteral("slowest page shown, long texts without line breaks"), slowest(unbroken));
   for (int page = 0; page < pages.size(); ++page) {
     const BenchFigures::Samples s = unbroken.value(QStringLiteral("page %1").arg(page));
     out << "  show page " << pages.at(page)

@@ -96,23 +96,15 @@ int main(int argc, char** argv) {
     compactRuns.add(ms(timed([&] { NarvexReport::compact(nx); })));
   }
 
-  const auto line = [&](const char* name, qint64 ns) {
-    out << name << ": " << QString::number(ms(ns), 'f', 2) << " ms, ratio "
-        << QString::number(double(ns) / double(bare), 'f', 3) << "\n";
-    BenchFigures::figure(out, QLatin1String(name), ms(ns));
-  };
-  // A figure of several runs: their median, with their spread.
-  const auto lineOf = [&](const char* name, const BenchFigures::Samples& s) {
-    out << name << ": " << QString::number(s.median(), 'f', 2) << " ms"
-        << BenchFigures::spreadText(s) << ", ratio "
-        << QString::number(s.median() / ms(bare), 'f', 3) << "\n";
-    BenchFigures::figure(out, QLatin1String(name), s);
+  // A figure (milliseconds, or the runs of one) against the bare window.
+  const auto line = [&out, bareMs = ms(bare)](const QString& name, const auto& figure) {
+    BenchFigures::printLine(out, name, figure, bareMs);
   };
   out << "bare window: " << QString::number(ms(bare), 'f', 2) << " ms\n";
-  line("full report", full);
-  line("compact report", compact);
-  lineOf("full report (median of 20)", fullRuns);
-  lineOf("compact report (median of 20)", compactRuns);
+  line(QStringLiteral("full report"), ms(full));
+  line(QStringLiteral("compact report"), ms(compact));
+  line(QStringLiteral("full report (median of 20)"), fullRuns);
+  line(QStringLiteral("compact report (median of 20)"), compactRuns);
   out << "page sizes: full " << fullSize << ", compact " << compactSize << " characters\n";
   Globals::db.reset();
   return 0;
