@@ -4,6 +4,7 @@
 // editor has painted its first screen (with its marks) and answers the next event; the
 // median of a few of each, taken in turns. Goal: with spell checking at most 1.5 times
 // the opening without it.
+#include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
 
@@ -88,11 +89,7 @@ qint64 openEditor(wStart* window) {
 
 int main(int argc, char** argv) {
   const BenchDisplay display;
-  // A private data folder and the built resources, so the run leaves nothing behind.
-  static QTemporaryDir data;
-  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-  if (qEnvironmentVariableIsEmpty("NARVEX_RESOURCES"))
-    qputenv("NARVEX_RESOURCES", NARVEX_BENCH_RESOURCES);
+  const QTemporaryDir& data = BenchData::privateFolder(NARVEX_BENCH_RESOURCES);
   QTextStream out(stdout);
   out << "windows shown on " << display.description() << "\n";
   SilentMessages messages;

@@ -5,6 +5,7 @@
 // fresh process (the median of a few, with their spread), started from this one run. Goal:
 // the main window within 1.5 times the bare window. Also prints the main window alone in a
 // warm process.
+#include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
 
@@ -15,7 +16,6 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
 
@@ -100,11 +100,7 @@ QString line(const char* name, const BenchFigures::Samples& s, double reference)
 
 int main(int argc, char** argv) {
   g_sinceStart.start();
-  // A private data folder and the built resources, so the run leaves nothing behind.
-  static QTemporaryDir data;
-  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-  if (qEnvironmentVariableIsEmpty("NARVEX_RESOURCES"))
-    qputenv("NARVEX_RESOURCES", NARVEX_BENCH_RESOURCES);
+  BenchData::privateFolder(NARVEX_BENCH_RESOURCES);
   // A child finds the display of the run that started it.
   if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("--child"))
     return child(QString::fromLatin1(argv[2]));

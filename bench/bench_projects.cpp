@@ -12,6 +12,7 @@
 // import allows, once in lines of 80 characters and once without a line break (goal: at
 // most a second, and at most three times the same texts in lines), with the slowest
 // first show of a page after it (goal: at most a second).
+#include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
 
@@ -31,7 +32,6 @@
 #include <QMap>
 #include <QProcess>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
 
@@ -257,11 +257,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("--child"))
     return childRun(QByteArray(argv[2]).toLongLong());
   const BenchDisplay display;
-  // A private data folder and the built resources, so the run leaves nothing behind.
-  static QTemporaryDir data;
-  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-  if (qEnvironmentVariableIsEmpty("NARVEX_RESOURCES"))
-    qputenv("NARVEX_RESOURCES", NARVEX_BENCH_RESOURCES);
+  BenchData::privateFolder(NARVEX_BENCH_RESOURCES);
   QTextStream out(stdout);
   // Installed before the application object, which then keeps its own dialogs out.
   RecordingMessages messages;
