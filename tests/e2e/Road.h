@@ -11,7 +11,6 @@
 #include "gui/controls/SegmentedButton.h"
 #include "gui/mainwindow/wStart.h"
 
-#include "core/app/AppPaths.h"
 #include "core/app/Db.h"
 #include "core/app/EncDecDB.h"
 #include "core/app/Globals.h"
