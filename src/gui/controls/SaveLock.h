@@ -21,9 +21,6 @@ bool isSet(const QWidget* text);
 // state it had when it was locked; a load that follows sets what it needs.
 class SaveLock final {
 public:
-  SaveLock() = default;
-  explicit SaveLock(const QList<QWidget*>& controls) { setControls(controls); }
-
   void setControls(const QList<QWidget*>& controls);
   bool isLocked() const { return m_locked; }
   void lock();

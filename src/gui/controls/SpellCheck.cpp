@@ -87,9 +87,8 @@ private:
   QPointer<SpellChecker> m_checker;
 };
 
-template <typename Area>
-void attachTo(Area* area) {
-  if (!area || area->template findChild<QObject*>(kWatcherName, Qt::FindDirectChildrenOnly)) return;
+void attachTo(QAbstractScrollArea* area) {
+  if (!area || area->findChild<QObject*>(kWatcherName, Qt::FindDirectChildrenOnly)) return;
   SpellChecker* checker = SpellChecker::shared();
   // Without a dictionary the area stays as it is.
   if (!checker || checker->language().isEmpty()) return;

@@ -121,29 +121,41 @@ void release(QWidget* area) {
   area->setProperty(kOwnToolTip, QVariant());
 }
 
-// Asks the writer whether the held value may be cut to the start the field shows; on yes
-// the field takes it as an ordinary change and becomes editable.
-bool offerCut(QLineEdit* field) {
-  if (!TextAreas::isHeld(field) || field->property(kOwnReadOnly).toBool()) return false;
-  const QString kept = TextAreas::plainText(field);
+// Asks the writer whether the held text may become what the widget shows of it: a text
+// area's text with the line breaks added, a field's value cut to its start. On yes the
+// widget takes that as an ordinary change (which its owner saves) and becomes editable.
+bool offerShownForm(QWidget* area) {
+  if (!TextAreas::isHeld(area) || area->property(kOwnReadOnly).toBool()) return false;
+  const QString kept = TextAreas::plainText(area);
   MessageDialog dialog;
   dialog.icon = MessageDialog::Icon::Caution;
-  dialog.Message = QStringLiteral(
-                       "This value has %1 characters, more than a one-line field "
-                       "takes (%2).")
-                       .arg(number(kept.size()), number(fieldMax(field)));
-  dialog.Explanation = QStringLiteral(
-      "It is kept whole as long as you leave it as it is, and only its start is shown. To "
-      "change it, let Narvex cut it to the start shown; the rest of the value is then gone.");
-  dialog.ActionButton.Caption = QStringLiteral("Cut the Value");
+  if (isTextArea(area)) {
+    dialog.Message = QStringLiteral(
+                         "This text has a paragraph of more than %1 characters, more "
+                         "than a text area takes.")
+                         .arg(Paragraphs::maxText());
+    dialog.Explanation = QStringLiteral(
+        "It is kept as it is and shown with line breaks added, and it cannot be changed as it "
+        "is. To change it, let Narvex add these line breaks to the text itself.");
+    dialog.ActionButton.Caption = QStringLiteral("Add Line Breaks");
+  } else {
+    dialog.Message = QStringLiteral(
+                         "This value has %1 characters, more than a one-line field "
+                         "takes (%2).")
+                         .arg(number(kept.size()), number(fieldMax(area)));
+    dialog.Explanation = QStringLiteral(
+        "It is kept whole as long as you leave it as it is, and only its start is shown. To "
+        "change it, let Narvex cut it to the start shown; the rest of the value is then gone.");
+    dialog.ActionButton.Caption = QStringLiteral("Cut the Value");
+  }
   dialog.CancelButton.Visible = true;
   if (dialog.ShowModal() != &dialog.ActionButton) return false;
-  const QString start = heldForm(field, kept);
-  release(field);
-  TextAreas::setPlainText(field, start);
-  // The field shows the same text as before and tells of no change itself: its owner
-  // hears of the change as after typing.
-  emit field->textChanged(field->text());
+  // The text takes the added breaks or the cut and nothing else: its own line ends stay as
+  // they are.
+  TextAreas::setPlainText(area, heldForm(area, kept));
+  // A field shows the same text as before and tells of no change itself: its owner hears
+  // of the change as after typing.
+  if (auto* field = qobject_cast<QLineEdit*>(area)) emit field->textChanged(field->text());
   return true;
 }
 
@@ -166,7 +178,7 @@ protected:
       change = !static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty();
     }
     if (!change) return false;
-    offerCut(field);
+    offerShownForm(field);
     return true;
   }
 };
@@ -227,23 +239,4 @@ void TextAreas::setReadOnly(QWidget* area, bool readOnly) {
   if (!isHeld(area)) applyReadOnly(area, readOnly);
 }
 
-bool TextAreas::offerLineBreaks(QWidget* area) {
-  if (!isTextArea(area) || !isHeld(area) || area->property(kOwnReadOnly).toBool()) return false;
-  MessageDialog dialog;
-  dialog.icon = MessageDialog::Icon::Caution;
-  dialog.Message = QStringLiteral(
-                       "This text has a paragraph of more than %1 characters, more "
-                       "than a text area takes.")
-                       .arg(Paragraphs::maxText());
-  dialog.Explanation = QStringLiteral(
-      "It is kept as it is and shown with line breaks added, and it cannot be changed as it "
-      "is. To change it, let Narvex add these line breaks to the text itself.");
-  dialog.ActionButton.Caption = QStringLiteral("Add Line Breaks");
-  dialog.CancelButton.Visible = true;
-  if (dialog.ShowModal() != &dialog.ActionButton) return false;
-  // The text takes the added breaks and nothing else: its own line ends stay as they are.
-  const QString text = Paragraphs::broken(plainText(area));
-  release(area);
-  setPlainText(area, text);
-  return true;
-}
+bool TextAreas::offerLineBreaks(QWidget* area) { return isTextArea(area) && offerShownForm(area); }

@@ -42,6 +42,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -92,6 +93,18 @@ void putCursor(QWidget* area, int position) {
 void paste(QWidget* area) {
   if (auto* p = qobject_cast<QPlainTextEdit*>(area)) p->paste();
   if (auto* t = qobject_cast<QTextEdit*>(area)) t->paste();
+}
+
+// The columns of the first row of each query, in order; for a query that finds no row,
+// only that.
+QStringList firstRows(Db& db, std::initializer_list<const char*> queries) {
+  QStringList values;
+  for (const char* sql : queries) {
+    Query q = db.query(QString::fromLatin1(sql));
+    if (!q.next()) return {QStringLiteral("no row: ") + QLatin1String(sql)};
+    for (int i = 0; i < q.columnCount(); ++i) values << q.value(i).toString();
+  }
+  return values;
 }
 }  // namespace
 
@@ -332,18 +345,12 @@ void TestLongTexts::projectKeepsEveryByteThroughThePages() {
                    {a, s})
               .exec());
   const auto stored = [&db] {
-    QStringList texts;
-    for (const char* sql : {"SELECT SDIdea, SDMainCharacter, Premise, Q1Note, Q2Note, Q3Note, "
-                            "GenreNotes FROM Narvex WHERE id=1",
-                            "SELECT NotesMotivation, NotesPurpose, NotesEvaluation FROM "
-                            "NXCharacters WHERE Narvex_id=1",
-                            "SELECT sp1Notes, jo1Notes FROM StoryDevelopment WHERE Narvex_id=1",
-                            "SELECT DFP, POVNotes FROM StorySGNarrative WHERE Narvex_id=1"}) {
-      Query q = db.query(QString::fromLatin1(sql));
-      if (!q.next()) return QStringList{QStringLiteral("no row: ") + QLatin1String(sql)};
-      for (int i = 0; i < q.columnCount(); ++i) texts << q.value(i).toString();
-    }
-    return texts;
+    return firstRows(db, {"SELECT SDIdea, SDMainCharacter, Premise, Q1Note, Q2Note, Q3Note, "
+                          "GenreNotes FROM Narvex WHERE id=1",
+                          "SELECT NotesMotivation, NotesPurpose, NotesEvaluation FROM "
+                          "NXCharacters WHERE Narvex_id=1",
+                          "SELECT sp1Notes, jo1Notes FROM StoryDevelopment WHERE Narvex_id=1",
+                          "SELECT DFP, POVNotes FROM StorySGNarrative WHERE Narvex_id=1"});
   };
   const QStringList before = stored();
   QCOMPARE(before.size(), 14);
@@ -422,16 +429,10 @@ void TestLongTexts::fieldsKeepValuesTheyCannotShow() {
                    {headline})
               .exec());
   const auto stored = [&db] {
-    QStringList values;
-    for (const char* sql : {"SELECT SDTitle, SDAIUrl FROM Narvex WHERE id=1",
-                            "SELECT CharacterName FROM NXCharacters WHERE Narvex_id=1",
-                            "SELECT SAMLike, IncitingIncident FROM StorySGNarrative",
-                            "SELECT sp1Headline FROM StoryDevelopment WHERE Narvex_id=1"}) {
-      Query q = db.query(QString::fromLatin1(sql));
-      if (!q.next()) return QStringList{QStringLiteral("no row: ") + QLatin1String(sql)};
-      for (int i = 0; i < q.columnCount(); ++i) values << q.value(i).toString();
-    }
-    return values;
+    return firstRows(db, {"SELECT SDTitle, SDAIUrl FROM Narvex WHERE id=1",
+                          "SELECT CharacterName FROM NXCharacters WHERE Narvex_id=1",
+                          "SELECT SAMLike, IncitingIncident FROM StorySGNarrative",
+                          "SELECT sp1Headline FROM StoryDevelopment WHERE Narvex_id=1"});
   };
   const QStringList before = stored();
   QCOMPARE(before, (QStringList{title, link, name, like, incident, headline}));
