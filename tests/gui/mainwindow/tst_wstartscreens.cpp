@@ -116,7 +116,7 @@ void TestWStartScreens::initTestCase() {
   m_messages = std::make_unique<RecordingMessages>();
   Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("screens.db")));
   QVERIFY(Globals::db);
-  Globals::dbversion = QStringLiteral("035");
+  Globals::dbversion = TestEnv::programDbVersionText();
   Globals::nx = std::make_unique<Narvex>();
   m_window = wStart::open();
   QVERIFY(QTest::qWaitForWindowExposed(m_window));
