@@ -21,7 +21,6 @@
 #include "support/UserInput.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -237,18 +236,7 @@ void TestEncodingWindow::renderEncodingPage() {
 
 int main(int argc, char** argv) {
   TestEnv::isolateDataDir();
-  // A screen larger than the window, as a writer's: what opens beside the window is kept on
-  // the screen, which the platform's default screen would squeeze.
-  QTemporaryDir screenDir;
-  const QString config = screenDir.filePath(QStringLiteral("screen.json"));
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(R"({ "synchronousWindowSystemEvents": false, "windowFrameMargins": false,
-  "screens": [ { "name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1200,
-  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })") < 0)
-    return 1;
-  file.close();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+  // The screen, larger than the window as a writer's, is the tests' own (support/screen.json).
   QApplication app(argc, argv);
   TestEncodingWindow test;
   return QTest::qExec(&test, argc, argv);
