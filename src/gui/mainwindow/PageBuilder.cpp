@@ -5,9 +5,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <iterator>
 #include <utility>
 
 namespace {
+// The tabs of the later pages, in the order they are built.
+constexpr int kPageOrder[] = {1, 2, 3, 9, 6, 7, 5, 8, 4};
+constexpr int kLaterPages = int(std::size(kPageOrder));
 // Should no paint come (a minimised window), the missing pages are built after this.
 constexpr int kBuildWithoutPaintMs = 1000;
 
@@ -51,14 +55,9 @@ PageBuilder::PageBuilder(QWidget* window, std::function<void()> prepare,
 
 PageBuilder::~PageBuilder() { guardInput(false); }
 
-const QList<int>& PageBuilder::order() {
-  static const QList<int> tabs{1, 2, 3, 9, 6, 7, 5, 8, 4};
-  return tabs;
-}
-
 bool PageBuilder::buildNext() {
-  if (m_made >= order().size()) return false;
-  m_makePage(order().at(m_made));
+  if (m_made >= kLaterPages) return false;
+  m_makePage(kPageOrder[m_made]);
   ++m_made;
   return true;
 }
@@ -82,7 +81,7 @@ void PageBuilder::buildStepwise() {
   QTimer::singleShot(0, this, [this] {
     m_stepping = false;
     if (m_done || m_building) return;
-    if (m_made < order().size()) {
+    if (m_made < kLaterPages) {
       buildNext();
       buildStepwise();
     } else {

@@ -23,9 +23,6 @@ public:
               std::function<void()> complete);
   ~PageBuilder() override;
 
-  // The tabs of the later pages, in the order they are built.
-  static const QList<int>& order();
-
   // True once every page stands and complete has run.
   bool isDone() const { return m_done; }
   // Builds every missing page now and completes; nothing while that runs already.
@@ -49,7 +46,7 @@ private:
   std::function<void()> m_prepare;
   std::function<void(int)> m_makePage;
   std::function<void()> m_complete;
-  // How many of the later pages have been built, in the order of order().
+  // How many of the later pages have been built; they are built in a fixed order.
   int m_made = 0;
   bool m_done = false;
   bool m_building = false;

@@ -22,11 +22,11 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -357,12 +357,6 @@ void TestEncodingPage::refusedConcernShowsWhatIsStored() {
 }
 
 namespace {
-// The act tab of an act chosen with a click on its tab, as the writer chooses it.
-void clickActTab(ctCardboard* board, int act) {
-  QTabBar* bar = board->tpSPJO()->tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(act).center());
-}
-
 const QString kConcernPlaceholder = QStringLiteral("--- Please select concern ---");
 }  // namespace
 
@@ -399,8 +393,7 @@ void TestEncodingPage::confirmedDomainChangeClearsTheOtherActs() {
 
   // The first act again: the third act's concern is refused, another one is stored.
   m_messages->clear();
-  clickActTab(board, 0);
-  QCOMPARE(board->tpSPJO()->currentIndex(), 0);
+  QVERIFY(UserInput::clickTab(board->tpSPJO(), 0));
   ctCardboardDetails* first = board->card(0);
   first->popPSRConcern()->setCurrentIndex(1);
   QTest::mouseClick(first->btnSetPSR(), Qt::LeftButton);
@@ -410,7 +403,7 @@ void TestEncodingPage::confirmedDomainChangeClearsTheOtherActs() {
   m_messages->clear();
   first->popPSRConcern()->setCurrentIndex(2);
   QTest::mouseClick(first->btnSetPSR(), Qt::LeftButton);
-  clickActTab(board, 3);
+  QVERIFY(UserInput::clickTab(board->tpSPJO(), 3));
   board->card(3)->popPSRConcern()->setCurrentIndex(4);
   QTest::mouseClick(board->card(3)->btnSetPSR(), Qt::LeftButton);
   QCOMPARE(stored(mc, "joDomainIDX").toInt(), 2);
@@ -450,8 +443,7 @@ void TestEncodingPage::storedChoiceAgainDisarmsSet() {
   card->popPSRConcern()->setCurrentIndex(2);
   QVERIFY(!card->btnSetPSR()->isEnabled());
   QCOMPARE(card->sbtnPSR()->segmentCaption(0), issue(2, 2, 0));
-  clickActTab(board, 2);
-  QCOMPARE(board->tpSPJO()->currentIndex(), 2);
+  QVERIFY(UserInput::clickTab(board->tpSPJO(), 2));
   QVERIFY(m_messages->messages().isEmpty());
 }
 

@@ -18,16 +18,14 @@
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTabBar>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -52,7 +50,6 @@ private slots:
   void renderEncodingPage();
 
 private:
-  void press(int row, int column);
   // The story saved, its throughlines' concerns chosen, and the Encoding page opened.
   void openEncoding();
   qint64 store(int throughline, const QString& signposts, int domain, const QString& concerns);
@@ -76,12 +73,6 @@ void TestEncodingWindow::cleanupTestCase() {
   delete m_window;
   m_messages.reset();
   Globals::reset();
-}
-
-void TestEncodingWindow::press(int row, int column) {
-  QTableWidget* list = m_window->ctCardboard1->lbSPJ();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                    list->visualItemRect(list->item(row, column)).center());
 }
 
 void TestEncodingWindow::openEncoding() {
@@ -117,12 +108,6 @@ void TestEncodingWindow::resizeContent(QSize size) {
 }
 
 namespace {
-// The act tab of an act chosen with a click on its tab, as the writer chooses it.
-void clickActTab(ctCardboard* board, int act) {
-  QTabBar* bar = board->tpSPJO()->tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(act).center());
-}
-
 void closePopovers() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (qobject_cast<Popover*>(w)) w->close();
@@ -144,13 +129,12 @@ void TestEncodingWindow::notesKeepTheirRoomAtTheMinimumSize() {
   store(1, QStringLiteral("1-2-3-4"), 2, QStringLiteral("1-2-3-4"));
   openEncoding();
   ctCardboard* board = m_window->ctCardboard1;
-  press(0, 1);
+  QVERIFY(UserInput::clickCell(board->lbSPJ(), 0, 1));
   // Shown first at the design size, then at the minimum: the last act follows as well.
   for (const QSize size : {QSize(1280, 1000), QSize(1280, 800), QSize(1280, 1000)}) {
     resizeContent(size);
     for (int act = 0; act < 4; ++act) {
-      clickActTab(board, act);
-      QCOMPARE(board->tpSPJO()->currentIndex(), act);
+      QVERIFY(UserInput::clickTab(board->tpSPJO(), act));
       const ctCardboardDetails* card = board->card(act);
       const QPlainTextEdit* notes = act < 3 ? card->jo_Notes() : card->sp_Notes();
       QVERIFY2(notes->height() >= 100, qPrintable(QString::number(notes->height())));
@@ -183,7 +167,7 @@ void TestEncodingWindow::signpostQuestionLeavesTheFieldsFree() {
   resizeContent(QSize(1280, 800));
   openEncoding();
   ctCardboard* board = m_window->ctCardboard1;
-  press(0, 1);
+  QVERIFY(UserInput::clickCell(board->lbSPJ(), 0, 1));
   ctCardboardDetails* card = board->card(0);
   QTest::mouseClick(card->sbtnSignposts()->segmentButton(1), Qt::LeftButton);
   QPointer<Popover> page;
@@ -225,14 +209,14 @@ void TestEncodingWindow::renderEncodingPage() {
   QVERIFY(q.exec());
   openEncoding();
   ctCardboard* board = m_window->ctCardboard1;
-  press(0, 1);
+  QVERIFY(UserInput::clickCell(board->lbSPJ(), 0, 1));
   for (const bool maximised : {false, true}) {
     if (maximised)
       m_window->showMaximized();
     else
       resizeContent(QSize(1280, 800));
     const QString size = maximised ? QStringLiteral("maximised") : QStringLiteral("1280x800");
-    clickActTab(board, 0);
+    QVERIFY(UserInput::clickTab(board->tpSPJO(), 0));
     // A page shown again settles its scroll bar after the window's new size.
     QTest::qWait(300);
     QVERIFY(Shots::take(m_window, QStringLiteral("encoding-act1-") + size));
@@ -243,7 +227,7 @@ void TestEncodingWindow::renderEncodingPage() {
                                                    QStringLiteral("/encoding-act1-question-") +
                                                    size + QStringLiteral(".png")));
     closePopovers();
-    clickActTab(board, 3);
+    QVERIFY(UserInput::clickTab(board->tpSPJO(), 3));
     QTest::qWait(100);
     QVERIFY(Shots::take(m_window, QStringLiteral("encoding-act4-") + size));
   }
@@ -252,18 +236,7 @@ void TestEncodingWindow::renderEncodingPage() {
 
 int main(int argc, char** argv) {
   TestEnv::isolateDataDir();
-  // A screen larger than the window, as a writer's: what opens beside the window is kept on
-  // the screen, which the platform's default screen would squeeze.
-  QTemporaryDir screenDir;
-  const QString config = screenDir.filePath(QStringLiteral("screen.json"));
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(R"({ "synchronousWindowSystemEvents": false, "windowFrameMargins": false,
-  "screens": [ { "name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1200,
-  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })") < 0)
-    return 1;
-  file.close();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+  // The screen, larger than the window as a writer's, is the tests' own (support/screen.json).
   QApplication app(argc, argv);
   TestEncodingWindow test;
   return QTest::qExec(&test, argc, argv);

@@ -11,6 +11,7 @@
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
+#include "support/UserInput.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
@@ -39,7 +40,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -210,9 +210,7 @@ QWidget* TestPanelWrites::showPanel(Panel panel) {
     case Panel::ActHeadline:
     case Panel::ActNotes: {
       m_window->tpMain->setCurrentIndex(PageNavigation::Encoding);
-      QTableWidget* list = m_window->ctCardboard1->lbSPJ();
-      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                        list->visualItemRect(list->item(0, 1)).center());
+      if (!UserInput::clickCell(m_window->ctCardboard1->lbSPJ(), 0, 1)) return nullptr;
       ctCardboardDetails* card = m_window->ctCardboard1->card(0);
       if (panel == Panel::ActHeadline) return card->sp_Headline();
       return card->sp_Notes();

@@ -1,12 +1,12 @@
 // The main window in use: the help of every page, the save button's caption, the hint
 // timer, the large-text links, the character reset and the hidden version writer.
-#include "../../e2e/Road.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalHelper.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
+#include "support/UserInput.h"
 
 #include "gui/characters/CharactersPage.h"
 #include "gui/characters/ctCharacter.h"
@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -290,7 +291,7 @@ void TestWStartNavigation::rewrittenHeadingShownAsText() {
     Globals::db->exec(QStringLiteral("UPDATE Question SET caption = 'Question 1' WHERE id = 1"));
   });
   m_window->tpMain->setCurrentIndex(PageNavigation::MainCharacter);
-  QVERIFY(Road::clickSegment(m_window->sbtnMainCharacter[0], 0));
+  QVERIFY(UserInput::clickSegment(m_window->sbtnMainCharacter[0], 0));
   const auto helpText = [this] { return m_window->ctHTML->viewer()->document()->toPlainText(); };
   QVERIFY(helpText().startsWith(QStringLiteral("Question 1")));
   bool edited = false;

@@ -4,6 +4,7 @@
 // part too. The screens come from screens.json beside this file (offscreen platform):
 // 1366 x 768, 1280 x 720, 1920 x 1200, 1920 x 1200 at 150 % and 1366 x 768 at 150 %.
 #include "support/ModalHelper.h"
+#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
@@ -32,6 +33,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <optional>
 
 namespace {
 QScreen* screenNamed(const QString& name) {
@@ -92,6 +96,8 @@ class TestWStartScreens : public QObject {
 private slots:
   void initTestCase();
   void cleanupTestCase();
+  void init() { m_state.emplace(); }
+  void cleanup() { m_state.reset(); }
   void opensWithinTheScreen();
   void everyControlWithinReach_data();
   void everyControlWithinReach();
@@ -106,6 +112,7 @@ private:
   void reachAndPress(QPushButton* button);
 
   QTemporaryDir m_dir;
+  std::optional<ProcessState> m_state;
   std::unique_ptr<RecordingMessages> m_messages;
   wStart* m_window = nullptr;
 };
@@ -116,7 +123,7 @@ void TestWStartScreens::initTestCase() {
   m_messages = std::make_unique<RecordingMessages>();
   Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("screens.db")));
   QVERIFY(Globals::db);
-  Globals::dbversion = QStringLiteral("035");
+  Globals::dbversion = TestEnv::programDbVersionText();
   Globals::nx = std::make_unique<Narvex>();
   m_window = wStart::open();
   QVERIFY(QTest::qWaitForWindowExposed(m_window));
