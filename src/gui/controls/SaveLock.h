@@ -25,6 +25,7 @@ public:
   bool isLocked() const { return m_locked; }
   void lock();
   void unlock();
+  void setLocked(bool locked) { locked ? lock() : unlock(); }
 
 private:
   struct Held {

@@ -32,17 +32,6 @@ public:
   // far as the room allows. The fit belongs to the window.
   static ScreenFit* attach(QWidget* window, QSize size, QSize least, Sizing sizing);
 
-  // The screen of a window; for one not shown yet the screen it will open on: that of the
-  // window it belongs to, else of the active window, else the primary screen.
-  static QScreen* screenOf(const QWidget* window);
-  // The frame the window system draws around the window: as reported once the window has
-  // shown; before that a generous guess for a window with a title bar, which at worst makes
-  // the window ask for a little less until its frame is known.
-  static QMargins frameOf(const QWidget* window);
-  // Where the window itself (without its frame) may lie: the screen's available geometry
-  // less the frame.
-  static QRect room(const QWidget* window);
-
   // For a window whose controls keep a fixed design place: a page of the window's present
   // size, held by a scroll area that fills the window. Place the controls on the page; in
   // less room than they need, the page scrolls instead of being cut.
@@ -53,6 +42,16 @@ protected:
 
 private:
   ScreenFit(QWidget* window, QSize size, QSize least, Sizing sizing);
+  // The screen of a window; for one not shown yet the screen it will open on: that of the
+  // window it belongs to, else of the active window, else the primary screen.
+  static QScreen* screenOf(const QWidget* window);
+  // The frame the window system draws around the window: as reported once the window has
+  // shown; before that a generous guess for a window with a title bar, which at worst makes
+  // the window ask for a little less until its frame is known.
+  static QMargins frameOf(const QWidget* window);
+  // Where the window itself (without its frame) may lie: the screen's available geometry
+  // less the frame.
+  static QRect room(const QWidget* window);
   // The size and the least size the room allows.
   void limit(const QRect& room);
   // Opening size, centred in the room.

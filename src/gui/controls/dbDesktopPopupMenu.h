@@ -18,7 +18,6 @@ public:
 
   // The row that a NULL index column selects: the row the menu shows before anything is
   // chosen, so that what the writer saw is what a load shows. 0 unless set.
-  int nullIndex() const { return m_nullIndex; }
   void setNullIndex(int row) { m_nullIndex = row; }
 
   void dbExecute(const QVariant& value);

@@ -14,7 +14,9 @@
 
 namespace {
 QPointer<dlgEditBig> g_instance;
-}
+// The editor's size as designed, where the screen has the room.
+constexpr QSize kDesignSize(600, 400);
+}  // namespace
 
 dlgEditBig* dlgEditBig::instance() {
   if (!g_instance) {
@@ -31,7 +33,7 @@ dlgEditBig::dlgEditBig()
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Edit"));
   setWindowModality(Qt::ApplicationModal);
-  resize(600, 400);
+  resize(kDesignSize);
 
   lblHeadline = new QLabel(QStringLiteral("Headline"), this);
   lblHeadline->setGeometry(20, 20, 560, 20);
@@ -67,7 +69,7 @@ dlgEditBig::dlgEditBig()
 
   connect(Button1, &QPushButton::clicked, this, &dlgEditBig::Button1_Pressed);
   connect(lblClose, &CloseMark::MouseDown, this, [this] { lblClose_MouseDown(); });
-  ScreenFit::attach(this, QSize(600, 400), QSize(64, 64), ScreenFit::Sizing::Resizable);
+  ScreenFit::attach(this, kDesignSize, QSize(64, 64), ScreenFit::Sizing::Resizable);
 }
 
 void dlgEditBig::setFld(QWidget* area) {

@@ -177,7 +177,7 @@ void ctNarrativeDevice::buildLayout() {
 void ctNarrativeDevice::connectSaves() {
   m_saveLock.setControls({taDFP, cbSex, cbWhat, txtAge, cbAge, rgWater, rgSAMLikeID, txtSAMLike,
                           SAMQuestion, rgAuthor, taAuthor});
-  m_protocol.lock = [this](bool locked) { locked ? m_saveLock.lock() : m_saveLock.unlock(); };
+  m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
   const auto save = [this](auto* control) { return NarrativeBinding::saver(m_protocol, control); };
   connect(taDFP, &QPlainTextEdit::textChanged, this, save(taDFP));
   connect(SAMQuestion, &QPlainTextEdit::textChanged, this, save(SAMQuestion));

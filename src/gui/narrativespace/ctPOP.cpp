@@ -162,7 +162,7 @@ void ctPOP::buildLayout() {
 void ctPOP::connectHandlers() {
   m_saveLock.setControls({cbReaderExperience, rgIICategory, rgIIAppearance, taAlternateWorld,
                           txtIncitingIncident, taAntagonism});
-  m_protocol.lock = [this](bool locked) { locked ? m_saveLock.lock() : m_saveLock.unlock(); };
+  m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
   const auto save = [this](auto* control) { return NarrativeBinding::saver(m_protocol, control); };
   connect(cbReaderExperience, &QComboBox::currentIndexChanged, this, save(cbReaderExperience));
   connect(rgIICategory, &RadioGroup::SelectionChanged, this, save(rgIICategory));

@@ -33,7 +33,7 @@ ctPOV::ctPOV(QWidget* parent) : QWidget(parent) {
   m_protocol.clear = [this] { ClearControls(); };
   buildLayout();
   m_saveLock.setControls({rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience, taPOVNotes});
-  m_protocol.lock = [this](bool locked) { locked ? m_saveLock.lock() : m_saveLock.unlock(); };
+  m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
   for (dbDesktopRadioGroup* group : {rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience})
     connect(group, &RadioGroup::SelectionChanged, this, NarrativeBinding::saver(m_protocol, group));
   connect(taPOVNotes, &QPlainTextEdit::textChanged, this,
