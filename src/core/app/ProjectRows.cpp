@@ -86,6 +86,19 @@ QString ProjectRows::guardedRow(const QString& statement) {
                                 table + QStringLiteral(".Narvex_id)"));
 }
 
+OpResult ProjectRows::Change::reported() const {
+  switch (m_status) {
+    case Status::Written:
+      return OpResult::success();
+    case Status::ProjectGone:
+      return OpResult::failure(QStringLiteral("The project is gone."));
+    case Status::Failed:
+      break;
+  }
+  reportChangeError(m_message);
+  return OpResult::failure(m_message);
+}
+
 namespace {
 // Runs a statement that guarded() or guardedRow() made (empty: a form they do not take):
 // failed with the database's message, or written with the rows it changed, none included.

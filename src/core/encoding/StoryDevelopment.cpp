@@ -157,28 +157,14 @@ qint64 StoryDevelopment::findOrInsert(Db& db, qint64 narvexId, int throughline) 
     return 0;
   }
   // Inserted only while the project's row exists.
-  const ProjectRows::Change insert = ProjectRows::change(
-      db, narvexId,
-      QStringLiteral(
-          "INSERT INTO StoryDevelopment (id, Narvex_id, Throughline_id) VALUES (NULL, ?, ?)"),
-      {narvexId, throughline});
-  if (!insert) {
-    if (!insert.projectGone()) reportChangeError(insert.message());
+  if (!ProjectRows::change(db, narvexId,
+                           QStringLiteral("INSERT INTO StoryDevelopment (id, Narvex_id, "
+                                          "Throughline_id) VALUES (NULL, ?, ?)"),
+                           {narvexId, throughline})
+           .reported())
     return 0;
-  }
   return db.lastInsertId();
 }
-
-namespace {
-// A change of the row by its id, made only while the row's project exists.
-OpResult changeRow(Db& db, const QString& sql, const QVariantList& values) {
-  const ProjectRows::Change change = ProjectRows::changeRow(db, sql, values);
-  if (change) return OpResult::success();
-  if (change.projectGone()) return OpResult::failure(QStringLiteral("The project is gone."));
-  reportChangeError(change.message());
-  return OpResult::failure(change.message());
-}
-}  // namespace
 
 OpResult StoryDevelopment::updateColumn(Db& db, qint64 id, const QString& column,
                                         const QVariant& value) {
@@ -188,17 +174,21 @@ OpResult StoryDevelopment::updateColumn(Db& db, qint64 id, const QString& column
     reportChangeError(message);
     return OpResult::failure(message);
   }
-  return changeRow(db,
-                   QStringLiteral("UPDATE StoryDevelopment SET ") + quoteIdentifier(name) +
-                       QStringLiteral("=? WHERE id=?"),
-                   {value, id});
+  // Written only while the row's project exists.
+  return ProjectRows::changeRow(db,
+                                QStringLiteral("UPDATE StoryDevelopment SET ") +
+                                    quoteIdentifier(name) + QStringLiteral("=? WHERE id=?"),
+                                {value, id})
+      .reported();
 }
 
 OpResult StoryDevelopment::updateInnerPerspective(Db& db, qint64 id, int domainIdx,
                                                   const QString& psrPattern) {
-  return changeRow(
-      db, QStringLiteral("UPDATE StoryDevelopment SET joDomainIDX=?, joPSRPattern=? WHERE id=?"),
-      {domainIdx, psrPattern, id});
+  return ProjectRows::changeRow(
+             db,
+             QStringLiteral("UPDATE StoryDevelopment SET joDomainIDX=?, joPSRPattern=? WHERE id=?"),
+             {domainIdx, psrPattern, id})
+      .reported();
 }
 
 std::optional<StoryDevelopment::InnerPerspective> StoryDevelopment::selectInnerPerspective(
