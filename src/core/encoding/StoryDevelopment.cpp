@@ -54,6 +54,14 @@ int storedInt(const QVariant& value) {
   if (!ok || n < 0 || n > 1000000) return 0;
   return static_cast<int>(n);
 }
+
+// The parts of a stored concern pattern as they stand, one per act at least: a missing part
+// is "0".
+QStringList actParts(const QString& pattern) {
+  QStringList parts = pattern.isEmpty() ? QStringList() : pattern.split(QLatin1Char('-'));
+  while (parts.size() < StoryDevelopment::actCount) parts << QStringLiteral("0");
+  return parts;
+}
 }  // namespace
 
 QString StoryDevelopment::columnFor(const QString& controlName, int idx) {
@@ -212,8 +220,7 @@ std::optional<StoryDevelopment::InnerPerspective> StoryDevelopment::selectInnerP
 
 StoryDevelopment::StoredInnerPerspective StoryDevelopment::resetActConcern(
     int domainIdx, const QString& psrPattern, int idx) {
-  QStringList parts = psrPattern.isEmpty() ? QStringList() : psrPattern.split(QLatin1Char('-'));
-  while (parts.size() < actCount) parts << QStringLiteral("0");
+  QStringList parts = actParts(psrPattern);
   if (idx >= 0 && idx < actCount) parts[idx] = QStringLiteral("0");
   bool concernLeft = false;
   for (const QString& part : std::as_const(parts))
@@ -226,9 +233,7 @@ StoryDevelopment::ActConcern StoryDevelopment::setActConcern(int storedDomainIdx
                                                              int domainIdx, int idx,
                                                              int concernRow) {
   const bool sameDomain = storedDomainIdx >= 1 && storedDomainIdx == domainIdx;
-  QStringList parts = sameDomain && !storedPattern.isEmpty() ? storedPattern.split(QLatin1Char('-'))
-                                                             : QStringList();
-  while (parts.size() < actCount) parts << QStringLiteral("0");
+  QStringList parts = actParts(sameDomain ? storedPattern : QString());
   ActConcern result;
   for (qsizetype act = 0; act < parts.size(); ++act)
     if (act != idx && concernRow > 0 && storedInt(parts.at(act).trimmed()) == concernRow)
