@@ -7,48 +7,42 @@ namespace {
 const QString kProjectExists = QStringLiteral("EXISTS (SELECT 1 FROM Narvex WHERE id=?)");
 const QString kWhere = QStringLiteral(" WHERE ");
 
-// Where keyword stands last in sql outside brackets and quotes; -1 when nowhere. Letter
-// case is ignored.
-qsizetype lastTopLevel(const QString& sql, const QString& keyword) {
-  qsizetype found = -1;
+// Calls visit(i) for every place i of text that stands outside quotes and brackets. False
+// when a quote or a bracket is left open, or a bracket closes that never opened.
+template <typename Visit>
+bool forEachTopLevel(QStringView text, Visit visit) {
   int depth = 0;
   QChar quote;
-  for (qsizetype i = 0; i < sql.size(); ++i) {
-    const QChar c = sql.at(i);
-    if (!quote.isNull()) {
-      if (c == quote) quote = QChar();
-      continue;
-    }
-    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-      quote = c;
-    } else if (c == QLatin1Char('(')) {
-      ++depth;
-    } else if (c == QLatin1Char(')')) {
-      --depth;
-    } else if (depth == 0 &&
-               sql.mid(i, keyword.size()).compare(keyword, Qt::CaseInsensitive) == 0) {
-      found = i;
-    }
-  }
-  return depth == 0 && quote.isNull() ? found : -1;
-}
-
-// True when every bracket of text outside quotes closes within it.
-bool balanced(const QString& text) {
-  int depth = 0;
-  QChar quote;
-  for (const QChar c : text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
     if (!quote.isNull()) {
       if (c == quote) quote = QChar();
     } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
       quote = c;
     } else if (c == QLatin1Char('(')) {
       ++depth;
-    } else if (c == QLatin1Char(')') && --depth < 0) {
-      return false;
+    } else if (c == QLatin1Char(')')) {
+      if (--depth < 0) return false;
+    } else if (depth == 0) {
+      visit(i);
     }
   }
   return depth == 0 && quote.isNull();
+}
+
+// Where keyword stands last in sql outside brackets and quotes; -1 when nowhere. Letter
+// case is ignored.
+qsizetype lastTopLevel(const QString& sql, const QString& keyword) {
+  qsizetype found = -1;
+  const bool whole = forEachTopLevel(sql, [&](qsizetype i) {
+    if (QStringView(sql).sliced(i).startsWith(keyword, Qt::CaseInsensitive)) found = i;
+  });
+  return whole ? found : -1;
+}
+
+// True when every bracket of text outside quotes closes within it.
+bool balanced(QStringView text) {
+  return forEachTopLevel(text, [](qsizetype) {});
 }
 
 bool startsWith(const QString& sql, const char* word) {
@@ -92,27 +86,46 @@ QString ProjectRows::guardedRow(const QString& statement) {
                                 table + QStringLiteral(".Narvex_id)"));
 }
 
+OpResult ProjectRows::Change::reported() const {
+  switch (m_status) {
+    case Status::Written:
+      return OpResult::success();
+    case Status::ProjectGone:
+      return OpResult::failure(QStringLiteral("The project is gone."));
+    case Status::Failed:
+      break;
+  }
+  reportChangeError(m_message);
+  return OpResult::failure(m_message);
+}
+
+namespace {
+// Runs a statement that guarded() or guardedRow() made (empty: a form they do not take):
+// failed with the database's message, or written with the rows it changed, none included.
+ProjectRows::Change run(Db& db, const QString& statement, const QVariantList& values) {
+  using ProjectRows::Change;
+  if (statement.isEmpty()) return Change::failed(QStringLiteral("not a change of project rows"));
+  Query write = db.query(statement, values);
+  if (!write.isValid() || write.hasError() || !write.exec()) return Change::failed(write.error());
+  return Change::written(db.changes());
+}
+}  // namespace
+
 ProjectRows::Change ProjectRows::change(Db& db, qint64 projectId, const QString& sql,
                                         const QVariantList& values) {
-  const QString statement = guarded(sql);
-  if (statement.isEmpty()) return Change::failed(QStringLiteral("not a change of project rows"));
-  Query write = db.query(statement, QVariantList(values) << projectId);
-  if (!write.isValid() || write.hasError() || !write.exec()) return Change::failed(write.error());
-  if (const int rows = db.changes(); rows > 0) return Change::written(rows);
+  const Change ran = run(db, guarded(sql), QVariantList(values) << projectId);
+  if (!ran || ran.rows() > 0) return ran;
   // No row changed: an update that matched none, or the project is gone.
   Query project = db.query(QStringLiteral("SELECT 1 FROM Narvex WHERE id=?"), {projectId});
-  if (project.next()) return Change::written();
+  if (project.next()) return ran;
   if (project.hasError() || !project.isValid()) return Change::failed(project.error());
   reportProjectGone();
   return Change::gone();
 }
 
 ProjectRows::Change ProjectRows::changeRow(Db& db, const QString& sql, const QVariantList& values) {
-  const QString statement = guardedRow(sql);
-  if (statement.isEmpty()) return Change::failed(QStringLiteral("not a change of project rows"));
-  Query write = db.query(statement, values);
-  if (!write.isValid() || write.hasError() || !write.exec()) return Change::failed(write.error());
-  if (const int rows = db.changes(); rows > 0) return Change::written(rows);
+  const Change ran = run(db, guardedRow(sql), values);
+  if (!ran || ran.rows() > 0) return ran;
   reportProjectGone();
   return Change::gone();
 }

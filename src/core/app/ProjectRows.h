@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/OpResult.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -30,6 +32,10 @@ public:
   int rows() const { return m_rows; }
   // The database's message of a failed statement; empty otherwise.
   const QString& message() const { return m_message; }
+  // The change as a writer hands it on: success when written; a failed statement is
+  // reported ("DB Error: ") and fails with the database's message; a project gone, said
+  // already, fails ("The project is gone.") and shows nothing more.
+  OpResult reported() const;
 
 private:
   Change(Status status, QString message, int rows)

@@ -4,16 +4,15 @@
 
 #include <limits>
 
-bool DbBinding::saveValue(const QVariant& key, const QVariant& value) {
+void DbBinding::saveValue(const QVariant& key, const QVariant& value) {
   m_lastSaveFailed = false;
-  if (key.toLongLong() == 0) return true;
+  if (key.toLongLong() == 0) return;
   dbGUI.dbFieldName = dbFieldName;
   dbGUI.dbFieldValue = value;
   dbGUI.dbTable = dbTable;
   dbGUI.dbWhereFieldName = dbWhereFieldName;
   dbGUI.dbWhereFieldValue = key;
   m_lastSaveFailed = !dbGUI.ExecuteDB();
-  return !m_lastSaveFailed;
 }
 
 void DbBinding::loadValues(const QVariant& key, const std::function<void(const QVariant&)>& apply) {

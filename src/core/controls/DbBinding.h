@@ -26,8 +26,8 @@ protected:
   DbBinding& operator=(const DbBinding&) = delete;
 
   // Saves value into the bound column of the row with this key; a key that converts
-  // to the integer 0 (an unsaved project) saves nothing. False when the save failed.
-  bool saveValue(const QVariant& key, const QVariant& value);
+  // to the integer 0 (an unsaved project) saves nothing. lastSaveFailed() tells how it went.
+  void saveValue(const QVariant& key, const QVariant& value);
   // Hands the bound column of every row with this key, in the order returned, to
   // apply. Nothing is applied when no row has the key or the query failed.
   void loadValues(const QVariant& key, const std::function<void(const QVariant&)>& apply);

@@ -88,10 +88,7 @@ QString dbGUIElements::CheckInsertUpdate(const QString& table, const QString& ke
 namespace {
 // The key of a bound table is the id of the project the row belongs to.
 bool writeProjectRow(const QString& sql, const QVariantList& values, const QVariant& project) {
-  const ProjectRows::Change change =
-      ProjectRows::change(*Globals::db, project.toLongLong(), sql, values);
-  if (!change && !change.projectGone()) reportChangeError(change.message());
-  return bool(change);
+  return ProjectRows::change(*Globals::db, project.toLongLong(), sql, values).reported().ok();
 }
 }  // namespace
 

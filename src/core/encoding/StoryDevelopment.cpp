@@ -54,6 +54,14 @@ int storedInt(const QVariant& value) {
   if (!ok || n < 0 || n > 1000000) return 0;
   return static_cast<int>(n);
 }
+
+// The parts of a stored concern pattern as they stand, one per act at least: a missing part
+// is "0".
+QStringList actParts(const QString& pattern) {
+  QStringList parts = pattern.isEmpty() ? QStringList() : pattern.split(QLatin1Char('-'));
+  while (parts.size() < StoryDevelopment::actCount) parts << QStringLiteral("0");
+  return parts;
+}
 }  // namespace
 
 QString StoryDevelopment::columnFor(const QString& controlName, int idx) {
@@ -157,28 +165,14 @@ qint64 StoryDevelopment::findOrInsert(Db& db, qint64 narvexId, int throughline) 
     return 0;
   }
   // Inserted only while the project's row exists.
-  const ProjectRows::Change insert = ProjectRows::change(
-      db, narvexId,
-      QStringLiteral(
-          "INSERT INTO StoryDevelopment (id, Narvex_id, Throughline_id) VALUES (NULL, ?, ?)"),
-      {narvexId, throughline});
-  if (!insert) {
-    if (!insert.projectGone()) reportChangeError(insert.message());
+  if (!ProjectRows::change(db, narvexId,
+                           QStringLiteral("INSERT INTO StoryDevelopment (id, Narvex_id, "
+                                          "Throughline_id) VALUES (NULL, ?, ?)"),
+                           {narvexId, throughline})
+           .reported())
     return 0;
-  }
   return db.lastInsertId();
 }
-
-namespace {
-// A change of the row by its id, made only while the row's project exists.
-OpResult changeRow(Db& db, const QString& sql, const QVariantList& values) {
-  const ProjectRows::Change change = ProjectRows::changeRow(db, sql, values);
-  if (change) return OpResult::success();
-  if (change.projectGone()) return OpResult::failure(QStringLiteral("The project is gone."));
-  reportChangeError(change.message());
-  return OpResult::failure(change.message());
-}
-}  // namespace
 
 OpResult StoryDevelopment::updateColumn(Db& db, qint64 id, const QString& column,
                                         const QVariant& value) {
@@ -188,17 +182,21 @@ OpResult StoryDevelopment::updateColumn(Db& db, qint64 id, const QString& column
     reportChangeError(message);
     return OpResult::failure(message);
   }
-  return changeRow(db,
-                   QStringLiteral("UPDATE StoryDevelopment SET ") + quoteIdentifier(name) +
-                       QStringLiteral("=? WHERE id=?"),
-                   {value, id});
+  // Written only while the row's project exists.
+  return ProjectRows::changeRow(db,
+                                QStringLiteral("UPDATE StoryDevelopment SET ") +
+                                    quoteIdentifier(name) + QStringLiteral("=? WHERE id=?"),
+                                {value, id})
+      .reported();
 }
 
 OpResult StoryDevelopment::updateInnerPerspective(Db& db, qint64 id, int domainIdx,
                                                   const QString& psrPattern) {
-  return changeRow(
-      db, QStringLiteral("UPDATE StoryDevelopment SET joDomainIDX=?, joPSRPattern=? WHERE id=?"),
-      {domainIdx, psrPattern, id});
+  return ProjectRows::changeRow(
+             db,
+             QStringLiteral("UPDATE StoryDevelopment SET joDomainIDX=?, joPSRPattern=? WHERE id=?"),
+             {domainIdx, psrPattern, id})
+      .reported();
 }
 
 std::optional<StoryDevelopment::InnerPerspective> StoryDevelopment::selectInnerPerspective(
@@ -222,8 +220,7 @@ std::optional<StoryDevelopment::InnerPerspective> StoryDevelopment::selectInnerP
 
 StoryDevelopment::StoredInnerPerspective StoryDevelopment::resetActConcern(
     int domainIdx, const QString& psrPattern, int idx) {
-  QStringList parts = psrPattern.isEmpty() ? QStringList() : psrPattern.split(QLatin1Char('-'));
-  while (parts.size() < actCount) parts << QStringLiteral("0");
+  QStringList parts = actParts(psrPattern);
   if (idx >= 0 && idx < actCount) parts[idx] = QStringLiteral("0");
   bool concernLeft = false;
   for (const QString& part : std::as_const(parts))
@@ -236,9 +233,7 @@ StoryDevelopment::ActConcern StoryDevelopment::setActConcern(int storedDomainIdx
                                                              int domainIdx, int idx,
                                                              int concernRow) {
   const bool sameDomain = storedDomainIdx >= 1 && storedDomainIdx == domainIdx;
-  QStringList parts = sameDomain && !storedPattern.isEmpty() ? storedPattern.split(QLatin1Char('-'))
-                                                             : QStringList();
-  while (parts.size() < actCount) parts << QStringLiteral("0");
+  QStringList parts = actParts(sameDomain ? storedPattern : QString());
   ActConcern result;
   for (qsizetype act = 0; act < parts.size(); ++act)
     if (act != idx && concernRow > 0 && storedInt(parts.at(act).trimmed()) == concernRow)

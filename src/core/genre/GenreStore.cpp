@@ -140,10 +140,9 @@ bool GenreStore::DBUpdateGenreNotes(qint64 storyId, const QString& notes) {
     reportChangeError(QStringLiteral("database is not open"));
     return false;
   }
-  const ProjectRows::Change updated = ProjectRows::change(
-      *Globals::db, storyId, QStringLiteral("UPDATE Narvex SET GenreNotes=? WHERE id=?"),
-      {notes, storyId});
-  if (updated) return true;
-  if (!updated.projectGone()) reportChangeError(updated.message());
-  return false;
+  return ProjectRows::change(*Globals::db, storyId,
+                             QStringLiteral("UPDATE Narvex SET GenreNotes=? WHERE id=?"),
+                             {notes, storyId})
+      .reported()
+      .ok();
 }

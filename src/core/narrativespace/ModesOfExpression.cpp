@@ -71,9 +71,7 @@ std::optional<qint64> ModesOfExpression::InUseTLMOE(qint64 storyId, qint64 throu
 namespace {
 // A change of the story's rows, made only while the story's row exists.
 bool storyChange(qint64 storyId, const QString& sql, const QVariantList& values) {
-  const ProjectRows::Change change = ProjectRows::change(*Globals::db, storyId, sql, values);
-  if (!change && !change.projectGone()) reportChangeError(change.message());
-  return bool(change);
+  return ProjectRows::change(*Globals::db, storyId, sql, values).reported().ok();
 }
 }  // namespace
 

@@ -60,9 +60,7 @@ bool UseNarvex(qint64 exampleId) {
   }
   // Each statement writes only while the project's row exists (said when it is gone).
   const auto write = [&](const QString& sql, const QVariantList& values) {
-    const ProjectRows::Change change = ProjectRows::change(db, project, sql, values);
-    if (!change && !change.projectGone()) reportChangeError(change.message());
-    return bool(change);
+    return ProjectRows::change(db, project, sql, values).reported().ok();
   };
   QStringList assignments;
   for (const QString& column : mainColumns()) assignments << column + QStringLiteral("=?");

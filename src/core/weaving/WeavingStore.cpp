@@ -15,18 +15,6 @@ const QString kUpdateByProject =
 
 bool failed(const Query& q) { return !q.isValid() || q.hasError(); }
 
-const QString kGone = QStringLiteral("The project is gone.");
-
-// A change of the project's rows, made only while the project exists: a failure is
-// reported, a project gone has been said.
-OpResult projectChange(Db& db, qint64 narvexId, const QString& sql, const QVariantList& values) {
-  const ProjectRows::Change change = ProjectRows::change(db, narvexId, sql, values);
-  if (change) return OpResult::success();
-  if (change.projectGone()) return OpResult::failure(kGone);
-  reportChangeError(change.message());
-  return OpResult::failure(change.message());
-}
-
 // True when the card names the project's own row of its throughline.
 std::optional<bool> ownsCard(Db& db, qint64 narvexId, const Weaving::Card& card) {
   if (narvexId < 1 || card.throughline < 1 || card.throughline > Weaving::throughlineCount ||
@@ -80,7 +68,7 @@ qint64 WeavingStore::findOrInsertRow(Db& db, qint64 narvexId) {
   const auto stored = selectPattern(db, narvexId);
   if (!stored) return 0;
   if (stored->id > 0) return stored->id;
-  if (!projectChange(db, narvexId, kInsert, {narvexId})) return 0;
+  if (!ProjectRows::change(db, narvexId, kInsert, {narvexId}).reported()) return 0;
   return db.lastInsertId();
 }
 
@@ -89,7 +77,7 @@ OpResult WeavingStore::storePattern(Db& db, qint64 narvexId, qint64& rowId,
   if (narvexId < 1) return OpResult::failure(QStringLiteral("The story is not saved."));
   if (rowId < 1) rowId = findOrInsertRow(db, narvexId);
   if (rowId < 1) return OpResult::failure(QStringLiteral("The weaving row is missing."));
-  return projectChange(db, narvexId, kUpdateById, {board.pattern(), rowId});
+  return ProjectRows::change(db, narvexId, kUpdateById, {board.pattern(), rowId}).reported();
 }
 
 std::optional<Weaving::Board> WeavingStore::removeCard(Db& db, qint64 narvexId, int cell) {
@@ -97,7 +85,7 @@ std::optional<Weaving::Board> WeavingStore::removeCard(Db& db, qint64 narvexId, 
   const auto board = loadBoard(db, narvexId);
   if (!board) return std::nullopt;
   const Weaving::Board kept = board->cutAt(cell);
-  if (!projectChange(db, narvexId, kUpdateByProject, {kept.pattern(), narvexId}))
+  if (!ProjectRows::change(db, narvexId, kUpdateByProject, {kept.pattern(), narvexId}).reported())
     return std::nullopt;
   return kept;
 }
@@ -126,11 +114,7 @@ OpResult WeavingStore::writeCardText(Db& db, qint64 narvexId, const Weaving::Car
                           QStringLiteral("UPDATE StoryDevelopment SET ") + quoteIdentifier(column) +
                               QStringLiteral("=? WHERE id=? AND Narvex_id=? AND Throughline_id=?"),
                           {text, card.rowId, narvexId, card.throughline});
-  if (change.projectGone()) return OpResult::failure(kGone);
-  if (!change) {
-    reportChangeError(change.message());
-    return OpResult::failure(change.message());
-  }
+  if (OpResult written = change.reported(); !written) return written;
   if (change.rows() == 0)
     return OpResult::failure(QStringLiteral("The card is not one of this story."));
   return OpResult::success();
