@@ -259,6 +259,9 @@ private:
   // The project commands.
   void ExportNarvex();
   void connectProjectList();
+  // Empties the project list and fills it in the order, as DBShowProjects does, leaving the
+  // model alone.
+  void fillProjectList(const QString& order);
   // The column and direction of the last click on a heading of the project list.
   int m_sortColumn = -1;
   bool m_sortDescending = false;

@@ -22,6 +22,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -53,14 +54,39 @@ void wStart::lbProject_HeaderPressed(int column) {
   lbProject->header()->setSortIndicatorShown(true);
   lbProject->header()->setSortIndicator(
       column, m_sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
-  DBShowProjects(ProjectStore::orderFor(column, m_sortDescending));
+  const QString order = ProjectStore::orderFor(column, m_sortDescending);
+  const qint64 open = Globals::nx ? Globals::nx->id : 0;
+  if (open < 1) {
+    DBShowProjects(order);
+    return;
+  }
+  // Another order changes nothing of the open project: it stays open and selected, its
+  // model and pages as they are, typing not yet saved included. The list is refilled
+  // without telling of the selection it empties on the way; a project no longer listed
+  // closes as on any other re-read.
+  {
+    const QSignalBlocker quiet(lbProject);
+    fillProjectList(order);
+    for (int i = 0; i < lbProject->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* item = lbProject->topLevelItem(i);
+      if (item->data(0, Qt::UserRole).toLongLong() != open) continue;
+      lbProject->setCurrentItem(item);
+      lbProject->scrollToItem(item);
+      return;
+    }
+  }
+  lbProject_SelectionChanged();
 }
 
 void wStart::DBShowProjects(const QString& order) {
   // A project never saved keeps its model: the window still shows its typing, and Insert!
-  // stores what it shows. An open project is closed by the emptying of the list below,
-  // which clears the window and the model together.
+  // stores what it shows. An open project is closed by the emptying of the list, which
+  // clears the window and the model together.
   if (!Globals::nx || Globals::nx->id > 0) Globals::nx = std::make_shared<Narvex>();
+  fillProjectList(order);
+}
+
+void wStart::fillProjectList(const QString& order) {
   QList<ProjectStore::ProjectRow> rows;
   const OpResult listed = Globals::db ? ProjectStore::listProjects(*Globals::db, order, rows)
                                       : OpResult::failure(QStringLiteral("database is not open"));

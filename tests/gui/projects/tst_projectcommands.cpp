@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -51,6 +52,8 @@ private slots:
   void failedSaveKeepsTheTypedProject();
   void deleteRemovesEveryRow();
   void headerClickOrders();
+  void sortingKeepsTheOpenProject_data();
+  void sortingKeepsTheOpenProject();
   void exportImportRoundTrip();
   void exportRefusesWhatCannotBeReadBack();
   void failedListQueryEmptiesTheList();
@@ -226,6 +229,73 @@ void TestProjectCommands::headerClickOrders() {
   m_window->DBShowProjects(QStringLiteral("SDTitle; DROP TABLE Narvex"));
   QCOMPARE(titles().size(), 3);
   QCOMPARE(count(QStringLiteral("Narvex")), 3);
+}
+
+// A click on a heading orders the list and leaves the open project as it was: open and
+// selected, its pages and model holding what the writer typed and did not save, which
+// Update and close! then stores.
+void TestProjectCommands::sortingKeepsTheOpenProject_data() {
+  QTest::addColumn<int>("column");
+  QTest::addColumn<Qt::SortOrder>("order");
+  QTest::addColumn<QStringList>("titles");
+  QTest::newRow("Project") << 0 << Qt::AscendingOrder << QStringList{"a", "b", "c"};
+  QTest::newRow("Project, turned") << 0 << Qt::DescendingOrder << QStringList{"c", "b", "a"};
+  QTest::newRow("Created") << 1 << Qt::AscendingOrder << QStringList{"c", "a", "b"};
+}
+
+void TestProjectCommands::sortingKeepsTheOpenProject() {
+  QFETCH(int, column);
+  QFETCH(Qt::SortOrder, order);
+  QFETCH(QStringList, titles);
+  const qint64 open = save(QStringLiteral("b"));
+  save(QStringLiteral("a"));
+  save(QStringLiteral("c"));
+  exec(
+      QStringLiteral("UPDATE Narvex SET tsCreated = CASE SDTitle WHEN 'c' THEN '2025-01-31 "
+                     "10:00:00' WHEN 'a' THEN '2025-02-17 08:05:00' ELSE '2025-03-01 09:00:00' "
+                     "END"));
+  m_window->lbProject_Opening();
+  QVERIFY(UserInput::clickRow(m_window->lbProject, UserInput::row(m_window->lbProject, "b")));
+  QCOMPARE(Globals::nx->id, open);
+  QVERIFY(UserInput::clickTab(m_window->tpMain, 1));
+  QVERIFY(UserInput::type(m_window->QMCNotes, QStringLiteral("notes not yet saved")));
+  QVERIFY(UserInput::clickTab(m_window->tpMain, 0));
+  QVERIFY(UserInput::type(m_window->StoryTitle, QStringLiteral("b, retitled")));
+
+  // Each click orders anew; the second one turns the order when the first did not give it.
+  QHeaderView* header = m_window->lbProject->header();
+  for (int clicks = 0; clicks < 2; ++clicks) {
+    QVERIFY(UserInput::click(
+        header->viewport(),
+        QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2)));
+    if (header->sortIndicatorSection() == column && header->sortIndicatorOrder() == order) break;
+  }
+  QCOMPARE(header->sortIndicatorOrder(), order);
+
+  QStringList listed;
+  for (int i = 0; i < m_window->lbProject->topLevelItemCount(); ++i)
+    listed << m_window->lbProject->topLevelItem(i)->text(0);
+  QCOMPARE(listed, titles);
+  const QList<QTreeWidgetItem*> selected = m_window->lbProject->selectedItems();
+  QCOMPARE(selected.size(), 1);
+  QCOMPARE(selected.first()->data(0, Qt::UserRole).toLongLong(), open);
+  QCOMPARE(m_window->lbProject->currentItem(), selected.first());
+  QCOMPARE(Globals::nx->id, open);
+  QCOMPARE(m_window->StoryTitle->text(), QStringLiteral("b, retitled"));
+  QCOMPARE(m_window->QMCNotes->toPlainText(), QStringLiteral("notes not yet saved"));
+  QCOMPARE(Globals::nx->QNotes[0].toString(), QStringLiteral("notes not yet saved"));
+  QCOMPARE(m_window->lblStoryCaption->text(), QStringLiteral("b"));
+  QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Update and close!"));
+  QCOMPARE(m_window->btnExport->text(), QStringLiteral("Export ..."));
+  QVERIFY(m_window->btnDelete->isEnabled());
+
+  QVERIFY(UserInput::click(m_window->btnAddUpdate));
+  Query q = Globals::db->prepare(QStringLiteral("SELECT SDTitle, Q1Note FROM Narvex WHERE id=?"));
+  q.bind({open});
+  QVERIFY(q.next());
+  QCOMPARE(q.value(0).toString(), QStringLiteral("b, retitled"));
+  QCOMPARE(q.value(1).toString(), QStringLiteral("notes not yet saved"));
+  QCOMPARE(m_messages->messages(), QStringList());
 }
 
 void TestProjectCommands::exportImportRoundTrip() {
