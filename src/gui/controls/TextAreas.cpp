@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVariant>
 
@@ -60,10 +61,30 @@ void show(QWidget* area, const QString& text) {
     le->setText(text);
 }
 
+// A text area's text, every character as it stands but its line ends: the breaks between
+// paragraphs and within them are LF. (The document's plain text would also turn each
+// no-break space into a blank.)
+QString documentText(const QTextDocument* document) {
+  QString text = document->toRawText();
+  for (QChar& c : text) {
+    switch (c.unicode()) {
+      case QChar::ParagraphSeparator:
+      case QChar::LineSeparator:
+      case 0xFDD0:  // where a frame begins
+      case 0xFDD1:  // where a frame ends
+        c = QLatin1Char('\n');
+        break;
+      default:
+        break;
+    }
+  }
+  return text;
+}
+
 // The widget's text as the widget itself gives it.
 QString ownText(const QWidget* area) {
-  if (auto* te = qobject_cast<const QTextEdit*>(area)) return te->toPlainText();
-  if (auto* pe = qobject_cast<const QPlainTextEdit*>(area)) return pe->toPlainText();
+  if (auto* te = qobject_cast<const QTextEdit*>(area)) return documentText(te->document());
+  if (auto* pe = qobject_cast<const QPlainTextEdit*>(area)) return documentText(pe->document());
   if (auto* le = qobject_cast<const QLineEdit*>(area)) return le->text();
   return {};
 }

@@ -9,8 +9,10 @@ class QWidget;
 // and set it through setPlainText(), never through the widget's own functions.
 //
 // A text is kept as it was given until the writer changes it: a text area turns every
-// line end (CR, CRLF, U+2028) into its own and a no-break space into a blank, so while it
-// shows the text it was given, plainText() answers that text, not the area's own form.
+// line end (CR, CRLF, U+2028, U+2029) into its own, so while it shows the text it was
+// given, plainText() answers that text, not the area's own form. Every other character
+// stays as it is, also after a change (a no-break space, a tab, a joiner, a soft hyphen);
+// a changed text has LF line ends.
 //
 // A text that a widget cannot take whole is held: a text area given a paragraph longer
 // than Paragraphs::kMax shows it with line breaks added, a one-line field given a value

@@ -2,11 +2,12 @@
 // say so; a stored text with a longer paragraph is shown with line breaks added, takes no
 // change until the writer lets the breaks in, and goes back to the database byte for byte,
 // whatever its line ends, through every page that shows it. A one-line field holds a stored
-// value longer than it takes the same way.
+// value longer than it takes the same way. A change the writer makes changes nothing else.
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
+#include "support/UserInput.h"
 
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/BigScreenLabel.h"
@@ -124,6 +125,8 @@ private slots:
   void projectKeepsEveryByteThroughThePages_data();
   void projectKeepsEveryByteThroughThePages();
   void fieldsKeepValuesTheyCannotShow();
+  void changeKeepsEveryOtherCharacter_data();
+  void changeKeepsEveryOtherCharacter();
 
 private:
   std::optional<ProcessState> m_state;
@@ -501,6 +504,65 @@ void TestLongTexts::fieldsKeepValuesTheyCannotShow() {
   QTest::keyClick(incidentField, Qt::Key_Backspace);
   QCOMPARE(stored().value(4), shown.chopped(2));
   QCOMPARE(m_messages->entries().size(), 1);
+}
+
+// One letter typed at the end of a stored text, in a text area, in the large editor
+// (a styled area) and in a one-line field: what is stored afterwards is the text as it was
+// with that letter, every no-break, narrow no-break and joining space, soft hyphen and tab
+// kept byte for byte.
+void TestLongTexts::changeKeepsEveryOtherCharacter_data() {
+  QTest::addColumn<QString>("column");
+  QTest::addColumn<QString>("lineEnd");  // within the text, as stored and as after a change
+  QTest::newRow("text area") << "SDIdea"
+                             << "\n";
+  QTest::newRow("large editor") << "SDMainCharacter"
+                                << "\n";
+  QTest::newRow("one-line field") << "SDTitle" << QString();
+}
+
+void TestLongTexts::changeKeepsEveryOtherCharacter() {
+  QFETCH(QString, column);
+  QFETCH(QString, lineEnd);
+  QPointer<wStart> window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("chars.db")));
+  QVERIFY(window);
+  const QString text = QStringLiteral(
+                           "Un\u00a0vrai\u202f! Tab\there, joined\u200dletters, "
+                           "soft\u00adhyphen") +
+                       (lineEnd.isEmpty() ? QString() : lineEnd + QStringLiteral("\u00a0end"));
+  Db& db = *Globals::db;
+  QVERIFY(db.query(QStringLiteral("INSERT INTO Narvex (id, SDTitle, SDIdea, SDMainCharacter) "
+                                  "VALUES (1, ?, ?, ?)"),
+                   {text, text, text})
+              .exec());
+  window->lbProject_Opening();
+  QVERIFY(UserInput::clickRow(window->lbProject, window->lbProject->topLevelItem(0)));
+  QCOMPARE(Globals::nx->id, 1);
+
+  const auto typeAtTheEnd = [](QWidget* w) {
+    if (!UserInput::click(w)) return false;
+    QTest::keyClick(w, Qt::Key_End,
+                    qobject_cast<QLineEdit*>(w) ? Qt::NoModifier : Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_X);
+    return true;
+  };
+  if (column == QLatin1String("SDTitle")) {
+    QVERIFY(typeAtTheEnd(window->StoryTitle));
+  } else if (column == QLatin1String("SDIdea")) {
+    QVERIFY(typeAtTheEnd(window->StoryIdea));
+  } else {
+    QVERIFY(UserInput::click(window->lblBigScreen[1]));
+    QPointer<dlgEditBig> editor = dlgEditBig::instance();
+    QCOMPARE(editor->fld(), window->MainCharacter);
+    QVERIFY(typeAtTheEnd(editor->taContent));
+    QVERIFY(UserInput::click(editor->Button1));
+    QTRY_VERIFY(!editor);
+  }
+  QVERIFY(UserInput::click(window->btnAddUpdate));
+  QCOMPARE(m_messages->messages(), QStringList());
+
+  Query q = db.query(QStringLiteral("SELECT CAST(%1 AS BLOB) FROM Narvex WHERE id=1").arg(column));
+  QVERIFY(q.next());
+  QCOMPARE(q.value(0).toByteArray(), (text + QLatin1Char('x')).toUtf8());
 }
 
 QTEST_MAIN(TestLongTexts)
