@@ -12,6 +12,7 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -215,8 +216,8 @@ OpResult buildNewFile(const QString& newPath, const QString& oldPath, const QByt
 OpResult replaceFile(const QString& path, const QString& shippedFile, const QByteArray& key) {
   const QString newPath = uniqueName(path + QStringLiteral(".upgrade"));
   if (!QFileInfo(shippedFile).isFile()) return OpResult::failure(QStringLiteral("no shipped file"));
-  if (!DbUpgrade::copyInto(shippedFile, newPath))
-    return OpResult::failure(QStringLiteral("cannot copy the shipped file"));
+  if (OpResult copied = DbUpgrade::copyInto(shippedFile, newPath); !copied)
+    return OpResult::failure(QStringLiteral("cannot copy the shipped file: ") + copied.message());
   if (OpResult r = buildNewFile(newPath, path, key); !r) return r;
   const QString backup = DbUpgrade::backupPath(path, Clock::now());
   if (!QFile::copy(path, backup)) return OpResult::failure(QStringLiteral("cannot keep a backup"));
@@ -239,18 +240,19 @@ QString DbUpgrade::backupPath(const QString& path, const QDateTime& when) {
   return candidate;
 }
 
-bool DbUpgrade::copyInto(const QString& source, const QString& target) {
+OpResult DbUpgrade::copyInto(const QString& source, const QString& target) {
   const QString part = uniqueName(target + QStringLiteral(".part"));
-  if (!QFile::copy(source, part)) return false;
+  if (QFile file(source); !file.copy(part)) return OpResult::failure(file.errorString());
   // The shipped file may be installed read-only; the user's copy must be writable.
   QFile::setPermissions(part,
                         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
   if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) !=
       0) {
+    const QString reason = qt_error_string(errno);
     QFile::remove(part);
-    return false;
+    return OpResult::failure(reason);
   }
-  return true;
+  return OpResult::success();
 }
 
 OpResult DbUpgrade::upgrade(const QString& path, const QString& shippedFile,

@@ -21,7 +21,7 @@ OpResult upgrade(const QString& path, const QString& shippedFile, const QByteArr
 QString backupPath(const QString& path, const QDateTime& when);
 
 // Copies source to target through a temporary file beside target and an atomic rename;
-// the copy is readable and writable by its owner. False when anything fails (target is
-// then unchanged).
-bool copyInto(const QString& source, const QString& target);
+// the copy is readable and writable by its owner. When anything fails, target is
+// unchanged and the result tells why.
+OpResult copyInto(const QString& source, const QString& target);
 }  // namespace DbUpgrade

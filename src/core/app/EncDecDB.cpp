@@ -26,10 +26,13 @@ QString supportExplanation() {
   return QStringLiteral("Please contact ") + AppConfig::value(AppConfig::Key::SupportAddress);
 }
 
-// A fatal road: its log line, the message with the support address, the quit request.
-void failRoad(const char* line, const QString& message) {
+// A fatal road: its log line, the message with the reason (when one is known) and the
+// support address, the quit request.
+void failRoad(const char* line, const QString& message, const QString& reason = {}) {
   qCDebug(lcDb, "%s", line);
-  Globals::MsgBox(message, supportExplanation());
+  Globals::MsgBox(message, reason.isEmpty()
+                               ? supportExplanation()
+                               : reason + QStringLiteral("\n\n") + supportExplanation());
   g_quitRequested = true;
   QCoreApplication::quit();
 }
@@ -187,23 +190,26 @@ void EncDecDB::openOnce(Attempts& attempts) {
 
 void EncDecDB::installRoad(Attempts& attempts, bool& taken, const char* restartLine,
                            const char* failLine, const QString& failMessage) {
+  QString reason;
   if (!taken) {
     taken = true;
-    if (dbCopy()) {
+    const OpResult copied = dbCopy();
+    if (copied) {
       qCDebug(lcDb, "%s", restartLine);
       openOnce(attempts);
       return;
     }
+    reason = copied.message();
   }
-  failRoad(failLine, failMessage);
+  failRoad(failLine, failMessage, reason);
 }
 
-bool EncDecDB::dbCopy() {
+OpResult EncDecDB::dbCopy() {
   const QString shipped = AppPaths::resourceFile(g_dbName);
   const QString folder = AppPaths::dataDir();
   if (folder.isEmpty()) {
     qCDebug(lcDb, "Couldn't copy db-file");
-    return false;
+    return OpResult::failure(QStringLiteral("The per-user data folder cannot be found."));
   }
   if (!QFileInfo(folder).isDir()) {
     qCDebug(lcDb, "Create folder in ApplicationData");
@@ -218,11 +224,13 @@ bool EncDecDB::dbCopy() {
     qCDebug(lcDb, "While copying db-file, couldn't remove the db-file. Perhaps fresh install?");
   }
   qCDebug(lcDb, "Finally trying to copy the db-file");
-  if (!DbUpgrade::copyInto(shipped, target)) {
+  if (const OpResult copied = DbUpgrade::copyInto(shipped, target); !copied) {
     qCDebug(lcDb, "Couldn't copy db-file");
-    return false;
+    return OpResult::failure(QStringLiteral("The database %1 could not be copied to %2: %3.")
+                                 .arg(QDir::toNativeSeparators(shipped),
+                                      QDir::toNativeSeparators(target), copied.message()));
   }
-  return true;
+  return OpResult::success();
 }
 
 bool EncDecDB::normaliseVersion(qint64 version, qint64* normalised) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/OpResult.h"
 #include "core/app/SchemaVersion.h"
 
 #include <QByteArray>
@@ -42,8 +43,9 @@ public:
   static OpeningState openingState();
   static void restoreOpeningState(const OpeningState& state);
 
-  // Installs the shipped file into the product folder. True when it was copied.
-  static bool dbCopy();
+  // Installs the shipped file into the product folder; when it was not copied, the result
+  // tells why.
+  static OpResult dbCopy();
   // Reads the open file's schema version into CurrentUserVersion and Globals::dbversion.
   // True when the file is older than the program's schema.
   static bool dbUpdate();

@@ -16,6 +16,7 @@
 
 #include <QTimer>
 
+#include <cstdlib>
 #include <exception>
 #include <typeinfo>
 
@@ -97,7 +98,9 @@ App::Steps App::defaultSteps() {
 
 int App::run() {
   QTimer::singleShot(0, this, &App::Event_Opening);
-  return exec();
+  const int status = exec();
+  // A run that the opening of the database ended (the writer has been told why) failed.
+  return EncDecDB::quitRequested() ? EXIT_FAILURE : status;
 }
 
 void App::Event_Opening() {

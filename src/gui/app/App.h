@@ -44,7 +44,8 @@ public:
   static Steps defaultSteps();
   void setSteps(const Steps& steps) { m_steps = steps; }
 
-  // Schedules the opening for the first turn of the event loop and runs the loop.
+  // Schedules the opening for the first turn of the event loop and runs the loop. The exit
+  // status: EXIT_FAILURE when the opening of the database asked to quit, else the loop's.
   int run();
 
   void Event_Opening();

@@ -18,12 +18,17 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <thread>
+
+#include <sys/resource.h>
 
 class TestEncDecDB : public QObject {
   Q_OBJECT
@@ -37,7 +42,8 @@ private slots:
   void addNull();
   void firstStartInstalls_data();
   void firstStartInstalls();
-  void missingShippedFileQuits();
+  void failedInstallSaysWhyAndQuits_data();
+  void failedInstallSaysWhyAndQuits();
   void progressLinesOnlyWhenAsked_data();
   void progressLinesOnlyWhenAsked();
   void userVersion_data();
@@ -224,25 +230,62 @@ void TestEncDecDB::firstStartInstalls() {
               .exec());
 }
 
-void TestEncDecDB::missingShippedFileQuits() {
+// The shipped file missing, or a process file size limit (ulimit -f) smaller than the
+// shipped file: the copy fails and the message says why.
+void TestEncDecDB::failedInstallSaysWhyAndQuits_data() {
+  QTest::addColumn<bool>("shippedMissing");
+  QTest::addColumn<rlim_t>("sizeLimit");  // 0: none
+  QTest::newRow("shipped file missing") << true << rlim_t(0);
+  QTest::newRow("file size limit") << false << rlim_t(64 * 1024);
+}
+
+void TestEncDecDB::failedInstallSaysWhyAndQuits() {
+  QFETCH(bool, shippedMissing);
+  QFETCH(rlim_t, sizeLimit);
   QTemporaryDir emptyResources;
-  qputenv("NARVEX_RESOURCES", emptyResources.path().toUtf8());
+  if (shippedMissing) qputenv("NARVEX_RESOURCES", emptyResources.path().toUtf8());
+  QVERIFY(QFileInfo(TestEnv::shippedDbFile()).size() > qint64(sizeLimit));
   RecordingMessages messages;
   LogCapture log;
-  EncDecDB::dbConnect();
+  {
+    // The limit holds for this process while it opens the database only; the write it
+    // refuses fails with its reason, as in the program, whose first step ignores the signal.
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+    const auto restore = qScopeGuard([&] {
+      setrlimit(RLIMIT_FSIZE, &before);
+      std::signal(SIGXFSZ, signalBefore);
+    });
+    rlimit limit = before;
+    if (sizeLimit) limit.rlim_cur = sizeLimit;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    EncDecDB::dbConnect();
+  }
 
   QCOMPARE(log.lines().count(QStringLiteral("Finally trying to copy the db-file")), 1);
   QVERIFY(log.lines().contains(QStringLiteral("Couldn't copy db-file")));
   QCOMPARE(log.lines().last(), QStringLiteral("Fresh install: db couldn't be copied: QUIT"));
   QCOMPARE(messages.entries().size(), 1);
-  QCOMPARE(messages.entries().first().message,
-           QStringLiteral("Fresh install: Couldn't copy db-file!"));
-  QCOMPARE(messages.entries().first().explanation,
-           QStringLiteral("Please contact ") + AppConfig::value(AppConfig::Key::SupportAddress));
-  QCOMPARE(messages.entries().first().icon, MessageDialog::Icon::Caution);
+  const RecordingMessages::Entry& shown = messages.entries().first();
+  QCOMPARE(shown.message, QStringLiteral("Fresh install: Couldn't copy db-file!"));
+  // Why, naming the file copied and where to, then whom to ask.
+  const QString why =
+      shippedMissing
+          ? QDir::toNativeSeparators(AppPaths::resourceFile(EncDecDB::dbNameFor(EncDecDB::Staging)))
+          : qt_error_string(EFBIG);
+  QVERIFY2(shown.explanation.contains(why), qPrintable(shown.explanation));
+  QVERIFY2(shown.explanation.contains(QDir::toNativeSeparators(dbPath())),
+           qPrintable(shown.explanation));
+  QVERIFY2(shown.explanation.endsWith(QStringLiteral("\n\nPlease contact ") +
+                                      AppConfig::value(AppConfig::Key::SupportAddress)),
+           qPrintable(shown.explanation));
+  QCOMPARE(shown.icon, MessageDialog::Icon::Caution);
   QVERIFY(EncDecDB::quitRequested());
   QVERIFY(!Globals::db->isOpen());
   QVERIFY(!QFile::exists(dbPath()));
+  // Nothing half-written stays behind.
+  QCOMPARE(QDir(dataDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestEncDecDB::progressLinesOnlyWhenAsked_data() {

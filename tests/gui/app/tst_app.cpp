@@ -25,12 +25,14 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <QTextEdit>
 #include <QTimer>
 #include <optional>
 
+#include <cstdlib>
 #include <stdexcept>
 
 class TestApp : public QObject {
@@ -40,6 +42,7 @@ private slots:
   void cleanup();
   void openingAndClosingOrder();
   void openingGoesOnWhenTheDatabaseCannotOpen();
+  void failedInstallEndsTheRunWithFailure();
   void startWindowHandsOffThroughTheApp();
   void unhandledErrorReportsAndQuits();
   void errorMessageLayout();
@@ -145,6 +148,26 @@ void TestApp::openingGoesOnWhenTheDatabaseCannotOpen() {
   QVERIFY(!EncDecDB::quitRequested());
   Globals::reset();
   QFile::remove(path);
+}
+
+// The first start cannot install the database (here: the shipped file is missing): the
+// writer is told, and the run ends with a status that says it failed.
+void TestApp::failedInstallEndsTheRunWithFailure() {
+  QTemporaryDir emptyResources;
+  qputenv("NARVEX_RESOURCES", emptyResources.path().toUtf8());
+  RecordingMessages messages;
+  QStringList log;
+  App::Steps steps = recordingSteps(log);
+  steps.dbConnect = App::defaultSteps().dbConnect;
+  App* app = App::instance();
+  app->setSteps(steps);
+  const int status = app->run();
+  app->setSteps(App::defaultSteps());
+
+  QCOMPARE(messages.messages(),
+           QStringList{QStringLiteral("Fresh install: Couldn't copy db-file!")});
+  QVERIFY(EncDecDB::quitRequested());
+  QCOMPARE(status, EXIT_FAILURE);
 }
 
 void TestApp::startWindowHandsOffThroughTheApp() {
