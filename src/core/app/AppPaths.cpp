@@ -36,6 +36,16 @@ QString AppPaths::dataDir() {
   return QDir::cleanPath(base + QStringLiteral("/Narvex"));
 }
 
+bool AppPaths::makePrivateDir(const QString& path) {
+  const QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+  if (QFileInfo(folder).isDir()) return true;
+  const QString parent = QFileInfo(folder).path();
+  if (parent != folder && !makePrivateDir(parent)) return false;
+  // Made with the user's bits only: the umask can take bits away, never add any.
+  return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
+         QFileInfo(folder).isDir();
+}
+
 QString AppPaths::userSettingsFile() {
   const QString dir = dataDir();
   if (dir.isEmpty()) return {};

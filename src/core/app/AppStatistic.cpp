@@ -7,7 +7,6 @@
 #include "core/app/ThreadPriority.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -212,7 +211,7 @@ QString AppStatistic::installationSalt() {
   QSettings settings(file, QSettings::IniFormat);
   QString value = settings.value(key).toString();
   if (!value.isEmpty()) return value;
-  QDir().mkpath(QFileInfo(file).absolutePath());
+  AppPaths::makePrivateDir(QFileInfo(file).absolutePath());
   value = randomHex();
   settings.setValue(key, value);
   settings.sync();

@@ -213,7 +213,7 @@ OpResult EncDecDB::dbCopy() {
   }
   if (!QFileInfo(folder).isDir()) {
     qCDebug(lcDb, "Create folder in ApplicationData");
-    if (!QDir().mkpath(folder)) {
+    if (!AppPaths::makePrivateDir(folder)) {
       throw std::runtime_error("Couldn't create the folder " + folder.toStdString());
     }
   }

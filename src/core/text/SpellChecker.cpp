@@ -416,7 +416,7 @@ void SpellChecker::addToDictionary(const QString& word) {
 
 bool SpellChecker::keep(const QString& word, QString* reason) const {
   const QString folder = QFileInfo(m_wordListFile).absolutePath();
-  if (!QDir().mkpath(folder)) {
+  if (!AppPaths::makePrivateDir(folder)) {
     *reason = QStringLiteral("its folder cannot be made.");
     return false;
   }

@@ -29,6 +29,7 @@
 #include <thread>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 class TestEncDecDB : public QObject {
   Q_OBJECT
@@ -44,6 +45,8 @@ private slots:
   void firstStartInstalls();
   void failedInstallSaysWhyAndQuits_data();
   void failedInstallSaysWhyAndQuits();
+  void firstStartMakesFoldersOfTheUserAlone_data();
+  void firstStartMakesFoldersOfTheUserAlone();
   void progressLinesOnlyWhenAsked_data();
   void progressLinesOnlyWhenAsked();
   void userVersion_data();
@@ -286,6 +289,43 @@ void TestEncDecDB::failedInstallSaysWhyAndQuits() {
   QVERIFY(!QFile::exists(dbPath()));
   // Nothing half-written stays behind.
   QCOMPARE(QDir(dataDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// Whatever the umask, the folders the first start makes (the per-user data folder and
+// any missing above it) are the user's alone, as is the database file in them.
+void TestEncDecDB::firstStartMakesFoldersOfTheUserAlone_data() {
+  QTest::addColumn<mode_t>("mask");
+  QTest::newRow("umask 000") << mode_t(0);
+  QTest::newRow("umask 002") << mode_t(002);
+  QTest::newRow("umask 022") << mode_t(022);
+}
+
+void TestEncDecDB::firstStartMakesFoldersOfTheUserAlone() {
+  QFETCH(mode_t, mask);
+  QTemporaryDir home;
+  const QString dataHome = home.filePath(QStringLiteral("local/share"));
+  const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+  const mode_t maskBefore = umask(mask);
+  const auto restore = qScopeGuard([&] {
+    umask(maskBefore);
+    qputenv("XDG_DATA_HOME", dataHomeBefore);
+  });
+  qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+  RecordingMessages messages;
+  EncDecDB::dbConnect();
+  QCOMPARE(messages.messages(), QStringList());
+  QVERIFY(Globals::db && Globals::db->isOpen());
+
+  const auto mode = [](const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777
+                                                                   : mode_t(-1);
+  };
+  for (const QString& folder : {home.filePath(QStringLiteral("local")), dataHome, dataDir()})
+    QVERIFY2(mode(folder) == 0700,
+             qPrintable(folder + QStringLiteral(": %1").arg(mode(folder), 0, 8)));
+  QCOMPARE(mode(dbPath()), mode_t(0600));
+  Globals::db->close();
 }
 
 void TestEncDecDB::progressLinesOnlyWhenAsked_data() {
