@@ -3,6 +3,7 @@
 #include "core/app/Db.h"
 #include "core/app/StoryTables.h"
 #include "core/model/Transaction.h"
+#include "core/text/Paragraphs.h"
 
 #include <QFile>
 #include <QLocale>
@@ -16,7 +17,25 @@ namespace ProjectStore {
 
 namespace {
 const char* const kSortColumns[] = {"SDTitle", "tsCreated", "tsUpdated"};
+
+// The longest file name common file systems take, in bytes of its UTF-8 form.
+constexpr qsizetype kMaxFileNameBytes = 255;
+
+// The length of the longest start of text whose UTF-8 form takes at most bytes bytes.
+qsizetype utf16Within(QStringView text, qsizetype bytes) {
+  qsizetype used = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    const bool pair = QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+                      QChar::isLowSurrogate(text[i + 1].unicode());
+    // A lone surrogate goes out as the replacement character, three bytes.
+    used += c < 0x80 ? 1 : c < 0x800 ? 2 : pair ? 4 : 3;
+    if (used > bytes) return i;
+    if (pair) ++i;
+  }
+  return text.size();
 }
+}  // namespace
 
 QString orderFor(int column, bool descending) {
   if (column < 0 || column > 2) return QString::fromLatin1(DefaultOrder);
@@ -94,15 +113,16 @@ QString fileNamePart(const QString& title) {
 }
 
 QString exportFileName(const QString& title, const QDateTime& now) {
-  const QString safe = fileNamePart(title);
   QString date = QLocale::system().toString(now.date(), QLocale::ShortFormat);
   date.replace(QLatin1Char('/'), QLatin1Char('.')).replace(QLatin1Char('\\'), QLatin1Char('.'));
   const QTime t = now.time();
-  return QStringLiteral("Narvex '%1' %2 %3-%4-%5.js")
-      .arg(safe, date)
-      .arg(t.hour())
-      .arg(t.minute())
-      .arg(t.second());
+  const QString head = QStringLiteral("Narvex '");
+  const QString tail =
+      QStringLiteral("' %1 %2-%3-%4.js").arg(date).arg(t.hour()).arg(t.minute()).arg(t.second());
+  // The title takes the room the rest of the name leaves, cut between whole characters.
+  const QString safe = fileNamePart(title);
+  const qsizetype room = kMaxFileNameBytes - head.toUtf8().size() - tail.toUtf8().size();
+  return head + safe.first(Paragraphs::wholeCharacters(safe, utf16Within(safe, room))) + tail;
 }
 
 OpResult writeExportFile(const QString& path, const QByteArray& text) {

@@ -64,7 +64,8 @@ OpResult deleteProject(Db& db, qint64 id);
 QString fileNamePart(const QString& title);
 
 // The proposed export file name: "Narvex '<title>' <date> <h>-<m>-<s>.js", the title
-// fit for a file name.
+// fit for a file name and, where the whole name would take more than the 255 bytes of
+// UTF-8 a file name may have, cut short between whole characters.
 QString exportFileName(const QString& title, const QDateTime& now);
 
 // Writes the export text to the file, replacing it once every byte has been written and

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,7 @@ private slots:
   void sortingKeepsTheOpenProject();
   void exportImportRoundTrip();
   void exportRefusesWhatCannotBeReadBack();
+  void exportProposesANameTheDiskTakes();
   void failedListQueryEmptiesTheList();
   void clearingWritesNothing();
   void openingFillsThePages_data();
@@ -336,6 +338,34 @@ void TestProjectCommands::exportImportRoundTrip() {
                      "AND Q1MC='1-2-2-1'"));
   QVERIFY(q.next());
   QCOMPARE(q.value(0).toLongLong(), 2);
+}
+
+// A project with a 100,000-character title: the export proposes a name that a file can be
+// made with, starting with the title, and writes the file chosen.
+void TestProjectCommands::exportProposesANameTheDiskTakes() {
+  const QString title = QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u4f60\u597d \U0001F600 ")
+                            .repeated(8334)
+                            .left(100000);
+  QVERIFY(Globals::db->query(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES (?)"), {title})
+              .exec());
+  m_window->lbProject_Opening();
+  QVERIFY(UserInput::clickRow(m_window->lbProject, m_window->lbProject->topLevelItem(0)));
+  QCOMPARE(m_window->btnExport->text(), QStringLiteral("Export ..."));
+
+  RecordingFileDialogs files;
+  const QString path = m_dir.filePath(QStringLiteral("long-title.js"));
+  files.choose(path);
+  QVERIFY(UserInput::click(m_window->btnExport));
+  QCOMPARE(files.requests().size(), 1);
+  const QString proposed = files.requests().first().proposedName;
+  QVERIFY2(proposed.toUtf8().size() <= 255, qPrintable(QString::number(proposed.toUtf8().size())));
+  QVERIFY(proposed.startsWith(QStringLiteral("Narvex '") + title.left(20)));
+  QVERIFY(proposed.endsWith(QStringLiteral(".js")));
+  QFile named(m_dir.filePath(proposed));
+  QVERIFY2(named.open(QIODevice::WriteOnly), qPrintable(named.errorString()));
+  named.remove();
+  QVERIFY(QFileInfo(path).size() > 0);
+  QCOMPARE(m_messages->last().message, QStringLiteral("Narvex was exported"));
 }
 
 void TestProjectCommands::exportRefusesWhatCannotBeReadBack() {
