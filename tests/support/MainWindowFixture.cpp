@@ -6,6 +6,7 @@
 #include "gui/mainwindow/wStart.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace MainWindowFixture {
@@ -18,6 +19,17 @@ wStart* open(const QString& dbPath) {
   wStart* window = wStart::instance();
   window->show();
   return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+bool resizeContent(wStart* window, QSize size) {
+  window->showNormal();
+  QWidget* content = window->centralWidget();
+  // The frame around the content (menu bar) is what the window adds to it.
+  for (int round = 0; round < 3 && content->size() != size; ++round) {
+    window->resize(window->size() + size - content->size());
+    QApplication::processEvents();
+  }
+  return QTest::qWaitFor([content, size] { return content->size() == size; });
 }
 
 }  // namespace MainWindowFixture
