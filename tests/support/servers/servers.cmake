@@ -53,6 +53,7 @@ foreach(_display x11 x11wm)
     FIXTURES_CLEANUP ${_display}_display LABELS x11 TIMEOUT 60)
 endforeach()
 
+set(NARVEX_X11_LEAK_SUPPRESSIONS ${_servers}/x11.lsan.supp)
 function(narvex_on_x11 test)
   string(REPLACE "/" "_" _target ${test})
   get_test_property(${test} ENVIRONMENT _environment)
@@ -65,5 +66,10 @@ function(narvex_on_x11 test)
       FIXTURES_REQUIRED ${_display}_display
       RESOURCE_LOCK ${_display}_display
       TIMEOUT 300)
+    # Under the sanitizers: the X keyboard library reads its own strings in a way the strict
+    # string check reports, and libdbus keeps a buffer to the end (x11.lsan.supp).
+    set_property(TEST ${test}:${_display} PROPERTY ENVIRONMENT_MODIFICATION
+      "ASAN_OPTIONS=string_append::strict_string_checks=0"
+      "LSAN_OPTIONS=string_append::suppressions=${NARVEX_X11_LEAK_SUPPRESSIONS}")
   endforeach()
 endfunction()
