@@ -185,11 +185,15 @@ void SpellHighlighter::documentChanging() {
     checkInViewSoon();
   } else if (m_inViewOnly) {
     // Short again: the library's highlighter takes the document back once this change is
-    // through, and marks it whole.
+    // through, and marks it whole. The view's marks go then too, never while the change
+    // is going on: they hold cursors into the document, and a document that clears itself
+    // sets its cursors aside during the change and takes them back after it, so a mark
+    // freed now would leave it a dangling cursor.
     m_inViewOnly = false;
-    if (m_view) setMarks(m_view, {});
     QTimer::singleShot(0, this, [this] {
-      if (m_inViewOnly || !m_document) return;
+      if (m_inViewOnly) return;
+      if (m_view) setMarks(m_view, {});
+      if (!m_document) return;
       const QSignalBlocker quiet(m_document.data());
       setDocument(m_document);
       refresh();

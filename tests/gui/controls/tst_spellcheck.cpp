@@ -8,10 +8,12 @@
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
+#include "support/UserInput.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/genre/GenreCatalogue.h"
+#include "core/model/Narvex.h"
 #include "core/model/PremiseItems.h"
 #include "core/model/StoryPremise.h"
 #include "core/text/SpellChecker.h"
@@ -54,6 +56,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <memory>
@@ -161,6 +164,30 @@ std::pair<int, int> shownBlocks(QWidget* area) {
   return {first, last};
 }
 
+// The kinds of area a long note is shown in, as a test's data rows.
+void longTextKinds() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("plain text area") << "plain";
+  QTest::newRow("styled text area") << "styled";
+  QTest::newRow("large text editor") << "editor";
+  QTest::newRow("weaving notes") << "weaving";
+}
+
+// A note long enough to be checked in view only, with a misspelt word a line; the last
+// line is given.
+QString longNote(const QString& lastLine) {
+  const QString line = QStringLiteral("the writre is a good story, the draft is well known\n");
+  return line.repeated(SpellHighlighter::kCheckedWholeUpTo / line.size() * 5 / 4) + lastLine;
+}
+
+// The view's marks are the misspelt words of its text, and there are some.
+bool marksAreWords(const QWidget* area, const QStringList& misspelt) {
+  const QList<QTextEdit::ExtraSelection> marks = viewMarks(area);
+  return !marks.isEmpty() && std::all_of(marks.begin(), marks.end(), [&](const auto& m) {
+    return misspelt.contains(m.cursor.selectedText());
+  });
+}
+
 }  // namespace
 
 class TestSpellCheck : public QObject {
@@ -180,6 +207,9 @@ private slots:
   void longTextIsCheckedWhereItIsSeen();
   void longTextIsCheckedOnlyInView_data();
   void longTextIsCheckedOnlyInView();
+  void replacedLongTextIsMarkedAnew_data();
+  void replacedLongTextIsMarkedAnew();
+  void changingProjectsAfterALongNote();
   void everyTextAreaIsCheckedAndNoTextField();
   void editableAreasOnlyAreChecked_data();
   void editableAreasOnlyAreChecked();
@@ -191,6 +221,9 @@ private slots:
 
 private:
   std::unique_ptr<SpellChecker> makeChecker(const QString& language) const;
+  // Shows text in an area of the kind named by a row of longTextKinds(): an area of its own
+  // (kept in own), the large text editor or the weaving notes of the main window.
+  QWidget* showInArea(const QString& kind, const QString& text, std::unique_ptr<QWidget>& own);
 
   QTemporaryDir m_dir;
   std::optional<ProcessState> m_state;
@@ -222,6 +255,40 @@ std::unique_ptr<SpellChecker> TestSpellCheck::makeChecker(const QString& languag
                                                 m_dir.filePath("words"));
   checker->waitUntilLoaded();
   return checker;
+}
+
+QWidget* TestSpellCheck::showInArea(const QString& kind, const QString& text,
+                                    std::unique_ptr<QWidget>& own) {
+  QWidget* area = nullptr;
+  if (kind == QLatin1String("plain") || kind == QLatin1String("styled")) {
+    if (kind == QLatin1String("plain"))
+      own = std::make_unique<LimitedPlainTextEdit>();
+    else
+      own = std::make_unique<LimitedTextEdit>();
+    area = own.get();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(area)) SpellCheck::attach(p);
+    if (auto* t = qobject_cast<QTextEdit*>(area)) SpellCheck::attach(t);
+    area->resize(600, 400);
+    area->show();
+    if (!QTest::qWaitForWindowExposed(area)) return nullptr;
+    TextAreas::setPlainText(area, text);
+  } else if (kind == QLatin1String("editor")) {
+    QPlainTextEdit source;
+    TextAreas::setPlainText(&source, text);
+    dlgEditBig* editor = dlgEditBig::instance();
+    editor->lblHeadline->setText(QStringLiteral("Story Idea"));
+    editor->setFld(&source);
+    if (!QTest::qWaitForWindowExposed(editor)) return nullptr;
+    area = editor->taContent;
+  } else {
+    m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("weaving.db")));
+    if (!m_window) return nullptr;
+    m_window->tpMain->setCurrentIndex(8);
+    area = m_window->whatNotes;
+    TextAreas::setReadOnly(area, false);
+    TextAreas::setPlainText(area, text);
+  }
+  return area;
 }
 
 void TestSpellCheck::withoutDictionaryNothingIsMarked() {
@@ -459,53 +526,17 @@ void TestSpellCheck::longTextIsCheckedWhereItIsSeen() {
   QTRY_COMPARE(marked(&area), (QStringList{"writre", "notez"}));
 }
 
-void TestSpellCheck::longTextIsCheckedOnlyInView_data() {
-  QTest::addColumn<QString>("kind");
-  QTest::newRow("plain text area") << "plain";
-  QTest::newRow("styled text area") << "styled";
-  QTest::newRow("large text editor") << "editor";
-  QTest::newRow("weaving notes") << "weaving";
-}
+void TestSpellCheck::longTextIsCheckedOnlyInView_data() { longTextKinds(); }
 
 void TestSpellCheck::longTextIsCheckedOnlyInView() {
   // A long note opened in any kind of area costs the check of what is in view, wherever the
   // view stands: the first screen, the middle, the end.
   QFETCH(QString, kind);
   RecordingMessages messages;
-  const QString line = QStringLiteral("the writre is a good story, the draft is well known\n");
-  const auto lines = SpellHighlighter::kCheckedWholeUpTo / line.size() * 5 / 4;
-  const QString text = line.repeated(lines) + QStringLiteral("last notez");
   std::unique_ptr<QWidget> own;
-  QPointer<dlgEditBig> editor;
-  QWidget* area = nullptr;
-  if (kind == QLatin1String("plain") || kind == QLatin1String("styled")) {
-    if (kind == QLatin1String("plain"))
-      own = std::make_unique<LimitedPlainTextEdit>();
-    else
-      own = std::make_unique<LimitedTextEdit>();
-    area = own.get();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(area)) SpellCheck::attach(p);
-    if (auto* t = qobject_cast<QTextEdit*>(area)) SpellCheck::attach(t);
-    area->resize(600, 400);
-    area->show();
-    QVERIFY(QTest::qWaitForWindowExposed(area));
-    TextAreas::setPlainText(area, text);
-  } else if (kind == QLatin1String("editor")) {
-    QPlainTextEdit source;
-    TextAreas::setPlainText(&source, text);
-    editor = dlgEditBig::instance();
-    editor->lblHeadline->setText(QStringLiteral("Story Idea"));
-    editor->setFld(&source);
-    QVERIFY(QTest::qWaitForWindowExposed(editor));
-    area = editor->taContent;
-  } else {
-    m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("weaving.db")));
-    QVERIFY(m_window);
-    m_window->tpMain->setCurrentIndex(8);
-    area = m_window->whatNotes;
-    TextAreas::setReadOnly(area, false);
-    TextAreas::setPlainText(area, text);
-  }
+  QWidget* area = showInArea(kind, longNote(QStringLiteral("a notez")), own);
+  QVERIFY(area);
+  QPointer<dlgEditBig> editor = kind == QLatin1String("editor") ? dlgEditBig::instance() : nullptr;
   // Waits for the check of the view (scrolled to the given place first, unless -1), then
   // compares the paragraphs checked since the last call with those in view.
   auto* bar = qobject_cast<QAbstractScrollArea*>(area)->verticalScrollBar();
@@ -550,6 +581,100 @@ void TestSpellCheck::longTextIsCheckedOnlyInView() {
   QVERIFY(marked(area).contains(QStringLiteral("notez")));
   if (editor) editor->close();
   QVERIFY(messages.entries().isEmpty());
+}
+
+void TestSpellCheck::replacedLongTextIsMarkedAnew_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("change");
+  for (const char* kind : {"plain", "styled", "editor", "weaving"})
+    for (const char* change : {"cleared", "short text", "other long text", "deleted and undone"})
+      QTest::addRow("%s, %s", kind, change) << kind << change;
+}
+
+void TestSpellCheck::replacedLongTextIsMarkedAnew() {
+  // A long text is marked by the view's marks, which hold cursors into the text. Replacing
+  // the text in any way, and then once more, leaves the area marked as its new text asks,
+  // with nothing of the old marks left (a mark freed while the text was being replaced left
+  // a dangling cursor behind, which the next replacement wrote through).
+  QFETCH(QString, kind);
+  QFETCH(QString, change);
+  RecordingMessages messages;
+  const QStringList misspelt{QStringLiteral("writre"), QStringLiteral("notez"),
+                             QStringLiteral("ztory")};
+  std::unique_ptr<QWidget> own;
+  QWidget* area = showInArea(kind, longNote(QStringLiteral("a notez")), own);
+  QVERIFY(area);
+  QPointer<dlgEditBig> editor = kind == QLatin1String("editor") ? dlgEditBig::instance() : nullptr;
+  QTRY_VERIFY(marksAreWords(area, misspelt));
+  if (change == QLatin1String("cleared")) {
+    TextAreas::setPlainText(area, QString());
+  } else if (change == QLatin1String("short text")) {
+    TextAreas::setPlainText(area, QStringLiteral("a good ztory"));
+  } else if (change == QLatin1String("other long text")) {
+    TextAreas::setPlainText(area, longNote(QStringLiteral("a good ztory")));
+  } else {
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_Delete);
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+  }
+  QCoreApplication::processEvents();
+  if (change == QLatin1String("cleared") || change == QLatin1String("short text"))
+    QTRY_VERIFY(viewMarks(area).isEmpty());
+  else
+    QTRY_VERIFY(marksAreWords(area, misspelt));
+  TextAreas::setPlainText(area, longNote(QStringLiteral("the story is well known")));
+  QTRY_VERIFY(marksAreWords(area, misspelt));
+  if (editor) editor->close();
+  QVERIFY(messages.entries().isEmpty());
+}
+
+void TestSpellCheck::changingProjectsAfterALongNote() {
+  // The writer's way to the fault above: a project whose Main Character notes are long, the
+  // notes shown, then Story Data and another project, and back, several times.
+  RecordingMessages messages;
+  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("projects.db")));
+  QVERIFY(m_window);
+  Db& db = *Globals::db;
+  QVERIFY(db.query(QStringLiteral("INSERT INTO Narvex (id, SDTitle, Q1Note) VALUES (1, 'Long', ?), "
+                                  "(2, 'Short', 'a good ztory')"),
+                   {longNote(QStringLiteral("a notez"))})
+              .exec());
+  m_window->lbProject_Opening();
+  const auto select = [this](const char* title) {
+    m_window->tpMain->setCurrentIndex(0);
+    QTreeWidgetItem* row = UserInput::row(m_window->lbProject, QString::fromLatin1(title));
+    return row && UserInput::clickRow(m_window->lbProject, row);
+  };
+  const QStringList misspelt{QStringLiteral("writre"), QStringLiteral("notez")};
+  for (int round = 0; round < 3; ++round) {
+    QVERIFY(select("Long"));
+    m_window->tpMain->setCurrentIndex(1);
+    QTRY_VERIFY(marksAreWords(m_window->QMCNotes, misspelt));
+    if (round == 0) {
+      // The large text editor's OK gives the notes back.
+      m_window->lblBigScreen_MouseDown(3);
+      QPointer<dlgEditBig> editor = dlgEditBig::instance();
+      QTRY_VERIFY(marksAreWords(editor->taContent, misspelt));
+      QVERIFY(UserInput::click(editor->Button1));
+      QTRY_VERIFY(!editor);
+    }
+    QVERIFY(select("Short"));
+    QCOMPARE(TextAreas::plainText(m_window->QMCNotes), QStringLiteral("a good ztory"));
+    m_window->tpMain->setCurrentIndex(1);
+    QTRY_VERIFY(viewMarks(m_window->QMCNotes).isEmpty());
+    QTRY_COMPARE(marked(m_window->QMCNotes), QStringList{QStringLiteral("ztory")});
+  }
+  // Closing the project clears the notes.
+  QVERIFY(select("Long"));
+  m_window->tpMain->setCurrentIndex(1);
+  QTRY_VERIFY(marksAreWords(m_window->QMCNotes, misspelt));
+  m_window->tpMain->setCurrentIndex(0);
+  QVERIFY(UserInput::click(m_window->btnAddUpdate));
+  QTRY_COMPARE(Globals::nx->id, 0);
+  QVERIFY(TextAreas::plainText(m_window->QMCNotes).isEmpty());
+  QTRY_VERIFY(viewMarks(m_window->QMCNotes).isEmpty());
+  QCOMPARE(messages.messages(), QStringList());
 }
 
 void TestSpellCheck::everyTextAreaIsCheckedAndNoTextField() {
