@@ -2,6 +2,7 @@
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
+#include "core/app/MyFunctions.h"
 #include "core/model/Narvex.h"
 #include "gui/mainwindow/wStart.h"
 #include "support/TestEnv.h"
@@ -14,6 +15,9 @@ wStart* open(const QString& dbPath) {
   Globals::db = TestEnv::createFixtureDb(dbPath);
   if (!Globals::db) return nullptr;
   Globals::dbversion = TestEnv::programDbVersionText();
+  // The helper operations, which the program makes before its window (the message boxes
+  // of the window's buttons go through them).
+  if (!Globals::mf) Globals::mf = std::make_unique<MyFunctions>();
   Globals::nx = std::make_shared<Narvex>();
   wStart* window = wStart::instance();
   window->show();
