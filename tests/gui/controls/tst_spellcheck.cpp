@@ -12,8 +12,12 @@
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
+#include "core/genre/GenreCatalogue.h"
 #include "core/model/Narvex.h"
+#include "core/model/PremiseItems.h"
+#include "core/model/StoryPremise.h"
 #include "core/text/SpellChecker.h"
+#include "gui/app/App.h"
 #include "gui/characters/dlgSwitchCharacterTrait.h"
 #include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/SpellCheck.h"
@@ -25,6 +29,7 @@
 #include "gui/controls/nxCharacterButton.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
+#include "gui/genre/ctGenre.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/narrativespace/ctPOV.h"
 #include "gui/questions/wPopoverStoryExamples.h"
@@ -39,6 +44,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalBlocker>
@@ -208,6 +214,9 @@ private slots:
   void editableAreasOnlyAreChecked_data();
   void editableAreasOnlyAreChecked();
   void storedTextIsUnchanged();
+  void programWordsAreNotMarked_data();
+  void programWordsAreNotMarked();
+  void helpEditorSkipsMarkup();
   void marksAsTheWriterSeesThem();
 
 private:
@@ -785,6 +794,75 @@ void TestSpellCheck::storedTextIsUnchanged() {
   QVERIFY(!window->whatNotes->toHtml().contains(QStringLiteral("underline")));
 }
 
+void TestSpellCheck::programWordsAreNotMarked_data() {
+  QTest::addColumn<QString>("area");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QStringList>("own");
+  QTest::newRow("premise prompt") << "taPremisePrompt"
+                                  << PremiseItems::premisePrompt({}, StoryPremise())
+                                  << QStringList{"Forewarnings", "Throughlines", "Limit"};
+  // The genre explanation's fixed parts; its catalogue texts stand where the placeholders are.
+  QTest::newRow("genre explanation")
+      << "taExplanation"
+      << QString(GenreCatalogue::GenreTemplate())
+             .replace(QRegularExpression(QStringLiteral("@\\w+")), QStringLiteral("Throughline"))
+      << QStringList{"NARVEX", "Throughline", "OBLIGATORY"};
+}
+
+void TestSpellCheck::programWordsAreNotMarked() {
+  // The words the program writes itself (its catalogue's, its prompts') are no misspellings
+  // in the areas it writes them into; a misspelling typed beside them still is.
+  QFETCH(QString, area);
+  QFETCH(QString, text);
+  QFETCH(QStringList, own);
+  RecordingMessages messages;
+  SpellChecker::setOwnWords(&App::OwnWordTexts);
+  SpellChecker checker({fixtureFolder()}, {QStringLiteral("en_US")}, m_dir.filePath("words"));
+  SpellChecker::setShared(&checker);
+  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("own.db")));
+  QVERIFY(m_window);
+  // The catalogue's words are read once the dictionary loads, over the open catalogue.
+  checker.waitUntilLoaded();
+  auto* target = m_window->findChild<QPlainTextEdit*>(area);
+  QVERIFY(target && !target->isReadOnly());
+  TextAreas::setPlainText(target, text + QStringLiteral("\nThe Throughlnie كتاب 故事 📖"));
+  const QStringList marks = marked(target);
+  for (const QString& word : own) {
+    QVERIFY2(text.contains(word), qPrintable(word));
+    QVERIFY2(!marks.contains(word), qPrintable(word + QStringLiteral(" is marked")));
+  }
+  QVERIFY(marks.contains(QStringLiteral("Throughlnie")));
+  QVERIFY(messages.entries().isEmpty());
+  for (int page = 0; page < m_window->tpMain->count(); ++page)
+    if (m_window->tpMain->page(page)->isAncestorOf(target)) m_window->tpMain->setCurrentIndex(page);
+  QVERIFY(
+      Shots::take(m_window, QStringLiteral("spelling-own-words-%1").arg(QTest::currentDataTag())));
+}
+
+void TestSpellCheck::helpEditorSkipsMarkup() {
+  // The help editor shows HTML sources: tags (one running over two lines), comments with
+  // their include keys and character references are no words; the text between them is
+  // checked, and the menu offers nothing for a word of the markup.
+  dlgEdit edit;
+  edit.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&edit));
+  const QString html = QStringLiteral(
+      "<p>The <b>writre</b> is &amp; good</p><!-- INCLUDE %Top%NarvexWorkflow -->\n"
+      "<a href=\"https://x.org\"\ntitle=\"Narvexo\">a notez story</a>&nbsp;draft");
+  edit.txtContent->setPlainText(html);
+  QCOMPARE(marked(edit.txtContent), (QStringList{"writre", "notez"}));
+  const auto menu = menuAt(edit.txtContent, QStringLiteral("Narvexo"));
+  QVERIFY(menu && !action(menu.get(), QStringLiteral("Add to Dictionary")));
+  const auto onWord = menuAt(edit.txtContent, QStringLiteral("notez"));
+  QVERIFY(onWord && action(onWord.get(), QStringLiteral("Add to Dictionary")));
+  // A tag closed again leaves the next line checked as text.
+  QTextCursor end(edit.txtContent->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(QStringLiteral("\nhref writre"));
+  QCOMPARE(marked(edit.txtContent), (QStringList{"writre", "notez", "href", "writre"}));
+  QCOMPARE(edit.txtContent->toPlainText(), html + QStringLiteral("\nhref writre"));
+}
+
 void TestSpellCheck::marksAsTheWriterSeesThem() {
   // Pictures only: marks in a short text in several scripts, and in a long note in the
   // large editor, at the window's least size and maximised.
@@ -817,6 +895,16 @@ void TestSpellCheck::marksAsTheWriterSeesThem() {
   QTest::qWait(200);
   QVERIFY(Shots::take(editor, QStringLiteral("spelling-long-note-maximised")));
   editor->close();
+
+  // A help text's source in the help editor: its markup unmarked, its words checked.
+  dlgEdit help;
+  help.txtContent->setPlainText(QStringLiteral(
+      "<!-- INCLUDE %Top%NarvexWorkflow -->\n<h3>The <b>writre</b> draft</h3>\n"
+      "<p>كتاب جديد، 故事 &amp; 📖 <a href=\"https://x.org\"\ntitle=\"Narvexo\">notez</a></p>"));
+  help.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&help));
+  QCOMPARE(marked(help.txtContent), (QStringList{"writre", "notez"}));
+  QVERIFY(Shots::take(&help, QStringLiteral("spelling-help-editor")));
 }
 
 QTEST_MAIN(TestSpellCheck)
