@@ -1,11 +1,12 @@
 // A one-line value of any length (a title, a headline) where the window shows it in a room
-// of its own width: the project list, the caption line above the pages and the Encoding
-// page's list of headlines. Each is given only the start of the value that it can show, cut
-// between two characters as the reader sees them and ended with "…" where it is cut, and
-// lays it out in the value's own direction; the value stays whole in the list, the caption
-// line and the database.
+// of its own width: the project list, the caption line above the pages, the Encoding page's
+// list of headlines and the messages that name a project. Each is given only the start of
+// the value that it can show, cut between two characters as the reader sees them and ended
+// with "…" where it is cut, and lays it out in the value's own direction; the value stays
+// whole in the list, the caption line and the database.
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
+#include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/UserInput.h"
@@ -21,6 +22,7 @@
 
 #include <QMap>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -180,6 +182,30 @@ void TestOneLineValues::placesShowAStart() {
     QCOMPARE(board->item(0, column)->text(), value);
   }
   QVERIFY(messages.entries().isEmpty());
+
+  // The messages that name the project: its title, or as much as a few lines of a message
+  // hold; a right-to-left title set apart from the sentence around it.
+  QVERIFY(UserInput::clickTab(m_window->tpMain, 0));
+  RecordingFileDialogs files;
+  files.choose(m_dir.filePath(QStringLiteral("values.js")));
+  QVERIFY(UserInput::click(m_window->btnExport));
+  messages.queue(MessageService::Answer::Cancel);
+  QVERIFY(UserInput::click(m_window->btnDelete));
+  QCOMPARE(messages.entries().size(), 2);
+  for (const RecordingMessages::Entry& entry : messages.entries()) {
+    // The question names the project in its message, the report of the export below it.
+    const QString text =
+        entry.message.contains(QLatin1Char('\'')) ? entry.message : entry.explanation;
+    const qsizetype from = text.indexOf(QLatin1Char('\'')) + 1;
+    QString named = text.mid(from, text.lastIndexOf(QLatin1Char('\'')) - from);
+    if (rightToLeft) {
+      QVERIFY2(named.startsWith(QChar(0x2067)) && named.endsWith(QChar(0x2069)),
+               qPrintable(text.left(80)));
+      named = named.mid(1, named.size() - 2);
+    }
+    const QString wrong = wrongStart(named, value, 1000);
+    QVERIFY2(wrong.isEmpty(), qPrintable(entry.message + QStringLiteral(": ") + wrong));
+  }
 
   // Stored as it was.
   Query stored =
