@@ -11,7 +11,10 @@
 // time), and the opening of a project whose long text fields hold as much text as an
 // import allows, once in lines of 80 characters and once without a line break (goal: at
 // most a second, and at most three times the same texts in lines), with the slowest
-// first show of a page after it (goal: at most a second).
+// first show of a page after it (goal: at most a second); then the opening of a project
+// whose every one-line value (title, link, headlines, names, the narrative's fields) holds
+// 1,000,000 characters, with the first show of the Encoding page, whose list shows 28 of
+// them, and the slowest page (goal: each at most a second).
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -33,6 +36,7 @@
 #include <QProcess>
 #include <QTabBar>
 #include <QTextStream>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -56,6 +60,7 @@ constexpr int kChildTimeoutMs = 30 * 60 * 1000;
 // notes and the genre notes; four notes of each of eight characters; seven notes of each
 // throughline's development; six texts of the narrative space.
 constexpr int kLongTextFields = 8 + 8 * 4 + 4 * 7 + 6;
+constexpr qsizetype kOneLineLength = 1000000;
 
 template <typename F>
 qint64 timed(F&& f) {
@@ -72,8 +77,10 @@ bool exec(Db& db, const QString& sql, const QVariantList& values) {
 
 // A project with the first example story's answers, notes on every page, eight
 // characters, the throughlines' development, weaving, narrative, expressions and genres.
-// With a long text given, every long text field holds it, the story data's areas too.
-qint64 fillProject(Db& db, const QString& longText = QString()) {
+// With a long text given, every long text field holds it, the story data's areas too; with
+// a one-line value given, every one-line field holds it.
+qint64 fillProject(Db& db, const QString& longText = QString(),
+                   const QString& oneLine = QString()) {
   Query example = db.query(
       QStringLiteral("SELECT Caption, StorySynopsis, Q1MC, Q2Story, Q3TLMC, Q3TLOS, Q3TLIC, Q3TLRS "
                      "FROM NXAnalyses ORDER BY id LIMIT 1"));
@@ -82,14 +89,18 @@ qint64 fillProject(Db& db, const QString& longText = QString()) {
   const QString notes =
       everywhere ? longText : QStringLiteral("A line of notes.\nAnother line.\n").repeated(20);
   const auto story = [&](const QVariant& value) { return everywhere ? QVariant(notes) : value; };
+  const auto line = [&](const QVariant& value) {
+    return oneLine.isNull() ? value : QVariant(oneLine);
+  };
   Query project = db.query(
       QStringLiteral(
           "INSERT INTO Narvex (SDTitle, SDIdea, SDMainCharacter, SDImpactCharacter, SDAIUrl, "
           "Premise, Q1MC, Q1Note, Q2Story, Q2Note, Q3TLMC, Q3TLOS, Q3TLIC, Q3TLRS, Q3Note, "
           "GenreNotes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-      {example.value(0), story(example.value(1)), story(QStringLiteral("A keeper of a light")),
+      {line(example.value(0)), story(example.value(1)),
+       story(QStringLiteral("A keeper of a light")),
        story(QStringLiteral("A stranger from the sea")),
-       QStringLiteral("https://example.org/story"), notes, example.value(2), notes,
+       line(QStringLiteral("https://example.org/story")), notes, example.value(2), notes,
        example.value(3), notes, example.value(4), example.value(5), example.value(6),
        example.value(7), notes, notes});
   if (!project.exec()) return 0;
@@ -105,9 +116,15 @@ qint64 fillProject(Db& db, const QString& longText = QString()) {
                              "NotesPurpose, NotesEvaluation, NotesMethodology, "
                              "CharacterSex, CharacterTraidIDs, CharacterTeamID, "
                              "Characters_id, Narvex_id) VALUES (?, ?, ?, ?, ?, 1, ?, 0, ?, ?)"),
-              {QStringLiteral("Character %1").arg(slot), notes, notes, notes, notes,
+              {line(QStringLiteral("Character %1").arg(slot)), notes, notes, notes, notes,
                QStringLiteral("1,2"), slot, id});
+  const char* const cards[] = {"First signpost", "First journey",  "Second signpost",
+                               "Second journey", "Third signpost", "Third journey",
+                               "Fourth signpost"};
   for (int t = 1; t <= 4; ++t) {
+    QVariantList development{id, t};
+    for (const char* card : cards) development << line(QString::fromLatin1(card)) << notes;
+    development << QStringLiteral("1-2-3-4") << 0 << QStringLiteral("1-2-3");
     ok = ok &&
          exec(db,
               QStringLiteral(
@@ -116,11 +133,7 @@ qint64 fillProject(Db& db, const QString& longText = QString()) {
                   "sp3Headline, sp3Notes, jo3Headline, jo3Notes, sp4Headline, sp4Notes, "
                   "spPattern, joDomainIDX, joPSRPattern) "
                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {id, t, QStringLiteral("First signpost"), notes, QStringLiteral("First journey"),
-               notes, QStringLiteral("Second signpost"), notes, QStringLiteral("Second journey"),
-               notes, QStringLiteral("Third signpost"), notes, QStringLiteral("Third journey"),
-               notes, QStringLiteral("Fourth signpost"), notes, QStringLiteral("1-2-3-4"), 0,
-               QStringLiteral("1-2-3")});
+              development);
     ok = ok && exec(db,
                     QStringLiteral("INSERT INTO StorySGTLMOE (Throughline_id, ModeOfExpression_id, "
                                    "Narvex_id) VALUES (?, ?, ?)"),
@@ -142,8 +155,8 @@ qint64 fillProject(Db& db, const QString& longText = QString()) {
                 "IIAntagonism, IIAppearanceID, POVPersonID, POVTenseID, POVModeID, "
                 "POVExperienceID, POVNotes) "
                 "VALUES (?, ?, 1, ?, ?, 1, 1, 1, 1, ?, 1, ?, 1, ?, ?, 1, ?, 1, 1, 1, 1, 1, ?)"),
-            {id, notes, story(QStringLiteral("What is it about?")), QStringLiteral("30"), notes,
-             notes, notes, notes, notes, notes});
+            {id, notes, story(QStringLiteral("What is it about?")), line(QStringLiteral("30")),
+             line(notes), notes, notes, line(notes), notes, notes});
   return ok ? id : 0;
 }
 
@@ -158,6 +171,19 @@ void openProject(wStart* window, qint64 id, bool allPages) {
   window->tpMain->setCurrentIndex(0);
   QCoreApplication::processEvents();
 }
+
+// Opens the project by selecting its row in the project list, as the writer does: the
+// list and the caption line above the pages show its title.
+void chooseInList(wStart* window, qint64 id) {
+  for (int row = 0; row < window->lbProject->topLevelItemCount(); ++row) {
+    QTreeWidgetItem* item = window->lbProject->topLevelItem(row);
+    if (item->data(0, Qt::UserRole).toLongLong() != id) continue;
+    item->setSelected(true);
+    return;
+  }
+  openProject(window, id, false);
+}
+
 // A text of n characters, in lines of 80 or without any line break.
 QString longText(qsizetype n, bool lines) {
   QString text = QStringLiteral("The keeper climbs the stairs of the light and counts them again. ")
@@ -195,9 +221,9 @@ bool fillLongTextProjects(Db& db, qint64& inLines, qint64& withoutBreaks, qint64
   return false;
 }
 
-// A child run: the main window over the application's database, a project opened as
-// choosing it in the list does, then every page shown once, each timed with its painting;
-// prints "open <ns>" and "page <index> <ns>" lines.
+// A child run: the main window over the application's database, a project chosen in the
+// list, then every page shown once, each timed with its painting; prints "open <ns>" and
+// "page <index> <ns>" lines.
 int childRun(qint64 id) {
   RecordingMessages messages;
   Dialogs::install(&messages);
@@ -213,7 +239,7 @@ int childRun(qint64 id) {
   wStart* window = wStart::instance();
   BenchDisplay::showAndWait(window);
   out << "open " << timed([&] {
-    openProject(window, id, false);
+    chooseInList(window, id);
     QCoreApplication::processEvents();
   }) << "\n";
   for (int i = 1; i <= window->tpMain->count(); ++i) {
@@ -352,6 +378,19 @@ int main(int argc, char** argv) {
         << ", long texts without line breaks: " << QString::number(s.median(), 'f', 2) << " ms"
         << BenchFigures::spreadText(s) << "\n";
   }
+  // Made only now, so that the runs above list no such title.
+  const qint64 oneLine = fillProject(*Globals::db, QString(), longText(kOneLineLength, false));
+  if (oneLine < 1) {
+    out << "cannot prepare the project with long one-line values\n";
+    return 1;
+  }
+  const QMap<QString, BenchFigures::Samples> values = childRuns(oneLine, kLongTextRuns);
+  const QString valuesName = QStringLiteral(", one-line values of 1,000,000 characters");
+  line(QStringLiteral("open project") + valuesName, values.value(QStringLiteral("open")));
+  const int encoding = int(pages.indexOf(QStringLiteral("Encoding")));
+  line(QStringLiteral("show page Encoding") + valuesName,
+       values.value(QStringLiteral("page %1").arg(encoding)));
+  line(QStringLiteral("slowest page shown") + valuesName, slowest(values));
   Dialogs::install(nullptr);
   Globals::reset();
   return 0;

@@ -1,5 +1,7 @@
 #include "gui/controls/ElidedLabel.h"
 
+#include "core/text/OneLine.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -13,14 +15,18 @@ QRect ElidedLabel::textRect() const {
 }
 
 QString ElidedLabel::shownText() const {
-  return fontMetrics().elidedText(text(), Qt::ElideRight, textRect().width());
+  return OneLine::fitted(text(), fontMetrics(), textRect().width());
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* event) {
   Q_UNUSED(event)
   QPainter painter(this);
   drawFrame(&painter);
-  style()->drawItemText(&painter, textRect(),
-                        QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                        isEnabled(), shownText(), foregroundRole());
+  const QString shown = shownText();
+  const Qt::LayoutDirection direction = OneLine::direction(shown);
+  const int flags =
+      int(QStyle::visualAlignment(direction, alignment())) |
+      (direction == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+  style()->drawItemText(&painter, textRect(), flags, palette(), isEnabled(), shown,
+                        foregroundRole());
 }

@@ -3,8 +3,11 @@
 #include <QLabel>
 
 // A one-line label whose text, when wider than the label, is cut at a character boundary
-// and ended with "…" instead of being clipped mid-letter. Its text, size hint and every
-// other property are a label's.
+// and ended with "…" instead of being clipped mid-letter. The text is laid out in its own
+// direction, as a label lays out its text: a right-to-left text stands at the right and
+// shows the ellipsis at its left end, where it is cut. Only as much of the text as the label
+// can show is ever laid out, so a text of any length draws at once. Its text, size hint and
+// every other property are a label's.
 class ElidedLabel final : public QLabel {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ElidedLabel)

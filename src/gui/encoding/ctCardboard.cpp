@@ -7,6 +7,7 @@
 #include "core/encoding/StoryDevelopment.h"
 #include "core/model/Narvex.h"
 #include "gui/controls/Anchors.h"
+#include "gui/controls/OneLineDelegate.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxButton.h"
@@ -114,6 +115,8 @@ void ctCardboard::buildControls() {
   mlbSPJ->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mlbSPJ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mlbSPJ->setWordWrap(false);
+  // A cell lays out only as much of its headline as it can show.
+  mlbSPJ->setItemDelegate(new OneLineDelegate(mlbSPJ));
   for (int tl = 1; tl <= SB::throughlineCount; ++tl) {
     std::array<QString, SB::cardCount> cells;
     cells.fill(SB::noHeadline);

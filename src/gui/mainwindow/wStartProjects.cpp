@@ -15,6 +15,7 @@
 #include "core/model/Narvex.h"
 #include "core/model/NarvexImport.h"
 #include "core/projects/ProjectStore.h"
+#include "core/text/OneLine.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -33,6 +34,17 @@ void setCaptionColor(QLabel* label, const QColor& color) {
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, color);
   label->setPalette(p);
+}
+
+// A message names a project by its title, or by as much of it as three lines of a message
+// (each at most about 500 pixels wide) hold: a title of thousands of characters would make
+// the box taller than the screen, and laying it out would hold the window for seconds. A
+// right-to-left title is set apart from the sentence around it, so that it reads in its own
+// direction, its ellipsis at its left end.
+QString titleInMessage(const QString& title, const QFontMetrics& metrics) {
+  const QString shown = OneLine::fitted(title, metrics, 3 * 500);
+  if (OneLine::direction(shown) == Qt::LeftToRight) return shown;
+  return QChar(0x2067) + shown + QChar(0x2069);
 }
 }  // namespace
 
@@ -159,7 +171,8 @@ void wStart::btnDelete_Pressed() {
   MessageDialog dialog;
   const DialogButton* pressed = Globals::mf->MsgDlg(
       dialog, QStringLiteral("Delete Story Project"), QString(),
-      QStringLiteral("Do you really want to delete the selected story project '%1'?").arg(title),
+      QStringLiteral("Do you really want to delete the selected story project '%1'?")
+          .arg(titleInMessage(title, fontMetrics())),
       QStringLiteral("This can't be undone!"));
   if (!pressed || pressed->Cancel) return;
   if (const OpResult deleted = ProjectStore::deleteProject(*Globals::db, Globals::nx->id);
@@ -221,7 +234,7 @@ void wStart::ExportNarvex() {
     Globals::MsgBox(QStringLiteral("Error: ") + written.message(), QString());
     return;
   }
-  Dialogs::success(
-      QStringLiteral("Narvex was exported"),
-      QStringLiteral("Your Narvex '") + title + QStringLiteral("' has been exported."));
+  Dialogs::success(QStringLiteral("Narvex was exported"),
+                   QStringLiteral("Your Narvex '") + titleInMessage(title, fontMetrics()) +
+                       QStringLiteral("' has been exported."));
 }

@@ -2,6 +2,7 @@
 
 #include "gui/controls/BigScreenLabel.h"
 #include "gui/controls/LinkLabel.h"
+#include "gui/controls/OneLineDelegate.h"
 #include "gui/controls/RectangleFrame.h"
 #include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxTextArea.h"
@@ -13,18 +14,17 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 using namespace WindowPlace;
 
 namespace {
 // Rows of the project list are 25 points high.
-class ProjectRowDelegate final : public QStyledItemDelegate {
+class ProjectRowDelegate final : public OneLineDelegate {
 public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  using OneLineDelegate::OneLineDelegate;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), 25};
+    return {OneLineDelegate::sizeHint(option, index).width(), 25};
   }
 };
 

@@ -1,6 +1,8 @@
 // Project text that looks like markup is shown as it was typed, in the caption line above
 // the pages and in the message boxes: never applied as bold text, an image or a link. A
-// title longer than the caption line ends with "…", never cut mid-letter.
+// title longer than the caption line ends with "…", never cut mid-letter, and the caption
+// line lays a title out in its own direction, as a label does: a right-to-left title
+// stands at the right and shows the ellipsis at its left end, where it is cut.
 #include "support/MainWindowFixture.h"
 #include "support/ModalHelper.h"
 #include "support/ProcessState.h"
@@ -9,6 +11,7 @@
 #include "support/Shots.h"
 
 #include "gui/app/QtMessageService.h"
+#include "gui/controls/ElidedLabel.h"
 #include "gui/controls/nxTextField.h"
 #include "gui/mainwindow/wStart.h"
 
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +31,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -36,13 +41,22 @@ bool readsMarkup(const QLabel* label) {
          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
 }
 
-// A paint device that keeps the texts drawn on it, as the widget draws them.
+// A run of glyphs drawn in one font and one direction: its text, where it stands and
+// whether it reads from right to left.
+struct Run {
+  QString text;
+  qreal left = 0;
+  qreal right = 0;
+  bool rightToLeft = false;
+};
+
+// A paint device that keeps the runs drawn on it, as the widget draws them.
 class TextRecorder final : public QPaintDevice {
 public:
   explicit TextRecorder(QSize size) : m_size(size) {}
   ~TextRecorder() override = default;
   QPaintEngine* paintEngine() const override { return &m_engine; }
-  QStringList texts() const { return m_engine.texts; }
+  QList<Run> runs() const { return m_engine.runs; }
 
 protected:
   int metric(PaintDeviceMetric metric) const override {
@@ -72,25 +86,38 @@ protected:
 private:
   class Engine final : public QPaintEngine {
   public:
-    QStringList texts;
+    QList<Run> runs;
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override {}
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawPath(const QPainterPath&) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+      runs << Run{item.text(), at.x(), at.x() + item.width(),
+                  item.renderFlags().testFlag(QTextItem::RightToLeft)};
+    }
     Type type() const override { return User; }
   };
   QSize m_size;
   mutable Engine m_engine;
 };
 
-// The texts the label draws at its present size.
-QStringList drawnTexts(QLabel* label) {
+// The runs the label draws at its present size, as on the screen: there a widget paints
+// in its own layout direction.
+QList<Run> drawnRuns(QLabel* label) {
   TextRecorder recorder(label->size());
-  label->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
-  return recorder.texts();
+  QPainter painter(&recorder);
+  painter.setLayoutDirection(label->layoutDirection());
+  label->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+  painter.end();
+  return recorder.runs();
+}
+
+// The characters of a text in their order of code, whatever order they were drawn in.
+QString sorted(QString text) {
+  std::sort(text.begin(), text.end());
+  return text;
 }
 }  // namespace
 
@@ -180,27 +207,53 @@ void TestProjectTextPlain::titleShownAsTyped() {
 void TestProjectTextPlain::longTitleEndsWithEllipsis_data() {
   QTest::addColumn<QString>("title");
   QTest::addColumn<bool>("fits");
-  QTest::newRow("short") << QStringLiteral("Sea") << true;
+  QTest::addColumn<bool>("rightToLeft");
+  QTest::newRow("short") << QStringLiteral("Sea") << true << false;
+  QTest::newRow("short Arabic") << QString::fromUtf8("مرحبا بالعالم (2)!") << true << true;
   QTest::newRow("Latin") << QStringLiteral("The Lighthouse Keeper's Long Winter ").repeated(4)
+                         << false << false;
+  QTest::newRow("Arabic") << QStringLiteral("حارس المنارة في الشتاء الطويل ").repeated(6) << false
+                          << true;
+  QTest::newRow("Hebrew after a year")
+      << QStringLiteral("1984 ") + QString::fromUtf8("שומר המגדלור בחורף הארוך ").repeated(6)
+      << false << true;
+  QTest::newRow("emoji") << QString(QStringLiteral("🌊⛵️🏝️")).repeated(40) << false
                          << false;
-  QTest::newRow("Arabic") << QStringLiteral("حارس المنارة في الشتاء الطويل ").repeated(6) << false;
-  QTest::newRow("emoji") << QString(QStringLiteral("🌊⛵️🏝️")).repeated(40) << false;
 }
 
 void TestProjectTextPlain::longTitleEndsWithEllipsis() {
   QFETCH(QString, title);
   QFETCH(bool, fits);
+  QFETCH(bool, rightToLeft);
   saveAsOnlyProject(title);
   if (QTest::currentTestFailed()) return;
 
-  QLabel* caption = m_window->lblStoryCaption;
+  auto* caption = qobject_cast<ElidedLabel*>(m_window->lblStoryCaption);
+  QVERIFY(caption);
   QCOMPARE(caption->text(), title);
   QVERIFY(Shots::take(
       m_window, QStringLiteral("long-title-") + QString::fromLatin1(QTest::currentDataTag())));
-  // The runs of one line, in the order they are drawn (one run per font and direction).
-  const QString shown = drawnTexts(caption).join(QString());
+  const QString shown = caption->shownText();
+  // Every character shown is drawn, in runs of one font and one direction each.
+  const QList<Run> runs = drawnRuns(caption);
+  QVERIFY(!runs.isEmpty());
+  QString drawn;
+  qreal left = runs.first().left;
+  qreal right = runs.first().right;
+  for (const Run& run : runs) {
+    drawn += run.text;
+    left = std::min(left, run.left);
+    right = std::max(right, run.right);
+  }
+  QCOMPARE(sorted(drawn), sorted(shown));
+  const QRect room = caption->contentsRect();
   if (fits) {
     QCOMPARE(shown, title);
+    // The title stands at the side it starts from.
+    if (rightToLeft)
+      QVERIFY2(qAbs(right - (room.right() + 1)) <= 1, qPrintable(QString::number(right)));
+    else
+      QVERIFY2(qAbs(left - room.left()) <= 1, qPrintable(QString::number(left)));
     return;
   }
   // As much of the title as fits, cut between two characters, and the ellipsis.
@@ -214,7 +267,18 @@ void TestProjectTextPlain::longTitleEndsWithEllipsis() {
   QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, title);
   graphemes.setPosition(kept.size());
   QVERIFY(graphemes.isAtBoundary());
-  QVERIFY(caption->fontMetrics().horizontalAdvance(shown) <= caption->contentsRect().width());
+  QVERIFY(caption->fontMetrics().horizontalAdvance(shown) <= room.width());
+  // The ellipsis stands where the title is cut: at the end it reads towards.
+  const auto cut = std::find_if(runs.cbegin(), runs.cend(),
+                                [ellipsis](const Run& run) { return run.text.contains(ellipsis); });
+  QVERIFY(cut != runs.cend());
+  if (rightToLeft) {
+    QVERIFY(cut->rightToLeft);
+    QCOMPARE(cut->left, left);
+  } else {
+    QVERIFY(!cut->rightToLeft);
+    QCOMPARE(cut->right, right);
+  }
 }
 
 QTEST_MAIN(TestProjectTextPlain)
