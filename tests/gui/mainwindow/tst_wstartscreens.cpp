@@ -2,7 +2,8 @@
 // screen that windows may take, asks for no more, and every control stays within reach;
 // the same when it moves to another screen. Its dialogs and popovers open within that
 // part too. The screens come from screens.json beside this file (offscreen platform):
-// 1366 x 768, 1280 x 720, 1920 x 1200, 1920 x 1200 at 150 % and 1366 x 768 at 150 %.
+// 1366 x 768, 1280 x 720, 1920 x 1200, 1920 x 1200 at 150 %, 1366 x 768 at 150 % (911 x 512
+// logical pixels) and 1366 x 768 at 125 % (1093 x 614).
 #include "support/ModalHelper.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
@@ -71,7 +72,12 @@ bool scrollIntoView(QWidget* w) {
 // The window lies within the part of its screen that windows may take, and asks for no
 // more: its least size with the frame fits there.
 QString outsideTheScreen(const QWidget* window) {
-  const QRect area = availableOf(window);
+  QRect area = availableOf(window);
+  // A maximised window lies where the window system put it, in device pixels: at a
+  // fractional scaling its logical size is rounded from them and may come out one pixel
+  // larger than the logical room.
+  const qreal scale = window->screen()->devicePixelRatio();
+  if (window->isMaximized() && !qFuzzyCompare(scale, qreal(qRound(scale)))) area.adjust(0, 0, 1, 1);
   const QRect frame = window->frameGeometry();
   const QSize frameSize = frame.size() - window->size();
   if (!area.contains(frame))
@@ -102,6 +108,8 @@ private slots:
   void everyControlWithinReach_data();
   void everyControlWithinReach();
   void roomyScreenKeepsTheLeastSize();
+  void insideTheScreenInDevicePixels_data();
+  void insideTheScreenInDevicePixels();
   void dialogsAndPopoversWithinTheScreen();
   void grabScreens();
 
@@ -118,7 +126,7 @@ private:
 };
 
 void TestWStartScreens::initTestCase() {
-  QCOMPARE(QGuiApplication::screens().size(), 5);
+  QCOMPARE(QGuiApplication::screens().size(), 6);
   QCOMPARE(QGuiApplication::primaryScreen()->name(), QStringLiteral("1 laptop"));
   m_messages = std::make_unique<RecordingMessages>();
   Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("screens.db")));
@@ -171,7 +179,8 @@ void TestWStartScreens::opensWithinTheScreen() {
 void TestWStartScreens::everyControlWithinReach_data() {
   QTest::addColumn<QString>("screen");
   QTest::addColumn<bool>("maximised");
-  for (const char* name : {"1 laptop", "2 small", "4 large at 150 %", "5 laptop at 150 %"}) {
+  for (const char* name :
+       {"1 laptop", "2 small", "4 large at 150 %", "5 laptop at 150 %", "6 laptop at 125 %"}) {
     QTest::addRow("%s, maximised", name) << QString::fromLatin1(name) << true;
     QTest::addRow("%s, normal", name) << QString::fromLatin1(name) << false;
   }
@@ -222,6 +231,37 @@ void TestWStartScreens::roomyScreenKeepsTheLeastSize() {
   // Back on the small screen the window takes no more than its room.
   putOn(screenNamed(QStringLiteral("2 small")), false);
   QTRY_VERIFY(outsideTheScreen(m_window).isEmpty());
+}
+
+void TestWStartScreens::insideTheScreenInDevicePixels_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::newRow("1366 x 768 at 150 %") << "5 laptop at 150 %";
+  QTest::newRow("1366 x 768 at 125 %") << "6 laptop at 125 %";
+}
+
+// At a fractional scaling the window system turns the window's logical pixels into device
+// pixels by rounding; the window with its frame stays within the screen's 1366 x 768 device
+// pixels, as it opens there and at its least size.
+void TestWStartScreens::insideTheScreenInDevicePixels() {
+  QFETCH(QString, screen);
+  putOn(screenNamed(screen), false);
+  const auto outside = [this]() -> QString {
+    const QScreen* s = m_window->screen();
+    const qreal scale = s->devicePixelRatio();
+    const QRect frame = m_window->frameGeometry().translated(-s->geometry().topLeft());
+    const QRect device(QPoint(qRound(frame.x() * scale), qRound(frame.y() * scale)),
+                       QSize(qRound(frame.width() * scale), qRound(frame.height() * scale)));
+    if (QRect(0, 0, 1366, 768).contains(device)) return {};
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(device.x())
+        .arg(device.y())
+        .arg(device.width())
+        .arg(device.height());
+  };
+  QTRY_VERIFY2(outside().isEmpty(), qPrintable(outside()));
+  m_window->resize(1, 1);
+  QTRY_COMPARE(m_window->size(), m_window->minimumSize());
+  QTRY_VERIFY2(outside().isEmpty(), qPrintable(outside()));
 }
 
 void TestWStartScreens::dialogsAndPopoversWithinTheScreen() {
@@ -275,7 +315,8 @@ void TestWStartScreens::grabScreens() {
     QTest::qWait(50);
     QVERIFY(Shots::take(w, name));
   };
-  for (const char* name : {"1 laptop", "2 small", "4 large at 150 %", "5 laptop at 150 %"}) {
+  for (const char* name :
+       {"1 laptop", "2 small", "4 large at 150 %", "5 laptop at 150 %", "6 laptop at 125 %"}) {
     putOn(screenNamed(QString::fromLatin1(name)), true);
     const QString prefix = QString::fromLatin1(name).section(QLatin1Char(' '), 0, 0);
     for (int page = 0; page < m_window->tpMain->count(); ++page) {
