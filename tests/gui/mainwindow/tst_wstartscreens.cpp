@@ -34,6 +34,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 #include <optional>
@@ -110,6 +111,8 @@ private slots:
   void roomyScreenKeepsTheLeastSize();
   void insideTheScreenInDevicePixels_data();
   void insideTheScreenInDevicePixels();
+  void projectListShowsThreeRows_data();
+  void projectListShowsThreeRows();
   void dialogsAndPopoversWithinTheScreen();
   void grabScreens();
 
@@ -262,6 +265,29 @@ void TestWStartScreens::insideTheScreenInDevicePixels() {
   m_window->resize(1, 1);
   QTRY_COMPARE(m_window->size(), m_window->minimumSize());
   QTRY_VERIFY2(outside().isEmpty(), qPrintable(outside()));
+}
+
+namespace {
+// The screens lower than the window's least size.
+void lowScreens() {
+  QTest::addColumn<QString>("screen");
+  QTest::newRow("911 x 512 at 150 %") << "5 laptop at 150 %";
+  QTest::newRow("1093 x 614 at 125 %") << "6 laptop at 125 %";
+  QTest::newRow("1280 x 720") << "2 small";
+}
+}  // namespace
+
+void TestWStartScreens::projectListShowsThreeRows_data() { lowScreens(); }
+
+// On a screen lower than the window's least size the project list keeps room for three
+// rows under its heading; the Story Data page scrolls instead.
+void TestWStartScreens::projectListShowsThreeRows() {
+  QFETCH(QString, screen);
+  putOn(screenNamed(screen), true);
+  m_window->tpMain->setCurrentIndex(0);
+  QTRY_VERIFY(m_window->lbProject->isVisible());
+  QVERIFY2(m_window->lbProject->viewport()->height() >= 3 * 25,
+           qPrintable(QString::number(m_window->lbProject->viewport()->height())));
 }
 
 void TestWStartScreens::dialogsAndPopoversWithinTheScreen() {
