@@ -126,6 +126,8 @@ void Anchors::lock(QWidget* child, Qt::Edges edges) {
   auto* anchors =
       parent->findChild<Anchors*>(QStringLiteral("Anchors"), Qt::FindDirectChildrenOnly);
   if (!anchors) anchors = new Anchors(parent);
+  // Locked again, the child keeps only its new lock.
+  std::erase_if(anchors->m_entries, [child](const Entry& e) { return e.child == child; });
   const QRect g = child->geometry();
   anchors->m_entries.push_back(
       Entry{child, edges, g, parent->width() - g.right() - 1, parent->height() - g.bottom() - 1});

@@ -12,7 +12,7 @@
 // child keeps its distance to each edge it is locked to. A child locked to two opposite
 // edges stretches with the parent; locked to one it keeps its size and moves with it.
 // The distances are taken from the geometry of child and parent at the time of locking,
-// so build the parent at its design size first.
+// so build the parent at its design size first. Locking a child again replaces its lock.
 class Anchors final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(Anchors)

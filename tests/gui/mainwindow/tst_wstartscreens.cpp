@@ -9,6 +9,7 @@
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
+#include "support/UserInput.h"
 
 #include "gui/characters/dlgSwitchCharacterTrait.h"
 #include "gui/controls/PagePopover.h"
@@ -18,6 +19,7 @@
 #include "gui/controls/dlgEditBig.h"
 #include "gui/controls/nxCharacterButton.h"
 #include "gui/controls/wSPJInfo.h"
+#include "gui/encoding/ctCardboard.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/questions/wPopoverStoryExamples.h"
 
@@ -31,9 +33,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <memory>
@@ -111,8 +116,12 @@ private slots:
   void roomyScreenKeepsTheLeastSize();
   void insideTheScreenInDevicePixels_data();
   void insideTheScreenInDevicePixels();
+  void helpFoldsAwayWhereItWouldBeCut_data();
+  void helpFoldsAwayWhereItWouldBeCut();
   void projectListShowsThreeRows_data();
   void projectListShowsThreeRows();
+  void actCardNeedsOneScrollBar_data();
+  void actCardNeedsOneScrollBar();
   void dialogsAndPopoversWithinTheScreen();
   void grabScreens();
 
@@ -120,7 +129,7 @@ private:
   // Puts the window on the screen, as the writer has it there: maximised, or normal.
   void putOn(QScreen* screen, bool maximised);
   // Scrolls the button into view and presses it; the press is counted.
-  void reachAndPress(QPushButton* button);
+  void reachAndPress(QAbstractButton* button);
 
   QTemporaryDir m_dir;
   std::optional<ProcessState> m_state;
@@ -162,9 +171,9 @@ void TestWStartScreens::putOn(QScreen* screen, bool maximised) {
   QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
 
-void TestWStartScreens::reachAndPress(QPushButton* button) {
+void TestWStartScreens::reachAndPress(QAbstractButton* button) {
   QVERIFY2(scrollIntoView(button), qPrintable(button->objectName()));
-  QSignalSpy pressed(button, &QPushButton::clicked);
+  QSignalSpy pressed(button, &QAbstractButton::clicked);
   QTest::mouseClick(button, Qt::LeftButton);
   QCOMPARE(pressed.count(), 1);
 }
@@ -190,7 +199,8 @@ void TestWStartScreens::everyControlWithinReach_data() {
 }
 
 // Insert! and Edit ... can be brought into view and pressed, with the window as it opens
-// there and at the least size it can be made.
+// there and at the least size it can be made; where the help panel is folded away, after a
+// press on the strip that shows it.
 void TestWStartScreens::everyControlWithinReach() {
   QFETCH(QString, screen);
   QFETCH(bool, maximised);
@@ -208,6 +218,9 @@ void TestWStartScreens::everyControlWithinReach() {
     // Without a title the project is not inserted: the writer is asked for one.
     QCOMPARE(m_messages->entries().size(), 1);
 
+    auto* strip = m_window->findChild<QToolButton*>(QStringLiteral("btnHelpStrip"));
+    const bool folded = strip && strip->isVisible();
+    if (folded) reachAndPress(strip);
     auto* edit = m_window->ctHTML->findChild<QPushButton*>(QStringLiteral("Button1"));
     QRect editor;
     ModalHelper::onNextModal([&editor](QWidget* dialog) {
@@ -216,6 +229,7 @@ void TestWStartScreens::everyControlWithinReach() {
     });
     reachAndPress(edit);
     QVERIFY2(availableOf(m_window).contains(editor), "the help text editor");
+    if (folded) reachAndPress(strip);
   }
 }
 
@@ -267,6 +281,58 @@ void TestWStartScreens::insideTheScreenInDevicePixels() {
   QTRY_VERIFY2(outside().isEmpty(), qPrintable(outside()));
 }
 
+void TestWStartScreens::helpFoldsAwayWhereItWouldBeCut_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<bool>("maximised");
+  QTest::addColumn<bool>("folded");
+  QTest::newRow("1366 x 768") << "1 laptop" << true << false;
+  QTest::newRow("1280 x 800 at 150 %") << "4 large at 150 %" << true << false;
+  QTest::newRow("911 x 512 at 150 %, maximised") << "5 laptop at 150 %" << true << true;
+  QTest::newRow("911 x 512 at 150 %, normal") << "5 laptop at 150 %" << false << true;
+  QTest::newRow("1093 x 614 at 125 %, maximised") << "6 laptop at 125 %" << true << true;
+  QTest::newRow("1093 x 614 at 125 %, normal") << "6 laptop at 125 %" << false << true;
+}
+
+// Where the pages and the help panel at its least width do not fit side by side, the help
+// panel folds away behind a strip instead of being cut at the window's edge: nothing
+// scrolls across, and the strip shows the help whole over the pages, with its Edit ...,
+// and folds it again.
+void TestWStartScreens::helpFoldsAwayWhereItWouldBeCut() {
+  QFETCH(QString, screen);
+  QFETCH(bool, maximised);
+  QFETCH(bool, folded);
+  putOn(screenNamed(screen), maximised);
+  auto* content = qobject_cast<QScrollArea*>(m_window->centralWidget());
+  QTRY_VERIFY(!content->horizontalScrollBar()->isVisible());
+  QVERIFY(!content->verticalScrollBar()->isVisible());
+  ctHelp* help = m_window->ctHTML;
+  auto* strip = m_window->findChild<QToolButton*>(QStringLiteral("btnHelpStrip"));
+  QVERIFY(strip);
+  auto* edit = help->findChild<QPushButton*>(QStringLiteral("Button1"));
+  const QRect view(QPoint(0, 0), content->viewport()->size());
+  const auto inView = [content](const QWidget* w) {
+    return QRect(w->mapTo(content->viewport(), QPoint(0, 0)), w->size());
+  };
+  QCOMPARE(strip->isVisible(), folded);
+  QCOMPARE(help->isVisible(), !folded);
+  if (!folded) {
+    QVERIFY(inView(help).left() > inView(m_window->tpMain).right());
+    QVERIFY(view.contains(inView(help)));
+    return;
+  }
+  QVERIFY(view.contains(inView(strip)));
+  QVERIFY(UserInput::click(strip));
+  QVERIFY(help->isVisible());
+  QVERIFY(view.contains(inView(help)));
+  QVERIFY(help->width() >= 300);
+  QVERIFY(edit->isVisible() && view.contains(inView(edit)));
+  // The tabs stay in reach above it: a press on one shows that page's help.
+  QVERIFY(inView(help).top() > inView(m_window->tpMain->tabBar()).bottom());
+  QVERIFY(!content->horizontalScrollBar()->isVisible());
+  QVERIFY(UserInput::click(strip));
+  QVERIFY(!help->isVisible());
+}
+
 namespace {
 // The screens lower than the window's least size.
 void lowScreens() {
@@ -288,6 +354,34 @@ void TestWStartScreens::projectListShowsThreeRows() {
   QTRY_VERIFY(m_window->lbProject->isVisible());
   QVERIFY2(m_window->lbProject->viewport()->height() >= 3 * 25,
            qPrintable(QString::number(m_window->lbProject->viewport()->height())));
+}
+
+void TestWStartScreens::actCardNeedsOneScrollBar_data() { lowScreens(); }
+
+// On a screen lower than the window's least size an act card lies whole on its page, which
+// scrolls with the one scroll bar it needs: up and down, not across, and nothing around it
+// scrolls too.
+void TestWStartScreens::actCardNeedsOneScrollBar() {
+  QFETCH(QString, screen);
+  putOn(screenNamed(screen), true);
+  m_window->tpMain->setCurrentIndex(7);
+  const TabPanel* acts = m_window->ctCardboard1->tpSPJO();
+  for (int act = 0; act < acts->count(); ++act) {
+    QVERIFY(UserInput::clickTab(m_window->ctCardboard1->tpSPJO(), act));
+    QCoreApplication::processEvents();
+    // The scroll bars shown around the act's controls, its own page's first.
+    QStringList bars;
+    for (const QWidget* w = acts->page(act); w; w = w->parentWidget()) {
+      const auto* area = qobject_cast<const QAbstractScrollArea*>(w);
+      if (!area) continue;
+      const QString name =
+          area == acts->widget(act) ? QStringLiteral("the act's own page") : area->objectName();
+      if (area->verticalScrollBar()->isVisible()) bars << name + QStringLiteral(" up and down");
+      if (area->horizontalScrollBar()->isVisible()) bars << name + QStringLiteral(" across");
+    }
+    QVERIFY2(bars.size() <= 1 && !bars.join(QString()).startsWith(QLatin1String("the act's")),
+             qPrintable(bars.join(QLatin1String(", "))));
+  }
 }
 
 void TestWStartScreens::dialogsAndPopoversWithinTheScreen() {
