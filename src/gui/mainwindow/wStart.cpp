@@ -12,6 +12,7 @@
 #include "gui/controls/ReturnKeyFilter.h"
 #include "gui/controls/ScreenFit.h"
 #include "gui/controls/TabPanel.h"
+#include "gui/controls/Widgets.h"
 #include "gui/controls/WindowPlace.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/encoding/EncodingPage.h"
@@ -229,6 +230,7 @@ void wStart::createFrame(QWidget* central) {
       QStringLiteral("No current project selected - please insert or select one!"), central);
   place(lblStoryCaption, QStringLiteral("lblStoryCaption"), QRect(82, 48, 776, 22), L | T);
   setFontSize(lblStoryCaption, 18, true);
+  Widgets::growToText(lblStoryCaption);
   setTextColor(lblStoryCaption, QColor(0xFF, 0x26, 0x00));
 
   btnAddUpdate = addButton(central, QStringLiteral("btnAddUpdate"), QStringLiteral("Insert!"),
