@@ -4,18 +4,24 @@
 // application object and open the shipped database the same way; each is measured in a
 // fresh process (the median of a few, with their spread), started from this one run. Goal:
 // the main window within 1.5 times the bare window. Also prints the main window alone in a
-// warm process.
+// warm process, and how long a step of resizing the window takes (as dragging an edge
+// does, each step from the resize until the window is laid out and painted again) on each
+// of its pages, against a bare main window with ten empty tabs resized the same way. Goal:
+// the slowest page near the bare window.
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
 
 #include "gui/app/App.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
 
 #include "core/app/Globals.h"
 
 #include <QElapsedTimer>
+#include <QMainWindow>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTextStream>
 #include <QWidget>
 
@@ -91,6 +97,86 @@ BenchFigures::Samples warmMainWindow() {
   return runs;
 }
 
+// Waits for the first paint of a window at a given size.
+class PaintWatch final : public QObject {
+public:
+  PaintWatch(QWidget* window, QSize size) : m_window(window), m_size(size) {}
+  QEventLoop loop;
+  bool painted = false;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == m_window && m_window->size() == m_size) {
+      painted = true;
+      // Ends the wait once this paint, with the rest of the window's, is done.
+      QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    }
+    return false;
+  }
+
+private:
+  QWidget* m_window;
+  QSize m_size;
+};
+
+// One step of a drag: resizes the window and returns the milliseconds until it is laid out
+// and painted at its new size (at most five seconds).
+double resizeStep(QWidget* window, QSize size) {
+  PaintWatch watch(window, size);
+  qApp->installEventFilter(&watch);
+  QElapsedTimer timer;
+  timer.start();
+  window->resize(size);
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, &watch.loop, &QEventLoop::quit);
+  guard.start(5000);
+  if (!watch.painted) watch.loop.exec();
+  qApp->removeEventFilter(&watch);
+  return watch.painted ? static_cast<double>(timer.nsecsElapsed()) / 1e6 : -1;
+}
+
+// The steps of a drag of the window's corner outwards from its least size and back again.
+BenchFigures::Samples dragCorner(QWidget* window) {
+  constexpr int kSteps = 12;
+  constexpr QSize kStep(16, 10);
+  const QSize start = window->minimumSize().expandedTo(QSize(1280, 800));
+  resizeStep(window, start);
+  BenchFigures::Samples steps;
+  for (int i = 1; i <= 2 * kSteps; ++i) {
+    const int out = i <= kSteps ? i : 2 * kSteps - i;
+    steps.add(resizeStep(window, start + out * kStep));
+  }
+  return steps;
+}
+
+// A bare main window whose tab panel holds ten empty pages, resized the same way.
+BenchFigures::Samples dragBareWindow() {
+  QMainWindow window;
+  auto* panel = new QTabWidget(&window);
+  for (int i = 0; i < 10; ++i) panel->addTab(new QWidget(), QStringLiteral("Page %1").arg(i));
+  window.setCentralWidget(panel);
+  window.resize(1280, 1000);
+  BenchDisplay::showAndWait(&window);
+  return dragCorner(&window);
+}
+
+// The steps of a drag on each page of the main window, by the page's caption, in the
+// order of the pages.
+QList<std::pair<QString, BenchFigures::Samples>> dragOnEveryPage() {
+  QList<std::pair<QString, BenchFigures::Samples>> pages;
+  wStart* window = wStart::instance();
+  BenchDisplay::showAndWait(window);
+  for (int page = 0; page < window->tpMain->count(); ++page) {
+    window->tpMain->setCurrentIndex(page);
+    QCoreApplication::processEvents();
+    pages.append({window->tpMain->tabText(page), dragCorner(window)});
+  }
+  delete window;
+  return pages;
+}
+
 QString line(const char* name, const BenchFigures::Samples& s, double reference) {
   return QStringLiteral("%1: %2 ms%3, ratio %4\n")
       .arg(QLatin1String(name), QString::number(s.median(), 'f', 1), BenchFigures::spreadText(s),
@@ -112,6 +198,8 @@ int main(int argc, char** argv) {
   const Times main = childRuns(self, QStringLiteral("main"));
   openApplication();
   const BenchFigures::Samples warm = warmMainWindow();
+  const BenchFigures::Samples bareDrag = dragBareWindow();
+  const QList<std::pair<QString, BenchFigures::Samples>> pageDrags = dragOnEveryPage();
 
   QTextStream out(stdout);
   out << "windows shown on " << display.description() << "\n";
@@ -123,6 +211,22 @@ int main(int argc, char** argv) {
   BenchFigures::figure(out, QStringLiteral("main window from start"), main.wall);
   BenchFigures::figure(out, QStringLiteral("main window from start, processor time"), main.cpu);
   BenchFigures::figure(out, QStringLiteral("main window, warm process"), warm);
+
+  // A resize step against the bare window's (a median of steps each).
+  const double bareStep = bareDrag.median();
+  BenchFigures::printLine(out, QStringLiteral("resize a bare window with ten tabs, one step"),
+                          bareDrag, bareStep);
+  std::pair<QString, BenchFigures::Samples> slowest;
+  for (const auto& [page, steps] : pageDrags) {
+    out << "  resize the window on page " << page
+        << ", one step: " << QString::number(steps.median(), 'f', 2) << " ms"
+        << BenchFigures::spreadText(steps) << ", ratio "
+        << QString::number(steps.median() / bareStep, 'f', 2) << "\n";
+    if (steps.median() > slowest.second.median()) slowest = {page, steps};
+  }
+  out << "slowest page: " << slowest.first << "\n";
+  BenchFigures::printLine(out, QStringLiteral("resize the window, slowest page"), slowest.second,
+                          bareStep);
   Globals::reset();
   return 0;
 }

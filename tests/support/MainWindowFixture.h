@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class wStart;
 
 namespace MainWindowFixture {
 // Opens the main window, shown and exposed, over a new fixture catalogue at dbPath with an
-// empty model. Returns nullptr when the database or the window could not be made.
+// empty model and the helper operations (Globals::mf) made. Returns nullptr when the
+// database or the window could not be made.
 wStart* open(const QString& dbPath);
+// Shows the window not maximised, its content (all below the menu bar) at the size given;
+// true once the content has that size.
+bool resizeContent(wStart* window, QSize size);
 }  // namespace MainWindowFixture

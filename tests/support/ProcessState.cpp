@@ -13,6 +13,7 @@
 #include "core/model/Narvex.h"
 #include "core/model/NarvexView.h"
 #include "core/pages/PageFiles.h"
+#include "core/text/SpellChecker.h"
 
 namespace {
 // The environment variables that change what the program reads: every settings key and
@@ -49,7 +50,8 @@ ProcessState::ProcessState()
       m_messages(Dialogs::service()), m_fileDialogs(FileDialogs::service()),
       m_view(NarvexView::current()), m_clock(Clock::fixedNow()),
       m_osText(OsVersion::textForTesting()), m_opening(EncDecDB::openingState()),
-      m_maintenanceQuit(DbMaintenance::quitHandler()), m_hadPageFolder(PageFiles::hasFolder()) {
+      m_maintenanceQuit(DbMaintenance::quitHandler()), m_ownWords(SpellChecker::ownWords()),
+      m_hadPageFolder(PageFiles::hasFolder()) {
   for (const QByteArray& name : overrideNames()) m_environment.append({name, readVariable(name)});
   for (const Saver& save : savers()) m_restorers.prepend(save());
 }
@@ -70,6 +72,7 @@ ProcessState::~ProcessState() {
   OsVersion::setTextForTesting(m_osText);
   EncDecDB::restoreOpeningState(m_opening);
   DbMaintenance::setQuitHandler(m_maintenanceQuit);
+  SpellChecker::setOwnWords(m_ownWords);
   // Pages written by the test go with the folder it made; a folder made before stays.
   if (!m_hadPageFolder) PageFiles::removeAll();
   bool changed = false;

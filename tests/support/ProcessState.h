@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -25,11 +26,11 @@ class NarvexView;
 // dialogs, window view), the Db fault hook, the clock, the operating-system text, the
 // settings overrides (NARVEX_* environment variables, re-read when changed), what the
 // database opening left (file name, schema version, quit request), the maintenance tool's
-// quit handler, the folder of generated pages (removed when the test made it) and whatever
-// the libraries above the core add with addSaver (the widget tests' support adds the act
-// cards' shared values). Make one in init() and drop it in cleanup(), for example with
-// std::optional<ProcessState>::emplace() and reset(); state that initTestCase() sets up
-// stays visible to every test.
+// quit handler, the spell checker's source of the program's own words, the folder of generated
+// pages (removed when the test made it) and whatever the libraries above the core add with addSaver
+// (the widget tests' support adds the act cards' shared values). Make one in init() and drop it in
+// cleanup(), for example with std::optional<ProcessState>::emplace() and reset(); state that
+// initTestCase() sets up stays visible to every test.
 class ProcessState final {
 public:
   ProcessState();
@@ -58,6 +59,7 @@ private:
   QList<std::pair<QByteArray, std::optional<QByteArray>>> m_environment;
   EncDecDB::OpeningState m_opening;
   std::function<void()> m_maintenanceQuit;
+  std::function<QStringList()> m_ownWords;
   bool m_hadPageFolder = false;
   QList<std::function<void()>> m_restorers;
 };

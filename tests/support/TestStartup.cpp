@@ -2,8 +2,11 @@
 // outside CTest, reads the resources of the build it belongs to, as under CTest, or stops
 // at once with a message that says where it looked and how to point it elsewhere. Without
 // a runtime folder of the session, Qt would make one in the system temp folder; the tests
-// use one in the build folder instead, so that a run leaves the temp folder as it was.
+// use one in the build folder instead, so that a run leaves the temp folder as it was. A
+// test run on one of the test displays (support/servers/servers.cmake) takes its X display
+// from the file that names it.
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
@@ -25,6 +28,20 @@ const bool g_resourcesFound = [] {
     std::exit(1);
   }
   if (!given) qputenv("NARVEX_RESOURCES", folder.toUtf8());
+  return true;
+}();
+
+const bool g_displaySet = [] {
+  if (!qEnvironmentVariableIsSet("NARVEX_TEST_DISPLAY_FILE")) return true;
+  QFile file(qEnvironmentVariable("NARVEX_TEST_DISPLAY_FILE"));
+  const QByteArray display =
+      file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
+  if (display.isEmpty()) {
+    std::fprintf(stderr, "No X display named in %s (NARVEX_TEST_DISPLAY_FILE).\n",
+                 qPrintable(file.fileName()));
+    std::exit(1);
+  }
+  qputenv("DISPLAY", display);
   return true;
 }();
 

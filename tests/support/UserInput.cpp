@@ -1,9 +1,12 @@
 #include "support/UserInput.h"
 
 #include "gui/controls/SegmentedButton.h"
+#include "support/XServerInput.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +17,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 bool UserInput::click(QWidget* w, QPoint at) {
   if (!w || !w->isVisible() || !w->isEnabled()) return false;
@@ -72,6 +76,88 @@ bool UserInput::type(QWidget* w, const QString& text) {
     }
   }
   return true;
+}
+
+namespace {
+// What the display has delivered to the program's windows, counted by kind.
+class Arrivals final : public QObject {
+public:
+  Arrivals() { qApp->installEventFilter(this); }
+  ~Arrivals() override { qApp->removeEventFilter(this); }
+  Arrivals(const Arrivals&) = delete;
+  Arrivals& operator=(const Arrivals&) = delete;
+
+  // Runs the event loop until n events of the kind have come, at most five seconds.
+  bool waitFor(QEvent::Type type, int n) {
+    return QTest::qWaitFor([this, type, n] { return m_counts.value(type) >= n; }, 5000);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched->isWindowType() && event->spontaneous()) ++m_counts[event->type()];
+    return false;
+  }
+
+private:
+  QHash<int, int> m_counts;
+};
+
+bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+}  // namespace
+
+bool UserInput::clickOnDisplay(QWidget* w, Press press, QPoint at) {
+  if (!w || !w->isVisible() || !w->isEnabled()) return false;
+  const QPoint point = at.isNull() ? w->rect().center() : at;
+  if (!onX()) {
+    QWindow* window = w->window()->windowHandle();
+    if (!window) return false;
+    const QPoint local = w->mapTo(w->window(), point);
+    if (press == Press::Tap) {
+      QTest::mouseClick(window, Qt::LeftButton, {}, local);
+    } else {
+      QTest::mousePress(window, Qt::LeftButton, {}, local);
+      QTest::mouseRelease(window, Qt::LeftButton, {}, local);
+    }
+    return true;
+  }
+  if (!XServerInput::open()) return false;
+  Arrivals arrivals;
+  const QPointF global = QPointF(w->mapToGlobal(point)) * w->devicePixelRatioF();
+  XServerInput::movePointer(qRound(global.x()), qRound(global.y()));
+  XServerInput::button(1, true);
+  if (press == Press::Apart) {
+    XServerInput::send();
+    if (!arrivals.waitFor(QEvent::MouseButtonPress, 1)) return false;
+  }
+  XServerInput::button(1, false);
+  XServerInput::send();
+  return arrivals.waitFor(QEvent::MouseButtonRelease, 1);
+}
+
+bool UserInput::typeOnDisplay(QWidget* window, const QString& text) {
+  if (!onX()) {
+    QWindow* handle = window ? window->window()->windowHandle() : nullptr;
+    if (!handle) return false;
+    for (const QChar c : text) {
+      // As in type: a letter beyond ASCII comes as the key's text.
+      if (c == QLatin1Char('\n'))
+        QTest::keyClick(handle, Qt::Key_Return);
+      else if (c.unicode() < 128)
+        QTest::keyClick(handle, char(c.unicode()));
+      else
+        QTest::sendKeyEvent(QTest::Click, handle, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    return true;
+  }
+  if (!XServerInput::open()) return false;
+  Arrivals arrivals;
+  int keys = 0;
+  for (const char32_t c : text.toUcs4()) {
+    if (!XServerInput::typeCharacter(c)) return false;
+    ++keys;
+  }
+  XServerInput::send();
+  return arrivals.waitFor(QEvent::KeyRelease, keys);
 }
 
 QTreeWidgetItem* UserInput::row(QTreeWidget* list, const QString& text, int column) {

@@ -30,6 +30,18 @@ bool chooseRow(QComboBox* box, int index);
 // Replaces what a text control holds by typing: select all, then the keys of the text.
 bool type(QWidget* w, const QString& text);
 
+// How the press and the release of a click come: apart, the release only once the program
+// took the press, or together, as a touchpad's tap (and xdotool) sends them.
+enum class Press { Apart, Tap };
+// A click with the left button as the display delivers it: to the window that takes it at
+// that point (an open popup first), not straight to the widget. On an X display (the
+// platform xcb) it goes through the X server (XServerInput), elsewhere through the window's
+// events. True once the program received press and release.
+bool clickOnDisplay(QWidget* w, Press press, QPoint at = {});
+// Keys as the display delivers them: on X to whichever window has the keyboard, elsewhere
+// to the window's focus widget (or its open popup). True once the program received them.
+bool typeOnDisplay(QWidget* window, const QString& text);
+
 // The first row of the list whose column holds the text.
 QTreeWidgetItem* row(QTreeWidget* list, const QString& text, int column = 0);
 // The text a line, plain-text or rich-text control shows; empty for any other widget.

@@ -23,6 +23,33 @@ QStringList CatalogNames::textColumns() {
   return {QStringLiteral("content"), QStringLiteral("dictionary"), QStringLiteral("note")};
 }
 
+QStringList CatalogNames::catalogueTables() {
+  return {QStringLiteral("Dictionary"),
+          QStringLiteral("Question"),
+          QStringLiteral("NXAnswer"),
+          QStringLiteral("NXAnswerCombination"),
+          QStringLiteral("Throughline"),
+          QStringLiteral("ThroughlineDomain"),
+          QStringLiteral("ThroughlineMOE"),
+          QStringLiteral("ModeOfExpression"),
+          QStringLiteral("StoryProblemClass"),
+          QStringLiteral("StoryConcern"),
+          QStringLiteral("StoryIssue"),
+          QStringLiteral("StoryProblem"),
+          QStringLiteral("Characters"),
+          QStringLiteral("CharacterTreats"),
+          QStringLiteral("CharacterDimension"),
+          QStringLiteral("NXAnalyses"),
+          QStringLiteral("SGGenre"),
+          QStringLiteral("SGGenreSub"),
+          QStringLiteral("SGGenreTLQuestion"),
+          QStringLiteral("Patterns"),
+          QStringLiteral("PatternsBSPattern"),
+          QStringLiteral("PatternsVariations"),
+          QStringLiteral("PatternsExamples"),
+          QStringLiteral("PatternsExamplesTL")};
+}
+
 QString CatalogNames::storyPointTable(const QString& name) {
   return find(name, storyPointTables());
 }

@@ -14,6 +14,10 @@ QString helpTable(const QString& name);
 // The text columns of those tables: content, dictionary, note.
 QString textColumn(const QString& name);
 
+// Every table of the catalogue (the tables that are neither a project's nor the editor's
+// notes), whose texts are the program's own.
+QStringList catalogueTables();
+
 // The lists themselves.
 QStringList storyPointTables();
 QStringList helpTables();

@@ -23,6 +23,7 @@ namespace {
 
 QPointer<SpellChecker> g_set;
 QPointer<SpellChecker> g_system;
+SpellChecker::TextSource g_ownWords;
 
 // The library does not judge longer words.
 constexpr int kLongestWord = 100;
@@ -136,6 +137,26 @@ void forEachLetterScript(QStringView text, Take take) {
     const int script = QChar::script(c);
     if (!isOfAnyScript(script) && !take(script)) return;
   }
+}
+
+// The character after a "<" that opens a tag, a comment or a declaration.
+bool opensTag(QChar c) {
+  return (c.unicode() < 128 && c.isLetter()) || c == u'/' || c == u'!' || c == u'?';
+}
+
+bool isAsciiLetterOrDigit(QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); }
+
+// The words of the texts that the dictionary is to accept, each once, their markup left out.
+QSet<QString> wordsOf(const QStringList& texts) {
+  QSet<QString> words;
+  for (const QString& text : texts) {
+    SpellChecker::Markup state = SpellChecker::Markup::Outside;
+    const QString plain = SpellChecker::blankMarkup(text, state);
+    forEachWord(plain, [&](qsizetype start, qsizetype end, bool judged) {
+      if (judged && end - start <= kLongestWord) words.insert(plain.sliced(start, end - start));
+    });
+  }
+  return words;
 }
 
 QString normalizedTag(const QString& tag) {
@@ -253,11 +274,18 @@ SpellChecker::~SpellChecker() {
   if (m_loading.valid()) m_loading.wait();
 }
 
+void SpellChecker::setOwnWords(TextSource source) { g_ownWords = std::move(source); }
+
+SpellChecker::TextSource SpellChecker::ownWords() { return g_ownWords; }
+
 void SpellChecker::load() {
   if (m_files.isEmpty()) return;
   const QStringList files = std::exchange(m_files, {});
-  m_loading = std::async(std::launch::async, [this, files] {
-    Loaded loaded = loadFirstUsable(files);
+  // Read here, on the caller's thread (the catalogue's connection is not to be shared);
+  // cut into words with the dictionary, in the background.
+  const QStringList ownTexts = g_ownWords ? g_ownWords() : QStringList();
+  m_loading = std::async(std::launch::async, [this, files, ownTexts] {
+    Loaded loaded = loadFirstUsable(files, ownTexts);
     // Delivered only while this object lives: its destructor waits for this task first.
     QMetaObject::invokeMethod(
         this, [this] { finishLoading(); }, Qt::QueuedConnection);
@@ -265,7 +293,8 @@ void SpellChecker::load() {
   });
 }
 
-SpellChecker::Loaded SpellChecker::loadFirstUsable(const QStringList& files) {
+SpellChecker::Loaded SpellChecker::loadFirstUsable(const QStringList& files,
+                                                   const QStringList& ownTexts) {
   // Words of the .dic file tried on the loaded dictionary: it must know one of them.
   constexpr std::size_t kWordsTried = 100;
   for (qsizetype i = 0; i + 1 < files.size(); i += 2) {
@@ -295,6 +324,11 @@ SpellChecker::Loaded SpellChecker::loadFirstUsable(const QStringList& files) {
       for (std::size_t k = 0; k < words.size() && !knowsItsWords; k += step)
         knowsItsWords = dictionary->spell(words[k]);
       if (!knowsItsWords) continue;
+      for (const QString& word : wordsOf(ownTexts)) {
+        bool ok = false;
+        const std::string encoded = codec->encode(word, &ok);
+        if (ok) dictionary->add(encoded);
+      }
       return {QFileInfo(dic).completeBaseName(), std::move(dictionary), std::move(codec),
               std::move(scripts)};
     } catch (const std::exception&) {
@@ -366,6 +400,46 @@ QList<SpellChecker::Range> SpellChecker::misspelt(QStringView text) const {
       result.append({int(start), int(end - start)});
   });
   return result;
+}
+
+QString SpellChecker::blankMarkup(QStringView line, Markup& state) {
+  QString out = line.toString();
+  const qsizetype n = line.size();
+  const auto blank = [&out](qsizetype from, qsizetype to) {
+    for (qsizetype k = from; k < to; ++k) out[k] = u' ';
+  };
+  qsizetype i = 0;
+  while (i < n) {
+    if (state != Markup::Outside) {
+      const bool comment = state == Markup::InComment;
+      const qsizetype end = comment ? line.indexOf(u"-->", i) : line.indexOf(u'>', i);
+      const qsizetype stop = end < 0 ? n : end + (comment ? 3 : 1);
+      blank(i, stop);
+      if (end >= 0) state = Markup::Outside;
+      i = stop;
+    } else if (line[i] == u'<' && i + 1 < n && opensTag(line[i + 1])) {
+      const bool comment = line.sliced(i).startsWith(u"<!--");
+      state = comment ? Markup::InComment : Markup::InTag;
+      const qsizetype opener = comment ? 4 : 1;
+      blank(i, i + opener);
+      i += opener;
+    } else if (line[i] == u'&') {
+      // A character reference: "&name;", "&#digits;" or "&#xhex;".
+      qsizetype j = i + 1;
+      if (j < n && line[j] == u'#') ++j;
+      const qsizetype first = j;
+      while (j < n && isAsciiLetterOrDigit(line[j])) ++j;
+      if (j > first && j < n && line[j] == u';') {
+        blank(i, j + 1);
+        i = j + 1;
+      } else {
+        ++i;
+      }
+    } else {
+      ++i;
+    }
+  }
+  return out;
 }
 
 SpellChecker::Range SpellChecker::wordAt(QStringView text, int position) {

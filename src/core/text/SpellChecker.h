@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -23,6 +24,7 @@ class Hunspell;
 // changed() tells when the verdicts change (loaded, a word added or ignored).
 // A dictionary judges only words written in the scripts of its own words: an Arabic or a
 // Hindi word under an English dictionary is accepted, not marked.
+// The program's own words (see setOwnWords) are accepted as the dictionary's words are.
 // Words added to the dictionary are appended to a per-user word list (UTF-8, one word a
 // line) that every checker made with the same file reads; when the list cannot be written
 // the word is accepted until the checker ends, and the writer is told so once. Ignored
@@ -61,6 +63,27 @@ public:
   // preferred languages, best first: an exact match, then the same language in another
   // country (the language's own country first), then English (en_US, en_GB, any other).
   static QStringList candidates(const QStringList& languages, const QStringList& available);
+
+  // The texts whose words are the program's own: the names and texts of its catalogue and
+  // the fixed parts of the texts it writes into text areas, which a dictionary does not
+  // know ("Throughlines"). Every checker asks source once, when its dictionary starts
+  // loading (so that a start pays nothing for them), and accepts their words as the
+  // dictionary's own, in the same letter cases ("NARVEX" for "Narvex"). Markup in the
+  // texts (see blankMarkup) gives no words. The words never reach the word list. An empty
+  // source (the default) gives none.
+  using TextSource = std::function<QStringList()>;
+  static void setOwnWords(TextSource source);
+  static TextSource ownWords();
+
+  // The state of a text whose markup blankMarkup() hides: outside markup, inside a tag
+  // or inside a comment, as the text before a line leaves it.
+  enum class Markup { Outside, InTag, InComment };
+  // Replaces the markup of an HTML source line by spaces, keeping every other character
+  // in its place: tags ("<b>", "</p>", "<a href=...>"), comments (which hold the help
+  // texts' include keys, "<!-- INCLUDE Key -->") and character references ("&amp;",
+  // "&#8212;"). state tells where the line starts (a tag or comment may run over several
+  // lines) and is left where it ends. A "<" that starts no tag ("a < b") stays.
+  static QString blankMarkup(QStringView line, Markup& state);
 
   // The dictionary in use (its name), empty when there is none.
   QString language() const { return m_language; }
@@ -101,7 +124,7 @@ private:
     std::unique_ptr<Codec> codec;
     QSet<int> scripts;
   };
-  static Loaded loadFirstUsable(const QStringList& files);
+  static Loaded loadFirstUsable(const QStringList& files, const QStringList& ownTexts);
   void finishLoading();
   bool isInItsScripts(const QString& word) const;
   // Appends the word to the word list; false with the reason when it cannot.

@@ -13,8 +13,13 @@
 #include "core/app/ErrorReport.h"
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
+#include "core/genre/GenreCatalogue.h"
 #include "core/model/Narvex.h"
+#include "core/model/PremiseItems.h"
+#include "core/pages/CatalogTexts.h"
+#include "core/text/SpellChecker.h"
 
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <exception>
@@ -51,9 +56,11 @@ App::App(int& argc, char** argv) : QApplication(argc, argv), m_steps(defaultStep
   if (!FileDialogs::service()) FileDialogs::install(&g_fileDialogs);
   connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Closing);
   std::set_terminate(onTerminate);
+  SpellChecker::setOwnWords(&App::OwnWordTexts);
 }
 
 App::~App() {
+  SpellChecker::setOwnWords({});
   Event_Closing();
   MainMenuBar::destroy();
   if (Dialogs::service() == &g_messages) Dialogs::install(nullptr);
@@ -63,6 +70,17 @@ App::~App() {
 App* App::instance() { return qobject_cast<App*>(QCoreApplication::instance()); }
 
 QString App::Version() { return appVersionText(); }
+
+QStringList App::OwnWordTexts() {
+  // "@storytitle" and the like are replaced before a writer sees the text.
+  static const QRegularExpression placeholder(QStringLiteral("@\\w+"));
+  QStringList texts;
+  for (const QString& fixed : {PremiseItems::promptTemplate(), Narvex::throughlineNotesTemplate(),
+                               GenreCatalogue::GenreTemplate(), GenreCatalogue::SubGenreTemplate()})
+    texts << QString(fixed).remove(placeholder);
+  if (Globals::db && Globals::db->isOpen()) texts << CatalogTexts::all(*Globals::db);
+  return texts;
+}
 
 App::Steps App::defaultSteps() {
   Steps s;

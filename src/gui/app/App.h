@@ -42,6 +42,13 @@ public:
   static QString PackageInfo() { return QStringLiteral("Narvex"); }
 
   static Steps defaultSteps();
+
+  // The texts whose words the spell checker accepts as the program's own
+  // (SpellChecker::setOwnWords, which the application object sets to this): the
+  // catalogue's texts in the open database and the fixed parts of the texts the program
+  // writes into text areas (the premise prompt, the throughlines' notes, the genre
+  // explanations), without their placeholders.
+  static QStringList OwnWordTexts();
   void setSteps(const Steps& steps) { m_steps = steps; }
 
   // Schedules the opening for the first turn of the event loop and runs the loop.

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 bool isInside(const QString& path, const QString& folder) {
@@ -66,6 +67,18 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
   connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::linkClicked);
   connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
           [this](const QSizeF& laidOut) { m_laidOutHeight = laidOut.height(); });
+  connect(document(), &QTextDocument::contentsChange, this,
+          [this](int from, int, int added) { keepShaped(from, added); });
+}
+
+void HtmlView::keepShaped(int from, int length) {
+  // A text layout shapes its text to lay it out and then lets go of the shapes, unless
+  // told to keep them: painting then shapes every line in view once more.
+  const QTextDocument* shown = document();
+  const bool keep = shown->characterCount() <= kKeptShapedUpTo;
+  const QTextBlock end = shown->findBlock(from + length).next();
+  for (QTextBlock b = shown->findBlock(from); b.isValid() && b != end; b = b.next())
+    b.layout()->setCacheEnabled(keep);
 }
 
 QString HtmlView::showPage(const QString& page) {

@@ -16,6 +16,12 @@ class HtmlView final : public QTextBrowser {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(HtmlView)
 public:
+  // A page of at most this many characters keeps its text shaped between paints (see
+  // keepShaped), so that painting it again, as every step of resizing the window does,
+  // only draws its lines; a longer one is shaped anew for each paint, which saves the
+  // memory the shapes of a long report would take.
+  static constexpr int kKeptShapedUpTo = 100000;
+
   explicit HtmlView(QWidget* parent = nullptr);
 
   // Shows a complete page through a new file (Show page). Returns the file's path, or
@@ -43,6 +49,8 @@ public:
 
 private:
   void linkClicked(const QUrl& url);
+  // Lets the paragraphs from..from + length keep their shapes, or not (see kKeptShapedUpTo).
+  void keepShaped(int from, int length);
   QUrl m_pageUrl;
   // The height of the part of the page laid out so far, in pixels.
   qreal m_laidOutHeight = 0;

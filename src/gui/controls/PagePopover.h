@@ -34,16 +34,18 @@ private:
 };
 
 // Shows a page the way every opener does: a new popover, its height when the opener sets
-// one, the opener's closing handler, anchored beside the pressed control, then the page.
+// one, the opener's closing handler, anchored beside the pressed control (clear of the
+// widgets the opener names, see Popover::showPopover), then the page.
 template <class W>
 W* openPagePopover(QWidget* anchor, PopoverPlacement placement, const QString& page,
-                   const std::function<void()>& onClosing = {}) {
+                   const std::function<void()>& onClosing = {},
+                   const QList<QWidget*>& keepClear = {}) {
   auto* popover = new W(anchor ? anchor->window() : nullptr);
   if (placement.height > 0) popover->setHeight(placement.height);
   if (onClosing)
     QObject::connect(popover, &Popover::Closing, anchor ? static_cast<QObject*>(anchor) : popover,
                      onClosing);
-  popover->showPopover(anchor, placement.facing);
+  popover->showPopover(anchor, placement.facing, keepClear);
   popover->setHtml(page);
   return popover;
 }

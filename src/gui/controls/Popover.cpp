@@ -1,12 +1,20 @@
 #include "gui/controls/Popover.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <tuple>
 
 Popover::Popover(QWidget* parent) : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint) {
   setAttribute(Qt::WA_DeleteOnClose);
+  // The press that closes the popover is handed on here, once, on every platform; the
+  // toolkit would replay it on some platforms only, and later than the release.
+  setAttribute(Qt::WA_NoMouseReplay);
 }
 
 QPoint Popover::placeBeside(const QRect& anchor, const QSize& size, int facing,
@@ -35,7 +43,60 @@ QPoint Popover::placeBeside(const QRect& anchor, const QSize& size, int facing,
   return at;
 }
 
-void Popover::showPopover(QWidget* anchor, int facing) {
+QRect Popover::placeClear(const QRect& anchor, const QSize& size, int facing,
+                          const QList<QRect>& keepClear, const QRect& window, const QRect& screen) {
+  QList<QRect> kept;
+  for (const QRect& r : keepClear)
+    if (const QRect on = r.intersected(screen); !on.isEmpty()) kept << on;
+  // Every free room is bounded by the edges of the screen, of the window and of the kept
+  // rectangles: each rectangle between two of those lines across and two down that meets no
+  // kept one.
+  QList<int> xs{screen.left(), screen.right() + 1};
+  QList<int> ys{screen.top(), screen.bottom() + 1};
+  QList<QRect> edges = kept;
+  edges << window.intersected(screen);
+  for (const QRect& r : edges) {
+    xs << r.left() << r.right() + 1;
+    ys << r.top() << r.bottom() + 1;
+  }
+  for (QList<int>* lines : {&xs, &ys}) {
+    std::sort(lines->begin(), lines->end());
+    lines->erase(std::unique(lines->begin(), lines->end()), lines->end());
+  }
+  const QPoint wanted = placeBeside(anchor, size, facing, screen);
+  // The best place shows most of the popover; of those, one off the window, which hides
+  // nothing of it; of those, the nearest to the wanted place.
+  QRect best;
+  std::tuple<qint64, bool, qint64> bestScore{0, false, 0};
+  for (qsizetype l = 0; l < xs.size(); ++l)
+    for (qsizetype r = l + 1; r < xs.size(); ++r)
+      for (qsizetype t = 0; t < ys.size(); ++t)
+        for (qsizetype b = t + 1; b < ys.size(); ++b) {
+          const QRect room(QPoint(xs[l], ys[t]), QPoint(xs[r] - 1, ys[b] - 1));
+          const QSize shown = size.boundedTo(room.size());
+          if (shown.width() < kLeastClearSize.width() || shown.height() < kLeastClearSize.height())
+            continue;
+          if (std::any_of(kept.begin(), kept.end(),
+                          [&room](const QRect& k) { return k.intersects(room); }))
+            continue;
+          // As near to the wanted place as the room allows.
+          const QRect place(
+              QPoint(std::clamp(wanted.x(), room.left(), room.right() + 1 - shown.width()),
+                     std::clamp(wanted.y(), room.top(), room.bottom() + 1 - shown.height())),
+              shown);
+          const std::tuple<qint64, bool, qint64> score{
+              qint64(shown.width()) * shown.height(), !place.intersects(window),
+              -(qAbs(place.x() - wanted.x()) + qAbs(place.y() - wanted.y()))};
+          if (best.isNull() || score > bestScore) {
+            best = place;
+            bestScore = score;
+          }
+        }
+  return best;
+}
+
+void Popover::showPopover(QWidget* anchor, int facing, const QList<QWidget*>& keepClear) {
+  m_opener = anchor;
   QRect anchorRect;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (anchor) {
@@ -45,7 +106,22 @@ void Popover::showPopover(QWidget* anchor, int facing) {
   const QRect area = screen ? screen->availableGeometry() : QRect();
   // Never larger than the part of the screen that windows may take.
   if (!area.isEmpty()) resize(size().boundedTo(area.size()));
-  move(placeBeside(anchorRect, size(), facing, area));
+  // What the writer sees of the widgets to keep clear: their parts inside the views that
+  // scroll them.
+  QList<QRect> kept;
+  for (const QWidget* w : keepClear) {
+    if (!w || !w->isVisible()) continue;
+    const QRect seen = w->visibleRegion().boundingRect();
+    if (!seen.isEmpty()) kept << QRect(w->mapToGlobal(seen.topLeft()), seen.size());
+  }
+  const QRect clear =
+      kept.isEmpty() || !anchor
+          ? QRect()
+          : placeClear(anchorRect, size(), facing, kept, anchor->window()->frameGeometry(), area);
+  if (clear.isNull())
+    move(placeBeside(anchorRect, size(), facing, area));
+  else
+    setGeometry(clear);
   show();
 }
 
@@ -72,7 +148,38 @@ void Popover::showAs(Qt::WindowType kind) {
 
 void Popover::closeEvent(QCloseEvent* event) {
   emit Closing();
+  // The focus would go back to the control that opened the popover, where a typed space
+  // presses it again: it goes nowhere instead, unless the press that closes the popover
+  // hands it on.
+  if (m_opener) {
+    QWidget* focus = m_opener->window()->focusWidget();
+    if (focus && (focus == m_opener || m_opener->isAncestorOf(focus))) focus->clearFocus();
+  }
   QWidget::closeEvent(event);
+}
+
+void Popover::mousePressEvent(QMouseEvent* event) {
+  if (rect().contains(event->position().toPoint())) {
+    QWidget::mousePressEvent(event);
+    return;
+  }
+  event->accept();
+  const QPoint global = event->globalPosition().toPoint();
+  close();
+  // Closed, the popover no longer lies under the pointer. The press is handed to the window
+  // there at once, before the release that may already wait behind it, so that the window
+  // takes press and release as one click. A window behind a modal dialog gets nothing.
+  QWidget* under = QApplication::widgetAt(global);
+  if (!under || QApplication::activeModalWidget()) return;
+  QWindow* window = under->window()->windowHandle();
+  if (!window) return;
+  // The window under the pointer takes the keys again, as on any click; asked even when it
+  // still counts as active, since the closing popover may hand the activation on to none.
+  under->window()->activateWindow();
+  const QPointF local = window->mapFromGlobal(event->globalPosition());
+  QMouseEvent press(QEvent::MouseButtonPress, local, local, event->globalPosition(),
+                    event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+  QCoreApplication::sendEvent(window, &press);
 }
 
 void Popover::keyPressEvent(QKeyEvent* event) {

@@ -40,8 +40,9 @@ QTextDocument* documentOf(const QAbstractScrollArea* area) {
 // (then at the text cursor).
 class AreaWatcher final : public QObject {
 public:
-  AreaWatcher(QAbstractScrollArea* area, SpellChecker* checker)
-      : QObject(area), m_area(area), m_checker(checker) {
+  AreaWatcher(QAbstractScrollArea* area, SpellChecker* checker, SpellCheck::Content content)
+      : QObject(area), m_area(area), m_checker(checker),
+        m_skipMarkup(content == SpellCheck::Content::Markup) {
     setObjectName(kWatcherName);
     m_area->viewport()->installEventFilter(this);
     m_area->installEventFilter(this);
@@ -72,7 +73,7 @@ private:
     SpellHighlighter* highlighter = SpellHighlighter::of(document);
     const bool editable = !isReadOnly(m_area);
     if (editable && !highlighter && m_checker)
-      new SpellHighlighter(document, m_checker, m_area);
+      new SpellHighlighter(document, m_checker, m_area, m_skipMarkup);
     else if (!editable)
       delete highlighter;
   }
@@ -85,14 +86,15 @@ private:
 
   QAbstractScrollArea* m_area = nullptr;
   QPointer<SpellChecker> m_checker;
+  bool m_skipMarkup = false;
 };
 
-void attachTo(QAbstractScrollArea* area) {
+void attachTo(QAbstractScrollArea* area, SpellCheck::Content content) {
   if (!area || area->findChild<QObject*>(kWatcherName, Qt::FindDirectChildrenOnly)) return;
   SpellChecker* checker = SpellChecker::shared();
   // Without a dictionary the area stays as it is.
   if (!checker || checker->language().isEmpty()) return;
-  new AreaWatcher(area, checker);
+  new AreaWatcher(area, checker, content);
 }
 
 // Replaces the word at [start, start + length) of document by replacement as one undo
@@ -110,9 +112,9 @@ void replaceWord(QTextDocument* document, int start, const QString& word,
 
 }  // namespace
 
-void SpellCheck::attach(QPlainTextEdit* area) { attachTo(area); }
+void SpellCheck::attach(QPlainTextEdit* area) { attachTo(area, Content::Text); }
 
-void SpellCheck::attach(QTextEdit* area) { attachTo(area); }
+void SpellCheck::attach(QTextEdit* area, Content content) { attachTo(area, content); }
 
 QMenu* SpellCheck::contextMenu(QWidget* area, QPoint pos) {
   QMenu* menu = nullptr;
@@ -136,7 +138,7 @@ QMenu* SpellCheck::contextMenu(QWidget* area, QPoint pos) {
   const QPointer<SpellChecker> checker = highlighter ? highlighter->checker() : nullptr;
   if (!checker || !checker->isActive()) return menu;
   const QTextBlock block = at.block();
-  const QString text = block.text();
+  const QString text = highlighter->checkedText(block);
   const SpellChecker::Range range = SpellChecker::wordAt(text, at.positionInBlock());
   const QString word = text.mid(range.start, range.length);
   if (word.isEmpty() || checker->isCorrect(word)) return menu;

@@ -70,9 +70,10 @@ QTextBlock nearTopOfView(const QWidget* view) {
 }
 }  // namespace
 
-SpellHighlighter::SpellHighlighter(QTextDocument* document, SpellChecker* checker, QWidget* view)
+SpellHighlighter::SpellHighlighter(QTextDocument* document, SpellChecker* checker, QWidget* view,
+                                   bool skipMarkup)
     : QSyntaxHighlighter(static_cast<QObject*>(document)), m_checker(checker), m_view(view),
-      m_document(document) {
+      m_document(document), m_skipMarkup(skipMarkup) {
   m_format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
   m_format.setUnderlineColor(Qt::red);
   if (m_view) m_view->installEventFilter(this);
@@ -137,7 +138,23 @@ SpellHighlighter* SpellHighlighter::of(const QTextDocument* document) {
                   : nullptr;
 }
 
-void SpellHighlighter::highlightBlock(const QString& text) {
+QString SpellHighlighter::checkedText(const QTextBlock& block) const {
+  if (!m_skipMarkup) return block.text();
+  // Where the paragraph before left the markup, as the last pass over it noted.
+  const QTextBlock before = block.previous();
+  const int noted = before.isValid() ? before.userState() : -1;
+  auto state = noted > 0 ? SpellChecker::Markup(noted) : SpellChecker::Markup::Outside;
+  return SpellChecker::blankMarkup(block.text(), state);
+}
+
+void SpellHighlighter::highlightBlock(const QString& whole) {
+  QString text = whole;
+  if (m_skipMarkup) {
+    const int before = previousBlockState();
+    auto state = before > 0 ? SpellChecker::Markup(before) : SpellChecker::Markup::Outside;
+    text = SpellChecker::blankMarkup(whole, state);
+    setCurrentBlockState(int(state));
+  }
   if (!m_checker || text.isEmpty() || text.size() > kLongestCheckedBlock) return;
   if (!m_checker->isActive()) {
     // The dictionary loads once there is something to check, and then marks it.
@@ -168,11 +185,15 @@ void SpellHighlighter::documentChanging() {
     checkInViewSoon();
   } else if (m_inViewOnly) {
     // Short again: the library's highlighter takes the document back once this change is
-    // through, and marks it whole.
+    // through, and marks it whole. The view's marks go then too, never while the change
+    // is going on: they hold cursors into the document, and a document that clears itself
+    // sets its cursors aside during the change and takes them back after it, so a mark
+    // freed now would leave it a dangling cursor.
     m_inViewOnly = false;
-    if (m_view) setMarks(m_view, {});
     QTimer::singleShot(0, this, [this] {
-      if (m_inViewOnly || !m_document) return;
+      if (m_inViewOnly) return;
+      if (m_view) setMarks(m_view, {});
+      if (!m_document) return;
       const QSignalBlocker quiet(m_document.data());
       setDocument(m_document);
       refresh();
@@ -204,7 +225,7 @@ void SpellHighlighter::checkInView() {
   for (; b.isValid(); b = b.next()) {
     const qreal top = topInView(m_view, b);
     if (top >= height) break;
-    const QString text = b.text();
+    const QString text = checkedText(b);
     if (top + layout->blockBoundingRect(b).height() <= 0 || text.isEmpty() ||
         text.size() > kLongestCheckedBlock)
       continue;

@@ -6,6 +6,7 @@
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 
+class QTextBlock;
 class QTextDocument;
 class QWidget;
 
@@ -22,6 +23,9 @@ class QWidget;
 // the view lay out their paragraphs anew, and a styled text area that is still laying out
 // a long text bit by bit stops doing so then (the rest of the text would show blank).
 // The paragraphs in view are found by their place, never by walking the text.
+// A highlighter made to skip markup judges no word of a tag, comment or character reference
+// (an HTML source as the help editor shows it, see SpellChecker::blankMarkup); a tag that
+// runs over several paragraphs is followed from one to the next.
 // The checker's dictionary is loaded once the view shows a text (or, without a view, once
 // there is a text), so that a window full of empty or hidden areas opens without it.
 class SpellHighlighter final : public QSyntaxHighlighter {
@@ -33,7 +37,8 @@ public:
 
   // Made as a child of the document; checker may be nullptr (nothing is marked). view is
   // the widget that shows the document, if any.
-  SpellHighlighter(QTextDocument* document, SpellChecker* checker, QWidget* view = nullptr);
+  SpellHighlighter(QTextDocument* document, SpellChecker* checker, QWidget* view = nullptr,
+                   bool skipMarkup = false);
   // Takes its marks away, without a change signal of the document.
   ~SpellHighlighter() override;
 
@@ -42,6 +47,8 @@ public:
   void refresh();
   // The highlighter of the document, nullptr when it has none.
   static SpellHighlighter* of(const QTextDocument* document);
+  // The text of the paragraph as it is judged: its markup blanked when markup is skipped.
+  QString checkedText(const QTextBlock& block) const;
 
 protected:
   void highlightBlock(const QString& text) override;
@@ -67,4 +74,5 @@ private:
   // selections.
   bool m_inViewOnly = false;
   bool m_checkScheduled = false;
+  bool m_skipMarkup = false;
 };

@@ -70,7 +70,8 @@ dlgEdit::dlgEdit(QWidget* parent)
   txtContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtContent->setStyleSheet(QStringLiteral("color: black; background: white;"));
   setLineHeight(txtContent);
-  SpellCheck::attach(txtContent);
+  // The texts are HTML sources: their markup is no word to judge.
+  SpellCheck::attach(txtContent, SpellCheck::Content::Markup);
 
   Button1 = new QPushButton(QStringLiteral("Update!"), page);
   Button1->setGeometry(500, 360, 80, 20);

@@ -7,7 +7,8 @@
 #include "gui/controls/wPopover.h"
 #include "gui/encoding/BSPattern.h"
 
-wPopover* ActProgressionPopover::show(BSPattern* canvas, int throughline) {
+wPopover* ActProgressionPopover::show(BSPattern* canvas, int throughline,
+                                      const QList<QWidget*>& keepClear) {
   const QString order = canvas ? canvas->pattern() : QString();
   ActProgression::Lookup found;
   if (Globals::db)
@@ -15,5 +16,5 @@ wPopover* ActProgressionPopover::show(BSPattern* canvas, int throughline) {
   else
     reportQueryError(QStringLiteral("database is not open"));
   return openPagePopover<wPopover>(canvas, PopoverPlacements::ActPattern,
-                                   ActProgression::page(order, found));
+                                   ActProgression::page(order, found), {}, keepClear);
 }

@@ -12,19 +12,19 @@
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/Widgets.h"
+#include "gui/controls/ctHelp.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
 #include "gui/controls/wSPJInfo.h"
 #include "gui/encoding/BSPattern.h"
-#include "gui/encoding/PressThrough.h"
 #include "gui/encoding/nxBtnSPPSR.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace SD = StoryDevelopment;
@@ -38,10 +38,6 @@ constexpr int kDesignHeight = 488;
 // The least height of a notes area that follows the card's height: the signpost notes'
 // design height. In less room the act's page scrolls.
 constexpr int kNotesLeastHeight = 100;
-// A signpost's question page: its usual height, and the least it takes where the screen has
-// less room above the signpost button.
-constexpr int kQuestionHeight = 400;
-constexpr int kQuestionLeastHeight = 200;
 
 // While the board creates a card it sets idx, tblID and idTL once each. Those first calls
 // only store their value and add their own step to StartupPattern; a setter acts on the
@@ -482,17 +478,20 @@ void ctCardboardDetails::sbtnSignposts_Pressed(int index) {
   const QString page = msbtnSignposts->ShowPopupInfo(name, QStringLiteral("StoryConcern"),
                                                      ActCard::actCaption(static_cast<int>(midx)),
                                                      SGAct.value(static_cast<int>(midx)));
-  // Above the signpost button, over the throughline list, the page covers none of the act's
-  // fields, which the writer fills next; it takes no more height than the screen has there. A
-  // press on a field closes the page and reaches the field.
-  PopoverPlacement placement = PopoverPlacements::ActSignpost;
-  if (const QScreen* screen = msbtnSignposts->screen()) {
-    const int room =
-        msbtnSignposts->mapToGlobal(QPoint(0, 0)).y() - screen->availableGeometry().top();
-    if (room < kQuestionHeight) placement.height = qMax(kQuestionLeastHeight, room);
-  }
-  PressThrough::attach(
-      openPagePopover<wSPJInfo>(msbtnSignposts, placement, page, [this] { ClosePrompt(); }));
+  // The page covers none of the act's fields, which the writer fills next; a press on a field
+  // closes the page and reaches the field.
+  openPagePopover<wSPJInfo>(
+      msbtnSignposts, PopoverPlacements::ActSignpost, page, [this] { ClosePrompt(); },
+      inUseWhilePopoverOpen());
+}
+
+QList<QWidget*> ctCardboardDetails::inUseWhilePopoverOpen() const {
+  QList<QWidget*> inUse;
+  for (QWidget* w = parentWidget(); w && inUse.isEmpty(); w = w->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) inUse << tabs;
+  if (inUse.isEmpty()) inUse << const_cast<ctCardboardDetails*>(this);
+  for (ctHelp* help : window()->findChildren<ctHelp*>()) inUse << help;
+  return inUse;
 }
 
 void ctCardboardDetails::ClosePrompt() { msbtnPSR->setSelectedIndex(-1); }

@@ -2,6 +2,7 @@
 
 #include "gui/controls/SaveLock.h"
 
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
@@ -90,6 +91,9 @@ signals:
   void DomainPressed(const QString& caption);
 
 private:
+  // What the popovers the card opens leave free: the act's tabs with the card, and the help
+  // panel, which shows the help of what was pressed.
+  QList<QWidget*> inUseWhilePopoverOpen() const;
   void buildControls();
   void attachHandlers();
   // One of the three assignments that build the card: true while the card is being built.

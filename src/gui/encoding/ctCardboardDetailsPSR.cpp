@@ -18,7 +18,6 @@
 #include "gui/controls/wSPJInfo.h"
 #include "gui/encoding/ActProgressionPopover.h"
 #include "gui/encoding/BSPattern.h"
-#include "gui/encoding/PressThrough.h"
 #include "gui/encoding/dlgPSRHelp.h"
 #include "gui/encoding/nxBtnSPPSR.h"
 
@@ -132,8 +131,9 @@ void ctCardboardDetails::sbtnPSR_Pressed(int index) {
   const int act = static_cast<int>(midx);
   const QString page = msbtnPSR->ShowPopupInfo(issue, QStringLiteral("StoryIssue"),
                                                ActCard::actCaption(act), SGAct.value(act));
-  PressThrough::attach(openPagePopover<wSPJInfo>(msbtnPSR, PopoverPlacements::ActPlotSequence, page,
-                                                 [this] { ClosePrompt(); }));
+  openPagePopover<wSPJInfo>(
+      msbtnPSR, PopoverPlacements::ActPlotSequence, page, [this] { ClosePrompt(); },
+      inUseWhilePopoverOpen());
   emit PSRPressed(issue);
 }
 
@@ -221,18 +221,20 @@ void ctCardboardDetails::btnPromptAISPPS_Pressed() {
   const QString reminder =
       Globals::db ? ActPrompts::GetTLDomain(*Globals::db, act.throughline, modelDomain())
                   : QString();
-  openPagePopover<wSPJInfo>(mbtnPromptAISPPS, PopoverPlacements::ActSignpostAndPlotSequence,
-                            ActPrompts::signpostAndPlotSequence(act, reminder),
-                            [this] { ClosePrompt(); });
+  openPagePopover<wSPJInfo>(
+      mbtnPromptAISPPS, PopoverPlacements::ActSignpostAndPlotSequence,
+      ActPrompts::signpostAndPlotSequence(act, reminder), [this] { ClosePrompt(); },
+      inUseWhilePopoverOpen());
 }
 
 void ctCardboardDetails::btnPromptSPOrder_Pressed() {
   openPagePopover<wSPJInfo>(mbtnPromptSPOrder, PopoverPlacements::ActSignpostOrder,
-                            ActPrompts::signpostOrder(static_cast<int>(midTL), signpostCaptions()));
+                            ActPrompts::signpostOrder(static_cast<int>(midTL), signpostCaptions()),
+                            {}, inUseWhilePopoverOpen());
 }
 
 void ctCardboardDetails::cnvPattern_MouseDown(int /*x*/, int /*y*/) {
-  ActProgressionPopover::show(mcnvPattern, static_cast<int>(midTL));
+  ActProgressionPopover::show(mcnvPattern, static_cast<int>(midTL), inUseWhilePopoverOpen());
 }
 
 void ctCardboardDetails::btnPSRHelp_Pressed() {

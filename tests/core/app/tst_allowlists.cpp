@@ -125,6 +125,14 @@ void TestAllowLists::catalogNames() {
       found = found || columns(table).contains(column.toLower());
     QVERIFY2(found, qPrintable(column));
   }
+  // Every table is the catalogue's, a project's or the editor's notes.
+  QStringList tables = m_schema.keys();
+  tables.removeIf([](const QString& t) { return t.startsWith(QLatin1String("sqlite_")); });
+  for (const QString& table : CatalogNames::catalogueTables() + StoryTables::projectTableNames() +
+                                  QStringList{QLatin1String(StoryTables::EditedTexts)}) {
+    QVERIFY2(tables.removeAll(table.toLower()) == 1, qPrintable(table));
+  }
+  QCOMPARE(tables, QStringList{});
 }
 
 void TestAllowLists::boundColumns() {

@@ -42,6 +42,10 @@ private slots:
   void unusableDictionaryLeavesCheckingOff_data();
   void unusableDictionaryLeavesCheckingOff();
   void wordListWithoutFinalLineBreak();
+  void ownWordsAreAccepted_data();
+  void ownWordsAreAccepted();
+  void markupIsBlanked_data();
+  void markupIsBlanked();
 
 private:
   std::unique_ptr<SpellChecker> makeChecker(const QString& language) const;
@@ -203,6 +207,83 @@ void TestSpellChecker::wordListWithoutFinalLineBreak() {
   QVERIFY(!checker->isCorrect(QStringLiteral("writre")));
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(), QByteArray("Narvexia\nZorbl\n"));
+}
+
+void TestSpellChecker::ownWordsAreAccepted_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QStringList>("expected");
+  QTest::newRow("names") << "the Throughline is good" << QStringList{};
+  QTest::newRow("a word of a text, capitalised and in capitals")
+      << "Forewarnings FOREWARNINGS NARVEX Narvex" << QStringList{};
+  QTest::newRow("a misspelling of one") << "the Throughlnie is good" << QStringList{"Throughlnie"};
+  QTest::newRow("a word only in the texts' markup")
+      << "href amp INCLUDE NarvexWorkflow"
+      << QStringList{"href", "amp", "INCLUDE", "NarvexWorkflow"};
+}
+
+void TestSpellChecker::ownWordsAreAccepted() {
+  // The program's own words come from texts it holds (its catalogue, the fixed parts of
+  // what it writes), read when the dictionary starts loading and not before.
+  QFETCH(QString, text);
+  QFETCH(QStringList, expected);
+  int asked = 0;
+  SpellChecker::setOwnWords([&asked] {
+    ++asked;
+    return QStringList{QStringLiteral("Main Character Throughline"),
+                       QStringLiteral("<p>Working with <a href=\"x\">Narvex</a> &amp; co</p>"
+                                      "<!-- INCLUDE NarvexWorkflow -->"),
+                       QStringLiteral("blending forewarnings and the Limit:\nForewarnings = ")};
+  });
+  SpellChecker checker({fixtureFolder()}, {QStringLiteral("en_US")}, m_dir.filePath("words"));
+  QCOMPARE(asked, 0);
+  checker.waitUntilLoaded();
+  QCOMPARE(asked, 1);
+  QCOMPARE(rangeWords(text, checker.misspelt(text)), expected);
+  // They are no words the writer added.
+  QFile list(m_dir.filePath("words"));
+  QVERIFY(!list.exists() || (list.open(QIODevice::ReadOnly) && !list.readAll().contains("Narvex")));
+}
+
+void TestSpellChecker::markupIsBlanked_data() {
+  using M = SpellChecker::Markup;
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<M>("before");
+  QTest::addColumn<QString>("expected");
+  QTest::addColumn<M>("after");
+  QTest::newRow("tags") << "a <b>bold</b> <br/>word" << M::Outside << "a    bold          word"
+                        << M::Outside;
+  QTest::newRow("a tag with attributes")
+      << "<a href=\"http://x.org\" title='Draft'>link</a>" << M::Outside
+      << QString(37, u' ') + "link    " << M::Outside;
+  QTest::newRow("character references") << "x &amp; y &#8212; z &#x2014;" << M::Outside
+                                        << "x       y         z         " << M::Outside;
+  QTest::newRow("an include key") << "<!-- INCLUDE %Top%NarvexWorkflow -->Text" << M::Outside
+                                  << QString(36, u' ') + "Text" << M::Outside;
+  QTest::newRow("a comment holding a tag's end")
+      << "<!-- a > b -->c" << M::Outside << "              c" << M::Outside;
+  QTest::newRow("signs that open nothing")
+      << "salt & pepper; a < b > c" << M::Outside << "salt & pepper; a < b > c" << M::Outside;
+  QTest::newRow("a tag that goes on")
+      << "word <a href=\"x\"" << M::Outside << "word            " << M::InTag;
+  QTest::newRow("the end of a tag")
+      << "title=\"y\">word" << M::InTag << "          word" << M::Outside;
+  QTest::newRow("a comment that goes on")
+      << "<!-- INCLUDE" << M::Outside << "            " << M::InComment;
+  QTest::newRow("the end of a comment")
+      << "Key -->after" << M::InComment << "       after" << M::Outside;
+  QTest::newRow("a line inside a comment")
+      << "no words <b>" << M::InComment << "            " << M::InComment;
+}
+
+void TestSpellChecker::markupIsBlanked() {
+  using M = SpellChecker::Markup;
+  QFETCH(QString, line);
+  QFETCH(M, before);
+  QFETCH(QString, expected);
+  QFETCH(M, after);
+  M state = before;
+  QCOMPARE(SpellChecker::blankMarkup(line, state), expected);
+  QCOMPARE(int(state), int(after));
 }
 
 QTEST_GUILESS_MAIN(TestSpellChecker)

@@ -12,9 +12,12 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <QTimer>
 #include <optional>
@@ -29,6 +32,8 @@ private slots:
   void opensOnlyWebLinks();
   void editMenuCopiesAndSelectsAll();
   void printsToPdf();
+  void shortPageKeepsItsShapes_data();
+  void shortPageKeepsItsShapes();
   void pageFolderGoneAfterQuit();  // last: ends the event loop
 
 private:
@@ -134,6 +139,48 @@ void TestHtmlView::printsToPdf() {
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
   QVERIFY(file.readAll().startsWith("%PDF"));
+}
+
+void TestHtmlView::shortPageKeepsItsShapes_data() {
+  QTest::addColumn<int>("words");
+  QTest::addColumn<bool>("kept");
+  QTest::newRow("a help article") << 600 << true;
+  QTest::newRow("a long report") << HtmlView::kKeptShapedUpTo / 5 + 100 << false;
+}
+
+void TestHtmlView::shortPageKeepsItsShapes() {
+  // A short page keeps its text shaped between paints, so that a resize of the window
+  // repaints it without shaping it again; it shows the same as a page shaped anew for each
+  // paint, at its first width and after a resize.
+  QFETCH(int, words);
+  QFETCH(bool, kept);
+  const QString page =
+      PageTemplate::FillPage(QStringLiteral("Heading – عنوان"),
+                             QStringLiteral("<p>%1</p><p>كتاب جديد 故事 📖 <b>bold</b></p>")
+                                 .arg(QStringLiteral("word ").repeated(words)));
+  HtmlView view;
+  HtmlView reference;
+  for (HtmlView* v : {&view, &reference}) {
+    v->resize(390, 300);
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    v->showPage(page);
+  }
+  const QTextDocument* shown = view.document();
+  QCOMPARE(shown->blockCount(), reference.document()->blockCount());
+  QVERIFY(shown->blockCount() > 2);
+  for (int i = 0; i < shown->blockCount(); ++i) {
+    QCOMPARE(shown->findBlockByNumber(i).layout()->cacheEnabled(), kept);
+    // The reference shapes anew for every paint.
+    reference.document()->findBlockByNumber(i).layout()->setCacheEnabled(false);
+  }
+  if (!kept) return;
+  for (const QSize size : {QSize(390, 300), QSize(311, 240), QSize(520, 300)}) {
+    view.resize(size);
+    reference.resize(size);
+    QCoreApplication::processEvents();
+    QCOMPARE(view.grab().toImage(), reference.grab().toImage());
+  }
 }
 
 void TestHtmlView::pageFolderGoneAfterQuit() {

@@ -42,6 +42,8 @@ private slots:
   void plainPopoverHasNoStrip();
   void placement_data();
   void placement();
+  void placementClearOfFields_data();
+  void placementClearOfFields();
   void openerProtocolAndClosing();
 
 private:
@@ -199,6 +201,36 @@ void TestPopovers::placement() {
   QFETCH(int, facing);
   QFETCH(QPoint, expected);
   QCOMPARE(Popover::placeBeside(anchor, QSize(200, 200), facing, QRect(0, 0, 1024, 768)), expected);
+}
+
+void TestPopovers::placementClearOfFields_data() {
+  QTest::addColumn<QRect>("anchor");
+  QTest::addColumn<QList<QRect>>("keepClear");
+  QTest::addColumn<QRect>("screen");
+  QTest::addColumn<QRect>("expected");
+  // A window of 1280 x 800: the act in the middle, the help panel at the right; on a screen
+  // as large, the only free room is above the act, 300 high.
+  const QRect laptop(0, 0, 1280, 800);
+  const QList<QRect> act{QRect(60, 300, 700, 450), QRect(830, 40, 380, 700)};
+  QTest::newRow("above the act, its height cut to the room")
+      << QRect(200, 340, 100, 20) << act << laptop << QRect(200, 0, 600, 300);
+  QTest::newRow("pushed left off the help panel")
+      << QRect(700, 340, 40, 20) << act << laptop << QRect(230, 0, 600, 300);
+  // Below the act part of it would lie over the window's last row.
+  QTest::newRow("whole, off the window, on a larger screen")
+      << QRect(200, 340, 100, 20) << act << QRect(0, 0, 1920, 1200) << QRect(200, 800, 600, 400);
+  QTest::newRow("no room of the least size")
+      << QRect(200, 340, 100, 20) << QList<QRect>{QRect(0, 100, 1280, 700)} << laptop << QRect();
+}
+
+void TestPopovers::placementClearOfFields() {
+  QFETCH(QRect, anchor);
+  QFETCH(QList<QRect>, keepClear);
+  QFETCH(QRect, screen);
+  QFETCH(QRect, expected);
+  QCOMPARE(
+      Popover::placeClear(anchor, QSize(600, 400), 0, keepClear, QRect(0, 0, 1280, 800), screen),
+      expected);
 }
 
 void TestPopovers::openerProtocolAndClosing() {

@@ -8,10 +8,16 @@
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
+#include "support/UserInput.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
+#include "core/genre/GenreCatalogue.h"
+#include "core/model/Narvex.h"
+#include "core/model/PremiseItems.h"
+#include "core/model/StoryPremise.h"
 #include "core/text/SpellChecker.h"
+#include "gui/app/App.h"
 #include "gui/characters/dlgSwitchCharacterTrait.h"
 #include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/SpellCheck.h"
@@ -23,6 +29,7 @@
 #include "gui/controls/nxCharacterButton.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
+#include "gui/genre/ctGenre.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/narrativespace/ctPOV.h"
 #include "gui/questions/wPopoverStoryExamples.h"
@@ -37,6 +44,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalBlocker>
@@ -48,6 +56,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <memory>
@@ -155,6 +164,30 @@ std::pair<int, int> shownBlocks(QWidget* area) {
   return {first, last};
 }
 
+// The kinds of area a long note is shown in, as a test's data rows.
+void longTextKinds() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("plain text area") << "plain";
+  QTest::newRow("styled text area") << "styled";
+  QTest::newRow("large text editor") << "editor";
+  QTest::newRow("weaving notes") << "weaving";
+}
+
+// A note long enough to be checked in view only, with a misspelt word a line; the last
+// line is given.
+QString longNote(const QString& lastLine) {
+  const QString line = QStringLiteral("the writre is a good story, the draft is well known\n");
+  return line.repeated(SpellHighlighter::kCheckedWholeUpTo / line.size() * 5 / 4) + lastLine;
+}
+
+// The view's marks are the misspelt words of its text, and there are some.
+bool marksAreWords(const QWidget* area, const QStringList& misspelt) {
+  const QList<QTextEdit::ExtraSelection> marks = viewMarks(area);
+  return !marks.isEmpty() && std::all_of(marks.begin(), marks.end(), [&](const auto& m) {
+    return misspelt.contains(m.cursor.selectedText());
+  });
+}
+
 }  // namespace
 
 class TestSpellCheck : public QObject {
@@ -174,14 +207,23 @@ private slots:
   void longTextIsCheckedWhereItIsSeen();
   void longTextIsCheckedOnlyInView_data();
   void longTextIsCheckedOnlyInView();
+  void replacedLongTextIsMarkedAnew_data();
+  void replacedLongTextIsMarkedAnew();
+  void changingProjectsAfterALongNote();
   void everyTextAreaIsCheckedAndNoTextField();
   void editableAreasOnlyAreChecked_data();
   void editableAreasOnlyAreChecked();
   void storedTextIsUnchanged();
+  void programWordsAreNotMarked_data();
+  void programWordsAreNotMarked();
+  void helpEditorSkipsMarkup();
   void marksAsTheWriterSeesThem();
 
 private:
   std::unique_ptr<SpellChecker> makeChecker(const QString& language) const;
+  // Shows text in an area of the kind named by a row of longTextKinds(): an area of its own
+  // (kept in own), the large text editor or the weaving notes of the main window.
+  QWidget* showInArea(const QString& kind, const QString& text, std::unique_ptr<QWidget>& own);
 
   QTemporaryDir m_dir;
   std::optional<ProcessState> m_state;
@@ -213,6 +255,40 @@ std::unique_ptr<SpellChecker> TestSpellCheck::makeChecker(const QString& languag
                                                 m_dir.filePath("words"));
   checker->waitUntilLoaded();
   return checker;
+}
+
+QWidget* TestSpellCheck::showInArea(const QString& kind, const QString& text,
+                                    std::unique_ptr<QWidget>& own) {
+  QWidget* area = nullptr;
+  if (kind == QLatin1String("plain") || kind == QLatin1String("styled")) {
+    if (kind == QLatin1String("plain"))
+      own = std::make_unique<LimitedPlainTextEdit>();
+    else
+      own = std::make_unique<LimitedTextEdit>();
+    area = own.get();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(area)) SpellCheck::attach(p);
+    if (auto* t = qobject_cast<QTextEdit*>(area)) SpellCheck::attach(t);
+    area->resize(600, 400);
+    area->show();
+    if (!QTest::qWaitForWindowExposed(area)) return nullptr;
+    TextAreas::setPlainText(area, text);
+  } else if (kind == QLatin1String("editor")) {
+    QPlainTextEdit source;
+    TextAreas::setPlainText(&source, text);
+    dlgEditBig* editor = dlgEditBig::instance();
+    editor->lblHeadline->setText(QStringLiteral("Story Idea"));
+    editor->setFld(&source);
+    if (!QTest::qWaitForWindowExposed(editor)) return nullptr;
+    area = editor->taContent;
+  } else {
+    m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("weaving.db")));
+    if (!m_window) return nullptr;
+    m_window->tpMain->setCurrentIndex(8);
+    area = m_window->whatNotes;
+    TextAreas::setReadOnly(area, false);
+    TextAreas::setPlainText(area, text);
+  }
+  return area;
 }
 
 void TestSpellCheck::withoutDictionaryNothingIsMarked() {
@@ -450,53 +526,17 @@ void TestSpellCheck::longTextIsCheckedWhereItIsSeen() {
   QTRY_COMPARE(marked(&area), (QStringList{"writre", "notez"}));
 }
 
-void TestSpellCheck::longTextIsCheckedOnlyInView_data() {
-  QTest::addColumn<QString>("kind");
-  QTest::newRow("plain text area") << "plain";
-  QTest::newRow("styled text area") << "styled";
-  QTest::newRow("large text editor") << "editor";
-  QTest::newRow("weaving notes") << "weaving";
-}
+void TestSpellCheck::longTextIsCheckedOnlyInView_data() { longTextKinds(); }
 
 void TestSpellCheck::longTextIsCheckedOnlyInView() {
   // A long note opened in any kind of area costs the check of what is in view, wherever the
   // view stands: the first screen, the middle, the end.
   QFETCH(QString, kind);
   RecordingMessages messages;
-  const QString line = QStringLiteral("the writre is a good story, the draft is well known\n");
-  const auto lines = SpellHighlighter::kCheckedWholeUpTo / line.size() * 5 / 4;
-  const QString text = line.repeated(lines) + QStringLiteral("last notez");
   std::unique_ptr<QWidget> own;
-  QPointer<dlgEditBig> editor;
-  QWidget* area = nullptr;
-  if (kind == QLatin1String("plain") || kind == QLatin1String("styled")) {
-    if (kind == QLatin1String("plain"))
-      own = std::make_unique<LimitedPlainTextEdit>();
-    else
-      own = std::make_unique<LimitedTextEdit>();
-    area = own.get();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(area)) SpellCheck::attach(p);
-    if (auto* t = qobject_cast<QTextEdit*>(area)) SpellCheck::attach(t);
-    area->resize(600, 400);
-    area->show();
-    QVERIFY(QTest::qWaitForWindowExposed(area));
-    TextAreas::setPlainText(area, text);
-  } else if (kind == QLatin1String("editor")) {
-    QPlainTextEdit source;
-    TextAreas::setPlainText(&source, text);
-    editor = dlgEditBig::instance();
-    editor->lblHeadline->setText(QStringLiteral("Story Idea"));
-    editor->setFld(&source);
-    QVERIFY(QTest::qWaitForWindowExposed(editor));
-    area = editor->taContent;
-  } else {
-    m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("weaving.db")));
-    QVERIFY(m_window);
-    m_window->tpMain->setCurrentIndex(8);
-    area = m_window->whatNotes;
-    TextAreas::setReadOnly(area, false);
-    TextAreas::setPlainText(area, text);
-  }
+  QWidget* area = showInArea(kind, longNote(QStringLiteral("a notez")), own);
+  QVERIFY(area);
+  QPointer<dlgEditBig> editor = kind == QLatin1String("editor") ? dlgEditBig::instance() : nullptr;
   // Waits for the check of the view (scrolled to the given place first, unless -1), then
   // compares the paragraphs checked since the last call with those in view.
   auto* bar = qobject_cast<QAbstractScrollArea*>(area)->verticalScrollBar();
@@ -541,6 +581,100 @@ void TestSpellCheck::longTextIsCheckedOnlyInView() {
   QVERIFY(marked(area).contains(QStringLiteral("notez")));
   if (editor) editor->close();
   QVERIFY(messages.entries().isEmpty());
+}
+
+void TestSpellCheck::replacedLongTextIsMarkedAnew_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("change");
+  for (const char* kind : {"plain", "styled", "editor", "weaving"})
+    for (const char* change : {"cleared", "short text", "other long text", "deleted and undone"})
+      QTest::addRow("%s, %s", kind, change) << kind << change;
+}
+
+void TestSpellCheck::replacedLongTextIsMarkedAnew() {
+  // A long text is marked by the view's marks, which hold cursors into the text. Replacing
+  // the text in any way, and then once more, leaves the area marked as its new text asks,
+  // with nothing of the old marks left (a mark freed while the text was being replaced left
+  // a dangling cursor behind, which the next replacement wrote through).
+  QFETCH(QString, kind);
+  QFETCH(QString, change);
+  RecordingMessages messages;
+  const QStringList misspelt{QStringLiteral("writre"), QStringLiteral("notez"),
+                             QStringLiteral("ztory")};
+  std::unique_ptr<QWidget> own;
+  QWidget* area = showInArea(kind, longNote(QStringLiteral("a notez")), own);
+  QVERIFY(area);
+  QPointer<dlgEditBig> editor = kind == QLatin1String("editor") ? dlgEditBig::instance() : nullptr;
+  QTRY_VERIFY(marksAreWords(area, misspelt));
+  if (change == QLatin1String("cleared")) {
+    TextAreas::setPlainText(area, QString());
+  } else if (change == QLatin1String("short text")) {
+    TextAreas::setPlainText(area, QStringLiteral("a good ztory"));
+  } else if (change == QLatin1String("other long text")) {
+    TextAreas::setPlainText(area, longNote(QStringLiteral("a good ztory")));
+  } else {
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_Delete);
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+  }
+  QCoreApplication::processEvents();
+  if (change == QLatin1String("cleared") || change == QLatin1String("short text"))
+    QTRY_VERIFY(viewMarks(area).isEmpty());
+  else
+    QTRY_VERIFY(marksAreWords(area, misspelt));
+  TextAreas::setPlainText(area, longNote(QStringLiteral("the story is well known")));
+  QTRY_VERIFY(marksAreWords(area, misspelt));
+  if (editor) editor->close();
+  QVERIFY(messages.entries().isEmpty());
+}
+
+void TestSpellCheck::changingProjectsAfterALongNote() {
+  // The writer's way to the fault above: a project whose Main Character notes are long, the
+  // notes shown, then Story Data and another project, and back, several times.
+  RecordingMessages messages;
+  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("projects.db")));
+  QVERIFY(m_window);
+  Db& db = *Globals::db;
+  QVERIFY(db.query(QStringLiteral("INSERT INTO Narvex (id, SDTitle, Q1Note) VALUES (1, 'Long', ?), "
+                                  "(2, 'Short', 'a good ztory')"),
+                   {longNote(QStringLiteral("a notez"))})
+              .exec());
+  m_window->lbProject_Opening();
+  const auto select = [this](const char* title) {
+    m_window->tpMain->setCurrentIndex(0);
+    QTreeWidgetItem* row = UserInput::row(m_window->lbProject, QString::fromLatin1(title));
+    return row && UserInput::clickRow(m_window->lbProject, row);
+  };
+  const QStringList misspelt{QStringLiteral("writre"), QStringLiteral("notez")};
+  for (int round = 0; round < 3; ++round) {
+    QVERIFY(select("Long"));
+    m_window->tpMain->setCurrentIndex(1);
+    QTRY_VERIFY(marksAreWords(m_window->QMCNotes, misspelt));
+    if (round == 0) {
+      // The large text editor's OK gives the notes back.
+      m_window->lblBigScreen_MouseDown(3);
+      QPointer<dlgEditBig> editor = dlgEditBig::instance();
+      QTRY_VERIFY(marksAreWords(editor->taContent, misspelt));
+      QVERIFY(UserInput::click(editor->Button1));
+      QTRY_VERIFY(!editor);
+    }
+    QVERIFY(select("Short"));
+    QCOMPARE(TextAreas::plainText(m_window->QMCNotes), QStringLiteral("a good ztory"));
+    m_window->tpMain->setCurrentIndex(1);
+    QTRY_VERIFY(viewMarks(m_window->QMCNotes).isEmpty());
+    QTRY_COMPARE(marked(m_window->QMCNotes), QStringList{QStringLiteral("ztory")});
+  }
+  // Closing the project clears the notes.
+  QVERIFY(select("Long"));
+  m_window->tpMain->setCurrentIndex(1);
+  QTRY_VERIFY(marksAreWords(m_window->QMCNotes, misspelt));
+  m_window->tpMain->setCurrentIndex(0);
+  QVERIFY(UserInput::click(m_window->btnAddUpdate));
+  QTRY_COMPARE(Globals::nx->id, 0);
+  QVERIFY(TextAreas::plainText(m_window->QMCNotes).isEmpty());
+  QTRY_VERIFY(viewMarks(m_window->QMCNotes).isEmpty());
+  QCOMPARE(messages.messages(), QStringList());
 }
 
 void TestSpellCheck::everyTextAreaIsCheckedAndNoTextField() {
@@ -660,6 +794,75 @@ void TestSpellCheck::storedTextIsUnchanged() {
   QVERIFY(!window->whatNotes->toHtml().contains(QStringLiteral("underline")));
 }
 
+void TestSpellCheck::programWordsAreNotMarked_data() {
+  QTest::addColumn<QString>("area");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QStringList>("own");
+  QTest::newRow("premise prompt") << "taPremisePrompt"
+                                  << PremiseItems::premisePrompt({}, StoryPremise())
+                                  << QStringList{"Forewarnings", "Throughlines", "Limit"};
+  // The genre explanation's fixed parts; its catalogue texts stand where the placeholders are.
+  QTest::newRow("genre explanation")
+      << "taExplanation"
+      << QString(GenreCatalogue::GenreTemplate())
+             .replace(QRegularExpression(QStringLiteral("@\\w+")), QStringLiteral("Throughline"))
+      << QStringList{"NARVEX", "Throughline", "OBLIGATORY"};
+}
+
+void TestSpellCheck::programWordsAreNotMarked() {
+  // The words the program writes itself (its catalogue's, its prompts') are no misspellings
+  // in the areas it writes them into; a misspelling typed beside them still is.
+  QFETCH(QString, area);
+  QFETCH(QString, text);
+  QFETCH(QStringList, own);
+  RecordingMessages messages;
+  SpellChecker::setOwnWords(&App::OwnWordTexts);
+  SpellChecker checker({fixtureFolder()}, {QStringLiteral("en_US")}, m_dir.filePath("words"));
+  SpellChecker::setShared(&checker);
+  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("own.db")));
+  QVERIFY(m_window);
+  // The catalogue's words are read once the dictionary loads, over the open catalogue.
+  checker.waitUntilLoaded();
+  auto* target = m_window->findChild<QPlainTextEdit*>(area);
+  QVERIFY(target && !target->isReadOnly());
+  TextAreas::setPlainText(target, text + QStringLiteral("\nThe Throughlnie كتاب 故事 📖"));
+  const QStringList marks = marked(target);
+  for (const QString& word : own) {
+    QVERIFY2(text.contains(word), qPrintable(word));
+    QVERIFY2(!marks.contains(word), qPrintable(word + QStringLiteral(" is marked")));
+  }
+  QVERIFY(marks.contains(QStringLiteral("Throughlnie")));
+  QVERIFY(messages.entries().isEmpty());
+  for (int page = 0; page < m_window->tpMain->count(); ++page)
+    if (m_window->tpMain->page(page)->isAncestorOf(target)) m_window->tpMain->setCurrentIndex(page);
+  QVERIFY(
+      Shots::take(m_window, QStringLiteral("spelling-own-words-%1").arg(QTest::currentDataTag())));
+}
+
+void TestSpellCheck::helpEditorSkipsMarkup() {
+  // The help editor shows HTML sources: tags (one running over two lines), comments with
+  // their include keys and character references are no words; the text between them is
+  // checked, and the menu offers nothing for a word of the markup.
+  dlgEdit edit;
+  edit.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&edit));
+  const QString html = QStringLiteral(
+      "<p>The <b>writre</b> is &amp; good</p><!-- INCLUDE %Top%NarvexWorkflow -->\n"
+      "<a href=\"https://x.org\"\ntitle=\"Narvexo\">a notez story</a>&nbsp;draft");
+  edit.txtContent->setPlainText(html);
+  QCOMPARE(marked(edit.txtContent), (QStringList{"writre", "notez"}));
+  const auto menu = menuAt(edit.txtContent, QStringLiteral("Narvexo"));
+  QVERIFY(menu && !action(menu.get(), QStringLiteral("Add to Dictionary")));
+  const auto onWord = menuAt(edit.txtContent, QStringLiteral("notez"));
+  QVERIFY(onWord && action(onWord.get(), QStringLiteral("Add to Dictionary")));
+  // A tag closed again leaves the next line checked as text.
+  QTextCursor end(edit.txtContent->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(QStringLiteral("\nhref writre"));
+  QCOMPARE(marked(edit.txtContent), (QStringList{"writre", "notez", "href", "writre"}));
+  QCOMPARE(edit.txtContent->toPlainText(), html + QStringLiteral("\nhref writre"));
+}
+
 void TestSpellCheck::marksAsTheWriterSeesThem() {
   // Pictures only: marks in a short text in several scripts, and in a long note in the
   // large editor, at the window's least size and maximised.
@@ -692,6 +895,16 @@ void TestSpellCheck::marksAsTheWriterSeesThem() {
   QTest::qWait(200);
   QVERIFY(Shots::take(editor, QStringLiteral("spelling-long-note-maximised")));
   editor->close();
+
+  // A help text's source in the help editor: its markup unmarked, its words checked.
+  dlgEdit help;
+  help.txtContent->setPlainText(QStringLiteral(
+      "<!-- INCLUDE %Top%NarvexWorkflow -->\n<h3>The <b>writre</b> draft</h3>\n"
+      "<p>كتاب جديد، 故事 &amp; 📖 <a href=\"https://x.org\"\ntitle=\"Narvexo\">notez</a></p>"));
+  help.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&help));
+  QCOMPARE(marked(help.txtContent), (QStringList{"writre", "notez"}));
+  QVERIFY(Shots::take(&help, QStringLiteral("spelling-help-editor")));
 }
 
 QTEST_MAIN(TestSpellCheck)

@@ -97,14 +97,7 @@ QVariant TestEncodingWindow::stored(qint64 id, const char* column) {
 }
 
 void TestEncodingWindow::resizeContent(QSize size) {
-  m_window->showNormal();
-  QWidget* content = m_window->centralWidget();
-  // The frame around the content (menu bar) is what the window adds to it.
-  for (int round = 0; round < 3 && content->size() != size; ++round) {
-    m_window->resize(m_window->size() + size - content->size());
-    QApplication::processEvents();
-  }
-  QTRY_COMPARE(content->size(), size);
+  QVERIFY(MainWindowFixture::resizeContent(m_window, size));
 }
 
 namespace {

@@ -196,8 +196,9 @@ void TestWStartNavigation::boardHelpEvents() {
       {&ctCardboard::PSRHelptext, QStringLiteral("Fact"), QStringLiteral("Item"),
        QStringLiteral("StoryIssue")},
   };
+  ctCardboard* board = m_window->ctCardboard1;
   for (const Case& c : cases) {
-    emit(m_window->ctCardboard1->*c.signal)(c.text);
+    emit(board->*c.signal)(c.text);
     const HelpRequestPtr d = m_window->ctHTML->d();
     QCOMPARE(d->text(QStringLiteral("What")), c.what);
     QCOMPARE(d->text(QStringLiteral("Table")), c.table);

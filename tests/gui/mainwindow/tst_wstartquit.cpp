@@ -71,9 +71,10 @@ void TestWStartQuit::closingTheWindowQuits() {
   App* app = App::instance();
   app->setSteps(steps);
 
-  // A guard: a window that does not end the run would leave the loop running.
+  // A guard: a window that does not end the run would leave the loop running. It is
+  // generous, as a loaded machine or a sanitized build starts the window slowly.
   bool guardFired = false;
-  QTimer::singleShot(10000, app, [&] {
+  QTimer::singleShot(120000, app, [&] {
     guardFired = true;
     QCoreApplication::exit(3);
   });

@@ -1,0 +1,21 @@
+#pragma once
+
+// The X server's own pointer and keyboard, driven through its XTest extension on the display
+// that DISPLAY names. The server delivers what they send as it delivers a writer's mouse and
+// keys: to the window under the pointer or with the keyboard, with every grab and the window
+// manager in between. The X headers stay inside XServerInput.cpp, as their macros (None,
+// FocusIn, KeyPress, ...) clash with Qt's names.
+namespace XServerInput {
+// Connects once; false without a display or without the extension.
+bool open();
+// Queues a move of the pointer to a point of the screen, in the server's pixels.
+void movePointer(int x, int y);
+// Queues a press (down) or release of a pointer button (1 the left one).
+void button(int number, bool down);
+// Queues a press and release of the keys that type the character (with Shift where the key
+// needs it; Return for a line end, Escape for the escape character); false when the keyboard
+// has no key for it.
+bool typeCharacter(char32_t character);
+// Sends what was queued: the server has it when this returns.
+void send();
+}  // namespace XServerInput
