@@ -192,7 +192,9 @@ ImportResult write(Db& db, QList<CheckedPart>& parts) {
   Dialogs::success(QStringLiteral("Success: Narvex was imported!"),
                    QStringLiteral("Have fun writing :)"));
   if (longestParagraph(parts) > Paragraphs::kMax) {
-    // Imported as they are; the text areas show them with line breaks added.
+    // Imported as they are: the text areas show them with line breaks added, the one-line
+    // fields a value longer than they take with its start only. A one-line value is one
+    // paragraph, so a long one is told of here too.
     MessageDialog dialog;
     dialog.icon = MessageDialog::Icon::Caution;
     dialog.Message = QStringLiteral(
@@ -201,8 +203,9 @@ ImportResult write(Db& db, QList<CheckedPart>& parts) {
                          .arg(Paragraphs::maxText());
     dialog.Explanation = QStringLiteral(
         "They were imported as they are. A text area shows such a text with line breaks "
-        "added and takes no change to it until you let Narvex add these line breaks: type "
-        "into it to be asked.");
+        "added and takes no change to it until you let Narvex add these line breaks; a "
+        "one-line field shows a value longer than it takes with its start only and takes no "
+        "change to it until you let Narvex cut it to that start. Type into it to be asked.");
     dialog.ShowModal();
   }
   return {ImportResult::Status::Imported, newId};

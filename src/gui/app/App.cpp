@@ -4,6 +4,7 @@
 #include "gui/app/QtFileDialogs.h"
 #include "gui/app/QtMessageService.h"
 #include "gui/app/wLogin.h"
+#include "gui/controls/FrameStyle.h"
 
 #include "core/app/AppStatistic.h"
 #include "core/app/AppVersion.h"
@@ -51,6 +52,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv), m_steps(defaultStep
   setApplicationName(QStringLiteral("Narvex"));
   setApplicationVersion(appVersionText());
   setApplicationDisplayName(QStringLiteral("Narvex"));
+  setStyle(new FrameStyle());
   if (!Dialogs::service()) Dialogs::install(&g_messages);
   if (!FileDialogs::service()) FileDialogs::install(&g_fileDialogs);
   connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Closing);

@@ -91,6 +91,7 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
   QFont header = lblCharacter->font();
   header.setPointSize(16);
   lblCharacter->setFont(header);
+  Widgets::growToText(lblCharacter);
   setTextColour(lblCharacter, teamColour(-1));
 
   Button1 = new QPushButton(QStringLiteral("Create prompt!"), this);

@@ -44,6 +44,7 @@ dlgSwitchCharacterTrait::dlgSwitchCharacterTrait(QWidget* parent)
   QFont heading = Label1->font();
   heading.setPointSize(16);
   Label1->setFont(heading);
+  Widgets::growToText(Label1);
   Label2 = new CloseMark(page);
   Label2->setGeometry(458, 10, 32, 20);
   Label2->setObjectName(QStringLiteral("Label2"));

@@ -1,9 +1,13 @@
 #include "gui/controls/Anchors.h"
 
-#include <QAbstractScrollArea>
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QFrame>
+#include <QHeaderView>
+#include <QStyleOption>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -37,15 +41,41 @@ QList<const QWidget*> childWidgets(const QWidget* parent) {
   return children;
 }
 
+// The height of a list's header row, where it shows one.
+int headerHeight(const QAbstractItemView* view) {
+  const QHeaderView* header = nullptr;
+  if (const auto* tree = qobject_cast<const QTreeView*>(view))
+    header = tree->header();
+  else if (const auto* table = qobject_cast<const QTableView*>(view))
+    header = table->horizontalHeader();
+  return header && !header->isHidden() ? header->sizeHint().height() : 0;
+}
+
+// The height of a list's row as its delegate draws it, whether or not the list holds rows.
+int rowHeight(const QAbstractItemView* view) {
+  QStyleOptionViewItem option;
+  option.initFrom(view);
+  option.font = view->font();
+  option.fontMetrics = view->fontMetrics();
+  option.text = QStringLiteral("Xg");
+  option.features = QStyleOptionViewItem::HasDisplay;
+  const int drawn = view->itemDelegate()->sizeHint(option, QModelIndex()).height();
+  return std::max(drawn, view->fontMetrics().height());
+}
+
 // The least size of a child that stretches with its parent: what a layout or a tab
-// panel needs, what the children of a plain container need, and for a control (a text
-// area, a list) room for two lines of its text; never less than its minimum size.
+// panel needs, what the children of a plain container need, for a list room for its
+// header and three rows, and for another control (a text area) room for two lines of its
+// text; never less than its minimum size.
 QSize leastOf(const QWidget* w) {
   QSize least;
   if (w->layout() || qobject_cast<const QTabWidget*>(w)) {
     least = w->minimumSizeHint();
   } else if (!qobject_cast<const QAbstractScrollArea*>(w) && !childWidgets(w).isEmpty()) {
     least = Anchors::leastSize(w);
+  } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
+    const int rows = headerHeight(view) + 3 * rowHeight(view) + 2 * view->frameWidth();
+    least = QSize(rows, rows);
   } else {
     const auto* frame = qobject_cast<const QFrame*>(w);
     const int lines = 2 * w->fontMetrics().lineSpacing() + (frame ? 2 * frame->frameWidth() : 0);
@@ -96,6 +126,8 @@ void Anchors::lock(QWidget* child, Qt::Edges edges) {
   auto* anchors =
       parent->findChild<Anchors*>(QStringLiteral("Anchors"), Qt::FindDirectChildrenOnly);
   if (!anchors) anchors = new Anchors(parent);
+  // Locked again, the child keeps only its new lock.
+  std::erase_if(anchors->m_entries, [child](const Entry& e) { return e.child == child; });
   const QRect g = child->geometry();
   anchors->m_entries.push_back(
       Entry{child, edges, g, parent->width() - g.right() - 1, parent->height() - g.bottom() - 1});

@@ -12,7 +12,7 @@
 // child keeps its distance to each edge it is locked to. A child locked to two opposite
 // edges stretches with the parent; locked to one it keeps its size and moves with it.
 // The distances are taken from the geometry of child and parent at the time of locking,
-// so build the parent at its design size first.
+// so build the parent at its design size first. Locking a child again replaces its lock.
 class Anchors final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(Anchors)
@@ -21,10 +21,10 @@ public:
 
   // The least size of the parent at which each of its children is whole and inside it:
   // a child locked to two opposite edges keeps its own least size (what its layout
-  // needs, for a container without a layout the least size of its children, for a
-  // control room for two lines of text), one that moves with the right or bottom edge
-  // does not run into a sibling before it that stays in place, and a child that is not
-  // locked keeps its place.
+  // needs, for a container without a layout the least size of its children, for a list
+  // room for its header and three rows, for another control room for two lines of text),
+  // one that moves with the right or bottom edge does not run into a sibling before it that
+  // stays in place, and a child that is not locked keeps its place.
   static QSize leastSize(const QWidget* parent);
 
   static constexpr Qt::Edges All = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
 
 namespace {
 // Borders and a title bar as window managers commonly draw them, taken generously.
@@ -22,6 +23,24 @@ bool hasFrame(const QWidget* window) {
   const Qt::WindowType type = window->windowType();
   return !window->windowFlags().testFlag(Qt::FramelessWindowHint) && type != Qt::Popup &&
          type != Qt::ToolTip && type != Qt::SplashScreen;
+}
+
+// The screen's available geometry less what a fractional scaling would put past its edge.
+// The window system turns logical into device pixels by rounding: at 150 % the 1366 device
+// pixels of a screen are 911 logical ones, and a window 911 logical pixels wide is 1367
+// device pixels. Each side keeps the most logical pixels that stay within the device
+// pixels it stands for.
+QRect withinDevicePixels(QRect r, qreal scale) {
+  if (qFuzzyCompare(scale, qreal(qRound(scale)))) return r;
+  const auto fit = [scale](int logical) {
+    // The fewest device pixels that round to this many logical ones.
+    const int device = qCeil((logical - 0.5) * scale);
+    int fitting = int(device / scale);
+    while (fitting > 0 && qRound(fitting * scale) > device) --fitting;
+    return fitting;
+  };
+  r.setSize(QSize(fit(r.width()), fit(r.height())));
+  return r;
 }
 
 // The rectangle made no larger than the room and moved inside it.
@@ -66,7 +85,9 @@ QMargins ScreenFit::frameOf(const QWidget* window) {
 
 QRect ScreenFit::room(const QWidget* window) {
   const QScreen* screen = screenOf(window);
-  return screen ? screen->availableGeometry().marginsRemoved(frameOf(window)) : QRect();
+  if (!screen) return {};
+  return withinDevicePixels(screen->availableGeometry(), screen->devicePixelRatio())
+      .marginsRemoved(frameOf(window));
 }
 
 QWidget* ScreenFit::scrollingPage(QWidget* window) {

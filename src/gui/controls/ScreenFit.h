@@ -15,7 +15,8 @@ class QWindow;
 
 // Keeps a top-level window within the part of its screen that windows may take: the
 // screen's available geometry (the screen without its panels and docks, in logical pixels,
-// so at the screen's scaling), less the frame the window system draws around the window.
+// so at the screen's scaling, and whole in the device pixels of a fractional scaling), less
+// the frame the window system draws around the window.
 // The window asks for its size and its least size only as far as that room allows; where
 // the screen has the room they stay as designed and nothing changes. When the window moves
 // to another screen, or its screen changes size or scaling, the rule applies again: a

@@ -1,5 +1,6 @@
 #include "gui/controls/TabPanel.h"
 
+#include "gui/controls/Anchors.h"
 #include "gui/controls/PageScroll.h"
 #include "gui/controls/WindowPlace.h"
 
@@ -59,4 +60,20 @@ QRect TabPanel::pageRect() const {
   QStyleOptionTabWidgetFrame option;
   initStyleOption(&option);
   return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+}
+
+void TabPanel::setHoldsPagesWhole(bool whole) {
+  if (whole == m_whole) return;
+  m_whole = whole;
+  updateGeometry();
+}
+
+QSize TabPanel::minimumSizeHint() const {
+  const QSize hint = QTabWidget::minimumSizeHint();
+  if (!m_whole) return hint;
+  // The tab bar and the frame around the pages, as they are at the panel's present size.
+  const QSize around = size() - pageRect().size();
+  QSize pages;
+  for (int i = 0; i < count(); ++i) pages = pages.expandedTo(Anchors::leastSize(page(i)));
+  return hint.expandedTo(pages + around);
 }

@@ -19,4 +19,13 @@ public:
   QWidget* page(int index) const;
   // The area of the pages, in the panel's own coordinates, at its present size.
   QRect pageRect() const;
+
+  // While set, the panel's least size holds each of its pages whole, so that its pages
+  // never scroll: a panel on a page that scrolls itself lets that page scroll instead.
+  void setHoldsPagesWhole(bool whole);
+  bool holdsPagesWhole() const { return m_whole; }
+  QSize minimumSizeHint() const override;
+
+private:
+  bool m_whole = false;
 };

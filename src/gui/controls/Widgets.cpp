@@ -40,4 +40,11 @@ void sideBySide(RadioGroup* group) {
     box->setDirection(QBoxLayout::LeftToRight);
 }
 
+void growToText(QWidget* widget) {
+  const int more = widget->sizeHint().height() - widget->height();
+  if (more <= 0) return;
+  widget->setGeometry(widget->x(), widget->y() - more / 2, widget->width(),
+                      widget->height() + more);
+}
+
 }  // namespace Widgets

@@ -53,4 +53,9 @@ QGroupBox* groupBox(QWidget* parent, const QString& name, const QString& caption
 // Lays the group's buttons out in a row instead of a column.
 void sideBySide(RadioGroup* group);
 
+// Makes a one-line control at least as high as its text needs in its font, growing it
+// evenly up and down, so that the text keeps the middle the design gave it. Call it once
+// the font is set.
+void growToText(QWidget* widget);
+
 }  // namespace Widgets

@@ -3,6 +3,7 @@
 #include "gui/controls/CloseMark.h"
 #include "gui/controls/ScreenFit.h"
 #include "gui/controls/SpellCheck.h"
+#include "gui/controls/Widgets.h"
 
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
@@ -55,6 +56,7 @@ dlgEdit::dlgEdit(QWidget* parent)
   bold.setPointSize(18);
   Label1->setFont(bold);
   Label1->setStyleSheet(QStringLiteral("color: black;"));
+  Widgets::growToText(Label1);
 
   txtCaption = new QLineEdit(page);
   txtCaption->setGeometry(20, 52, 560, 22);

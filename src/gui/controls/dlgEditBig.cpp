@@ -6,6 +6,7 @@
 #include "gui/controls/ScreenFit.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
+#include "gui/controls/Widgets.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -43,6 +44,7 @@ dlgEditBig::dlgEditBig()
   bold.setPointSize(16);
   lblHeadline->setFont(bold);
   lblHeadline->setStyleSheet(QStringLiteral("color: black;"));
+  Widgets::growToText(lblHeadline);
   Anchors::lock(lblHeadline, Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge);
 
   taContent = new LimitedTextEdit(this);

@@ -164,6 +164,9 @@ void ctCardboard::buildControls() {
   p.setColor(QPalette::WindowText, Qt::black);
   mlblTL->setPalette(p);
   setBold(mlblTL, true);
+  // As wide as the board, like the list above it: it asks for no width of its own, so that
+  // the page that holds the board can scroll up and down without scrolling across too.
+  Anchors::lock(mlblTL, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
 }
 
 void ctCardboard::attachHandlers() {

@@ -12,10 +12,12 @@
 #include "gui/controls/ReturnKeyFilter.h"
 #include "gui/controls/ScreenFit.h"
 #include "gui/controls/TabPanel.h"
+#include "gui/controls/Widgets.h"
 #include "gui/controls/WindowPlace.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/encoding/EncodingPage.h"
 #include "gui/encoding/ctCardboard.h"
+#include "gui/mainwindow/CompactLayout.h"
 #include "gui/mainwindow/MainWindowView.h"
 #include "gui/mainwindow/PageBuilder.h"
 #include "gui/narrativespace/NarrativePage.h"
@@ -96,15 +98,16 @@ wStart::wStart(bool allPages, bool withData) : QMainWindow(nullptr) {
   setMenuBar(MainMenuBar::instance());
 
   // The controls lie on the content at its design size. In less room than 1280 x 800 the
-  // pages and the help panel give way while the bottom row stays in view; in less room
-  // than the content needs at all, it scrolls as a whole.
+  // pages and the help panel give way while the bottom row stays in view (CompactLayout);
+  // in less room than the content needs at all, it scrolls as a whole.
   auto* central = new QWidget();
   central->setObjectName(QStringLiteral("central"));
   central->resize(kDesignSize);
   central->setMaximumSize(kMaximumSide, kMaximumSide);
   setOrigin(central, {0, 0});
-  setCentralWidget(new PageScroll(central, this));
-  centralWidget()->setObjectName(QStringLiteral("content"));
+  auto* content = new PageScroll(central, this);
+  setCentralWidget(content);
+  content->setObjectName(QStringLiteral("content"));
   setMaximumSize(kMaximumSide, kMaximumSide);
   // The window opens at its design size and keeps its least size as far as its screen has
   // the room, centred on the main screen.
@@ -112,6 +115,7 @@ wStart::wStart(bool allPages, bool withData) : QMainWindow(nullptr) {
   ScreenFit::attach(this, kDesignSize + menu, kMinimumSize + menu, ScreenFit::Sizing::Resizable);
 
   CreateControls(central);
+  m_compact = new CompactLayout(content, ctHTML, tpMain, kLeastHelpWidth, kMinimumSize.height());
   m_view = std::make_unique<MainWindowView>(this);
   m_pageBuilder = new PageBuilder(
       this, [this] { runOpenings(); }, [this](int tab) { buildPage(tab); },
@@ -205,6 +209,7 @@ bool wStart::pagesBuilt() const { return m_pageBuilder->isDone(); }
 
 void wStart::completePages() {
   collectPageControls();
+  m_compact->update();
   connectPages();
   runPageOpenings();
   Event_Opening();
@@ -215,7 +220,7 @@ void wStart::completePages() {
 void wStart::createFrame(QWidget* central) {
   ctHTML = new ctHelp(central);
   place(ctHTML, QStringLiteral("ctHTML"), QRect(870, 20, 390, 967), L | T | R | B);
-  // Narrower, a help text no longer reads well: the content scrolls across instead.
+  // Narrower, a help text no longer reads well: it folds away instead (CompactLayout).
   ctHTML->setMinimumWidth(kLeastHelpWidth);
   ctHTML->setHtml(QString());
 
@@ -225,6 +230,7 @@ void wStart::createFrame(QWidget* central) {
       QStringLiteral("No current project selected - please insert or select one!"), central);
   place(lblStoryCaption, QStringLiteral("lblStoryCaption"), QRect(82, 48, 776, 22), L | T);
   setFontSize(lblStoryCaption, 18, true);
+  Widgets::growToText(lblStoryCaption);
   setTextColor(lblStoryCaption, QColor(0xFF, 0x26, 0x00));
 
   btnAddUpdate = addButton(central, QStringLiteral("btnAddUpdate"), QStringLiteral("Insert!"),

@@ -7,6 +7,7 @@
 #include <memory>
 
 class BigScreenLabel;
+class CompactLayout;
 class CharactersPage;
 class EncodingPage;
 class HtmlView;
@@ -270,4 +271,5 @@ private:
   bool m_openingsRun = false;
   // Builds the pages after Story Data in stages; a child of the window.
   PageBuilder* m_pageBuilder = nullptr;
+  CompactLayout* m_compact = nullptr;
 };

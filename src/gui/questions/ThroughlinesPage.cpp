@@ -41,10 +41,17 @@ void dropLevelsBelowAGap(Throughline& tl) {
 
 void ThroughlinesPage::fitHint() {
   constexpr int kDesignHeight = 41;
+  // The hint ends this far above the first question at most.
+  constexpr int kGap = 4;
   const int margins = 2 * (taHint->frameWidth() + qCeil(taHint->document()->documentMargin()));
   const QRect text = taHint->fontMetrics().boundingRect(
       QRect(0, 0, taHint->width() - margins, 10000), Qt::TextWordWrap, taHint->toPlainText());
-  taHint->resize(taHint->width(), qMax(kDesignHeight, text.height() + margins));
+  const int height = qMax(kDesignHeight, text.height() + margins);
+  // It keeps its place while the room below it holds the text; a taller text (a font with
+  // taller lines) takes the room above it, up to the rectangle's border.
+  const int bottom = lblOverall[0]->y() - kGap;
+  const int top = qBound(1, bottom - height, m_hintTop);
+  taHint->setGeometry(taHint->x(), top, taHint->width(), height);
 }
 
 ThroughlinesPage::ThroughlinesPage(QWidget* page) : Page(page, PageNavigation::Throughlines) {
@@ -99,6 +106,7 @@ ThroughlinesPage::ThroughlinesPage(QWidget* page) : Page(page, PageNavigation::T
 
   taHint = new QPlainTextEdit(Rectangle4);
   place(taHint, QStringLiteral("taHint"), QRect(317, 161, 492, 41), L | T);
+  m_hintTop = taHint->y();
   // The program's own text: never typed into, never checked for spelling.
   taHint->setReadOnly(true);
   textAreaDefaults(taHint);

@@ -90,8 +90,11 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  // Makes the hint area as tall as its text needs, at least its design height.
+  // Makes the hint area as tall as its text needs, at least its design height, ending above
+  // the first question.
   void fitHint();
+  // Where the hint area stands when its text leaves it the room.
+  int m_hintTop = 0;
   // Counts the story-example checks TLAction has made, so a replay can tell whether its
   // last level checked the answers already.
   int m_examplesChecks = 0;

@@ -93,6 +93,7 @@ wPopoverStoryExamples::wPopoverStoryExamples(QWidget* parent) : Popover(parent) 
   lblCaption->setFont(captionFont);
   lblCaption->setMinimumHeight(24);
   lblCaption->setGeometry(20, 16, 560, 28);
+  Widgets::growToText(lblCaption);
 
   Anchors::lock(lbStories, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
   Anchors::lock(taSynopsis, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);

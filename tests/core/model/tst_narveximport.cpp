@@ -111,6 +111,7 @@ private slots:
   void cancelledChoiceDoesNothing();
   void acceptsCrlfBomAndUnknownMembers();
   void sqlInsideTextsIsStoredAsText();
+  void longParagraphsAreImportedAsTheyAreAndTold_data();
   void longParagraphsAreImportedAsTheyAreAndTold();
   void hostileFilesWriteNothing_data();
   void hostileFilesWriteNothing();
@@ -236,24 +237,39 @@ void TestNarvexImport::sqlInsideTextsIsStoredAsText() {
   QCOMPARE(env.count("Narvex"), 1);
 }
 
+void TestNarvexImport::longParagraphsAreImportedAsTheyAreAndTold_data() {
+  QTest::addColumn<QString>("column");
+  QTest::addColumn<QString>("value");
+  QTest::addColumn<QString>("told");  // what the notice says the window does with it
+  QTest::newRow("text area") << "SDIdea" << QStringLiteral("word ").repeated(2001)  // 10,005
+                             << "A text area shows such a text with line breaks added";
+  QTest::newRow("one-line field")
+      << "SDTitle" << QStringLiteral("title ").repeated(6000)  // 36,000, more than a field takes
+      << "a one-line field shows a value longer than it takes with its start only";
+}
+
 void TestNarvexImport::longParagraphsAreImportedAsTheyAreAndTold() {
+  QFETCH(QString, column);
+  QFETCH(QString, value);
+  QFETCH(QString, told);
   ModelTestDb env;
   RecordingMessages messages;
-  const QString idea = QStringLiteral("word ").repeated(2001);  // 10,005 characters
   const QString notes = QStringLiteral("a line\n").repeated(3000);
-  InsertStatement::Row row{{"id", QVariant()}, {"SDIdea", idea}, {"Q1Note", notes}};
+  InsertStatement::Row row{{"id", QVariant()}, {column, value}, {"Q1Note", notes}};
   const QJsonObject object{{"Narvex", Narvex::CreateINSERT(row, "Narvex")}};
   const ImportResult result = NarvexImport::importFile(writeFile(env.dir, json(object)));
   QCOMPARE(result.status, ImportResult::Status::Imported);
   const QVariantMap r = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {result.newId});
-  QCOMPARE(r.value("SDIdea").toString(), idea);
+  QCOMPARE(r.value(column).toString(), value);
   QCOMPARE(r.value("Q1Note").toString(), notes);
-  const QStringList told = shown(messages);
-  QCOMPARE(told.size(), 2);
-  QVERIFY(told.first().startsWith(QLatin1String("Success: Narvex was imported!")));
-  QVERIFY2(told.last().startsWith(QLatin1String("Some texts of the imported project have a "
-                                                "paragraph of more than 10,000 characters.")),
-           qPrintable(told.last()));
+  const QStringList notices = shown(messages);
+  QCOMPARE(notices.size(), 2);
+  QVERIFY(notices.first().startsWith(QLatin1String("Success: Narvex was imported!")));
+  QVERIFY2(notices.last().startsWith(QLatin1String("Some texts of the imported project have "
+                                                   "a paragraph of more than 10,000 "
+                                                   "characters.")),
+           qPrintable(notices.last()));
+  QVERIFY2(notices.last().contains(told), qPrintable(notices.last()));
 }
 
 void TestNarvexImport::hostileFilesWriteNothing_data() {

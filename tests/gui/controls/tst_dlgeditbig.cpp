@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 #include <QTextEdit>
 #include <optional>
 
@@ -126,7 +128,13 @@ void TestDlgEditBig::layoutFollowsTheWindow() {
   QCOMPARE(editor->taContent->geometry(), QRect(20, 52, 760, 506));
   QCOMPARE(editor->Button1->geometry(), QRect(700, 570, 80, 20));
   QCOMPARE(editor->lblClose->geometry(), QRect(770, 7, 22, 22));
-  QCOMPARE(editor->lblHeadline->geometry(), QRect(20, 20, 760, 20));
+  // The headline stretches across; where its font needs more than 20 points of height it
+  // grows evenly up and down.
+  const QRect headline = editor->lblHeadline->geometry();
+  QCOMPARE(headline.left(), 20);
+  QCOMPARE(headline.width(), 760);
+  QCOMPARE(headline.height(), std::max(20, editor->lblHeadline->sizeHint().height()));
+  QVERIFY(qAbs(headline.center().y() - QRect(20, 20, 760, 20).center().y()) <= 1);
   editor->close();
   QTRY_VERIFY(!editor);
 }

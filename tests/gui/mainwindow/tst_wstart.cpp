@@ -7,12 +7,17 @@
 
 #include "gui/characters/CharactersPage.h"
 #include "gui/characters/ctCharacter.h"
+#include "gui/characters/dlgSwitchCharacterTrait.h"
+#include "gui/controls/ElidedLabel.h"
 #include "gui/controls/HtmlView.h"
 #include "gui/controls/Page.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/ctCallAI.h"
 #include "gui/controls/ctHelp.h"
+#include "gui/controls/dlgEdit.h"
+#include "gui/controls/dlgEditBig.h"
+#include "gui/controls/nxCharacterButton.h"
 #include "gui/controls/nxGroupBox.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
@@ -24,18 +29,21 @@
 #include "gui/narrativespace/ctPOP.h"
 #include "gui/narrativespace/ctPOV.h"
 #include "gui/projects/StoryDataPage.h"
+#include "gui/questions/wPopoverStoryExamples.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/model/NarvexView.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -61,6 +69,8 @@ private slots:
   void minimumSizeAndAnchors();
   void everyControlWithinReach_data();
   void everyControlWithinReach();
+  void everyTextShowsWhole_data();
+  void everyTextShowsWhole();
   void timers();
   void returnPressesTheDefaultButton();
   void typedPremiseSurvivesASave();
@@ -225,7 +235,14 @@ void TestWStart::everyNamedControlAtItsPlace() {
     if (!inPanel) found << w;
   }
   QCOMPARE(found.size(), 1);
-  QCOMPARE(windowRect(found.first()), place);
+  const QRect at = windowRect(found.first());
+  // A label whose text is taller in the font at hand than its design height grows evenly
+  // up and down.
+  if (qobject_cast<QLabel*>(found.first()) && at.height() > place.height()) {
+    QVERIFY(qAbs(at.center().y() - place.center().y()) <= 1);
+    place = QRect(place.left(), at.top(), place.width(), at.height());
+  }
+  QCOMPARE(at, place);
 }
 
 void TestWStart::onlyTheSelectedPageIsShown() {
@@ -375,6 +392,90 @@ void TestWStart::everyControlWithinReach() {
   QVERIFY(!QRect(text->mapTo(m_window->ctHTML, QPoint(0, 0)), text->size())
                .intersects(edit->geometry()));
   QVERIFY(outOfReach(m_window->ctHTML).isEmpty());
+}
+
+namespace {
+// The shown labels and buttons under root whose text is cut in the font at hand: wider or
+// taller than the control (a label that ends a long text with "…" only taller).
+QStringList cutTexts(const QWidget* root) {
+  QStringList out;
+  for (const QWidget* w : root->findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    QSize need;
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+      if (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull()) continue;
+      need = label->sizeHint();
+      if (qobject_cast<const ElidedLabel*>(w)) need.setWidth(0);
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+      if (button->text().isEmpty()) continue;
+      need = QSize(button->fontMetrics().horizontalAdvance(button->text()),
+                   button->fontMetrics().height());
+    } else {
+      continue;
+    }
+    if (need.width() > w->width() || need.height() > w->height())
+      out << QStringLiteral("%1 (%2x%3 in %4x%5)")
+                 .arg(pathOf(w))
+                 .arg(need.width())
+                 .arg(need.height())
+                 .arg(w->width())
+                 .arg(w->height());
+  }
+  return out;
+}
+}  // namespace
+
+void TestWStart::everyTextShowsWhole_data() {
+  QTest::addColumn<QString>("window");
+  for (const char* name :
+       {"main window", "help text editor", "large text editor", "trait switch", "story examples"})
+    QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Every label and button shows its whole text in the font the desktop has, not only in the
+// one the design was drawn with: on every page and sub-page of the main window, and in its
+// dialogs and popovers.
+void TestWStart::everyTextShowsWhole() {
+  QFETCH(QString, window);
+  QStringList cut;
+  if (window == QLatin1String("main window")) {
+    TabPanel* main = m_window->tpMain;
+    cut << cutTexts(m_window);
+    for (int page = 0; page < main->count(); ++page) {
+      main->setCurrentIndex(page);
+      cut << cutTexts(main->widget(page));
+      for (TabPanel* panel : main->widget(page)->findChildren<TabPanel*>()) {
+        const int shown = panel->currentIndex();
+        for (int sub = 0; sub < panel->count(); ++sub) {
+          panel->setCurrentIndex(sub);
+          cut << cutTexts(main->widget(page));
+        }
+        panel->setCurrentIndex(shown);
+      }
+    }
+  } else {
+    QPointer<QWidget> shown;
+    if (window == QLatin1String("help text editor")) {
+      shown = new dlgEdit(m_window);
+      shown->show();
+    } else if (window == QLatin1String("large text editor")) {
+      shown = dlgEditBig::instance();
+      shown->show();
+    } else if (window == QLatin1String("trait switch")) {
+      shown = new dlgSwitchCharacterTrait(m_window);
+      shown->show();
+    } else {
+      auto* examples = new wPopoverStoryExamples(m_window);
+      examples->showPopover(m_window->btnAddUpdate, 2);
+      shown = examples;
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    cut << cutTexts(shown);
+    shown->close();
+    delete shown.data();
+  }
+  cut.removeDuplicates();
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 
 void TestWStart::timers() {

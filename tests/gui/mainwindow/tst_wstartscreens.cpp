@@ -2,12 +2,14 @@
 // screen that windows may take, asks for no more, and every control stays within reach;
 // the same when it moves to another screen. Its dialogs and popovers open within that
 // part too. The screens come from screens.json beside this file (offscreen platform):
-// 1366 x 768, 1280 x 720, 1920 x 1200, 1920 x 1200 at 150 % and 1366 x 768 at 150 %.
+// 1366 x 768, 1280 x 720, 1920 x 1200, 1920 x 1200 at 150 %, 1366 x 768 at 150 % (911 x 512
+// logical pixels) and 1366 x 768 at 125 % (1093 x 614).
 #include "support/ModalHelper.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
+#include "support/UserInput.h"
 
 #include "gui/characters/dlgSwitchCharacterTrait.h"
 #include "gui/controls/PagePopover.h"
@@ -17,6 +19,7 @@
 #include "gui/controls/dlgEditBig.h"
 #include "gui/controls/nxCharacterButton.h"
 #include "gui/controls/wSPJInfo.h"
+#include "gui/encoding/ctCardboard.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/questions/wPopoverStoryExamples.h"
 
@@ -30,9 +33,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
 
 #include <memory>
 #include <optional>
@@ -71,7 +78,12 @@ bool scrollIntoView(QWidget* w) {
 // The window lies within the part of its screen that windows may take, and asks for no
 // more: its least size with the frame fits there.
 QString outsideTheScreen(const QWidget* window) {
-  const QRect area = availableOf(window);
+  QRect area = availableOf(window);
+  // A maximised window lies where the window system put it, in device pixels: at a
+  // fractional scaling its logical size is rounded from them and may come out one pixel
+  // larger than the logical room.
+  const qreal scale = window->screen()->devicePixelRatio();
+  if (window->isMaximized() && !qFuzzyCompare(scale, qreal(qRound(scale)))) area.adjust(0, 0, 1, 1);
   const QRect frame = window->frameGeometry();
   const QSize frameSize = frame.size() - window->size();
   if (!area.contains(frame))
@@ -102,6 +114,14 @@ private slots:
   void everyControlWithinReach_data();
   void everyControlWithinReach();
   void roomyScreenKeepsTheLeastSize();
+  void insideTheScreenInDevicePixels_data();
+  void insideTheScreenInDevicePixels();
+  void helpFoldsAwayWhereItWouldBeCut_data();
+  void helpFoldsAwayWhereItWouldBeCut();
+  void projectListShowsThreeRows_data();
+  void projectListShowsThreeRows();
+  void actCardNeedsOneScrollBar_data();
+  void actCardNeedsOneScrollBar();
   void dialogsAndPopoversWithinTheScreen();
   void grabScreens();
 
@@ -109,7 +129,7 @@ private:
   // Puts the window on the screen, as the writer has it there: maximised, or normal.
   void putOn(QScreen* screen, bool maximised);
   // Scrolls the button into view and presses it; the press is counted.
-  void reachAndPress(QPushButton* button);
+  void reachAndPress(QAbstractButton* button);
 
   QTemporaryDir m_dir;
   std::optional<ProcessState> m_state;
@@ -118,7 +138,7 @@ private:
 };
 
 void TestWStartScreens::initTestCase() {
-  QCOMPARE(QGuiApplication::screens().size(), 5);
+  QCOMPARE(QGuiApplication::screens().size(), 6);
   QCOMPARE(QGuiApplication::primaryScreen()->name(), QStringLiteral("1 laptop"));
   m_messages = std::make_unique<RecordingMessages>();
   Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("screens.db")));
@@ -151,9 +171,9 @@ void TestWStartScreens::putOn(QScreen* screen, bool maximised) {
   QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
 
-void TestWStartScreens::reachAndPress(QPushButton* button) {
+void TestWStartScreens::reachAndPress(QAbstractButton* button) {
   QVERIFY2(scrollIntoView(button), qPrintable(button->objectName()));
-  QSignalSpy pressed(button, &QPushButton::clicked);
+  QSignalSpy pressed(button, &QAbstractButton::clicked);
   QTest::mouseClick(button, Qt::LeftButton);
   QCOMPARE(pressed.count(), 1);
 }
@@ -171,14 +191,16 @@ void TestWStartScreens::opensWithinTheScreen() {
 void TestWStartScreens::everyControlWithinReach_data() {
   QTest::addColumn<QString>("screen");
   QTest::addColumn<bool>("maximised");
-  for (const char* name : {"1 laptop", "2 small", "4 large at 150 %", "5 laptop at 150 %"}) {
+  for (const char* name :
+       {"1 laptop", "2 small", "4 large at 150 %", "5 laptop at 150 %", "6 laptop at 125 %"}) {
     QTest::addRow("%s, maximised", name) << QString::fromLatin1(name) << true;
     QTest::addRow("%s, normal", name) << QString::fromLatin1(name) << false;
   }
 }
 
 // Insert! and Edit ... can be brought into view and pressed, with the window as it opens
-// there and at the least size it can be made.
+// there and at the least size it can be made; where the help panel is folded away, after a
+// press on the strip that shows it.
 void TestWStartScreens::everyControlWithinReach() {
   QFETCH(QString, screen);
   QFETCH(bool, maximised);
@@ -196,6 +218,9 @@ void TestWStartScreens::everyControlWithinReach() {
     // Without a title the project is not inserted: the writer is asked for one.
     QCOMPARE(m_messages->entries().size(), 1);
 
+    auto* strip = m_window->findChild<QToolButton*>(QStringLiteral("btnHelpStrip"));
+    const bool folded = strip && strip->isVisible();
+    if (folded) reachAndPress(strip);
     auto* edit = m_window->ctHTML->findChild<QPushButton*>(QStringLiteral("Button1"));
     QRect editor;
     ModalHelper::onNextModal([&editor](QWidget* dialog) {
@@ -204,6 +229,7 @@ void TestWStartScreens::everyControlWithinReach() {
     });
     reachAndPress(edit);
     QVERIFY2(availableOf(m_window).contains(editor), "the help text editor");
+    if (folded) reachAndPress(strip);
   }
 }
 
@@ -222,6 +248,140 @@ void TestWStartScreens::roomyScreenKeepsTheLeastSize() {
   // Back on the small screen the window takes no more than its room.
   putOn(screenNamed(QStringLiteral("2 small")), false);
   QTRY_VERIFY(outsideTheScreen(m_window).isEmpty());
+}
+
+void TestWStartScreens::insideTheScreenInDevicePixels_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::newRow("1366 x 768 at 150 %") << "5 laptop at 150 %";
+  QTest::newRow("1366 x 768 at 125 %") << "6 laptop at 125 %";
+}
+
+// At a fractional scaling the window system turns the window's logical pixels into device
+// pixels by rounding; the window with its frame stays within the screen's 1366 x 768 device
+// pixels, as it opens there and at its least size.
+void TestWStartScreens::insideTheScreenInDevicePixels() {
+  QFETCH(QString, screen);
+  putOn(screenNamed(screen), false);
+  const auto outside = [this]() -> QString {
+    const QScreen* s = m_window->screen();
+    const qreal scale = s->devicePixelRatio();
+    const QRect frame = m_window->frameGeometry().translated(-s->geometry().topLeft());
+    const QRect device(QPoint(qRound(frame.x() * scale), qRound(frame.y() * scale)),
+                       QSize(qRound(frame.width() * scale), qRound(frame.height() * scale)));
+    if (QRect(0, 0, 1366, 768).contains(device)) return {};
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(device.x())
+        .arg(device.y())
+        .arg(device.width())
+        .arg(device.height());
+  };
+  QTRY_VERIFY2(outside().isEmpty(), qPrintable(outside()));
+  m_window->resize(1, 1);
+  QTRY_COMPARE(m_window->size(), m_window->minimumSize());
+  QTRY_VERIFY2(outside().isEmpty(), qPrintable(outside()));
+}
+
+void TestWStartScreens::helpFoldsAwayWhereItWouldBeCut_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<bool>("maximised");
+  QTest::addColumn<bool>("folded");
+  QTest::newRow("1366 x 768") << "1 laptop" << true << false;
+  QTest::newRow("1280 x 800 at 150 %") << "4 large at 150 %" << true << false;
+  QTest::newRow("911 x 512 at 150 %, maximised") << "5 laptop at 150 %" << true << true;
+  QTest::newRow("911 x 512 at 150 %, normal") << "5 laptop at 150 %" << false << true;
+  QTest::newRow("1093 x 614 at 125 %, maximised") << "6 laptop at 125 %" << true << true;
+  QTest::newRow("1093 x 614 at 125 %, normal") << "6 laptop at 125 %" << false << true;
+}
+
+// Where the pages and the help panel at its least width do not fit side by side, the help
+// panel folds away behind a strip instead of being cut at the window's edge: nothing
+// scrolls across, and the strip shows the help whole over the pages, with its Edit ...,
+// and folds it again.
+void TestWStartScreens::helpFoldsAwayWhereItWouldBeCut() {
+  QFETCH(QString, screen);
+  QFETCH(bool, maximised);
+  QFETCH(bool, folded);
+  putOn(screenNamed(screen), maximised);
+  auto* content = qobject_cast<QScrollArea*>(m_window->centralWidget());
+  QTRY_VERIFY(!content->horizontalScrollBar()->isVisible());
+  QVERIFY(!content->verticalScrollBar()->isVisible());
+  ctHelp* help = m_window->ctHTML;
+  auto* strip = m_window->findChild<QToolButton*>(QStringLiteral("btnHelpStrip"));
+  QVERIFY(strip);
+  auto* edit = help->findChild<QPushButton*>(QStringLiteral("Button1"));
+  const QRect view(QPoint(0, 0), content->viewport()->size());
+  const auto inView = [content](const QWidget* w) {
+    return QRect(w->mapTo(content->viewport(), QPoint(0, 0)), w->size());
+  };
+  QCOMPARE(strip->isVisible(), folded);
+  QCOMPARE(help->isVisible(), !folded);
+  if (!folded) {
+    QVERIFY(inView(help).left() > inView(m_window->tpMain).right());
+    QVERIFY(view.contains(inView(help)));
+    return;
+  }
+  QVERIFY(view.contains(inView(strip)));
+  QVERIFY(UserInput::click(strip));
+  QVERIFY(help->isVisible());
+  QVERIFY(view.contains(inView(help)));
+  QVERIFY(help->width() >= 300);
+  QVERIFY(edit->isVisible() && view.contains(inView(edit)));
+  // The tabs stay in reach above it: a press on one shows that page's help.
+  QVERIFY(inView(help).top() > inView(m_window->tpMain->tabBar()).bottom());
+  QVERIFY(!content->horizontalScrollBar()->isVisible());
+  QVERIFY(UserInput::click(strip));
+  QVERIFY(!help->isVisible());
+}
+
+namespace {
+// The screens lower than the window's least size.
+void lowScreens() {
+  QTest::addColumn<QString>("screen");
+  QTest::newRow("911 x 512 at 150 %") << "5 laptop at 150 %";
+  QTest::newRow("1093 x 614 at 125 %") << "6 laptop at 125 %";
+  QTest::newRow("1280 x 720") << "2 small";
+}
+}  // namespace
+
+void TestWStartScreens::projectListShowsThreeRows_data() { lowScreens(); }
+
+// On a screen lower than the window's least size the project list keeps room for three
+// rows under its heading; the Story Data page scrolls instead.
+void TestWStartScreens::projectListShowsThreeRows() {
+  QFETCH(QString, screen);
+  putOn(screenNamed(screen), true);
+  m_window->tpMain->setCurrentIndex(0);
+  QTRY_VERIFY(m_window->lbProject->isVisible());
+  QVERIFY2(m_window->lbProject->viewport()->height() >= 3 * 25,
+           qPrintable(QString::number(m_window->lbProject->viewport()->height())));
+}
+
+void TestWStartScreens::actCardNeedsOneScrollBar_data() { lowScreens(); }
+
+// On a screen lower than the window's least size an act card lies whole on its page, which
+// scrolls with the one scroll bar it needs: up and down, not across, and nothing around it
+// scrolls too.
+void TestWStartScreens::actCardNeedsOneScrollBar() {
+  QFETCH(QString, screen);
+  putOn(screenNamed(screen), true);
+  m_window->tpMain->setCurrentIndex(7);
+  const TabPanel* acts = m_window->ctCardboard1->tpSPJO();
+  for (int act = 0; act < acts->count(); ++act) {
+    QVERIFY(UserInput::clickTab(m_window->ctCardboard1->tpSPJO(), act));
+    QCoreApplication::processEvents();
+    // The scroll bars shown around the act's controls, its own page's first.
+    QStringList bars;
+    for (const QWidget* w = acts->page(act); w; w = w->parentWidget()) {
+      const auto* area = qobject_cast<const QAbstractScrollArea*>(w);
+      if (!area) continue;
+      const QString name =
+          area == acts->widget(act) ? QStringLiteral("the act's own page") : area->objectName();
+      if (area->verticalScrollBar()->isVisible()) bars << name + QStringLiteral(" up and down");
+      if (area->horizontalScrollBar()->isVisible()) bars << name + QStringLiteral(" across");
+    }
+    QVERIFY2(bars.size() <= 1 && !bars.join(QString()).startsWith(QLatin1String("the act's")),
+             qPrintable(bars.join(QLatin1String(", "))));
+  }
 }
 
 void TestWStartScreens::dialogsAndPopoversWithinTheScreen() {
@@ -275,7 +435,8 @@ void TestWStartScreens::grabScreens() {
     QTest::qWait(50);
     QVERIFY(Shots::take(w, name));
   };
-  for (const char* name : {"1 laptop", "2 small", "4 large at 150 %", "5 laptop at 150 %"}) {
+  for (const char* name :
+       {"1 laptop", "2 small", "4 large at 150 %", "5 laptop at 150 %", "6 laptop at 125 %"}) {
     putOn(screenNamed(QString::fromLatin1(name)), true);
     const QString prefix = QString::fromLatin1(name).section(QLatin1Char(' '), 0, 0);
     for (int page = 0; page < m_window->tpMain->count(); ++page) {
