@@ -27,9 +27,10 @@ class NarvexView;
 // database opening left (file name, schema version, quit request), the maintenance tool's
 // quit handler, the folder of generated pages (removed when the test made it) and whatever
 // the libraries above the core add with addSaver (the widget tests' support adds the act
-// cards' shared values). Make one in init() and drop it in cleanup(), for example with
-// std::optional<ProcessState>::emplace() and reset(); state that initTestCase() sets up
-// stays visible to every test.
+// cards' shared values and the pending saves: what a test left unwritten is dropped, and
+// whether a failure was told goes back). Make one in init() and drop it in cleanup(), for
+// example with std::optional<ProcessState>::emplace() and reset(); state that
+// initTestCase() sets up stays visible to every test.
 class ProcessState final {
 public:
   ProcessState();

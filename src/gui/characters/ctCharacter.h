@@ -7,6 +7,7 @@
 
 #include <array>
 
+class PendingSave;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -65,8 +66,9 @@ public:
   void YouSelected();
   // Stores the character in the open project's row of the slot, inserting it when there is
   // none; writes nothing without a saved project, while reset or loading, at -1, or after a
-  // load that failed (until a load succeeds). After a save that failed (and said so) the
-  // panel cannot be edited until the next load.
+  // load that failed (until a load succeeds). After a save that failed for a lasting cause
+  // (and said so) the panel cannot be edited until the next load; any other failure is
+  // tried again with the next change.
   void SaveArchetype();
 
   // The trait a button carries, and putting a trait (caption and values) on a button.
@@ -90,6 +92,9 @@ private:
   // False when the project has no row for the slot; failed tells of a database failure.
   bool LoadArchetype(bool& failed);
   void CloseSwitchTrait(dlgSwitchCharacterTrait* dialog);
+  // Writes what the panel shows into the project's row of the slot; false after the failure
+  // was reported.
+  bool writeArchetype(int slot, qint64 project);
 
   QLabel* Label19 = nullptr;
   QLabel* lblTeam = nullptr;
@@ -103,6 +108,9 @@ private:
   bool m_loadFailed = false;
   // Notes kept at -1 that the next load of a slot must settle.
   bool m_notesPending = false;
-  // Locked when a save failed: nothing is saved or edited until the next load.
+  // The change not written yet.
+  PendingSave* m_save = nullptr;
+  // Locked when a save failed for a lasting cause: nothing is saved or edited until the next
+  // load.
   SaveLock m_saveLock;
 };

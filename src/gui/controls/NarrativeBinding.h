@@ -2,6 +2,7 @@
 
 #include "core/genre/NarrativeProtocol.h"
 #include "core/model/Narvex.h"
+#include "gui/controls/PendingSave.h"
 
 #include <QString>
 #include <QWidget>
@@ -20,14 +21,19 @@ Control* bound(QWidget* parent, const char* name, const char* column) {
   return control;
 }
 
-// A change handler that writes the control's value to the open story. The protocol must
-// outlive the connection: connect with the panel that owns it as context.
+// A change handler that writes the control's value to the story open when it changed. A
+// write that fails for a lasting cause locks the panel through the protocol. The protocol
+// must outlive the connection: connect with the panel that owns it as context.
 template <class Control>
 auto saver(NarrativeProtocol& protocol, Control* control) {
-  return [&protocol, control] {
-    protocol.saveIfLive([control] {
-      control->dbExecute(openProjectId());
-      return !control->lastSaveFailed();
+  auto* pending = new PendingSave(control);
+  pending->onLasting = [&protocol] { protocol.lockSaving(); };
+  return [&protocol, control, pending] {
+    protocol.saveIfLive([control, pending] {
+      pending->changed([control, id = openProjectId()] {
+        control->dbExecute(id);
+        return !control->lastSaveFailed();
+      });
     });
   };
 }

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class PendingSave;
 class QTreeWidget;
 class RadioGroup;
 
@@ -102,6 +103,8 @@ private:
   bool RestorePattern(const QString& pattern, qint64 genreId, const QVariant& subGenreId);
 
   NarrativeProtocol m_protocol{QStringLiteral("SGGenre")};
-  // Locked after a save failed, until the next load.
+  // The notes' change not written yet.
+  PendingSave* m_notesSave = nullptr;
+  // Locked after a save failed for a lasting cause, until the next load.
   SaveLock m_saveLock;
 };

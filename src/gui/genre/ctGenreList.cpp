@@ -6,6 +6,7 @@
 #include "core/app/Globals.h"
 #include "core/genre/GenreStore.h"
 #include "core/model/Narvex.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/TextAreas.h"
 
@@ -35,6 +36,8 @@ QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
 }  // namespace
 
 void ctGenre::DBLoadGenres() {
+  // Typing not written yet goes in before the stored notes are shown.
+  PendingSave::settleAll(this);
   const qint64 story = openProjectId();
   m_saveLock.unlock();
   lbGenre->clear();
@@ -70,7 +73,9 @@ void ctGenre::ClearFields() {
   select(rgCategory, 0);
   select(rgTL, 0);
   cbMainGenre->setChecked(false);
-  // Another project's notes must not stay on screen; emptying them stores nothing.
+  // Another project's notes must not stay on screen; emptying them stores nothing, after
+  // typing not written yet has gone in.
+  PendingSave::settleAll(this);
   m_saveLock.unlock();
   const QSignalBlocker quiet(taGenreNotes);
   TextAreas::setPlainText(taGenreNotes, QString());
@@ -194,6 +199,7 @@ void ctGenre::btnRemoveGenre_Pressed() {
 void ctGenre::taGenreNotes_TextChanged() {
   const qint64 story = openProjectId();
   if (story < 1 || m_saveLock.isLocked()) return;
-  // A failure has been told: the notes take no more typing until the next load.
-  if (!GenreStore::DBUpdateGenreNotes(story, TextAreas::plainText(taGenreNotes))) m_saveLock.lock();
+  m_notesSave->changed([this, story] {
+    return GenreStore::DBUpdateGenreNotes(story, TextAreas::plainText(taGenreNotes));
+  });
 }

@@ -2,6 +2,7 @@
 #include "gui/mainwindow/wStart.h"
 
 #include "gui/controls/Page.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/ctHelp.h"
 
 #include "core/app/Db.h"
@@ -13,6 +14,8 @@
 #include <optional>
 
 void wStart::ClearFields(bool forOpen) {
+  // Typing not written yet goes into the project it was made for before the pages empty.
+  PendingSave::settleAll();
   // The panels below send their help as they reset; only the last page stays, so only
   // that one is loaded.
   ctHelp::Hold help(ctHTML);

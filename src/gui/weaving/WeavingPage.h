@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class PendingSave;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -64,7 +65,7 @@ signals:
   void CardTextChanged();
 
 private:
-  void WeavingUpdateFld(const QWidget* control);
+  void WeavingUpdateFld(QWidget* control);
   void addHeldCard();
   // The decks that keep throughline t's card back and whose throughlines have no card row
   // (never encoded), in throughline order.
@@ -74,6 +75,9 @@ private:
   // is written, and nothing typed anywhere else is dropped unseen. Read-only, they look it.
   void setFieldsEditable(bool editable);
 
+  // The change of each field not written yet.
+  PendingSave* m_headlineSave = nullptr;
+  PendingSave* m_notesSave = nullptr;
   bool m_ownUpdateFld = false;
   bool* m_updateFld = &m_ownUpdateFld;
 };

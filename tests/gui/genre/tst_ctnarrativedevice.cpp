@@ -177,14 +177,12 @@ void TestCtNarrativeDevice::failedExistenceTestWritesNothing() {
   panel.txtSAMLike->setText(QStringLiteral("a"));
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
   QCOMPARE(rowCount(), 0);
-  // Told once: the panel takes no more changes until it loads again.
-  QVERIFY(panel.txtSAMLike->isReadOnly());
-  QVERIFY(!panel.cbSex->isEnabled());
-  panel.txtSAMLike->setText(QStringLiteral("ab"));
-  QCOMPARE(rowCount(), 0);
-  panel.setIsStartup(true);
+  // Told once; the panel keeps taking changes, and the next one writes all the field holds.
   QVERIFY(!panel.txtSAMLike->isReadOnly());
   QVERIFY(panel.cbSex->isEnabled());
+  Db::failNthStatement(1);
+  panel.txtSAMLike->setText(QStringLiteral("ab"));
+  QCOMPARE(rowCount(), 0);
   panel.txtSAMLike->setText(QStringLiteral("abc"));
   QCOMPARE(rowCount(), 1);
   QCOMPARE(stored(8, QStringLiteral("SAMLike")), QStringLiteral("abc"));

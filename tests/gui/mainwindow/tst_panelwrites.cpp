@@ -1,10 +1,13 @@
 // What the writer's typing on the panels of an open project comes to, through the main
-// window: the age unit the writer sees is the one kept; a write that fails is told once,
-// after which the panel takes no more typing until it loads again, whether the database is
-// read-only, its folder cannot be written or another instance deleted the project (which
-// then gets no rows); an import into a read-only database says so in one message; a
-// placement on the scene board that waits for a deck never encoded names that deck, and the
-// weaving fields look read-only while they are.
+// window: the age unit the writer sees is the one kept; a write that fails for a cause that
+// lasts is told once, after which the panel takes no more typing until it loads again
+// (when what was typed goes in), whether the database is read-only, its folder cannot be
+// written or another instance deleted the project (which then gets no rows); a write that
+// fails for a while (another connection holds the database's write lock past the busy wait)
+// is told once and leaves the typing editable, and the next change stores all of it; an
+// import into a read-only database says so in one message; a placement on the scene board
+// that waits for a deck never encoded names that deck, and the weaving fields look
+// read-only while they are.
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
@@ -19,6 +22,7 @@
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
 #include "core/projects/ProjectStore.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopTextArea.h"
@@ -45,8 +49,10 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <functional>
 #include <optional>
 
+#include <sqlite3.h>
 #include <sys/fsuid.h>
 #include <unistd.h>
 
@@ -66,6 +72,10 @@ constexpr uid_t kNobody = 65534;
 
 const QString kGone =
     QStringLiteral("The project no longer exists: it was deleted elsewhere. Nothing was saved.");
+const QString kReadOnlyNow = QStringLiteral(
+    "The fields where this happened are read-only now, and what you typed in them is kept on "
+    "screen. Once the database can be written again, open the project anew: what you typed is "
+    "saved then, and the fields take changes again.");
 
 bool isReadOnly(const QWidget* w) {
   if (auto* field = qobject_cast<const QLineEdit*>(w)) return field->isReadOnly();
@@ -103,6 +113,8 @@ private slots:
   void ageUnitIsKept();
   void failedWriteToldOnce_data();
   void failedWriteToldOnce();
+  void passingFailureKeepsTyping_data();
+  void passingFailureKeepsTyping();
   void importIntoReadOnlyDatabaseToldOnce();
   void refusedPlacementNamesTheDeck_data();
   void refusedPlacementNamesTheDeck();
@@ -119,6 +131,7 @@ private:
   qint64 projectRows() const;
   void apply(Cause cause);
   void undo(Cause cause);
+  static void addPanelRows(const std::function<void(const char*, Panel)>& row);
   void writableFolder();
   void placeFromDeck(int throughline);
 
@@ -351,14 +364,7 @@ void TestPanelWrites::ageUnitIsKept() {
   QVERIFY(m_messages->entries().isEmpty());
 }
 
-void TestPanelWrites::failedWriteToldOnce_data() {
-  QTest::addColumn<Panel>("panel");
-  QTest::addColumn<Cause>("cause");
-  QTest::addColumn<QString>("message");
-  const QString readOnly = QStringLiteral("DB Error: attempt to write a readonly database");
-  const QString folder =
-      QStringLiteral("DB Error: the folder \"%1\" cannot be written, so nothing can be saved")
-          .arg(QDir::toNativeSeparators(m_dir.path()));
+void TestPanelWrites::addPanelRows(const std::function<void(const char*, Panel)>& row) {
   const std::pair<const char*, Panel> panels[] = {{"genre notes", Panel::GenreNotes},
                                                   {"device age", Panel::DeviceAge},
                                                   {"device question", Panel::DeviceQuestion},
@@ -367,15 +373,28 @@ void TestPanelWrites::failedWriteToldOnce_data() {
                                                   {"act headline", Panel::ActHeadline},
                                                   {"act notes", Panel::ActNotes},
                                                   {"weaving notes", Panel::WeavingNotes}};
-  for (const auto& [name, panel] : panels) {
+  for (const auto& [name, panel] : panels) row(name, panel);
+}
+
+void TestPanelWrites::failedWriteToldOnce_data() {
+  QTest::addColumn<Panel>("panel");
+  QTest::addColumn<Cause>("cause");
+  QTest::addColumn<QString>("message");
+  const QString readOnly = QStringLiteral("DB Error: attempt to write a readonly database");
+  const QString folder =
+      QStringLiteral("DB Error: the folder \"%1\" cannot be written, so nothing can be saved")
+          .arg(QDir::toNativeSeparators(m_dir.path()));
+  addPanelRows([&](const char* name, Panel panel) {
     QTest::addRow("%s, read-only database", name) << panel << Cause::ReadOnlyDatabase << readOnly;
     QTest::addRow("%s, folder not writable", name) << panel << Cause::UnwritableFolder << folder;
     QTest::addRow("%s, deleted elsewhere", name) << panel << Cause::DeletedElsewhere << kGone;
-  }
+  });
 }
 
-// However many keys are typed, a failure brings one message; the panel then looks and is
-// read-only, keeps what was typed and writes nothing until it loads again.
+// However many keys are typed, a failure whose cause lasts brings one message, which says
+// that the panel is read-only now and how it takes changes again; the panel then looks and
+// is read-only, keeps what was typed and writes nothing until it loads again, when what was
+// typed goes in. A project deleted elsewhere gets no rows.
 void TestPanelWrites::failedWriteToldOnce() {
   QFETCH(Panel, panel);
   QFETCH(Cause, cause);
@@ -399,11 +418,14 @@ void TestPanelWrites::failedWriteToldOnce() {
     QCOMPARE(projectRows(), 0);
     return;
   }
+  QCOMPARE(m_messages->last().explanation, kReadOnlyNow);
   QCOMPARE(stored(panel), before);
+  const QString typed = UserInput::textOf(control);
 
-  // The next load takes typing and stores it again.
+  // The next load stores what was typed and takes typing again.
   undo(cause);
   reload(panel);
+  QCOMPARE(stored(panel), typed);
   QVERIFY(!isReadOnly(control));
   QCOMPARE(background(control), QColor(Qt::white));
   control->setFocus();
@@ -411,6 +433,44 @@ void TestPanelWrites::failedWriteToldOnce() {
   QTest::keyClicks(control, QStringLiteral("z"));
   QVERIFY2(stored(panel).endsWith(QLatin1Char('z')), qPrintable(stored(panel)));
   QCOMPARE(m_messages->messages().size(), 1);
+}
+
+void TestPanelWrites::passingFailureKeepsTyping_data() {
+  QTest::addColumn<Panel>("panel");
+  addPanelRows([](const char* name, Panel panel) { QTest::addRow("%s", name) << panel; });
+}
+
+// Another connection holds the database's write lock past the busy wait, then lets go: the
+// failure is told once however often the writes meet it, the typing stays editable on screen,
+// and the next change stores everything typed.
+void TestPanelWrites::passingFailureKeepsTyping() {
+  QFETCH(Panel, panel);
+  openProject();
+  QWidget* control = showPanel(panel);
+  QVERIFY(control);
+  control->setFocus();
+  QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
+  const QString before = UserInput::textOf(control);
+
+  Db other;
+  QVERIFY(other.open(m_dbPath, {}, true));
+  QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+  // A short busy wait, so that the test does not wait the program's own.
+  sqlite3_busy_timeout(Globals::db->handle(), 50);
+  QTest::keyClicks(control, QStringLiteral("abc"));
+  QCOMPARE(m_messages->messages(), QStringList{QStringLiteral("DB Error: database is locked")});
+  QVERIFY(!isReadOnly(control));
+  QTest::keyClicks(control, QStringLiteral("de"));
+  QVERIFY(!PendingSave::flushAll());
+  QCOMPARE(m_messages->messages().size(), 1);
+  QVERIFY(!isReadOnly(control));
+  QCOMPARE(UserInput::textOf(control), before + QStringLiteral("abcde"));
+
+  QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+  QTest::keyClicks(control, QStringLiteral("f"));
+  QCOMPARE(stored(panel), before + QStringLiteral("abcdef"));
+  QCOMPARE(m_messages->messages().size(), 1);
+  sqlite3_busy_timeout(Globals::db->handle(), Db::DefaultBusyTimeoutMs);
 }
 
 // The database's reason stands in the one message that says the import failed.
