@@ -5,6 +5,7 @@
 namespace {
 MessageService* g_service = nullptr;
 HeldMessages* g_held = nullptr;
+std::function<void()> g_projectGone;
 
 // Shows the text in the plain message box, or holds it while messages are held.
 void tell(HeldMessages::Kind kind, const QString& text) {
@@ -70,11 +71,27 @@ void reportLastingChangeError(const QString& message) {
   tell(HeldMessages::Kind::Lasting, QStringLiteral("DB Error: ") + message);
 }
 
-void reportProjectGone() {
-  tell(HeldMessages::Kind::ProjectGone,
-       QStringLiteral("The project no longer exists: it was deleted elsewhere. "
-                      "Nothing was saved."));
+QString projectGoneMessage() {
+  return QStringLiteral(
+      "The project no longer exists: it was deleted elsewhere. Nothing was saved.");
 }
+
+void reportProjectGone() {
+  if (!g_projectGone) {
+    tell(HeldMessages::Kind::ProjectGone, projectGoneMessage());
+    return;
+  }
+  if (g_held) g_held->hold(HeldMessages::Kind::ProjectGone, QString());
+  // A copy: the handler may install another.
+  const std::function<void()> handler = g_projectGone;
+  handler();
+}
+
+void Dialogs::setProjectGoneHandler(std::function<void()> handler) {
+  g_projectGone = std::move(handler);
+}
+
+std::function<void()> Dialogs::projectGoneHandler() { return g_projectGone; }
 
 HeldMessages::HeldMessages() : m_outer(g_held) { g_held = this; }
 

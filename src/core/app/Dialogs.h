@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A button of a message dialog: its caption, whether it is the cancel button and
 // whether the dialog shows it.
 struct DialogButton {
@@ -51,6 +53,10 @@ void plain(const QString& text);
 // A report that something succeeded: the information icon, the message, the
 // explanation (may be empty) and one "OK" button.
 void success(const QString& message, const QString& explanation);
+// What happens when a save finds the open project gone (the main window says so once and
+// closes the project); an empty handler puts back the plain message box.
+void setProjectGoneHandler(std::function<void()> handler);
+std::function<void()> projectGoneHandler();
 }  // namespace Dialogs
 
 // While one lives, the plain messages that would be shown (the reports of failed reads and
@@ -59,7 +65,8 @@ void success(const QString& message, const QString& explanation);
 class HeldMessages final {
 public:
   // Plain: any other message. Lasting: a change failed for a cause that stays until
-  // someone acts (reportLastingChangeError). ProjectGone: a save found the project gone.
+  // someone acts (reportLastingChangeError). ProjectGone: a save found the project gone; its
+  // text is empty when the installed handler takes it.
   enum class Kind { Plain, Lasting, ProjectGone };
   struct Message {
     Kind kind = Kind::Plain;
@@ -88,5 +95,7 @@ void reportChangeError(const QString& message);
 // The same for a change that failed for a cause that stays until someone acts: the database
 // or its folder cannot be written.
 void reportLastingChangeError(const QString& message);
-// A save found no row of the open project: it was deleted elsewhere.
+// A save found no row of the open project: it was deleted elsewhere. The installed handler
+// takes it; without one the plain message box says projectGoneMessage().
 void reportProjectGone();
+QString projectGoneMessage();

@@ -62,6 +62,7 @@ bool PendingSave::flush() {
   const Outcome outcome = run(reasons);
   if (outcome == Outcome::Written) return true;
   const bool lasting = outcome != Outcome::Failed;
+  // Said by the main window; without it the project's rows are as good as read-only.
   if (lasting && onLasting) onLasting();
   if (reasons.isEmpty() || (lasting ? g_told.lasting : g_told.failure)) return !isPending();
   g_told.failure = true;

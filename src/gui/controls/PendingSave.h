@@ -8,10 +8,11 @@
 // write. A write that fails keeps the change pending: the control keeps the writer's value
 // and stays editable, and the next change (or flush) writes the whole value it holds then.
 // A failure is told once per run of failures (until a write succeeds anywhere), not per key.
-// A cause that lasts (the database or its folder cannot be written, the project deleted
-// elsewhere) is told with the news that the fields turn read-only and how they become
-// editable again, and onLasting locks them. Before a control shows another value its owner
-// settles the change: written, or let go only when the writer says so.
+// A cause that lasts (the database or its folder cannot be written) is told with the news
+// that the fields turn read-only and how they become editable again, and onLasting locks
+// them. A project found deleted elsewhere is taken by the handler of Dialogs (the main window
+// says so and closes the project); the change is dropped. Before a control shows another
+// value its owner settles the change: written, or let go only when the writer says so.
 class PendingSave final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(PendingSave)

@@ -6,6 +6,7 @@
 #include "gui/controls/ctHelp.h"
 
 #include "core/app/Db.h"
+#include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/pages/HelpRequest.h"
@@ -32,6 +33,11 @@ void wStart::DBDisplayProject() {
                             ? ProjectStore::readProject(*Globals::db, Globals::nx->id, record)
                             : OpResult::failure(QStringLiteral("database is not open"));
   if (!read && Globals::db) Globals::MsgBox(QStringLiteral("Error: ") + read.message(), QString());
+  // A project deleted elsewhere opens as nothing: that is said, and the list read anew.
+  if (read && !record && openProjectId() > 0) {
+    reportProjectGone();
+    return;
+  }
   for (Page* page : pages())
     if (page) page->load(record ? &*record : nullptr);
 }

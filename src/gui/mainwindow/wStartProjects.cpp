@@ -2,6 +2,7 @@
 // import, clearing the window and opening a project into the pages.
 #include "gui/mainwindow/wStart.h"
 
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/nxTextField.h"
@@ -141,6 +142,8 @@ void wStart::btnDelete_Pressed() {
     Globals::MsgBox(QStringLiteral("DB Error: ") + deleted.message(), QString());
     return;
   }
+  // Typing not written yet belonged to the project deleted.
+  PendingSave::discardAll();
   tpMain->setCurrentIndex(0);
   DBShowProjects(kDefaultOrder);
 }
@@ -169,9 +172,32 @@ void wStart::btnExport_Pressed() {
   lbProject_SelectionChanged();
 }
 
+void wStart::ProjectGone(const QString& message, const QString& explanation) {
+  if (m_projectGone) return;
+  m_projectGone = true;
+  // Nothing can take it any more.
+  PendingSave::discardAll();
+  // Closed once the save that found it gone has ended.
+  QTimer::singleShot(0, this, [this, message, explanation] {
+    if (!message.isEmpty())
+      Globals::MsgBox(message, explanation);
+    else
+      Dialogs::plain(projectGoneMessage());
+    tpMain->setCurrentIndex(0);
+    DBShowProjects(kDefaultOrder);
+    m_projectGone = false;
+  });
+}
+
 void wStart::ExportNarvex() {
   const ExportContent content = Globals::nx->CreateExport();
   const QString title = StoryTitle->text();
+  if (content.projectGone) {
+    ProjectGone(QStringLiteral("Narvex was not exported"),
+                QStringLiteral("The project no longer exists: it was deleted elsewhere, so no "
+                               "file was written."));
+    return;
+  }
   if (!content.complete) {
     // The failing query has been reported; a partial file would look like a whole project.
     Globals::MsgBox(QStringLiteral("Narvex was not exported"),

@@ -1,13 +1,13 @@
 // What the writer's typing on the panels of an open project comes to, through the main
 // window: the age unit the writer sees is the one kept; a write that fails for a cause that
 // lasts is told once, after which the panel takes no more typing until it loads again
-// (when what was typed goes in), whether the database is read-only, its folder cannot be
-// written or another instance deleted the project (which then gets no rows); a write that
-// fails for a while (another connection holds the database's write lock past the busy wait)
-// is told once and leaves the typing editable, and the next change stores all of it; an
-// import into a read-only database says so in one message; a placement on the scene board
-// that waits for a deck never encoded names that deck, and the weaving fields look
-// read-only while they are.
+// (when what was typed goes in), whether the database is read-only or its folder cannot be
+// written; a write that fails for a while (another connection holds the database's write
+// lock past the busy wait) is told once and leaves the typing editable, and the next change
+// stores all of it; a project another instance deleted gets no rows, is said to be gone
+// once and is closed, whichever save finds it; an import into a read-only database says so
+// in one message; a placement on the scene board that waits for a deck never encoded names
+// that deck, and the weaving fields look read-only while they are.
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
@@ -27,6 +27,7 @@
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/dbDesktopTextField.h"
+#include "gui/controls/nxTextField.h"
 #include "gui/controls/wSPJInfo.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
@@ -68,6 +69,8 @@ enum class Panel {
   WeavingNotes
 };
 enum class Cause { ReadOnlyDatabase, UnwritableFolder, DeletedElsewhere };
+// What finds a project deleted elsewhere.
+enum class GoneFinder { Typing, UpdateAndClose, Update, Selecting, Export };
 constexpr uid_t kNobody = 65534;
 
 const QString kGone =
@@ -101,6 +104,7 @@ QColor background(QWidget* w) {
 }  // namespace
 Q_DECLARE_METATYPE(Panel)
 Q_DECLARE_METATYPE(Cause)
+Q_DECLARE_METATYPE(GoneFinder)
 
 class TestPanelWrites : public QObject {
   Q_OBJECT
@@ -115,6 +119,8 @@ private slots:
   void failedWriteToldOnce();
   void passingFailureKeepsTyping_data();
   void passingFailureKeepsTyping();
+  void goneProjectToldOnceAndClosed_data();
+  void goneProjectToldOnceAndClosed();
   void importIntoReadOnlyDatabaseToldOnce();
   void refusedPlacementNamesTheDeck_data();
   void refusedPlacementNamesTheDeck();
@@ -394,7 +400,7 @@ void TestPanelWrites::failedWriteToldOnce_data() {
 // However many keys are typed, a failure whose cause lasts brings one message, which says
 // that the panel is read-only now and how it takes changes again; the panel then looks and
 // is read-only, keeps what was typed and writes nothing until it loads again, when what was
-// typed goes in. A project deleted elsewhere gets no rows.
+// typed goes in. A project deleted elsewhere gets no rows and is closed.
 void TestPanelWrites::failedWriteToldOnce() {
   QFETCH(Panel, panel);
   QFETCH(Cause, cause);
@@ -409,16 +415,20 @@ void TestPanelWrites::failedWriteToldOnce() {
   apply(cause);
   control->setFocus();
   QTest::keyClicks(control, QStringLiteral("abcde"));
-  QCOMPARE(m_messages->messages(), QStringList{message});
+  QTRY_COMPARE(m_messages->messages(), QStringList{message});
+  if (cause == Cause::DeletedElsewhere) {
+    QCOMPARE(projectRows(), 0);
+    QCOMPARE(openProjectId(), qint64(0));
+    QCOMPARE(m_window->tpMain->currentIndex(), int(PageNavigation::StoryData));
+    QCOMPARE(m_window->lbProject->topLevelItemCount(), 0);
+    QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Insert!"));
+    return;
+  }
+  QCOMPARE(m_messages->last().explanation, kReadOnlyNow);
   QVERIFY(isReadOnly(control));
   QVERIFY(background(control) != QColor(Qt::white));
   if (cause == Cause::ReadOnlyDatabase)
     Shots::take(m_window, QStringLiteral("locked-%1").arg(int(panel)));
-  if (cause == Cause::DeletedElsewhere) {
-    QCOMPARE(projectRows(), 0);
-    return;
-  }
-  QCOMPARE(m_messages->last().explanation, kReadOnlyNow);
   QCOMPARE(stored(panel), before);
   const QString typed = UserInput::textOf(control);
 
@@ -471,6 +481,76 @@ void TestPanelWrites::passingFailureKeepsTyping() {
   QCOMPARE(stored(panel), before + QStringLiteral("abcdef"));
   QCOMPARE(m_messages->messages().size(), 1);
   sqlite3_busy_timeout(Globals::db->handle(), Db::DefaultBusyTimeoutMs);
+}
+
+void TestPanelWrites::goneProjectToldOnceAndClosed_data() {
+  QTest::addColumn<GoneFinder>("finder");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("explanation");
+  QTest::newRow("typing in a panel") << GoneFinder::Typing << kGone << QString();
+  QTest::newRow("update and close") << GoneFinder::UpdateAndClose << kGone << QString();
+  QTest::newRow("update on a page") << GoneFinder::Update << kGone << QString();
+  QTest::newRow("selecting it in the list") << GoneFinder::Selecting << kGone << QString();
+  QTest::newRow("export")
+      << GoneFinder::Export << QStringLiteral("Narvex was not exported")
+      << QStringLiteral(
+             "The project no longer exists: it was deleted elsewhere, so no file was written.");
+}
+
+// Another instance deleted the open project: the first save (or opening, or export) that finds
+// it gone says so once, writes nothing, closes the project and reads the list anew, so that
+// the project is neither open nor listed.
+void TestPanelWrites::goneProjectToldOnceAndClosed() {
+  QFETCH(GoneFinder, finder);
+  QFETCH(QString, message);
+  QFETCH(QString, explanation);
+  RecordingFileDialogs files;
+  const QString exported = m_dir.filePath(QStringLiteral("gone.js"));
+  files.choose(exported);
+  QWidget* notes = nullptr;
+  if (finder != GoneFinder::Selecting) {
+    openProject();
+    notes = showPanel(Panel::ActNotes);
+    QVERIFY(notes);
+  }
+  apply(Cause::DeletedElsewhere);
+  switch (finder) {
+    case GoneFinder::Typing:
+      notes->setFocus();
+      QTest::keyClicks(notes, QStringLiteral("abc"));
+      break;
+    case GoneFinder::UpdateAndClose:
+      m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+      QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Update and close!"));
+      m_window->btnAddUpdate->click();
+      break;
+    case GoneFinder::Update:
+      QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Update!"));
+      m_window->btnAddUpdate->click();
+      break;
+    case GoneFinder::Selecting:
+      m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+      QVERIFY(UserInput::clickRow(m_window->lbProject, m_window->lbProject->topLevelItem(0)));
+      break;
+    case GoneFinder::Export:
+      QCOMPARE(m_window->btnExport->text(), QStringLiteral("Export ..."));
+      m_window->btnExport->click();
+      break;
+  }
+  QTRY_COMPARE(m_messages->messages(), QStringList{message});
+  QCOMPARE(m_messages->last().explanation, explanation);
+  QCOMPARE(openProjectId(), qint64(0));
+  QCOMPARE(m_window->tpMain->currentIndex(), int(PageNavigation::StoryData));
+  QCOMPARE(m_window->lbProject->topLevelItemCount(), 0);
+  QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Insert!"));
+  QCOMPARE(m_window->btnExport->text(), QStringLiteral("Import ..."));
+  QCOMPARE(m_window->StoryTitle->text(), QString());
+  QCOMPARE(projectRows(), 0);
+  QVERIFY(!QFile::exists(exported));
+  // Nothing is left to find it gone again.
+  QVERIFY(PendingSave::flushAll());
+  QCoreApplication::processEvents();
+  QCOMPARE(m_messages->messages().size(), 1);
 }
 
 // The database's reason stands in the one message that says the import failed.
