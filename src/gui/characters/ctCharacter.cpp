@@ -187,6 +187,8 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
   m_saveLock.setControls({txtCharacterName, taCharacterNotes[0], taCharacterNotes[1],
                           taCharacterNotes[2], taCharacterNotes[3], cbSex, rgTeam});
   m_save = new PendingSave(this);
+  m_save->watch(txtCharacterName);
+  for (QPlainTextEdit* area : taCharacterNotes) m_save->watch(area);
   m_save->onLasting = [this] { m_saveLock.lock(); };
 
   connect(rgTeam, &RadioGroup::SelectionChanged, this, &ctCharacter::rgTeam_SelectionChanged);
@@ -306,14 +308,21 @@ bool ctCharacter::LoadArchetype(bool& failed) {
   return true;
 }
 
-void ctCharacter::SaveArchetype() {
+void ctCharacter::SaveArchetype() { saveArchetype(true); }
+
+void ctCharacter::saveArchetype(bool now) {
   if (openProjectId() < 1 || ResetAT || midx == -1 || isStartup || m_loadFailed ||
       m_saveLock.isLocked())
     return;
   if (midx < 0 || midx >= kCharacterTraitCount) return;
-  m_save->changed([this, slot = static_cast<int>(midx), project = openProjectId()] {
+  const PendingSave::Write write = [this, slot = static_cast<int>(midx),
+                                    project = openProjectId()] {
     return writeArchetype(slot, project);
-  });
+  };
+  if (now)
+    m_save->chosen(write);
+  else
+    m_save->changed(write);
 }
 
 bool ctCharacter::writeArchetype(int slot, qint64 project) {
@@ -337,13 +346,13 @@ void ctCharacter::rgTeam_SelectionChanged(int index) {
 }
 
 void ctCharacter::txtCharacterName_TextChanged() {
-  if (openProjectId() > 0) SaveArchetype();
+  if (openProjectId() > 0) saveArchetype(false);
 }
 
 void ctCharacter::cbSex_SelectionChanged(int) { SaveArchetype(); }
 
 void ctCharacter::taCharacterNotes_TextChanged() {
-  if (openProjectId() > 0) SaveArchetype();
+  if (openProjectId() > 0) saveArchetype(false);
 }
 
 void ctCharacter::ClearButtons() {

@@ -4,11 +4,16 @@
 #include "core/model/Narvex.h"
 #include "gui/controls/PendingSave.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
 
+#include <type_traits>
+
 // The narrative panels bind their controls to the story's row of StorySGNarrative and
-// write each control as soon as it changes, unless the panel is starting up.
+// write each control when it changes, unless the panel is starting up: a text once typing
+// pauses (see PendingSave), a choice at once.
 namespace NarrativeBinding {
 
 template <class Control>
@@ -28,12 +33,19 @@ template <class Control>
 auto saver(NarrativeProtocol& protocol, Control* control) {
   auto* pending = new PendingSave(control);
   pending->onLasting = [&protocol] { protocol.lockSaving(); };
+  constexpr bool typed =
+      std::is_base_of_v<QLineEdit, Control> || std::is_base_of_v<QPlainTextEdit, Control>;
+  if constexpr (typed) pending->watch(control);
   return [&protocol, control, pending] {
     protocol.saveIfLive([control, pending] {
-      pending->changed([control, id = openProjectId()] {
+      const PendingSave::Write write = [control, id = openProjectId()] {
         control->dbExecute(id);
         return !control->lastSaveFailed();
-      });
+      };
+      if constexpr (typed)
+        pending->changed(write);
+      else
+        pending->chosen(write);
     });
   };
 }

@@ -3,8 +3,12 @@
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 // Every pending save alive, in the order they were made.
@@ -24,19 +28,52 @@ QList<QPointer<PendingSave>> alive() {
 }
 }  // namespace
 
-PendingSave::PendingSave(QObject* owner) : QObject(owner) { g_all.append(this); }
+PendingSave::PendingSave(QObject* owner) : QObject(owner), m_pause(new QTimer(this)) {
+  m_pause->setSingleShot(true);
+  m_pause->setInterval(PauseMs);
+  connect(m_pause, &QTimer::timeout, this, [this] {
+    // Not under a dialog the writer is answering: after it.
+    if (QApplication::activeModalWidget())
+      m_pause->start();
+    else
+      flush();
+  });
+  g_all.append(this);
+}
 
 PendingSave::~PendingSave() { g_all.removeOne(this); }
+
+void PendingSave::watch(QWidget* control) { control->installEventFilter(this); }
+
+bool PendingSave::eventFilter(QObject* watched, QEvent* event) {
+  // Written right after the focus has moved on, so that a message it brings does not stand
+  // in the middle of the move; a dialog that took the focus (a message of this write among
+  // them) is answered first, and the pause goes on.
+  if (event->type() == QEvent::FocusOut && isPending())
+    QTimer::singleShot(0, this, [this] {
+      if (!QApplication::activeModalWidget()) flush();
+    });
+  return QObject::eventFilter(watched, event);
+}
 
 void PendingSave::changed(Write write) {
   m_write = std::move(write);
   ++m_changes;
+  m_pause->start();
+}
+
+void PendingSave::chosen(Write write) {
+  changed(std::move(write));
   flush();
 }
 
-void PendingSave::discard() { m_write = {}; }
+void PendingSave::discard() {
+  m_pause->stop();
+  m_write = {};
+}
 
 PendingSave::Outcome PendingSave::run(QStringList& reasons) {
+  m_pause->stop();
   const quint64 change = m_changes;
   // A copy: the write may bring a change of its own.
   const Write write = m_write;

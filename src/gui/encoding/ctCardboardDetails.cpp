@@ -191,6 +191,7 @@ void ctCardboardDetails::attachHandlers() {
   for (QWidget* control : saved) {
     auto* pending = new PendingSave(control);
     pending->onLasting = [this] { m_saveLock.lock(); };
+    if (control != msbtnSignposts) pending->watch(control);
     m_pending.insert(control, pending);
   }
   connect(msbtnSignposts, &SegmentedButton::Pressed, this,
@@ -524,7 +525,7 @@ void ctCardboardDetails::InsertUpdateData(const QString& controlName, QWidget* c
     const QString pattern =
         SD::applySignpostChoice(Globals::nx->spPattern.at(static_cast<size_t>(midTL - 1)), act,
                                 msbtnSignposts->selectedIndex());
-    pending->changed([this, target, pattern] {
+    pending->chosen([this, target, pattern] {
       return writeColumn(target, QStringLiteral("spPattern"), pattern);
     });
     return;
@@ -533,6 +534,7 @@ void ctCardboardDetails::InsertUpdateData(const QString& controlName, QWidget* c
   if (column.isEmpty()) return;
   const int listColumn = SD::listColumnFor(controlName, act);
   if (listColumn > 0) emit UpdateData(TextAreas::plainText(control), midTL, listColumn);
+  // The text is read when it is written: a long note is not copied at every key.
   pending->changed([this, target, column, control] {
     return writeColumn(target, column, TextAreas::plainText(control));
   });

@@ -20,7 +20,8 @@ class nxPopupMenu;
 
 // The editor of one act of one throughline: the act's signpost with its headline and notes,
 // the inner perspective and plot sequence, and the journey to the next act with its headline
-// and notes. Every change is written at once into the throughline's StoryDevelopment row.
+// and notes. Every change is written into the throughline's StoryDevelopment row: a choice at
+// once, typing once it pauses (see PendingSave).
 // The board drives a card through idx, tblID and idTL and handles its signals.
 class ctCardboardDetails final : public QWidget {
   Q_OBJECT
@@ -123,7 +124,8 @@ private:
     int throughline = 0;
     qint64 row = 0;
   };
-  // Saves one text control (by its name) or, with an empty name, the signpost choice.
+  // Saves one text control (by its name, once typing pauses) or, with an empty name, the
+  // signpost choice (at once).
   void InsertUpdateData(const QString& controlName, QWidget* control);
   // Writes the value into the column of the target's row, made first when there is none;
   // false after the failure was reported.

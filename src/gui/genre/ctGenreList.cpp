@@ -60,8 +60,7 @@ void ctGenre::DBLoadGenres() {
       const QSignalBlocker quiet(taGenreNotes);
       TextAreas::setPlainText(taGenreNotes, *notes);
     }
-    if (notes->isEmpty() || TextAreas::plainText(taGenreNotes) != *notes)
-      taGenreNotes_TextChanged();
+    if (notes->isEmpty() || TextAreas::plainText(taGenreNotes) != *notes) saveNotes(true);
   }
 }
 
@@ -196,10 +195,16 @@ void ctGenre::btnRemoveGenre_Pressed() {
   select(popCategory, 0);
 }
 
-void ctGenre::taGenreNotes_TextChanged() {
+void ctGenre::taGenreNotes_TextChanged() { saveNotes(false); }
+
+void ctGenre::saveNotes(bool now) {
   const qint64 story = openProjectId();
   if (story < 1 || m_saveLock.isLocked()) return;
-  m_notesSave->changed([this, story] {
+  const PendingSave::Write write = [this, story] {
     return GenreStore::DBUpdateGenreNotes(story, TextAreas::plainText(taGenreNotes));
-  });
+  };
+  if (now)
+    m_notesSave->chosen(write);
+  else
+    m_notesSave->changed(write);
 }

@@ -101,6 +101,10 @@ void wStart::lbProject_SelectionChanged() {
 }
 
 void wStart::btnAddUpdate_Pressed() {
+  // The panels' typing not written yet goes in with the save; a project found gone by that
+  // has been said and is being closed.
+  PendingSave::flushAll();
+  if (m_projectGone) return;
   if (StoryTitle->text().isEmpty()) {
     Globals::MsgBox(QStringLiteral("Please enter at least the title of the story!"), QString());
     return;
@@ -190,6 +194,10 @@ void wStart::ProjectGone(const QString& message, const QString& explanation) {
 }
 
 void wStart::ExportNarvex() {
+  // The panels' typing not written yet goes into the export.
+  PendingSave::flushAll();
+  // Found gone by that: said and closed.
+  if (m_projectGone) return;
   const ExportContent content = Globals::nx->CreateExport();
   const QString title = StoryTitle->text();
   if (content.projectGone) {

@@ -87,7 +87,9 @@ WeavingPage::WeavingPage(QWidget* page) : Page(page, PageNavigation::Weaving) {
   tabOrder({whatHeadline, btnAction, whatNotes});
 
   m_headlineSave = new PendingSave(whatHeadline);
+  m_headlineSave->watch(whatHeadline);
   m_notesSave = new PendingSave(whatNotes);
+  m_notesSave->watch(whatNotes);
   // A failure whose cause lasts has been told: the fields take no more typing until a card is
   // shown again, and keep what was typed.
   for (PendingSave* pending : {m_headlineSave, m_notesSave})
@@ -168,7 +170,8 @@ void WeavingPage::WeavingUpdateFld(QWidget* control) {
   if (!*m_updateFld || held.size() <= kNotesColumn || !Globals::db) return;
   const bool headline = control == whatHeadline;
   const QString column = held.at(headline ? kHeadlineColumn : kNotesColumn).toString();
-  // Written only into the card's own column of a row of the story open now.
+  // Written only into the card's own column of a row of the story open now, once typing
+  // pauses; the text is read then, so that a long note is not copied at every key.
   (headline ? m_headlineSave : m_notesSave)
       ->changed([control, column, project = openProjectId(), card = heldCard(held)] {
         return Globals::db && WeavingStore::writeCardText(*Globals::db, project, card, column,

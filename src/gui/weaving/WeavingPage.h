@@ -16,8 +16,9 @@ class nxGroupBox;
 
 // The "Weaving" page: the scene board with its card decks and, below it, the group in
 // which the card last chosen is shown and edited. Every change of the card's headline or
-// notes is written at once into the card's row of the open story; the button adds a deck
-// card to the board or removes a board card with every card after it.
+// notes is written into the card's row of the open story once typing pauses (see
+// PendingSave); the button adds a deck card to the board or removes a board card with every
+// card after it.
 class WeavingPage final : public Page {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(WeavingPage)

@@ -7,7 +7,10 @@
 // stores all of it; a project another instance deleted gets no rows, is said to be gone
 // once and is closed, whichever save finds it; an import into a read-only database says so
 // in one message; a placement on the scene board that waits for a deck never encoded names
-// that deck, and the weaving fields look read-only while they are.
+// that deck, and the weaving fields look read-only while they are. A key writes nothing by
+// itself: the typing is written once it pauses, and at once when its field loses the focus
+// and whenever the window moves on: to another page, act, card, throughline, narrative
+// sub-page or project, and before a save, an export and the report.
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
@@ -22,6 +25,7 @@
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
 #include "core/projects/ProjectStore.h"
+#include "gui/characters/ctCharacter.h"
 #include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
@@ -66,11 +70,26 @@ enum class Panel {
   PointOfViewNotes,
   ActHeadline,
   ActNotes,
-  WeavingNotes
+  WeavingNotes,
+  CharacterNotes
 };
 enum class Cause { ReadOnlyDatabase, UnwritableFolder, DeletedElsewhere };
 // What finds a project deleted elsewhere.
 enum class GoneFinder { Typing, UpdateAndClose, Update, Selecting, Export };
+// What moves the window on after typing.
+enum class MoveOn {
+  Pause,
+  FocusLost,
+  Page,
+  Act,
+  Card,
+  Throughline,
+  SubPage,
+  Project,
+  Update,
+  Export,
+  Report
+};
 constexpr uid_t kNobody = 65534;
 
 const QString kGone =
@@ -105,6 +124,7 @@ QColor background(QWidget* w) {
 Q_DECLARE_METATYPE(Panel)
 Q_DECLARE_METATYPE(Cause)
 Q_DECLARE_METATYPE(GoneFinder)
+Q_DECLARE_METATYPE(MoveOn)
 
 class TestPanelWrites : public QObject {
   Q_OBJECT
@@ -121,6 +141,8 @@ private slots:
   void passingFailureKeepsTyping();
   void goneProjectToldOnceAndClosed_data();
   void goneProjectToldOnceAndClosed();
+  void typingWrittenWhenTheWindowMovesOn_data();
+  void typingWrittenWhenTheWindowMovesOn();
   void importIntoReadOnlyDatabaseToldOnce();
   void refusedPlacementNamesTheDeck_data();
   void refusedPlacementNamesTheDeck();
@@ -139,6 +161,7 @@ private:
   void undo(Cause cause);
   static void addPanelRows(const std::function<void(const char*, Panel)>& row);
   void writableFolder();
+  void moveOn(MoveOn event);
   void placeFromDeck(int throughline);
 
   QTemporaryDir m_dir;
@@ -238,6 +261,9 @@ QWidget* TestPanelWrites::showPanel(Panel panel) {
       m_window->tpMain->setCurrentIndex(PageNavigation::Weaving);
       m_window->ctWeaving1->deck(1)->press();
       return m_window->whatNotes;
+    case Panel::CharacterNotes:
+      m_window->tpMain->setCurrentIndex(PageNavigation::Characters);
+      return m_window->ctCharacters[0]->taCharacterNotes[0];
   }
   return nullptr;
 }
@@ -287,6 +313,10 @@ QString TestPanelWrites::stored(Panel panel) const {
     case Panel::ActNotes:
     case Panel::WeavingNotes:
       return card("sp1Notes");
+    case Panel::CharacterNotes:
+      return cell(QStringLiteral("SELECT NotesMotivation FROM NXCharacters WHERE Narvex_id=1 AND "
+                                 "Characters_id=1"))
+          .toString();
   }
   return {};
 }
@@ -353,7 +383,7 @@ void TestPanelWrites::ageUnitIsKept() {
   if (chosen >= 0) device->cbAge->setCurrentIndex(chosen);
   device->txtAge->setFocus();
   QTest::keyClicks(device->txtAge, QStringLiteral("12"));
-  QCOMPARE(stored(Panel::DeviceAge), QStringLiteral("12"));
+  QTRY_COMPARE(stored(Panel::DeviceAge), QStringLiteral("12"));
 
   closeProject();
   QCOMPARE(device->cbAge->currentText(), QStringLiteral("years"));
@@ -441,7 +471,7 @@ void TestPanelWrites::failedWriteToldOnce() {
   control->setFocus();
   QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClicks(control, QStringLiteral("z"));
-  QVERIFY2(stored(panel).endsWith(QLatin1Char('z')), qPrintable(stored(panel)));
+  QTRY_VERIFY2(stored(panel).endsWith(QLatin1Char('z')), qPrintable(stored(panel)));
   QCOMPARE(m_messages->messages().size(), 1);
 }
 
@@ -468,7 +498,7 @@ void TestPanelWrites::passingFailureKeepsTyping() {
   // A short busy wait, so that the test does not wait the program's own.
   sqlite3_busy_timeout(Globals::db->handle(), 50);
   QTest::keyClicks(control, QStringLiteral("abc"));
-  QCOMPARE(m_messages->messages(), QStringList{QStringLiteral("DB Error: database is locked")});
+  QTRY_COMPARE(m_messages->messages(), QStringList{QStringLiteral("DB Error: database is locked")});
   QVERIFY(!isReadOnly(control));
   QTest::keyClicks(control, QStringLiteral("de"));
   QVERIFY(!PendingSave::flushAll());
@@ -478,7 +508,7 @@ void TestPanelWrites::passingFailureKeepsTyping() {
 
   QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
   QTest::keyClicks(control, QStringLiteral("f"));
-  QCOMPARE(stored(panel), before + QStringLiteral("abcdef"));
+  QTRY_COMPARE(stored(panel), before + QStringLiteral("abcdef"));
   QCOMPARE(m_messages->messages().size(), 1);
   sqlite3_busy_timeout(Globals::db->handle(), Db::DefaultBusyTimeoutMs);
 }
@@ -643,6 +673,97 @@ void TestPanelWrites::weavingFieldsLookReadOnly() {
     QCOMPARE(background(field), QColor(Qt::white));
   }
   Shots::take(m_window, QStringLiteral("weaving-editable"));
+}
+
+void TestPanelWrites::moveOn(MoveOn event) {
+  switch (event) {
+    case MoveOn::Pause:
+      break;
+    case MoveOn::FocusLost:
+      m_window->ctNarrativeDevice1->txtAge->setFocus();
+      QCoreApplication::processEvents();
+      break;
+    case MoveOn::Page:
+      QVERIFY(UserInput::clickTab(m_window->tpMain, PageNavigation::Encoding));
+      break;
+    case MoveOn::Act:
+      QVERIFY(UserInput::clickTab(m_window->ctCardboard1->tpSPJO(), 1));
+      break;
+    case MoveOn::Card:
+      m_window->ctWeaving1->deck(2)->press();
+      break;
+    case MoveOn::Throughline:
+      QVERIFY(UserInput::clickCell(m_window->ctCardboard1->lbSPJ(), 1, 1));
+      break;
+    case MoveOn::SubPage:
+      QVERIFY(UserInput::clickTab(m_window->tpNarrative, 0));
+      break;
+    case MoveOn::Project:
+      // Closed from the list while the page stays.
+      m_window->lbProject->clearSelection();
+      QCOMPARE(openProjectId(), qint64(0));
+      break;
+    case MoveOn::Update:
+      QVERIFY(UserInput::click(m_window->btnAddUpdate));
+      break;
+    case MoveOn::Export:
+      QVERIFY(UserInput::click(m_window->btnExport));
+      break;
+    case MoveOn::Report:
+      QVERIFY(UserInput::clickTab(m_window->tpMain, PageNavigation::Report));
+      break;
+  }
+}
+
+void TestPanelWrites::typingWrittenWhenTheWindowMovesOn_data() {
+  QTest::addColumn<Panel>("panel");
+  QTest::addColumn<MoveOn>("event");
+  QTest::newRow("act notes, typing pauses") << Panel::ActNotes << MoveOn::Pause;
+  QTest::newRow("device question, focus lost") << Panel::DeviceQuestion << MoveOn::FocusLost;
+  QTest::newRow("weaving notes, another page") << Panel::WeavingNotes << MoveOn::Page;
+  QTest::newRow("act notes, another act") << Panel::ActNotes << MoveOn::Act;
+  QTest::newRow("weaving notes, another card") << Panel::WeavingNotes << MoveOn::Card;
+  QTest::newRow("act notes, another throughline") << Panel::ActNotes << MoveOn::Throughline;
+  QTest::newRow("point-of-view notes, another sub-page")
+      << Panel::PointOfViewNotes << MoveOn::SubPage;
+  QTest::newRow("genre notes, project closed") << Panel::GenreNotes << MoveOn::Project;
+  QTest::newRow("character notes, update") << Panel::CharacterNotes << MoveOn::Update;
+  QTest::newRow("act notes, export") << Panel::ActNotes << MoveOn::Export;
+  QTest::newRow("act notes, report") << Panel::ActNotes << MoveOn::Report;
+}
+
+void TestPanelWrites::typingWrittenWhenTheWindowMovesOn() {
+  QFETCH(Panel, panel);
+  QFETCH(MoveOn, event);
+  m_window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(m_window));
+  RecordingFileDialogs files;
+  const QString exported = m_dir.filePath(QStringLiteral("typed.js"));
+  files.choose(exported);
+  openProject();
+  QWidget* control = showPanel(panel);
+  QVERIFY(control);
+  const QString before = stored(panel);
+  control->setFocus();
+  QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
+  const QString typed = UserInput::textOf(control) + QStringLiteral("Zq7");
+  QTest::keyClicks(control, QStringLiteral("Zq7"));
+  // No key wrote.
+  QCOMPARE(stored(panel), before);
+
+  moveOn(event);
+  if (event == MoveOn::Pause)
+    QTRY_COMPARE(stored(panel), typed);
+  else
+    QCOMPARE(stored(panel), typed);
+  if (event == MoveOn::Export) {
+    QFile file(exported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("Zq7"));
+    QCOMPARE(m_messages->messages(), QStringList{QStringLiteral("Narvex was exported")});
+  } else {
+    QVERIFY(m_messages->entries().isEmpty());
+  }
 }
 
 QTEST_MAIN(TestPanelWrites)
