@@ -7,6 +7,7 @@
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
+#include "BenchWidgets.h"
 
 #include "core/text/SpellChecker.h"
 #include "gui/app/App.h"
@@ -19,25 +20,16 @@
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTextStream>
-#include <QTimer>
 
 #include <memory>
 
 namespace {
-// Answers every message dialog with its action button and shows nothing.
-class SilentMessages final : public MessageService {
-public:
-  Answer show(const MessageDialog& dialog) override {
-    messages << dialog.Message;
-    return Answer::Action;
-  }
-  QStringList messages;
-};
+using BenchWidgets::PaintCounter;
+using BenchWidgets::SilentMessages;
 
 constexpr int kRuns = 5;
 constexpr qsizetype kNoteBytes = 2 * 1000 * 1000;
@@ -53,17 +45,6 @@ QString note(qsizetype n) {
   return text;
 }
 
-// Counts the paint events of a widget.
-class PaintCounter final : public QObject {
-public:
-  using QObject::QObject;
-  int paints = 0;
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
 // Opens the notes in the large editor as the label's click does; the nanoseconds until the
 // editor has painted and answers the next event. The editor is closed again, unchanged.
 qint64 openEditor(wStart* window) {
@@ -74,10 +55,7 @@ qint64 openEditor(wStart* window) {
   auto* viewport = qobject_cast<QAbstractScrollArea*>(editor->taContent)->viewport();
   PaintCounter counter;
   viewport->installEventFilter(&counter);
-  while (counter.paints == 0 && timer.elapsed() < 600000) QCoreApplication::processEvents();
-  bool answered = false;
-  QTimer::singleShot(0, [&answered] { answered = true; });
-  while (!answered) QCoreApplication::processEvents();
+  BenchWidgets::waitPainted(counter, timer, 600000);
   const qint64 ns = timer.nsecsElapsed();
   viewport->removeEventFilter(&counter);
   editor->lblClose_MouseDown();

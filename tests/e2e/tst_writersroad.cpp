@@ -406,9 +406,9 @@ void TestWritersRoad::nameACharacterAndSwitchATrait() {
                            .arg(QLatin1String(column)),
                        {slot + 1, m_project});
   };
-  // Each change is stored at once.
+  // Typing is stored once it pauses, a choice at once.
   QVERIFY(Road::type(protagonist->txtCharacterName, kCharacterName));
-  QCOMPARE(stored(0, "CharacterName").toString(), kCharacterName);
+  QTRY_COMPARE(stored(0, "CharacterName").toString(), kCharacterName);
   QVERIFY(Road::chooseRow(protagonist->cbSex, 1));
   QCOMPARE(stored(0, "CharacterSex").toInt(), 1);
 
@@ -486,6 +486,7 @@ void TestWritersRoad::pickAGenre() {
   QVERIFY(Road::click(genre->btnAction));
   m_genreRow = picked.left(picked.indexOf(QStringLiteral(" ("))) + QLatin1Char('*');
   QVERIFY(Road::type(genre->taGenreNotes, kGenreNotes));
+  QTRY_COMPARE(projectValue("GenreNotes").toString(), kGenreNotes);
   checkGenre();
   QVERIFY(m_messages->entries().isEmpty());
 }
@@ -657,6 +658,8 @@ void TestWritersRoad::encodeOneThroughline() {
   QCOMPARE(board->lblTL()->text(), QStringLiteral("Throughline: Overall Story (OS)"));
   QVERIFY(Road::type(board->card(0)->sp_Headline(), kOsSignpost));
   QCOMPARE(list->item(1, 1)->text(), kOsSignpost);
+  // Its row is made once the typing pauses.
+  QTRY_VERIFY(developmentRow(2) > 0);
 
   checkEncoding();
   QVERIFY(m_messages->entries().isEmpty());
@@ -749,7 +752,8 @@ void TestWritersRoad::weaveCardsIntoScenes() {
   QVERIFY(Road::click(m_window->btnAction));
   checkWeaving();
 
-  // A card on the board: its texts are changed here and written into its encoding at once.
+  // A card on the board: its texts are changed here and written into its encoding once the
+  // typing pauses.
   QVERIFY(Road::clickCell(scenes, 0, 0));
   QCOMPARE(m_window->gbWeavingInfo->title(), QStringLiteral("MC: Signpost 1"));
   QCOMPARE(m_window->btnAction->text(), QStringLiteral("Remove from Sceneboard!"));
@@ -757,12 +761,13 @@ void TestWritersRoad::weaveCardsIntoScenes() {
   QVERIFY(Road::type(m_window->whatNotes, kWovenNotes));
   m_rewoven = true;
   const qint64 mc = developmentRow(1);
-  QCOMPARE(Road::value(QStringLiteral("SELECT sp1Headline FROM StoryDevelopment WHERE id=?"), {mc})
-               .toString(),
-           kWovenHeadline);
-  QCOMPARE(Road::value(QStringLiteral("SELECT sp1Notes FROM StoryDevelopment WHERE id=?"), {mc})
-               .toString(),
-           kWovenNotes);
+  QTRY_COMPARE(
+      Road::value(QStringLiteral("SELECT sp1Headline FROM StoryDevelopment WHERE id=?"), {mc})
+          .toString(),
+      kWovenHeadline);
+  QTRY_COMPARE(Road::value(QStringLiteral("SELECT sp1Notes FROM StoryDevelopment WHERE id=?"), {mc})
+                   .toString(),
+               kWovenNotes);
   QVERIFY(Shots::take(m_window, QStringLiteral("weaving")));
 
   // The Encoding page shows the change the next time it opens.

@@ -3,6 +3,7 @@
 // before main() runs.
 #include "support/ProcessState.h"
 
+#include "gui/controls/PendingSave.h"
 #include "gui/encoding/ctCardboardDetails.h"
 
 namespace {
@@ -13,6 +14,14 @@ const bool g_registered = [] {
     const qint64 domainIdx = ctCardboardDetails::sharedDomainIdx();
     return std::function<void()>(
         [pattern, domainIdx] { ctCardboardDetails::setShared(pattern, domainIdx); });
+  });
+  // The pending saves: what the test left unwritten goes, and whether a failure was told.
+  ProcessState::addSaver([] {
+    const PendingSave::Told told = PendingSave::told();
+    return std::function<void()>([told] {
+      PendingSave::discardAll();
+      PendingSave::setTold(told);
+    });
   });
   return true;
 }();

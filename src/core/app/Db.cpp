@@ -49,7 +49,7 @@ Query::~Query() {
 
 Query::Query(Query&& other) noexcept
     : m_conn(std::move(other.m_conn)), m_stmt(other.m_stmt), m_error(std::move(other.m_error)),
-      m_hasRow(other.m_hasRow) {
+      m_code(other.m_code), m_hasRow(other.m_hasRow) {
   other.m_stmt = nullptr;
 }
 
@@ -59,6 +59,7 @@ Query& Query::operator=(Query&& other) noexcept {
     m_conn = std::move(other.m_conn);
     m_stmt = other.m_stmt;
     m_error = std::move(other.m_error);
+    m_code = other.m_code;
     m_hasRow = other.m_hasRow;
     other.m_stmt = nullptr;
   }
@@ -68,6 +69,7 @@ Query& Query::operator=(Query&& other) noexcept {
 // The message comes from the statement's own connection handle, never from the Db
 // object, which may be gone by now.
 void Query::setError(int rc) {
+  m_code = rc & 0xFF;
   const auto conn = m_conn.lock();
   if ((rc & 0xFF) == SQLITE_CANTOPEN && conn && conn->owner) {
     setError(unwritableFolder(conn->owner->databaseFile()));
@@ -82,6 +84,8 @@ void Query::setError(const QString& text) {
   m_error = text;
   if (const auto conn = m_conn.lock()) conn->owner->setError(text);
 }
+
+bool Query::writeRefused() const { return m_code == SQLITE_READONLY || m_code == SQLITE_CANTOPEN; }
 
 // A statement whose connection has been closed (or whose Db is gone) runs no more.
 bool Query::connectionAlive() {

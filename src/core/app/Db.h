@@ -58,6 +58,10 @@ public:
 
   bool hasError() const { return !m_error.isEmpty(); }
   QString error() const { return m_error; }
+  // True when the statement failed because the database takes no writes for a cause that
+  // stays until someone acts: the file or its folder cannot be written, or the connection
+  // only reads. A lock another connection holds, a full disk or any other failure passes.
+  bool writeRefused() const;
 
 private:
   friend class Db;
@@ -68,6 +72,8 @@ private:
   std::weak_ptr<DbConnection> m_conn;
   sqlite3_stmt* m_stmt = nullptr;
   QString m_error;
+  // SQLite's primary result code of the failure; 0 for a failure of our own.
+  int m_code = 0;
   bool m_hasRow = false;
 };
 

@@ -4,7 +4,20 @@
 
 namespace {
 MessageService* g_service = nullptr;
+HeldMessages* g_held = nullptr;
+std::function<void()> g_projectGone;
+
+// Shows the text in the plain message box, or holds it while messages are held.
+void tell(HeldMessages::Kind kind, const QString& text) {
+  if (g_held) {
+    g_held->hold(kind, text);
+    return;
+  }
+  MessageDialog dialog;
+  dialog.Message = text;
+  dialog.ShowModal();
 }
+}  // namespace
 
 MessageDialog::MessageDialog() {
   ActionButton = {QStringLiteral("OK"), false, true};
@@ -36,11 +49,7 @@ void Dialogs::install(MessageService* service) { g_service = service; }
 
 MessageService* Dialogs::service() { return g_service; }
 
-void Dialogs::plain(const QString& text) {
-  MessageDialog dialog;
-  dialog.Message = text;
-  dialog.ShowModal();
-}
+void Dialogs::plain(const QString& text) { tell(HeldMessages::Kind::Plain, text); }
 
 void Dialogs::success(const QString& message, const QString& explanation) {
   MessageDialog dialog;
@@ -58,8 +67,45 @@ void reportChangeError(const QString& message) {
   Dialogs::plain(QStringLiteral("DB Error: ") + message);
 }
 
+void reportLastingChangeError(const QString& message) {
+  tell(HeldMessages::Kind::Lasting, QStringLiteral("DB Error: ") + message);
+}
+
+QString projectGoneMessage() {
+  return QStringLiteral(
+      "The project no longer exists: it was deleted elsewhere. Nothing was saved.");
+}
+
 void reportProjectGone() {
-  Dialogs::plain(
-      QStringLiteral("The project no longer exists: it was deleted elsewhere. "
-                     "Nothing was saved."));
+  if (!g_projectGone) {
+    tell(HeldMessages::Kind::ProjectGone, projectGoneMessage());
+    return;
+  }
+  if (g_held) g_held->hold(HeldMessages::Kind::ProjectGone, QString());
+  // A copy: the handler may install another.
+  const std::function<void()> handler = g_projectGone;
+  handler();
+}
+
+void Dialogs::setProjectGoneHandler(std::function<void()> handler) {
+  g_projectGone = std::move(handler);
+}
+
+std::function<void()> Dialogs::projectGoneHandler() { return g_projectGone; }
+
+HeldMessages::HeldMessages() : m_outer(g_held) { g_held = this; }
+
+HeldMessages::~HeldMessages() { g_held = m_outer; }
+
+bool HeldMessages::has(Kind kind) const {
+  for (const Message& message : m_messages)
+    if (message.kind == kind) return true;
+  return false;
+}
+
+QStringList HeldMessages::texts() const {
+  QStringList texts;
+  for (const Message& message : m_messages)
+    if (!message.text.isEmpty()) texts << message.text;
+  return texts;
 }

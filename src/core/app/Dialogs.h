@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // A button of a message dialog: its caption, whether it is the cancel button and
 // whether the dialog shows it.
@@ -49,11 +53,49 @@ void plain(const QString& text);
 // A report that something succeeded: the information icon, the message, the
 // explanation (may be empty) and one "OK" button.
 void success(const QString& message, const QString& explanation);
+// What happens when a save finds the open project gone (the main window says so once and
+// closes the project); an empty handler puts back the plain message box.
+void setProjectGoneHandler(std::function<void()> handler);
+std::function<void()> projectGoneHandler();
 }  // namespace Dialogs
+
+// While one lives, the plain messages that would be shown (the reports of failed reads and
+// changes among them) are kept instead, each with its kind, so that the code that wrote on
+// the writer's behalf tells them as it sees fit. Holds nest: the innermost one keeps them.
+class HeldMessages final {
+public:
+  // Plain: any other message. Lasting: a change failed for a cause that stays until
+  // someone acts (reportLastingChangeError). ProjectGone: a save found the project gone; its
+  // text is empty when the installed handler takes it.
+  enum class Kind { Plain, Lasting, ProjectGone };
+  struct Message {
+    Kind kind = Kind::Plain;
+    QString text;
+  };
+
+  HeldMessages();
+  ~HeldMessages();
+  HeldMessages(const HeldMessages&) = delete;
+  HeldMessages& operator=(const HeldMessages&) = delete;
+
+  void hold(Kind kind, const QString& text) { m_messages.append({kind, text}); }
+  bool has(Kind kind) const;
+  // The texts held, in order, the empty ones left out.
+  QStringList texts() const;
+
+private:
+  HeldMessages* m_outer = nullptr;
+  QList<Message> m_messages;
+};
 
 // The database error convention: a failed query reports "Error: " + message,
 // a failed change "DB Error: " + message, each in the plain message box.
 void reportQueryError(const QString& message);
 void reportChangeError(const QString& message);
-// A save found no row of the open project: it was deleted elsewhere.
+// The same for a change that failed for a cause that stays until someone acts: the database
+// or its folder cannot be written.
+void reportLastingChangeError(const QString& message);
+// A save found no row of the open project: it was deleted elsewhere. The installed handler
+// takes it; without one the plain message box says projectGoneMessage().
 void reportProjectGone();
+QString projectGoneMessage();

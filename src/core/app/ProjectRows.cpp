@@ -95,7 +95,10 @@ OpResult ProjectRows::Change::reported() const {
     case Status::Failed:
       break;
   }
-  reportChangeError(m_message);
+  if (m_lasting)
+    reportLastingChangeError(m_message);
+  else
+    reportChangeError(m_message);
   return OpResult::failure(m_message);
 }
 
@@ -106,7 +109,8 @@ ProjectRows::Change run(Db& db, const QString& statement, const QVariantList& va
   using ProjectRows::Change;
   if (statement.isEmpty()) return Change::failed(QStringLiteral("not a change of project rows"));
   Query write = db.query(statement, values);
-  if (!write.isValid() || write.hasError() || !write.exec()) return Change::failed(write.error());
+  if (!write.isValid() || write.hasError() || !write.exec())
+    return Change::failed(write.error(), write.writeRefused());
   return Change::written(db.changes());
 }
 }  // namespace

@@ -21,7 +21,13 @@ public:
   enum class Status { Written, Failed, ProjectGone };
 
   static Change written(int rows = 0) { return Change(Status::Written, {}, rows); }
-  static Change failed(QString message) { return Change(Status::Failed, std::move(message), 0); }
+  // lasting: the database refused the write for a cause that stays until someone acts
+  // (Query::writeRefused).
+  static Change failed(QString message, bool lasting = false) {
+    Change change(Status::Failed, std::move(message), 0);
+    change.m_lasting = lasting;
+    return change;
+  }
   static Change gone() { return Change(Status::ProjectGone, {}, 0); }
 
   Status status() const { return m_status; }
@@ -32,9 +38,12 @@ public:
   int rows() const { return m_rows; }
   // The database's message of a failed statement; empty otherwise.
   const QString& message() const { return m_message; }
+  // A failed statement whose cause lasts (see failed()).
+  bool lasting() const { return m_lasting; }
   // The change as a writer hands it on: success when written; a failed statement is
-  // reported ("DB Error: ") and fails with the database's message; a project gone, said
-  // already, fails ("The project is gone.") and shows nothing more.
+  // reported ("DB Error: ", as a lasting failure where it is one) and fails with the
+  // database's message; a project gone, said already, fails ("The project is gone.") and
+  // shows nothing more.
   OpResult reported() const;
 
 private:
@@ -43,6 +52,7 @@ private:
   Status m_status;
   QString m_message;
   int m_rows = 0;
+  bool m_lasting = false;
 };
 
 // Runs sql with values only while the project's row exists. sql is one of

@@ -201,7 +201,7 @@ CharacterRecord::SaveResult CharacterRecord::Save(Db* db, int slot, qint64 proje
                            row.sex, row.traitIds, row.team, slot + 1, projectId});
   if (change.projectGone()) return SaveResult::ProjectGone;
   if (!change) {
-    reportChangeError(change.message());
+    (void)change.reported();
     return SaveResult::Failed;
   }
   return rows == 0 ? SaveResult::Inserted : SaveResult::Updated;

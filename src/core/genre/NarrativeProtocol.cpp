@@ -15,6 +15,7 @@ void NarrativeProtocol::setStartup(bool value) {
   if (!value) return;
   SendHelp();
   if (!load || openProjectId() < 1) return;  // no saved project: the guard stays raised
+  if (settle) settle();
   setSavingFailed(false);
   load();
   misStartup = false;
@@ -25,14 +26,14 @@ void NarrativeProtocol::setReset(bool value) {
   if (!value) return;
   setStartup(true);
   misStartup = true;  // a load above would have lowered it; the clear must not save
+  if (settle) settle();
   setSavingFailed(false);
   if (clear) clear();
   misStartup = false;
 }
 
-void NarrativeProtocol::saveIfLive(const std::function<bool()>& save) {
-  if (misStartup || m_saveFailed) return;
-  if (!save()) setSavingFailed(true);
+void NarrativeProtocol::saveIfLive(const std::function<void()>& save) {
+  if (!misStartup) save();
 }
 
 void NarrativeProtocol::setSavingFailed(bool failed) {

@@ -30,6 +30,9 @@ public:
   std::function<void()> clear;
   // Makes the panel's controls take no more changes (true) or take them again (false).
   std::function<void(bool)> lock;
+  // Writes the changes not written yet (asking the writer when that fails): runs before a
+  // load or a clear replaces what the controls show.
+  std::function<void()> settle;
 
   bool isStartup() const { return misStartup; }
   // True: raises the guard and sends the help request; with a loader and a saved project
@@ -42,10 +45,11 @@ public:
   void setReset(bool value);
   // Sends the panel's help request.
   void SendHelp() const;
-  // Runs save unless the guard is raised: the body of every save-on-change handler. A save
-  // that fails (false) has said so: the panel is locked and saves nothing more until its
-  // next load or reset, so that one failure brings one message.
-  void saveIfLive(const std::function<bool()>& save);
+  // Runs save unless the guard is raised: the body of every save-on-change handler.
+  void saveIfLive(const std::function<void()>& save);
+  // A save failed for a cause that lasts, and said so: the panel is locked and takes no more
+  // changes until its next load or reset.
+  void lockSaving() { setSavingFailed(true); }
   bool savingFailed() const { return m_saveFailed; }
 
 private:

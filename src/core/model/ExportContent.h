@@ -13,6 +13,9 @@ struct ExportContent {
   // False when a query failed: the content then lacks rows and must not be reported as
   // a finished export.
   bool complete = true;
+  // True when the project has no row (it was deleted elsewhere): nothing was read, and
+  // there is nothing to export.
+  bool projectGone = false;
 
   bool contains(const QString& key) const;
   QString value(const QString& key) const;

@@ -251,6 +251,12 @@ ExportContent Narvex::CreateExport() const {
       reportQueryError(q.error());
       content.complete = false;
     }
+    // A saved project without its own row is gone: its rows elsewhere are no project.
+    if (!any && content.complete && id > 0 && table == QLatin1String("Narvex")) {
+      content.complete = false;
+      content.projectGone = true;
+      return content;
+    }
     if (!any) continue;
     if (part.oneRow) statements = CreateINSERT(last, table);
     content.parts.append({QLatin1String(part.key), statements});

@@ -3,6 +3,7 @@
 #include "gui/characters/dlgSwitchCharacterTrait.h"
 #include "gui/controls/Anchors.h"
 #include "gui/controls/LimitedTextEdit.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
@@ -186,6 +187,10 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
   Anchors::lock(tpDimension, Anchors::All);
   m_saveLock.setControls({txtCharacterName, taCharacterNotes[0], taCharacterNotes[1],
                           taCharacterNotes[2], taCharacterNotes[3], cbSex, rgTeam});
+  m_save = new PendingSave(this);
+  m_save->watch(txtCharacterName);
+  for (QPlainTextEdit* area : taCharacterNotes) m_save->watch(area);
+  m_save->onLasting = [this] { m_saveLock.lock(); };
 
   connect(rgTeam, &RadioGroup::SelectionChanged, this, &ctCharacter::rgTeam_SelectionChanged);
   connect(txtCharacterName, &QLineEdit::textChanged, this,
@@ -201,6 +206,8 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
 }
 
 void ctCharacter::setIdx(qint64 value) {
+  // Typing not written yet goes into the character it was made for.
+  PendingSave::settleAll(this);
   midx = value;
   if (value == -1) {
     // midx is -1 already, so the saves these changes set off write nothing.
@@ -302,11 +309,24 @@ bool ctCharacter::LoadArchetype(bool& failed) {
   return true;
 }
 
-void ctCharacter::SaveArchetype() {
+void ctCharacter::SaveArchetype() { saveArchetype(true); }
+
+void ctCharacter::saveArchetype(bool now) {
   if (openProjectId() < 1 || ResetAT || midx == -1 || isStartup || m_loadFailed ||
       m_saveLock.isLocked())
     return;
   if (midx < 0 || midx >= kCharacterTraitCount) return;
+  const PendingSave::Write write = [this, slot = static_cast<int>(midx),
+                                    project = openProjectId()] {
+    return writeArchetype(slot, project);
+  };
+  if (now)
+    m_save->chosen(write);
+  else
+    m_save->changed(write);
+}
+
+bool ctCharacter::writeArchetype(int slot, qint64 project) {
   std::array<qint64, kCharacterTraitCount> ids{};
   for (int i = 0; i < kCharacterTraitCount; ++i) ids[i] = btnCharacterTrait[i]->CharacterTreatID;
   CharacterRow row;
@@ -316,10 +336,9 @@ void ctCharacter::SaveArchetype() {
   row.traitIds = CharacterRecord::EncodeTraitIds(ids);
   row.team = rgTeam->selectedIndex();
   const CharacterRecord::SaveResult result =
-      CharacterRecord::Save(Globals::db.get(), static_cast<int>(midx), openProjectId(), row);
-  if (result != CharacterRecord::SaveResult::Inserted &&
-      result != CharacterRecord::SaveResult::Updated)
-    m_saveLock.lock();  // told once; nothing more is taken that cannot be stored
+      CharacterRecord::Save(Globals::db.get(), slot, project, row);
+  return result == CharacterRecord::SaveResult::Inserted ||
+         result == CharacterRecord::SaveResult::Updated;
 }
 
 void ctCharacter::rgTeam_SelectionChanged(int index) {
@@ -328,13 +347,13 @@ void ctCharacter::rgTeam_SelectionChanged(int index) {
 }
 
 void ctCharacter::txtCharacterName_TextChanged() {
-  if (openProjectId() > 0) SaveArchetype();
+  if (openProjectId() > 0) saveArchetype(false);
 }
 
 void ctCharacter::cbSex_SelectionChanged(int) { SaveArchetype(); }
 
 void ctCharacter::taCharacterNotes_TextChanged() {
-  if (openProjectId() > 0) SaveArchetype();
+  if (openProjectId() > 0) saveArchetype(false);
 }
 
 void ctCharacter::ClearButtons() {

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class PendingSave;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -21,7 +22,8 @@ class nxCharacterButton;
 // The panel of one archetypal character: name, pronoun, team, the eight trait buttons in
 // four dimension rows, the explanation of the highlighted trait, notes per dimension and
 // the character prompt. idx binds it to its archetype slot (0 Protagonist ... 7 Sceptic;
-// -1 no character); while a saved project is open every change is stored at once.
+// -1 no character); while a saved project is open every change is stored, typing once it
+// pauses (see PendingSave).
 class ctCharacter final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ctCharacter)
@@ -63,10 +65,11 @@ public:
 
   // Rewrites the four "You selected: " lines from the trait captions.
   void YouSelected();
-  // Stores the character in the open project's row of the slot, inserting it when there is
-  // none; writes nothing without a saved project, while reset or loading, at -1, or after a
-  // load that failed (until a load succeeds). After a save that failed (and said so) the
-  // panel cannot be edited until the next load.
+  // Stores the character in the open project's row of the slot at once, inserting it when
+  // there is none; writes nothing without a saved project, while reset or loading, at -1, or
+  // after a load that failed (until a load succeeds). After a save that failed for a lasting
+  // cause (and said so) the panel cannot be edited until the next load; any other failure
+  // is tried again with the next change.
   void SaveArchetype();
 
   // The trait a button carries, and putting a trait (caption and values) on a button.
@@ -90,6 +93,11 @@ private:
   // False when the project has no row for the slot; failed tells of a database failure.
   bool LoadArchetype(bool& failed);
   void CloseSwitchTrait(dlgSwitchCharacterTrait* dialog);
+  // SaveArchetype at once, or for typing once it pauses.
+  void saveArchetype(bool now);
+  // Writes what the panel shows into the project's row of the slot; false after the failure
+  // was reported.
+  bool writeArchetype(int slot, qint64 project);
 
   QLabel* Label19 = nullptr;
   QLabel* lblTeam = nullptr;
@@ -103,6 +111,9 @@ private:
   bool m_loadFailed = false;
   // Notes kept at -1 that the next load of a slot must settle.
   bool m_notesPending = false;
-  // Locked when a save failed: nothing is saved or edited until the next load.
+  // The change not written yet.
+  PendingSave* m_save = nullptr;
+  // Locked when a save failed for a lasting cause: nothing is saved or edited until the next
+  // load.
   SaveLock m_saveLock;
 };

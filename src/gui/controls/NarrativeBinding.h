@@ -2,12 +2,18 @@
 
 #include "core/genre/NarrativeProtocol.h"
 #include "core/model/Narvex.h"
+#include "gui/controls/PendingSave.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
 
+#include <type_traits>
+
 // The narrative panels bind their controls to the story's row of StorySGNarrative and
-// write each control as soon as it changes, unless the panel is starting up.
+// write each control when it changes, unless the panel is starting up: a text once typing
+// pauses (see PendingSave), a choice at once.
 namespace NarrativeBinding {
 
 template <class Control>
@@ -20,14 +26,26 @@ Control* bound(QWidget* parent, const char* name, const char* column) {
   return control;
 }
 
-// A change handler that writes the control's value to the open story. The protocol must
-// outlive the connection: connect with the panel that owns it as context.
+// A change handler that writes the control's value to the story open when it changed. A
+// write that fails for a lasting cause locks the panel through the protocol. The protocol
+// must outlive the connection: connect with the panel that owns it as context.
 template <class Control>
 auto saver(NarrativeProtocol& protocol, Control* control) {
-  return [&protocol, control] {
-    protocol.saveIfLive([control] {
-      control->dbExecute(openProjectId());
-      return !control->lastSaveFailed();
+  auto* pending = new PendingSave(control);
+  pending->onLasting = [&protocol] { protocol.lockSaving(); };
+  constexpr bool typed =
+      std::is_base_of_v<QLineEdit, Control> || std::is_base_of_v<QPlainTextEdit, Control>;
+  if constexpr (typed) pending->watch(control);
+  return [&protocol, control, pending] {
+    protocol.saveIfLive([control, pending] {
+      const PendingSave::Write write = [control, id = openProjectId()] {
+        control->dbExecute(id);
+        return !control->lastSaveFailed();
+      };
+      if constexpr (typed)
+        pending->changed(write);
+      else
+        pending->chosen(write);
     });
   };
 }

@@ -13,10 +13,11 @@ void set(QWidget* text, bool readOnly);
 bool isSet(const QWidget* text);
 }  // namespace ReadOnlyLook
 
-// What a panel that saves on every change does once a save has failed and said so: its
-// controls take no more changes until the panel loads again, so that nothing is typed
-// that cannot be stored and no further change brings another message. Text fields and
-// areas become read-only (with the read-only look), every other control is disabled.
+// What a panel that saves on every change does once a save has failed for a cause that
+// lasts (the database or its folder cannot be written) and said so: its controls take no
+// more changes until the panel loads again, so that nothing is typed that cannot be stored.
+// Text fields and areas become read-only (with the read-only look), every other control is
+// disabled.
 // Unlocking makes the texts editable again and gives every other control back the enabled
 // state it had when it was locked; a load that follows sets what it needs.
 class SaveLock final {

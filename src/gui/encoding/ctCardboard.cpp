@@ -8,6 +8,7 @@
 #include "core/model/Narvex.h"
 #include "gui/controls/Anchors.h"
 #include "gui/controls/OneLineDelegate.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxButton.h"
@@ -254,6 +255,8 @@ bool ctCardboard::lbSPJ_CellPressed(int row, int column, int /*x*/, int /*y*/) {
 }
 
 void ctCardboard::tpSPJO_PanelChanged(int page) {
+  // Another act: what was typed in the act before is written now.
+  PendingSave::flushAll(this);
   ctCardboardDetails* shown = card(page);
   if (!shown) return;
   shown->setIdx(page);

@@ -9,6 +9,7 @@
 #include "gui/controls/Anchors.h"
 #include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/PagePopover.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/Widgets.h"
@@ -181,19 +182,24 @@ void ctCardboardDetails::buildControls() {
 }
 
 void ctCardboardDetails::attachHandlers() {
-  m_saveLock.setControls({msp_Headline, msp_Notes, mjo_Headline, mjo_Notes, msbtnSignposts});
+  const QList<QWidget*> saved{msp_Headline, msp_Notes, mjo_Headline, mjo_Notes, msbtnSignposts};
+  m_saveLock.setControls(saved);
+  for (QWidget* control : saved) {
+    auto* pending = new PendingSave(control);
+    pending->onLasting = [this] { m_saveLock.lock(); };
+    if (control != msbtnSignposts) pending->watch(control);
+    m_pending.insert(control, pending);
+  }
   connect(msbtnSignposts, &SegmentedButton::Pressed, this,
           &ctCardboardDetails::sbtnSignposts_Pressed);
   connect(mjo_Notes, &QPlainTextEdit::textChanged, this,
-          [this] { textChanged(QStringLiteral("jo_Notes"), TextAreas::plainText(mjo_Notes)); });
-  connect(mjo_Headline, &QLineEdit::textChanged, this, [this] {
-    textChanged(QStringLiteral("jo_Headline"), TextAreas::plainText(mjo_Headline));
-  });
-  connect(msp_Headline, &QLineEdit::textChanged, this, [this] {
-    textChanged(QStringLiteral("sp_Headline"), TextAreas::plainText(msp_Headline));
-  });
+          [this] { textChanged(QStringLiteral("jo_Notes"), mjo_Notes); });
+  connect(mjo_Headline, &QLineEdit::textChanged, this,
+          [this] { textChanged(QStringLiteral("jo_Headline"), mjo_Headline); });
+  connect(msp_Headline, &QLineEdit::textChanged, this,
+          [this] { textChanged(QStringLiteral("sp_Headline"), msp_Headline); });
   connect(msp_Notes, &QPlainTextEdit::textChanged, this,
-          [this] { textChanged(QStringLiteral("sp_Notes"), TextAreas::plainText(msp_Notes)); });
+          [this] { textChanged(QStringLiteral("sp_Notes"), msp_Notes); });
 }
 
 bool ctCardboardDetails::building(int step) {
@@ -263,6 +269,8 @@ void ctCardboardDetails::setTblID(qint64 value) {
 }
 
 void ctCardboardDetails::emptyCard() {
+  // Typing not written yet goes in before the card lets go of its texts.
+  PendingSave::settleAll(this);
   PerformInsertUpdate = false;
   mbound = false;
   m_saveLock.unlock();
@@ -355,6 +363,8 @@ void ctCardboardDetails::clearInnerPerspective() {
 }
 
 void ctCardboardDetails::DisplayDataSPJ() {
+  // Typing not written yet goes in before the stored texts are shown.
+  PendingSave::settleAll(this);
   PerformInsertUpdate = false;
   m_saveLock.unlock();
   // Nothing of the throughline shown before stays: an act without a signpost shows no inner
@@ -496,39 +506,54 @@ QList<QWidget*> ctCardboardDetails::inUseWhilePopoverOpen() const {
 
 void ctCardboardDetails::ClosePrompt() { msbtnPSR->setSelectedIndex(-1); }
 
-void ctCardboardDetails::textChanged(const QString& controlName, const QString& text) {
-  if (Globals::nx && Globals::nx->id > 0) InsertUpdateData(controlName, text);
+void ctCardboardDetails::textChanged(const QString& controlName, QWidget* control) {
+  if (Globals::nx && Globals::nx->id > 0) InsertUpdateData(controlName, control);
 }
 
-void ctCardboardDetails::saveSignpost() { InsertUpdateData(QString(), QString()); }
+void ctCardboardDetails::saveSignpost() { InsertUpdateData(QString(), msbtnSignposts); }
 
-void ctCardboardDetails::InsertUpdateData(const QString& controlName, const QString& text) {
+void ctCardboardDetails::InsertUpdateData(const QString& controlName, QWidget* control) {
   if (!savesEnabled() || m_saveLock.isLocked() || !Globals::nx || !Globals::db) return;
   if (midTL < 1 || midTL > 4 || midx < 0 || midx > 3) return;
   const int act = static_cast<int>(midx);
-  QString column;
-  QVariant value;
+  // The change goes where it was made: this story, this throughline and its row (none yet:
+  // the first change makes it).
+  const Target target{Globals::nx->id, static_cast<int>(midTL), mtblID};
+  PendingSave* pending = m_pending.value(control);
   if (controlName.isEmpty()) {
-    column = QStringLiteral("spPattern");
-    value = SD::applySignpostChoice(Globals::nx->spPattern.at(static_cast<size_t>(midTL - 1)), act,
-                                    msbtnSignposts->selectedIndex());
-  } else {
-    column = SD::columnFor(controlName, act);
-    if (column.isEmpty()) return;
-    value = text;
-    const int listColumn = SD::listColumnFor(controlName, act);
-    if (listColumn > 0) emit UpdateData(text, midTL, listColumn);
+    const QString pattern =
+        SD::applySignpostChoice(Globals::nx->spPattern.at(static_cast<size_t>(midTL - 1)), act,
+                                msbtnSignposts->selectedIndex());
+    pending->chosen([this, target, pattern] {
+      return writeColumn(target, QStringLiteral("spPattern"), pattern);
+    });
+    return;
   }
-  // A failure has been told where it happened (a project gone is said as well): the card
-  // then takes no more changes until it is loaded again, and the field keeps what was typed.
-  if (mtblID == 0) {
-    const qint64 id = SD::findOrInsert(*Globals::db, Globals::nx->id, static_cast<int>(midTL));
-    if (id == 0) {
-      m_saveLock.lock();
-      return;
+  const QString column = SD::columnFor(controlName, act);
+  if (column.isEmpty()) return;
+  const int listColumn = SD::listColumnFor(controlName, act);
+  if (listColumn > 0) emit UpdateData(TextAreas::plainText(control), midTL, listColumn);
+  // The text is read when it is written: a long note is not copied at every key.
+  pending->changed([this, target, column, control] {
+    return writeColumn(target, column, TextAreas::plainText(control));
+  });
+}
+
+bool ctCardboardDetails::writeColumn(Target target, const QString& column, const QVariant& value) {
+  if (!Globals::db) return false;
+  // A failure has been reported where it happened (a project gone is said as well).
+  if (target.row == 0) {
+    // Another act's card may have made the row since.
+    const bool bound = target.throughline == midTL && target.project == openProjectId();
+    target.row = bound ? mtblID : 0;
+    if (target.row == 0) {
+      target.row = SD::findOrInsert(*Globals::db, target.project, target.throughline);
+      if (target.row == 0) return false;
+      if (bound) {
+        mtblID = target.row;
+        emit InsertData(target.row);
+      }
     }
-    mtblID = id;
-    emit InsertData(id);
   }
-  if (!SD::updateColumn(*Globals::db, mtblID, column, value)) m_saveLock.lock();
+  return SD::updateColumn(*Globals::db, target.row, column, value).ok();
 }

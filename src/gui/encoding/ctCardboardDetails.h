@@ -2,6 +2,7 @@
 
 #include "gui/controls/SaveLock.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <array>
 
 class BSPattern;
+class PendingSave;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -19,7 +21,8 @@ class nxPopupMenu;
 
 // The editor of one act of one throughline: the act's signpost with its headline and notes,
 // the inner perspective and plot sequence, and the journey to the next act with its headline
-// and notes. Every change is written at once into the throughline's StoryDevelopment row.
+// and notes. Every change is written into the throughline's StoryDevelopment row: a choice at
+// once, typing once it pauses (see PendingSave).
 // The board drives a card through idx, tblID and idTL and handles its signals.
 class ctCardboardDetails final : public QWidget {
   Q_OBJECT
@@ -119,11 +122,21 @@ private:
   bool choiceDiffersFromStored() const;
   void setTextsEnabled(bool enabled);
   QStringList signpostCaptions() const;
-  // Saves one text control (by its name) or, with an empty name, the signpost choice.
-  void InsertUpdateData(const QString& controlName, const QString& text);
+  // Where a change is written: the story, the throughline and its row (0: none yet).
+  struct Target {
+    qint64 project = 0;
+    int throughline = 0;
+    qint64 row = 0;
+  };
+  // Saves one text control (by its name, once typing pauses) or, with an empty name, the
+  // signpost choice (at once).
+  void InsertUpdateData(const QString& controlName, QWidget* control);
+  // Writes the value into the column of the target's row, made first when there is none;
+  // false after the failure was reported.
+  bool writeColumn(Target target, const QString& column, const QVariant& value);
   void saveSignpost();
   void sbtnSignposts_Pressed(int index);
-  void textChanged(const QString& controlName, const QString& text);
+  void textChanged(const QString& controlName, QWidget* control);
   void ClosePrompt();
 
   // The inner perspective and plot sequence (ctCardboardDetailsPSR.cpp).
@@ -155,9 +168,11 @@ private:
   // Set by a load for a throughline, cleared when the card is emptied: an emptied card that
   // no list press has bound again writes nothing.
   bool mbound = false;
-  // Locked after a save failed (and said so): the texts and the signpost take no more
-  // changes until the card is loaded or emptied again.
+  // Locked after a save failed for a lasting cause (and said so): the texts and the signpost
+  // take no more changes until the card is loaded or emptied again.
   SaveLock m_saveLock;
+  // The change not written yet of each text and of the signpost choice.
+  QHash<const QWidget*, PendingSave*> m_pending;
   QStringList SGAct;
   // The issues shown on the plot-sequence button, in segment order.
   QStringList arrPSR;

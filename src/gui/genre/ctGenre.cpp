@@ -6,6 +6,7 @@
 #include "core/model/NarvexView.h"
 #include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/PagePopover.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/Widgets.h"
@@ -179,6 +180,9 @@ void ctGenre::connectHandlers() {
   connect(btnAction, &QPushButton::clicked, this, &ctGenre::btnAction_Pressed);
   connect(btnRemoveGenre, &QPushButton::clicked, this, &ctGenre::btnRemoveGenre_Pressed);
   m_saveLock.setControls({taGenreNotes});
+  m_notesSave = new PendingSave(taGenreNotes);
+  m_notesSave->watch(taGenreNotes);
+  m_notesSave->onLasting = [this] { m_saveLock.lock(); };
   connect(taGenreNotes, &QPlainTextEdit::textChanged, this, &ctGenre::taGenreNotes_TextChanged);
   connect(Button1, &QPushButton::clicked, this, &ctGenre::Button1_Pressed);
 }

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class PendingSave;
 class QTreeWidget;
 class RadioGroup;
 
@@ -101,7 +102,12 @@ private:
   // stored choice no longer fits the catalogue, the pickers from there on at placeholders.
   bool RestorePattern(const QString& pattern, qint64 genreId, const QVariant& subGenreId);
 
+  // Writes the notes into the story open now: at once, or once typing pauses.
+  void saveNotes(bool now);
+
   NarrativeProtocol m_protocol{QStringLiteral("SGGenre")};
-  // Locked after a save failed, until the next load.
+  // The notes' change not written yet.
+  PendingSave* m_notesSave = nullptr;
+  // Locked after a save failed for a lasting cause, until the next load.
   SaveLock m_saveLock;
 };

@@ -6,6 +6,7 @@
 #include "core/app/Globals.h"
 #include "core/genre/GenreStore.h"
 #include "core/model/Narvex.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/TextAreas.h"
 
@@ -35,6 +36,8 @@ QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
 }  // namespace
 
 void ctGenre::DBLoadGenres() {
+  // Typing not written yet goes in before the stored notes are shown.
+  PendingSave::settleAll(this);
   const qint64 story = openProjectId();
   m_saveLock.unlock();
   lbGenre->clear();
@@ -57,8 +60,7 @@ void ctGenre::DBLoadGenres() {
       const QSignalBlocker quiet(taGenreNotes);
       TextAreas::setPlainText(taGenreNotes, *notes);
     }
-    if (notes->isEmpty() || TextAreas::plainText(taGenreNotes) != *notes)
-      taGenreNotes_TextChanged();
+    if (notes->isEmpty() || TextAreas::plainText(taGenreNotes) != *notes) saveNotes(true);
   }
 }
 
@@ -70,7 +72,9 @@ void ctGenre::ClearFields() {
   select(rgCategory, 0);
   select(rgTL, 0);
   cbMainGenre->setChecked(false);
-  // Another project's notes must not stay on screen; emptying them stores nothing.
+  // Another project's notes must not stay on screen; emptying them stores nothing, after
+  // typing not written yet has gone in.
+  PendingSave::settleAll(this);
   m_saveLock.unlock();
   const QSignalBlocker quiet(taGenreNotes);
   TextAreas::setPlainText(taGenreNotes, QString());
@@ -191,9 +195,16 @@ void ctGenre::btnRemoveGenre_Pressed() {
   select(popCategory, 0);
 }
 
-void ctGenre::taGenreNotes_TextChanged() {
+void ctGenre::taGenreNotes_TextChanged() { saveNotes(false); }
+
+void ctGenre::saveNotes(bool now) {
   const qint64 story = openProjectId();
   if (story < 1 || m_saveLock.isLocked()) return;
-  // A failure has been told: the notes take no more typing until the next load.
-  if (!GenreStore::DBUpdateGenreNotes(story, TextAreas::plainText(taGenreNotes))) m_saveLock.lock();
+  const PendingSave::Write write = [this, story] {
+    return GenreStore::DBUpdateGenreNotes(story, TextAreas::plainText(taGenreNotes));
+  };
+  if (now)
+    m_notesSave->chosen(write);
+  else
+    m_notesSave->changed(write);
 }

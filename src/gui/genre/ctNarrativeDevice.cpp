@@ -6,6 +6,7 @@
 #include "core/model/Narvex.h"
 #include "core/pages/PageTemplate.h"
 #include "gui/controls/NarrativeBinding.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/Popover.h"
 #include "gui/controls/Widgets.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
@@ -178,6 +179,7 @@ void ctNarrativeDevice::connectSaves() {
   m_saveLock.setControls({taDFP, cbSex, cbWhat, txtAge, cbAge, rgWater, rgSAMLikeID, txtSAMLike,
                           SAMQuestion, rgAuthor, taAuthor});
   m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
+  m_protocol.settle = [this] { PendingSave::settleAll(this); };
   const auto save = [this](auto* control) { return NarrativeBinding::saver(m_protocol, control); };
   connect(taDFP, &QPlainTextEdit::textChanged, this, save(taDFP));
   connect(SAMQuestion, &QPlainTextEdit::textChanged, this, save(SAMQuestion));

@@ -71,6 +71,6 @@ private:
   void placePromptButton();
 
   NarrativeProtocol m_protocol{QStringLiteral("SGNarrativeDevice")};
-  // Locked after a save failed, until the next load.
+  // Locked after a save failed for a lasting cause, until the next load.
   SaveLock m_saveLock;
 };

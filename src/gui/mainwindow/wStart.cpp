@@ -30,6 +30,7 @@
 #include "gui/questions/nxBtnStoryExamples.h"
 #include "gui/weaving/WeavingPage.h"
 
+#include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/app/Logos.h"
 #include "core/model/Narvex.h"
@@ -121,11 +122,12 @@ wStart::wStart(bool allPages, bool withData) : QMainWindow(nullptr) {
       this, [this] { runOpenings(); }, [this](int tab) { buildPage(tab); },
       [this] { completePages(); });
   ReturnKeyFilter::install(this);
+  Dialogs::setProjectGoneHandler([this] { ProjectGone(); });
   if (withData) runOpenings();
   if (allPages) buildPages();
 }
 
-wStart::~wStart() = default;
+wStart::~wStart() { Dialogs::setProjectGoneHandler({}); }
 
 void wStart::CreateControls(QWidget* central) {
   tpMain = new TabPanel(central);

@@ -98,6 +98,11 @@ public:
   void ClearFields(bool forOpen = false);
   // Fills the project list in the order (a listed column, a blank, ASC or DESC).
   void DBShowProjects(const QString& order);
+  // A save found the open project gone (deleted elsewhere): drops what was not written yet,
+  // then says so once and closes the project, the list read anew. Only the first call of
+  // one close counts; message and explanation (empty: the plain box) replace the usual
+  // words.
+  void ProjectGone(const QString& message = QString(), const QString& explanation = QString());
   // The project list's events.
   void lbProject_Opening();
   void lbProject_HeaderPressed(int column);
@@ -266,6 +271,8 @@ private:
   // The column and direction of the last click on a heading of the project list.
   int m_sortColumn = -1;
   bool m_sortDescending = false;
+  // True from the moment a save finds the open project gone until it has been closed.
+  bool m_projectGone = false;
 
   std::unique_ptr<MainWindowView> m_view;
   bool m_openingsRun = false;

@@ -7,6 +7,7 @@
 #include "gui/controls/BigScreenLabel.h"
 #include "gui/controls/HtmlView.h"
 #include "gui/controls/Page.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/dlgEditBig.h"
@@ -68,6 +69,8 @@ void wStart::tpMain_PanelChanged(int index) {
   // Loading a page can pass help requests on (the throughline selector's replays, the act
   // cards); the page's own help comes last, and only that page is put on the panel.
   ctHelp::Hold help(ctHTML);
+  // What was typed on the page before is written before the page shown loads.
+  PendingSave::flushAll();
   if (const auto caption = PageNavigation::saveCaption(index, openProjectId()))
     btnAddUpdate->setText(*caption);
   if (Page* page = pageAt(index)) page->activated();

@@ -2,9 +2,11 @@
 #include "gui/mainwindow/wStart.h"
 
 #include "gui/controls/Page.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/ctHelp.h"
 
 #include "core/app/Db.h"
+#include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/pages/HelpRequest.h"
@@ -13,6 +15,8 @@
 #include <optional>
 
 void wStart::ClearFields(bool forOpen) {
+  // Typing not written yet goes into the project it was made for before the pages empty.
+  PendingSave::settleAll();
   // The panels below send their help as they reset; only the last page stays, so only
   // that one is loaded.
   ctHelp::Hold help(ctHTML);
@@ -29,6 +33,11 @@ void wStart::DBDisplayProject() {
                             ? ProjectStore::readProject(*Globals::db, Globals::nx->id, record)
                             : OpResult::failure(QStringLiteral("database is not open"));
   if (!read && Globals::db) Globals::MsgBox(QStringLiteral("Error: ") + read.message(), QString());
+  // A project deleted elsewhere opens as nothing: that is said, and the list read anew.
+  if (read && !record && openProjectId() > 0) {
+    reportProjectGone();
+    return;
+  }
   for (Page* page : pages())
     if (page) page->load(record ? &*record : nullptr);
 }

@@ -2,6 +2,7 @@
 // import, clearing the window and opening a project into the pages.
 #include "gui/mainwindow/wStart.h"
 
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/nxTextField.h"
@@ -138,6 +139,10 @@ void wStart::lbProject_SelectionChanged() {
 }
 
 void wStart::btnAddUpdate_Pressed() {
+  // The panels' typing not written yet goes in with the save; a project found gone by that
+  // has been said and is being closed.
+  PendingSave::flushAll();
+  if (m_projectGone) return;
   if (StoryTitle->text().isEmpty()) {
     Globals::MsgBox(QStringLiteral("Please enter at least the title of the story!"), QString());
     return;
@@ -180,6 +185,8 @@ void wStart::btnDelete_Pressed() {
     Globals::MsgBox(QStringLiteral("DB Error: ") + deleted.message(), QString());
     return;
   }
+  // Typing not written yet belonged to the project deleted.
+  PendingSave::discardAll();
   tpMain->setCurrentIndex(0);
   DBShowProjects(kDefaultOrder);
 }
@@ -208,9 +215,36 @@ void wStart::btnExport_Pressed() {
   lbProject_SelectionChanged();
 }
 
+void wStart::ProjectGone(const QString& message, const QString& explanation) {
+  if (m_projectGone) return;
+  m_projectGone = true;
+  // Nothing can take it any more.
+  PendingSave::discardAll();
+  // Closed once the save that found it gone has ended.
+  QTimer::singleShot(0, this, [this, message, explanation] {
+    if (!message.isEmpty())
+      Globals::MsgBox(message, explanation);
+    else
+      Dialogs::plain(projectGoneMessage());
+    tpMain->setCurrentIndex(0);
+    DBShowProjects(kDefaultOrder);
+    m_projectGone = false;
+  });
+}
+
 void wStart::ExportNarvex() {
+  // The panels' typing not written yet goes into the export.
+  PendingSave::flushAll();
+  // Found gone by that: said and closed.
+  if (m_projectGone) return;
   const ExportContent content = Globals::nx->CreateExport();
   const QString title = StoryTitle->text();
+  if (content.projectGone) {
+    ProjectGone(QStringLiteral("Narvex was not exported"),
+                QStringLiteral("The project no longer exists: it was deleted elsewhere, so no "
+                               "file was written."));
+    return;
+  }
   if (!content.complete) {
     // The failing query has been reported; a partial file would look like a whole project.
     Globals::MsgBox(QStringLiteral("Narvex was not exported"),

@@ -1,5 +1,6 @@
 #include "gui/narrativespace/NarrativePage.h"
 
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/WindowPlace.h"
 #include "gui/genre/ctGenre.h"
@@ -51,6 +52,8 @@ NarrativePage::NarrativePage(QWidget* page) : Page(page, PageNavigation::Narrati
 }
 
 void NarrativePage::tpNarrative_PanelChanged(int index) {
+  // What was typed on the sub-page before is written now.
+  PendingSave::flushAll(this);
   switch (index) {
     case 0:
       ctGenre1->setIsStartup(true);

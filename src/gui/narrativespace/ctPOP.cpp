@@ -9,6 +9,7 @@
 #include "core/narrativespace/SpacePrompts.h"
 #include "core/pages/PageTemplate.h"
 #include "gui/controls/NarrativeBinding.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/Popover.h"
 #include "gui/controls/Widgets.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
@@ -163,6 +164,7 @@ void ctPOP::connectHandlers() {
   m_saveLock.setControls({cbReaderExperience, rgIICategory, rgIIAppearance, taAlternateWorld,
                           txtIncitingIncident, taAntagonism});
   m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
+  m_protocol.settle = [this] { PendingSave::settleAll(this); };
   const auto save = [this](auto* control) { return NarrativeBinding::saver(m_protocol, control); };
   connect(cbReaderExperience, &QComboBox::currentIndexChanged, this, save(cbReaderExperience));
   connect(rgIICategory, &RadioGroup::SelectionChanged, this, save(rgIICategory));

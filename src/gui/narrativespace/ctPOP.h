@@ -76,6 +76,6 @@ private:
   void placePromptButtons();
 
   NarrativeProtocol m_protocol{QStringLiteral("SGNarrativeSpace")};
-  // Locked after a save failed, until the next load.
+  // Locked after a save failed for a lasting cause, until the next load.
   SaveLock m_saveLock;
 };

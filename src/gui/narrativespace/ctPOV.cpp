@@ -5,6 +5,7 @@
 #include "core/narrativespace/SpacePrompts.h"
 #include "core/pages/PageTemplate.h"
 #include "gui/controls/NarrativeBinding.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/Popover.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
@@ -34,6 +35,7 @@ ctPOV::ctPOV(QWidget* parent) : QWidget(parent) {
   buildLayout();
   m_saveLock.setControls({rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience, taPOVNotes});
   m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
+  m_protocol.settle = [this] { PendingSave::settleAll(this); };
   for (dbDesktopRadioGroup* group : {rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience})
     connect(group, &RadioGroup::SelectionChanged, this, NarrativeBinding::saver(m_protocol, group));
   connect(taPOVNotes, &QPlainTextEdit::textChanged, this,

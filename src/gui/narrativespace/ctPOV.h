@@ -55,6 +55,6 @@ private:
   void setAuthorText(const QString& text, bool italic);
 
   NarrativeProtocol m_protocol{QStringLiteral("SGNarrativePOV")};
-  // Locked after a save failed, until the next load.
+  // Locked after a save failed for a lasting cause, until the next load.
   SaveLock m_saveLock;
 };

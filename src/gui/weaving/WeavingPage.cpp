@@ -1,6 +1,7 @@
 #include "gui/weaving/WeavingPage.h"
 
 #include "gui/controls/LimitedTextEdit.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/SaveLock.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/WindowPlace.h"
@@ -85,6 +86,15 @@ WeavingPage::WeavingPage(QWidget* page) : Page(page, PageNavigation::Weaving) {
 
   tabOrder({whatHeadline, btnAction, whatNotes});
 
+  m_headlineSave = new PendingSave(whatHeadline);
+  m_headlineSave->watch(whatHeadline);
+  m_notesSave = new PendingSave(whatNotes);
+  m_notesSave->watch(whatNotes);
+  // A failure whose cause lasts has been told: the fields take no more typing until a card is
+  // shown again, and keep what was typed.
+  for (PendingSave* pending : {m_headlineSave, m_notesSave})
+    pending->onLasting = [this] { setFieldsEditable(false); };
+
   connect(ctWeaving1, &ctWeaving::ParentInfo, this, &WeavingPage::ctWeaving1_ParentInfo);
   connect(whatHeadline, &QLineEdit::textChanged, this, &WeavingPage::whatHeadline_TextChanged);
   connect(btnAction, &QPushButton::clicked, this, &WeavingPage::btnAction_Pressed);
@@ -100,6 +110,8 @@ void WeavingPage::setWriteGuard(bool* guard) {
 void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& headlineColumn,
                                         const QString& notesColumn, qint64 rowId,
                                         qint64 throughline, qint64 card, qint64 cell) {
+  // Typing not written yet goes into the card it was made for.
+  PendingSave::settleAll(gbWeavingInfo);
   btnAction->setText(kAdd);
   *m_updateFld = false;
   QVariantList held;
@@ -152,19 +164,20 @@ void WeavingPage::whatHeadline_TextChanged() { WeavingUpdateFld(whatHeadline); }
 
 void WeavingPage::whatNotes_TextChanged() { WeavingUpdateFld(whatNotes); }
 
-void WeavingPage::WeavingUpdateFld(const QWidget* control) {
+void WeavingPage::WeavingUpdateFld(QWidget* control) {
   emit CardTextChanged();
   const QVariantList& held = gbWeavingInfo->arrID;
   if (!*m_updateFld || held.size() <= kNotesColumn || !Globals::db) return;
   const bool headline = control == whatHeadline;
   const QString column = held.at(headline ? kHeadlineColumn : kNotesColumn).toString();
-  const QString text =
-      TextAreas::plainText(headline ? static_cast<QWidget*>(whatHeadline) : whatNotes);
-  // Written only into the card's own column of a row of the story open now. A failure has
-  // been told (a project gone is said as well): the fields then take no more typing until a
-  // card is shown again, and keep what was typed.
-  if (!WeavingStore::writeCardText(*Globals::db, openProjectId(), heldCard(held), column, text))
-    setFieldsEditable(false);
+  // Written only into the card's own column of a row of the story open now, once typing
+  // pauses; the text is read then, so that a long note is not copied at every key.
+  (headline ? m_headlineSave : m_notesSave)
+      ->changed([control, column, project = openProjectId(), card = heldCard(held)] {
+        return Globals::db && WeavingStore::writeCardText(*Globals::db, project, card, column,
+                                                          TextAreas::plainText(control))
+                                  .ok();
+      });
 }
 
 void WeavingPage::btnAction_Pressed() {
@@ -223,6 +236,8 @@ QList<int> WeavingPage::unencodedBlockingDecks(qint64 throughline) const {
 }
 
 void WeavingPage::ClearInfo() {
+  // Typing not written yet goes in before the fields let go of it.
+  PendingSave::settleAll(gbWeavingInfo);
   *m_updateFld = false;
   gbWeavingInfo->setTitle(kInformation);
   TextAreas::setPlainText(whatHeadline, QString());

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class PendingSave;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,8 +16,9 @@ class nxGroupBox;
 
 // The "Weaving" page: the scene board with its card decks and, below it, the group in
 // which the card last chosen is shown and edited. Every change of the card's headline or
-// notes is written at once into the card's row of the open story; the button adds a deck
-// card to the board or removes a board card with every card after it.
+// notes is written into the card's row of the open story once typing pauses (see
+// PendingSave); the button adds a deck card to the board or removes a board card with every
+// card after it.
 class WeavingPage final : public Page {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(WeavingPage)
@@ -64,7 +66,7 @@ signals:
   void CardTextChanged();
 
 private:
-  void WeavingUpdateFld(const QWidget* control);
+  void WeavingUpdateFld(QWidget* control);
   void addHeldCard();
   // The decks that keep throughline t's card back and whose throughlines have no card row
   // (never encoded), in throughline order.
@@ -74,6 +76,9 @@ private:
   // is written, and nothing typed anywhere else is dropped unseen. Read-only, they look it.
   void setFieldsEditable(bool editable);
 
+  // The change of each field not written yet.
+  PendingSave* m_headlineSave = nullptr;
+  PendingSave* m_notesSave = nullptr;
   bool m_ownUpdateFld = false;
   bool* m_updateFld = &m_ownUpdateFld;
 };

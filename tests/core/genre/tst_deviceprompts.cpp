@@ -91,36 +91,35 @@ void TestDevicePrompts::protocolGuards() {
                                 QStringLiteral("clear"), QStringLiteral("live")}));
 }
 
-// A save that fails has said so: the panel is locked and saves nothing more (so one failure
-// brings one message) until its next load or reset.
+// A save that failed for a cause that lasts (and said so) locks the panel until its next
+// load or reset; changes not written yet are settled before a load or a clear replaces them.
 void TestDevicePrompts::failedSaveLocksUntilTheNextLoad() {
   Globals::nx = std::make_shared<Narvex>();
   Globals::nx->id = 3;
   NarrativeProtocol protocol(QStringLiteral("SGNarrativePOV"));
   QStringList events;
-  bool fails = true;
   protocol.load = [&events] { events << QStringLiteral("load"); };
+  protocol.clear = [&events] { events << QStringLiteral("clear"); };
+  protocol.settle = [&events] { events << QStringLiteral("settle"); };
   protocol.lock = [&events](bool locked) {
     events << (locked ? QStringLiteral("lock") : QStringLiteral("unlock"));
   };
-  const auto save = [&] {
-    events << QStringLiteral("save");
-    return !fails;
-  };
+  const auto save = [&events] { events << QStringLiteral("save"); };
   protocol.setStartup(true);
   protocol.saveIfLive(save);
-  protocol.saveIfLive(save);
+  protocol.lockSaving();
+  protocol.lockSaving();
   QVERIFY(protocol.savingFailed());
-  fails = false;
   protocol.setStartup(true);
+  QVERIFY(!protocol.savingFailed());
   protocol.saveIfLive(save);
-  fails = true;
-  protocol.saveIfLive(save);
+  protocol.lockSaving();
   protocol.setReset(true);
   QVERIFY(!protocol.savingFailed());
   protocol.saveIfLive(save);
-  QCOMPARE(events, (QStringList{"load", "save", "lock", "unlock", "load", "save", "save", "lock",
-                                "unlock", "load", "save", "lock"}));
+  QCOMPARE(events,
+           (QStringList{"settle", "load", "save", "lock", "settle", "unlock", "load", "save",
+                        "lock", "settle", "unlock", "load", "settle", "clear", "save"}));
 }
 
 void TestDevicePrompts::samPrompt_data() {

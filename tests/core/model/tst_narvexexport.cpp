@@ -22,6 +22,7 @@ private slots:
   void createInsert();
   void projectWithoutChildRowsHasOnlyNarvex();
   void unsavedModelGivesEmptyObject();
+  void goneProjectGivesNothing();
   void everyTableWithRowsBecomesAPart();
   void failedQueryIsReportedAndMarked();
 
@@ -107,6 +108,20 @@ void TestNarvexExport::unsavedModelGivesEmptyObject() {
   QVERIFY(content.complete);
   QVERIFY(content.parts.isEmpty());
   QCOMPARE(content.toJson(), QByteArray("{}\n"));
+}
+
+// A project deleted elsewhere whose rows another table still holds: nothing of it is read.
+void TestNarvexExport::goneProjectGivesNothing() {
+  ModelTestDb env;
+  RecordingMessages messages;
+  QVERIFY(env.db().exec(QStringLiteral(
+      "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, sp1Headline) VALUES (9, 1, 'a')")));
+  Globals::nx->id = 9;
+  const ExportContent content = Globals::nx->CreateExport();
+  QVERIFY(content.projectGone);
+  QVERIFY(!content.complete);
+  QVERIFY(content.parts.isEmpty());
+  QVERIFY(messages.entries().isEmpty());
 }
 
 void TestNarvexExport::everyTableWithRowsBecomesAPart() {

@@ -7,6 +7,7 @@
 #include "gui/app/App.h"
 #include "gui/app/MainMenuBar.h"
 #include "gui/app/wLogin.h"
+#include "gui/controls/PendingSave.h"
 
 #include "core/app/AppPaths.h"
 #include "core/app/Db.h"
@@ -337,12 +338,19 @@ void TestApp::logoCache() {
   QCOMPARE(NarvexLogoNeu050x050().size(), QSize(50, 50));
 }
 
+// The run ends, and a change still waiting for its pause is written first.
 void TestApp::fileQuitEndsTheRun() {
   QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+  QObject owner;
+  auto* pending = new PendingSave(&owner);
+  int written = 0;
+  pending->changed([&written] { return ++written > 0; });
   QTimer::singleShot(0, qApp, [] { MainMenuBar::instance()->FileQuit->trigger(); });
   const bool guardFired = EventLoop::runGuarded(5000);
   QCOMPARE(quitting.count(), 1);
   QVERIFY(!guardFired);
+  QCOMPARE(written, 1);
+  QVERIFY(!pending->isPending());
 }
 
 int main(int argc, char** argv) {

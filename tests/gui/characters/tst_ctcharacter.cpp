@@ -4,6 +4,7 @@
 #include "support/RecordingMessages.h"
 
 #include "gui/characters/ctCharacter.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/nxCharacterButton.h"
 #include "gui/controls/wSPJInfo.h"
@@ -150,6 +151,7 @@ void TestCtCharacter::noWritesWhileLoadingEmptyingResetting() {
   QCOMPARE(db.traitIds(3, 5), QStringLiteral("9-10-11-12-13-14-15-16"));
   // The next change stores the defaults shown.
   p.txtCharacterName->setText(QStringLiteral("Dot"));
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(db.traitIds(3, 5), QStringLiteral("25-26-27-28-29-30-31-32"));
   QCOMPARE(db.writes(), before + 1);
   QVERIFY(messages.messages().isEmpty());
@@ -163,14 +165,17 @@ void TestCtCharacter::oneSavePerChange() {
   QVERIFY(p.rgTeam->isEnabled());
   const int before = db.writes();
   p.txtCharacterName->setFocus();
+  // A key writes nothing by itself; the typing is written once it pauses.
   QTest::keyClicks(p.txtCharacterName, QStringLiteral("A"));
-  QCOMPARE(db.writes(), before + 1);
+  QCOMPARE(db.writes(), before);
+  QTRY_COMPARE(db.writes(), before + 1);
   const qint64 id = db.cell(QStringLiteral("SELECT id FROM NXCharacters")).toLongLong();
+  // A choice is written at once, with the typing not written yet.
   QTest::keyClicks(p.txtCharacterName, QStringLiteral("b"));
   QTest::keyClicks(p.taCharacterNotes[1], QStringLiteral("n"));
   p.cbSex->setCurrentIndex(3);
   p.rgTeam->button(2)->click();
-  QCOMPARE(db.writes(), before + 5);
+  QCOMPARE(db.writes(), before + 3);
   QCOMPARE(db.cell(QStringLiteral("SELECT count(*) FROM NXCharacters")).toInt(), 1);
   QCOMPARE(db.cell(QStringLiteral("SELECT id FROM NXCharacters")).toLongLong(), id);
   QCOMPARE(db.cell(QStringLiteral("SELECT CharacterName || '|' || NotesPurpose || '|' || "
@@ -327,6 +332,7 @@ void TestCtCharacter::notesKeptForLoad() {
     p.taCharacterNotes[0]->undo();
     QCOMPARE(p.taCharacterNotes[0]->toPlainText(), QStringLiteral("n0"));
     QVERIFY(p.taCharacterNotes[0]->document()->isRedoAvailable());
+    QVERIFY(PendingSave::flushAll());
   }
   const int before = db.writes();
   p.KeepNotesForLoad = true;
@@ -371,6 +377,7 @@ void TestCtCharacter::loadFailureStopsSaving() {
   p.setIdx(2);
   QCOMPARE(captions(p), elements(17));
   p.txtCharacterName->setText(QStringLiteral("Bobby"));
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(db.traitIds(2, 6), QStringLiteral("17-18-19-20-21-22-23-24"));
   QCOMPARE(db.traitIds(2, 5), QStringLiteral("1-2-3-4-5-6-7-8"));
 }
@@ -388,8 +395,9 @@ void TestCtCharacter::failedSaveToldOnce_data() {
                                              "database");
 }
 
-// A save that fails is told once, not once per key: the panel then takes no more typing
-// that could not be stored, until the next load.
+// A save that fails for a cause that lasts is told once, not once per key: the panel then
+// takes no more typing that could not be stored, until the next load, and keeps what was
+// typed on screen.
 void TestCtCharacter::failedSaveToldOnce() {
   QFETCH(QString, cause);
   QFETCH(QString, message);
@@ -405,15 +413,15 @@ void TestCtCharacter::failedSaveToldOnce() {
   p.cbSex->setCurrentIndex(2);
   QCOMPARE(messages.messages(), QStringList{message});
   QCOMPARE(db.cell(QStringLiteral("SELECT count(*) FROM NXCharacters")).toInt(), 0);
-  QCOMPARE(p.txtCharacterName->text(), QStringLiteral("D"));
+  QCOMPARE(p.txtCharacterName->text(), QStringLiteral("Dora"));
   QVERIFY(p.txtCharacterName->isReadOnly());
   QVERIFY(p.taCharacterNotes[0]->isReadOnly());
-  QVERIFY(p.taCharacterNotes[0]->toPlainText().isEmpty());
+  QCOMPARE(p.taCharacterNotes[0]->toPlainText(), QStringLiteral("needs"));
   QVERIFY(!p.cbSex->isEnabled());
   QVERIFY(!p.rgTeam->isEnabled());
 
-  // The next load may be edited and saved again; the letter the failed save did not
-  // store is still there and goes with it.
+  // The next load may be edited and saved again; the name the failed save did not store is
+  // still there and goes with it.
   QVERIFY(
       Globals::db->exec(QStringLiteral("PRAGMA query_only = OFF; INSERT OR IGNORE INTO "
                                        "Narvex (id, SDTitle) VALUES (4, 'Again')")));
@@ -422,9 +430,10 @@ void TestCtCharacter::failedSaveToldOnce() {
   QVERIFY(p.cbSex->isEnabled());
   QVERIFY(p.rgTeam->isEnabled());
   QTest::keyClicks(p.txtCharacterName, QStringLiteral("Eve"));
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(db.cell(QStringLiteral("SELECT CharacterName FROM NXCharacters WHERE Narvex_id = 4"))
                .toString(),
-           QStringLiteral("DEve"));
+           QStringLiteral("DoraEve"));
   QCOMPARE(messages.messages().size(), 1);
 }
 

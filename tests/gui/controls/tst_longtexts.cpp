@@ -12,6 +12,7 @@
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/BigScreenLabel.h"
 #include "gui/controls/LimitedTextEdit.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/dbDesktopTextArea.h"
@@ -500,8 +501,10 @@ void TestLongTexts::fieldsKeepValuesTheyCannotShow() {
   QCOMPARE(m_messages->entries().size(), 1);
   QVERIFY(!TextAreas::isHeld(incidentField));
   QVERIFY(!incidentField->isReadOnly());
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(stored().value(4), shown);
   QTest::keyClick(incidentField, Qt::Key_Backspace);
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(stored().value(4), shown.chopped(2));
   QCOMPARE(m_messages->entries().size(), 1);
 }

@@ -4,6 +4,7 @@
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/Popover.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
@@ -237,6 +238,7 @@ void TestActCard::lastActHasNoJourney() {
   // The hidden journey field has no column on the last act.
   c.jo_Headline()->setText(QStringLiteral("nowhere"));
   c.sp_Headline()->setText(QStringLiteral("Final"));
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(column(id, QStringLiteral("sp4Headline")), QStringLiteral("Final"));
   QCOMPARE(column(id, QStringLiteral("jo3Headline")), QStringLiteral("J3"));
 }
@@ -273,7 +275,9 @@ void TestActCard::typingSavesOneColumn() {
   field->setFocus();
   QTest::keyClicks(field, QStringLiteral("ab"));
 
-  QCOMPARE(column(id, written), before + QStringLiteral("ab"));
+  // A key writes nothing by itself; the typing is written once it pauses.
+  QCOMPARE(column(id, written), before);
+  QTRY_COMPARE(column(id, written), before + QStringLiteral("ab"));
   // Every other column keeps its text.
   const QList<QPair<QString, QString>> stored{{QStringLiteral("sp1Headline"), QStringLiteral("S1")},
                                               {QStringLiteral("jo1Headline"), QStringLiteral("J1")},
@@ -296,18 +300,21 @@ void TestActCard::firstKeystrokeInsertsTheRow() {
   board.pick(0, kThroughline);
   QSignalSpy inserted(board.card[1].get(), &ctCardboardDetails::InsertData);
   board.card[1]->sp_Headline()->setText(QStringLiteral("x"));
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(inserted.count(), 1);
   const qint64 id = inserted.first().at(0).toLongLong();
   QCOMPARE(board.card[1]->tblID(), id);
   QCOMPARE(column(id, QStringLiteral("sp2Headline")), QStringLiteral("x"));
   // A card that has not heard of the new id yet still writes into the one row.
   board.card[2]->jo_Notes()->setPlainText(QStringLiteral("y"));
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(rows(), 1);
   QCOMPARE(column(id, QStringLiteral("jo3Notes")), QStringLiteral("y"));
 
   // A project that was never saved writes nothing.
   Globals::nx->id = 0;
   board.card[0]->sp_Headline()->setText(QStringLiteral("z"));
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(rows(), 1);
   QVERIFY(column(id, QStringLiteral("sp1Headline")).isEmpty());
 }
@@ -334,6 +341,7 @@ void TestActCard::emptiedCardWritesNothing() {
   board.pick(id, kThroughline);
   QVERIFY(c.sp_Headline()->isEnabled());
   c.sp_Headline()->setText(QStringLiteral("bound"));
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(column(id, QStringLiteral("sp1Headline")), QStringLiteral("bound"));
   QCOMPARE(rows(), 1);
 }

@@ -181,7 +181,7 @@ void TestEncodingWindow::signpostQuestionLeavesTheFieldsFree() {
   QTRY_COMPARE(QApplication::focusWidget(), card->sp_Headline());
   for (const char c : QByteArrayLiteral("Hook")) QTest::keyClick(window, c);
   QCOMPARE(card->sp_Headline()->text(), QStringLiteral("Hook"));
-  QCOMPARE(stored(mc, "sp1Headline").toString(), QStringLiteral("Hook"));
+  QTRY_COMPARE(stored(mc, "sp1Headline").toString(), QStringLiteral("Hook"));
   QVERIFY(m_messages->messages().isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "core/app/MyFunctions.h"
 #include "core/model/Narvex.h"
 #include "gui/controls/PagePopover.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/Popover.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/nxButton.h"
@@ -235,12 +236,14 @@ void TestSignpostBoardPanel::listFollowsTheCards() {
   press(1, 3);
   ctCardboardDetails* act1 = m_board->card(1);
   act1->sp_Headline()->setText(QStringLiteral("Turn"));
+  QVERIFY(PendingSave::flushAll());
   // The first save made the row; the list row and all four cards know it.
   const qint64 id = m_board->lbSPJ()->item(1, 0)->data(Qt::UserRole).toLongLong();
   QVERIFY(id > 0);
   for (int act = 0; act < 4; ++act) QCOMPARE(m_board->card(act)->tblID(), id);
   QCOMPARE(m_board->lbSPJ()->item(1, 3)->text(), QStringLiteral("Turn"));
   m_board->card(2)->jo_Headline()->setText(QStringLiteral("Way"));
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(rows(2), 1);
   QCOMPARE(column(id, QStringLiteral("jo3Headline")).toString(), QStringLiteral("Way"));
   QCOMPARE(m_board->lbSPJ()->item(1, 6)->text(), QStringLiteral("Way"));
@@ -253,6 +256,7 @@ void TestSignpostBoardPanel::listFollowsTheCards() {
   // Without a chosen row the list keeps its cells (the cards still write their own row).
   m_board->lbSPJ()->clearSelection();
   act1->sp_Headline()->setText(QStringLiteral("Quiet"));
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(m_board->lbSPJ()->item(1, 3)->text(), QStringLiteral("Back"));
   QCOMPARE(column(id, QStringLiteral("sp2Headline")).toString(), QStringLiteral("Quiet"));
 }
@@ -271,12 +275,14 @@ void TestSignpostBoardPanel::duplicateRowsDoNotShiftEdits() {
   QCOMPARE(m_board->card(1)->idTL(), qint64(4));
   QCOMPARE(m_board->card(1)->tblID(), rs);
   m_board->card(1)->sp_Headline()->setText(QStringLiteral("RS edit"));
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(column(rs, QStringLiteral("sp2Headline")).toString(), QStringLiteral("RS edit"));
   QCOMPARE(m_board->lbSPJ()->item(3, 3)->text(), QStringLiteral("RS edit"));
 
   press(1, 3);
   QCOMPARE(m_board->card(1)->tblID(), os);
   m_board->card(1)->sp_Headline()->setText(QStringLiteral("OS edit"));
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(column(os, QStringLiteral("sp2Headline")).toString(), QStringLiteral("OS edit"));
   QCOMPARE(column(copy, QStringLiteral("sp2Headline")).toString(), QStringLiteral("copy"));
   QCOMPARE(column(rs, QStringLiteral("sp2Headline")).toString(), QStringLiteral("RS edit"));

@@ -363,7 +363,7 @@ void TestCtGenre::notesAndClearFields() {
   QCOMPARE(p.taGenreNotes->toPlainText(), QStringLiteral("Stored notes"));
   p.taGenreNotes->moveCursor(QTextCursor::End);
   QTest::keyClicks(p.taGenreNotes, "!");
-  QCOMPARE(notes(), QStringLiteral("Stored notes!"));  // every change is written
+  QTRY_COMPARE(notes(), QStringLiteral("Stored notes!"));  // written once typing pauses
 
   choose(p.popGenreKind, 2);
   click(p.rgCategory, 2);

@@ -6,6 +6,7 @@
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
@@ -112,6 +113,8 @@ void TestCtNarrativeDevice::liveSavesInsertThenUpdate() {
   panel.txtAge->setText(QStringLiteral("12"));
   panel.rgAuthor->setSelectedIndex(2);
   panel.taAuthor->setPlainText(QStringLiteral("warm <b>&\""));
+  // Typed texts go in once typing pauses, or when the window moves on.
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(rowCount(), 1);
   QCOMPARE(stored(5, QStringLiteral("SAMAge")), QStringLiteral("12"));
   QCOMPARE(stored(5, QStringLiteral("AuthorRoleID")), QStringLiteral("2"));
@@ -175,17 +178,18 @@ void TestCtNarrativeDevice::failedExistenceTestWritesNothing() {
   panel.setIsStartup(true);
   Db::failNthStatement(1);
   panel.txtSAMLike->setText(QStringLiteral("a"));
+  QVERIFY(!PendingSave::flushAll());
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
   QCOMPARE(rowCount(), 0);
-  // Told once: the panel takes no more changes until it loads again.
-  QVERIFY(panel.txtSAMLike->isReadOnly());
-  QVERIFY(!panel.cbSex->isEnabled());
-  panel.txtSAMLike->setText(QStringLiteral("ab"));
-  QCOMPARE(rowCount(), 0);
-  panel.setIsStartup(true);
+  // Told once; the panel keeps taking changes, and the next one writes all the field holds.
   QVERIFY(!panel.txtSAMLike->isReadOnly());
   QVERIFY(panel.cbSex->isEnabled());
+  Db::failNthStatement(1);
+  panel.txtSAMLike->setText(QStringLiteral("ab"));
+  QVERIFY(!PendingSave::flushAll());
+  QCOMPARE(rowCount(), 0);
   panel.txtSAMLike->setText(QStringLiteral("abc"));
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(rowCount(), 1);
   QCOMPARE(stored(8, QStringLiteral("SAMLike")), QStringLiteral("abc"));
   QCOMPARE(messages.messages().size(), 1);

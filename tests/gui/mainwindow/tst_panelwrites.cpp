@@ -1,10 +1,16 @@
 // What the writer's typing on the panels of an open project comes to, through the main
-// window: the age unit the writer sees is the one kept; a write that fails is told once,
-// after which the panel takes no more typing until it loads again, whether the database is
-// read-only, its folder cannot be written or another instance deleted the project (which
-// then gets no rows); an import into a read-only database says so in one message; a
-// placement on the scene board that waits for a deck never encoded names that deck, and the
-// weaving fields look read-only while they are.
+// window: the age unit the writer sees is the one kept; a write that fails for a cause that
+// lasts is told once, after which the panel takes no more typing until it loads again
+// (when what was typed goes in), whether the database is read-only or its folder cannot be
+// written; a write that fails for a while (another connection holds the database's write
+// lock past the busy wait) is told once and leaves the typing editable, and the next change
+// stores all of it; a project another instance deleted gets no rows, is said to be gone
+// once and is closed, whichever save finds it; an import into a read-only database says so
+// in one message; a placement on the scene board that waits for a deck never encoded names
+// that deck, and the weaving fields look read-only while they are. A key writes nothing by
+// itself: the typing is written once it pauses, and at once when its field loses the focus
+// and whenever the window moves on: to another page, act, card, throughline, narrative
+// sub-page or project, and before a save, an export and the report.
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
@@ -19,10 +25,13 @@
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
 #include "core/projects/ProjectStore.h"
+#include "gui/characters/ctCharacter.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/dbDesktopTextField.h"
+#include "gui/controls/nxTextField.h"
 #include "gui/controls/wSPJInfo.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
@@ -45,8 +54,10 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <functional>
 #include <optional>
 
+#include <sqlite3.h>
 #include <sys/fsuid.h>
 #include <unistd.h>
 
@@ -59,13 +70,34 @@ enum class Panel {
   PointOfViewNotes,
   ActHeadline,
   ActNotes,
-  WeavingNotes
+  WeavingNotes,
+  CharacterNotes
 };
 enum class Cause { ReadOnlyDatabase, UnwritableFolder, DeletedElsewhere };
+// What finds a project deleted elsewhere.
+enum class GoneFinder { Typing, UpdateAndClose, Update, Selecting, Export };
+// What moves the window on after typing.
+enum class MoveOn {
+  Pause,
+  FocusLost,
+  Page,
+  Act,
+  Card,
+  Throughline,
+  SubPage,
+  Project,
+  Update,
+  Export,
+  Report
+};
 constexpr uid_t kNobody = 65534;
 
 const QString kGone =
     QStringLiteral("The project no longer exists: it was deleted elsewhere. Nothing was saved.");
+const QString kReadOnlyNow = QStringLiteral(
+    "The fields where this happened are read-only now, and what you typed in them is kept on "
+    "screen. Once the database can be written again, open the project anew: what you typed is "
+    "saved then, and the fields take changes again.");
 
 bool isReadOnly(const QWidget* w) {
   if (auto* field = qobject_cast<const QLineEdit*>(w)) return field->isReadOnly();
@@ -91,6 +123,8 @@ QColor background(QWidget* w) {
 }  // namespace
 Q_DECLARE_METATYPE(Panel)
 Q_DECLARE_METATYPE(Cause)
+Q_DECLARE_METATYPE(GoneFinder)
+Q_DECLARE_METATYPE(MoveOn)
 
 class TestPanelWrites : public QObject {
   Q_OBJECT
@@ -103,6 +137,12 @@ private slots:
   void ageUnitIsKept();
   void failedWriteToldOnce_data();
   void failedWriteToldOnce();
+  void passingFailureKeepsTyping_data();
+  void passingFailureKeepsTyping();
+  void goneProjectToldOnceAndClosed_data();
+  void goneProjectToldOnceAndClosed();
+  void typingWrittenWhenTheWindowMovesOn_data();
+  void typingWrittenWhenTheWindowMovesOn();
   void importIntoReadOnlyDatabaseToldOnce();
   void refusedPlacementNamesTheDeck_data();
   void refusedPlacementNamesTheDeck();
@@ -119,7 +159,9 @@ private:
   qint64 projectRows() const;
   void apply(Cause cause);
   void undo(Cause cause);
+  static void addPanelRows(const std::function<void(const char*, Panel)>& row);
   void writableFolder();
+  void moveOn(MoveOn event);
   void placeFromDeck(int throughline);
 
   QTemporaryDir m_dir;
@@ -219,6 +261,9 @@ QWidget* TestPanelWrites::showPanel(Panel panel) {
       m_window->tpMain->setCurrentIndex(PageNavigation::Weaving);
       m_window->ctWeaving1->deck(1)->press();
       return m_window->whatNotes;
+    case Panel::CharacterNotes:
+      m_window->tpMain->setCurrentIndex(PageNavigation::Characters);
+      return m_window->ctCharacters[0]->taCharacterNotes[0];
   }
   return nullptr;
 }
@@ -268,6 +313,10 @@ QString TestPanelWrites::stored(Panel panel) const {
     case Panel::ActNotes:
     case Panel::WeavingNotes:
       return card("sp1Notes");
+    case Panel::CharacterNotes:
+      return cell(QStringLiteral("SELECT NotesMotivation FROM NXCharacters WHERE Narvex_id=1 AND "
+                                 "Characters_id=1"))
+          .toString();
   }
   return {};
 }
@@ -334,7 +383,7 @@ void TestPanelWrites::ageUnitIsKept() {
   if (chosen >= 0) device->cbAge->setCurrentIndex(chosen);
   device->txtAge->setFocus();
   QTest::keyClicks(device->txtAge, QStringLiteral("12"));
-  QCOMPARE(stored(Panel::DeviceAge), QStringLiteral("12"));
+  QTRY_COMPARE(stored(Panel::DeviceAge), QStringLiteral("12"));
 
   closeProject();
   QCOMPARE(device->cbAge->currentText(), QStringLiteral("years"));
@@ -351,14 +400,7 @@ void TestPanelWrites::ageUnitIsKept() {
   QVERIFY(m_messages->entries().isEmpty());
 }
 
-void TestPanelWrites::failedWriteToldOnce_data() {
-  QTest::addColumn<Panel>("panel");
-  QTest::addColumn<Cause>("cause");
-  QTest::addColumn<QString>("message");
-  const QString readOnly = QStringLiteral("DB Error: attempt to write a readonly database");
-  const QString folder =
-      QStringLiteral("DB Error: the folder \"%1\" cannot be written, so nothing can be saved")
-          .arg(QDir::toNativeSeparators(m_dir.path()));
+void TestPanelWrites::addPanelRows(const std::function<void(const char*, Panel)>& row) {
   const std::pair<const char*, Panel> panels[] = {{"genre notes", Panel::GenreNotes},
                                                   {"device age", Panel::DeviceAge},
                                                   {"device question", Panel::DeviceQuestion},
@@ -367,15 +409,28 @@ void TestPanelWrites::failedWriteToldOnce_data() {
                                                   {"act headline", Panel::ActHeadline},
                                                   {"act notes", Panel::ActNotes},
                                                   {"weaving notes", Panel::WeavingNotes}};
-  for (const auto& [name, panel] : panels) {
+  for (const auto& [name, panel] : panels) row(name, panel);
+}
+
+void TestPanelWrites::failedWriteToldOnce_data() {
+  QTest::addColumn<Panel>("panel");
+  QTest::addColumn<Cause>("cause");
+  QTest::addColumn<QString>("message");
+  const QString readOnly = QStringLiteral("DB Error: attempt to write a readonly database");
+  const QString folder =
+      QStringLiteral("DB Error: the folder \"%1\" cannot be written, so nothing can be saved")
+          .arg(QDir::toNativeSeparators(m_dir.path()));
+  addPanelRows([&](const char* name, Panel panel) {
     QTest::addRow("%s, read-only database", name) << panel << Cause::ReadOnlyDatabase << readOnly;
     QTest::addRow("%s, folder not writable", name) << panel << Cause::UnwritableFolder << folder;
     QTest::addRow("%s, deleted elsewhere", name) << panel << Cause::DeletedElsewhere << kGone;
-  }
+  });
 }
 
-// However many keys are typed, a failure brings one message; the panel then looks and is
-// read-only, keeps what was typed and writes nothing until it loads again.
+// However many keys are typed, a failure whose cause lasts brings one message, which says
+// that the panel is read-only now and how it takes changes again; the panel then looks and
+// is read-only, keeps what was typed and writes nothing until it loads again, when what was
+// typed goes in. A project deleted elsewhere gets no rows and is closed.
 void TestPanelWrites::failedWriteToldOnce() {
   QFETCH(Panel, panel);
   QFETCH(Cause, cause);
@@ -390,26 +445,141 @@ void TestPanelWrites::failedWriteToldOnce() {
   apply(cause);
   control->setFocus();
   QTest::keyClicks(control, QStringLiteral("abcde"));
-  QCOMPARE(m_messages->messages(), QStringList{message});
+  QTRY_COMPARE(m_messages->messages(), QStringList{message});
+  if (cause == Cause::DeletedElsewhere) {
+    QCOMPARE(projectRows(), 0);
+    QCOMPARE(openProjectId(), qint64(0));
+    QCOMPARE(m_window->tpMain->currentIndex(), int(PageNavigation::StoryData));
+    QCOMPARE(m_window->lbProject->topLevelItemCount(), 0);
+    QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Insert!"));
+    return;
+  }
+  QCOMPARE(m_messages->last().explanation, kReadOnlyNow);
   QVERIFY(isReadOnly(control));
   QVERIFY(background(control) != QColor(Qt::white));
   if (cause == Cause::ReadOnlyDatabase)
     Shots::take(m_window, QStringLiteral("locked-%1").arg(int(panel)));
-  if (cause == Cause::DeletedElsewhere) {
-    QCOMPARE(projectRows(), 0);
-    return;
-  }
   QCOMPARE(stored(panel), before);
+  const QString typed = UserInput::textOf(control);
 
-  // The next load takes typing and stores it again.
+  // The next load stores what was typed and takes typing again.
   undo(cause);
   reload(panel);
+  QCOMPARE(stored(panel), typed);
   QVERIFY(!isReadOnly(control));
   QCOMPARE(background(control), QColor(Qt::white));
   control->setFocus();
   QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClicks(control, QStringLiteral("z"));
-  QVERIFY2(stored(panel).endsWith(QLatin1Char('z')), qPrintable(stored(panel)));
+  QTRY_VERIFY2(stored(panel).endsWith(QLatin1Char('z')), qPrintable(stored(panel)));
+  QCOMPARE(m_messages->messages().size(), 1);
+}
+
+void TestPanelWrites::passingFailureKeepsTyping_data() {
+  QTest::addColumn<Panel>("panel");
+  addPanelRows([](const char* name, Panel panel) { QTest::addRow("%s", name) << panel; });
+}
+
+// Another connection holds the database's write lock past the busy wait, then lets go: the
+// failure is told once however often the writes meet it, the typing stays editable on screen,
+// and the next change stores everything typed.
+void TestPanelWrites::passingFailureKeepsTyping() {
+  QFETCH(Panel, panel);
+  openProject();
+  QWidget* control = showPanel(panel);
+  QVERIFY(control);
+  control->setFocus();
+  QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
+  const QString before = UserInput::textOf(control);
+
+  Db other;
+  QVERIFY(other.open(m_dbPath, {}, true));
+  QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+  // A short busy wait, so that the test does not wait the program's own.
+  sqlite3_busy_timeout(Globals::db->handle(), 50);
+  QTest::keyClicks(control, QStringLiteral("abc"));
+  QTRY_COMPARE(m_messages->messages(), QStringList{QStringLiteral("DB Error: database is locked")});
+  QVERIFY(!isReadOnly(control));
+  QTest::keyClicks(control, QStringLiteral("de"));
+  QVERIFY(!PendingSave::flushAll());
+  QCOMPARE(m_messages->messages().size(), 1);
+  QVERIFY(!isReadOnly(control));
+  QCOMPARE(UserInput::textOf(control), before + QStringLiteral("abcde"));
+
+  QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+  QTest::keyClicks(control, QStringLiteral("f"));
+  QTRY_COMPARE(stored(panel), before + QStringLiteral("abcdef"));
+  QCOMPARE(m_messages->messages().size(), 1);
+  sqlite3_busy_timeout(Globals::db->handle(), Db::DefaultBusyTimeoutMs);
+}
+
+void TestPanelWrites::goneProjectToldOnceAndClosed_data() {
+  QTest::addColumn<GoneFinder>("finder");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("explanation");
+  QTest::newRow("typing in a panel") << GoneFinder::Typing << kGone << QString();
+  QTest::newRow("update and close") << GoneFinder::UpdateAndClose << kGone << QString();
+  QTest::newRow("update on a page") << GoneFinder::Update << kGone << QString();
+  QTest::newRow("selecting it in the list") << GoneFinder::Selecting << kGone << QString();
+  QTest::newRow("export")
+      << GoneFinder::Export << QStringLiteral("Narvex was not exported")
+      << QStringLiteral(
+             "The project no longer exists: it was deleted elsewhere, so no file was written.");
+}
+
+// Another instance deleted the open project: the first save (or opening, or export) that finds
+// it gone says so once, writes nothing, closes the project and reads the list anew, so that
+// the project is neither open nor listed.
+void TestPanelWrites::goneProjectToldOnceAndClosed() {
+  QFETCH(GoneFinder, finder);
+  QFETCH(QString, message);
+  QFETCH(QString, explanation);
+  RecordingFileDialogs files;
+  const QString exported = m_dir.filePath(QStringLiteral("gone.js"));
+  files.choose(exported);
+  QWidget* notes = nullptr;
+  if (finder != GoneFinder::Selecting) {
+    openProject();
+    notes = showPanel(Panel::ActNotes);
+    QVERIFY(notes);
+  }
+  apply(Cause::DeletedElsewhere);
+  switch (finder) {
+    case GoneFinder::Typing:
+      notes->setFocus();
+      QTest::keyClicks(notes, QStringLiteral("abc"));
+      break;
+    case GoneFinder::UpdateAndClose:
+      m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+      QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Update and close!"));
+      m_window->btnAddUpdate->click();
+      break;
+    case GoneFinder::Update:
+      QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Update!"));
+      m_window->btnAddUpdate->click();
+      break;
+    case GoneFinder::Selecting:
+      m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+      QVERIFY(UserInput::clickRow(m_window->lbProject, m_window->lbProject->topLevelItem(0)));
+      break;
+    case GoneFinder::Export:
+      QCOMPARE(m_window->btnExport->text(), QStringLiteral("Export ..."));
+      m_window->btnExport->click();
+      break;
+  }
+  QTRY_COMPARE(m_messages->messages(), QStringList{message});
+  QCOMPARE(m_messages->last().explanation, explanation);
+  QCOMPARE(openProjectId(), qint64(0));
+  QCOMPARE(m_window->tpMain->currentIndex(), int(PageNavigation::StoryData));
+  QCOMPARE(m_window->lbProject->topLevelItemCount(), 0);
+  QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Insert!"));
+  QCOMPARE(m_window->btnExport->text(), QStringLiteral("Import ..."));
+  QCOMPARE(m_window->StoryTitle->text(), QString());
+  QCOMPARE(projectRows(), 0);
+  QVERIFY(!QFile::exists(exported));
+  // Nothing is left to find it gone again.
+  QVERIFY(PendingSave::flushAll());
+  QCoreApplication::processEvents();
   QCOMPARE(m_messages->messages().size(), 1);
 }
 
@@ -503,6 +673,97 @@ void TestPanelWrites::weavingFieldsLookReadOnly() {
     QCOMPARE(background(field), QColor(Qt::white));
   }
   Shots::take(m_window, QStringLiteral("weaving-editable"));
+}
+
+void TestPanelWrites::moveOn(MoveOn event) {
+  switch (event) {
+    case MoveOn::Pause:
+      break;
+    case MoveOn::FocusLost:
+      m_window->ctNarrativeDevice1->txtAge->setFocus();
+      QCoreApplication::processEvents();
+      break;
+    case MoveOn::Page:
+      QVERIFY(UserInput::clickTab(m_window->tpMain, PageNavigation::Encoding));
+      break;
+    case MoveOn::Act:
+      QVERIFY(UserInput::clickTab(m_window->ctCardboard1->tpSPJO(), 1));
+      break;
+    case MoveOn::Card:
+      m_window->ctWeaving1->deck(2)->press();
+      break;
+    case MoveOn::Throughline:
+      QVERIFY(UserInput::clickCell(m_window->ctCardboard1->lbSPJ(), 1, 1));
+      break;
+    case MoveOn::SubPage:
+      QVERIFY(UserInput::clickTab(m_window->tpNarrative, 0));
+      break;
+    case MoveOn::Project:
+      // Closed from the list while the page stays.
+      m_window->lbProject->clearSelection();
+      QCOMPARE(openProjectId(), qint64(0));
+      break;
+    case MoveOn::Update:
+      QVERIFY(UserInput::click(m_window->btnAddUpdate));
+      break;
+    case MoveOn::Export:
+      QVERIFY(UserInput::click(m_window->btnExport));
+      break;
+    case MoveOn::Report:
+      QVERIFY(UserInput::clickTab(m_window->tpMain, PageNavigation::Report));
+      break;
+  }
+}
+
+void TestPanelWrites::typingWrittenWhenTheWindowMovesOn_data() {
+  QTest::addColumn<Panel>("panel");
+  QTest::addColumn<MoveOn>("event");
+  QTest::newRow("act notes, typing pauses") << Panel::ActNotes << MoveOn::Pause;
+  QTest::newRow("device question, focus lost") << Panel::DeviceQuestion << MoveOn::FocusLost;
+  QTest::newRow("weaving notes, another page") << Panel::WeavingNotes << MoveOn::Page;
+  QTest::newRow("act notes, another act") << Panel::ActNotes << MoveOn::Act;
+  QTest::newRow("weaving notes, another card") << Panel::WeavingNotes << MoveOn::Card;
+  QTest::newRow("act notes, another throughline") << Panel::ActNotes << MoveOn::Throughline;
+  QTest::newRow("point-of-view notes, another sub-page")
+      << Panel::PointOfViewNotes << MoveOn::SubPage;
+  QTest::newRow("genre notes, project closed") << Panel::GenreNotes << MoveOn::Project;
+  QTest::newRow("character notes, update") << Panel::CharacterNotes << MoveOn::Update;
+  QTest::newRow("act notes, export") << Panel::ActNotes << MoveOn::Export;
+  QTest::newRow("act notes, report") << Panel::ActNotes << MoveOn::Report;
+}
+
+void TestPanelWrites::typingWrittenWhenTheWindowMovesOn() {
+  QFETCH(Panel, panel);
+  QFETCH(MoveOn, event);
+  m_window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(m_window));
+  RecordingFileDialogs files;
+  const QString exported = m_dir.filePath(QStringLiteral("typed.js"));
+  files.choose(exported);
+  openProject();
+  QWidget* control = showPanel(panel);
+  QVERIFY(control);
+  const QString before = stored(panel);
+  control->setFocus();
+  QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
+  const QString typed = UserInput::textOf(control) + QStringLiteral("Zq7");
+  QTest::keyClicks(control, QStringLiteral("Zq7"));
+  // No key wrote.
+  QCOMPARE(stored(panel), before);
+
+  moveOn(event);
+  if (event == MoveOn::Pause)
+    QTRY_COMPARE(stored(panel), typed);
+  else
+    QCOMPARE(stored(panel), typed);
+  if (event == MoveOn::Export) {
+    QFile file(exported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("Zq7"));
+    QCOMPARE(m_messages->messages(), QStringList{QStringLiteral("Narvex was exported")});
+  } else {
+    QVERIFY(m_messages->entries().isEmpty());
+  }
 }
 
 QTEST_MAIN(TestPanelWrites)

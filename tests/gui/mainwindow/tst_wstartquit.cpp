@@ -1,19 +1,24 @@
 // Closing the main window ends the run: the event loop returns 0, the application's closing
-// runs once (the database is closed), the one window is gone, and what was typed but not
-// saved is neither saved nor asked about.
+// runs once (the database is closed), the one window is gone, and what was typed into the
+// story data but not saved is neither saved nor asked about, while what was typed into a
+// panel that stores its fields itself, and was not written yet, is written.
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
 #include "gui/app/App.h"
+#include "gui/controls/TabPanel.h"
 #include "gui/controls/nxTextField.h"
+#include "gui/genre/ctGenre.h"
 #include "gui/mainwindow/wStart.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
 #include "core/model/Narvex.h"
+#include "core/pages/PageNavigation.h"
 
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -58,6 +63,14 @@ void TestWStartQuit::closingTheWindowQuits() {
     window->btnAddUpdate->click();
     window->lbProject->topLevelItem(0)->setSelected(true);
     window->StoryTitle->setText(QStringLiteral("Typed, never saved"));
+    // The genre notes, their typing not written yet when the window closes.
+    window->tpMain->setCurrentIndex(PageNavigation::Narrative);
+    QPlainTextEdit* notes = window->ctGenre1->taGenreNotes;
+    notes->setFocus();
+    QTest::keyClicks(notes, QStringLiteral("Notes"));
+    Query stored = Globals::db->query(QStringLiteral("SELECT GenreNotes FROM Narvex"));
+    QVERIFY(stored.next());
+    QCOMPARE(stored.value(0).toString(), QString());
     QTimer::singleShot(0, window, [&] {
       closedWhileRunning = true;
       window->close();
@@ -93,10 +106,10 @@ void TestWStartQuit::closingTheWindowQuits() {
 
   Db check;
   QVERIFY(check.open(path, key, true));
-  Query titles = check.prepare(QStringLiteral("SELECT SDTitle FROM Narvex"));
+  Query titles = check.prepare(QStringLiteral("SELECT SDTitle, GenreNotes FROM Narvex"));
   QStringList stored;
-  while (titles.next()) stored << titles.value(0).toString();
-  QCOMPARE(stored, QStringList{QStringLiteral("Kept")});
+  while (titles.next()) stored << titles.value(0).toString() << titles.value(1).toString();
+  QCOMPARE(stored, (QStringList{QStringLiteral("Kept"), QStringLiteral("Notes")}));
 }
 
 int main(int argc, char** argv) {

@@ -8,6 +8,7 @@
 #include "core/app/MyFunctions.h"
 #include "core/controls/StandardTexts.h"
 #include "core/model/Narvex.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
@@ -147,6 +148,8 @@ void TestCtPOP::loadSaveAndReset() {
   panel.cbReaderExperience->setCurrentIndex(0);
   panel.rgIIAppearance->setSelectedIndex(2);
   panel.taAntagonism->setPlainText(QStringLiteral("Rival <b>&\""));
+  // Typed texts go in once typing pauses, or when the window moves on.
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(stored(4, QStringLiteral("ReaderExperienceID")), QStringLiteral("0"));
   QCOMPARE(stored(4, QStringLiteral("IIAppearanceID")), QStringLiteral("2"));
   QCOMPARE(stored(4, QStringLiteral("IIAntagonism")), QStringLiteral("Rival <b>&\""));

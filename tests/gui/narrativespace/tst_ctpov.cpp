@@ -7,6 +7,7 @@
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageTemplate.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/wSPJInfo.h"
@@ -103,6 +104,8 @@ void TestCtPOV::loadSaveAndAuthorReadOnly() {
   panel.rgPOVExperience->setSelectedIndex(2);
   QCOMPARE(stored(3, QStringLiteral("POVExperienceID")), QStringLiteral("2"));
   panel.taPOVNotes->setPlainText(QStringLiteral("first person"));
+  // Typed texts go in once typing pauses, or when the window moves on.
+  QVERIFY(PendingSave::flushAll());
   QCOMPARE(stored(3, QStringLiteral("POVNotes")), QStringLiteral("first person"));
 
   // The author text is calculated and cannot be stored: typing changes nothing and brings

@@ -128,13 +128,13 @@ void TestWeavingInfo::showAndEditCard() {
       QStringLiteral("SELECT sp1Notes IS NULL FROM StoryDevelopment WHERE id=32"));
   QVERIFY(q.next() && q.value(0).toBool());
 
-  // Every keystroke is written into the card's own column of the open story's row.
+  // Typing is written into the card's own column of the open story's row once it pauses.
   chooseDeck(1);
   QTest::keyClicks(m_page->whatHeadline, QStringLiteral("!"));
-  QCOMPARE(cell(31, "sp1Headline"), QStringLiteral("Leaves home!"));
+  QTRY_COMPARE(cell(31, "sp1Headline"), QStringLiteral("Leaves home!"));
   m_page->whatNotes->moveCursor(QTextCursor::End);
   QTest::keyClicks(m_page->whatNotes, QStringLiteral(", alone"));
-  QCOMPARE(cell(31, "sp1Notes"), QStringLiteral("At night, alone"));
+  QTRY_COMPARE(cell(31, "sp1Notes"), QStringLiteral("At night, alone"));
   QCOMPARE(cell(31, "jo1Notes"), QString());
   QCOMPARE(cell(40, "sp1Headline"), QStringLiteral("Other story"));
 

@@ -1,0 +1,46 @@
+#pragma once
+
+// What the benchmarks that time a widget's painting share: a message service that shows
+// nothing, a counter of a widget's paint events and the wait for them.
+#include "core/app/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+namespace BenchWidgets {
+
+// Answers every message dialog with its action button and shows nothing.
+class SilentMessages final : public MessageService {
+public:
+  Answer show(const MessageDialog& dialog) override {
+    messages << dialog.Message;
+    return Answer::Action;
+  }
+  QStringList messages;
+};
+
+// Counts the paint events of a widget.
+class PaintCounter final : public QObject {
+public:
+  using QObject::QObject;
+  int paints = 0;
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// Runs the event loop until the counted widget has painted (at most limitMs after the
+// timer's start), then until the loop answers the next event.
+inline void waitPainted(const PaintCounter& counter, const QElapsedTimer& timer, qint64 limitMs) {
+  while (counter.paints == 0 && timer.elapsed() < limitMs) QCoreApplication::processEvents();
+  bool answered = false;
+  QTimer::singleShot(0, [&answered] { answered = true; });
+  while (!answered) QCoreApplication::processEvents();
+}
+
+}  // namespace BenchWidgets

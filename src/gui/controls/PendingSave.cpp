@@ -1,0 +1,166 @@
+#include "gui/controls/PendingSave.h"
+
+#include "core/app/Dialogs.h"
+#include "core/app/Globals.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+// Every pending save alive, in the order they were made.
+QList<PendingSave*> g_all;
+// Told in the run of failures going on: since the last write that succeeded.
+PendingSave::Told g_told;
+
+const QString kLockedFields = QStringLiteral(
+    "The fields where this happened are read-only now, and what you typed in them is kept on "
+    "screen. Once the database can be written again, open the project anew: what you typed is "
+    "saved then, and the fields take changes again.");
+
+QList<QPointer<PendingSave>> alive() {
+  QList<QPointer<PendingSave>> all;
+  for (PendingSave* save : std::as_const(g_all)) all << save;
+  return all;
+}
+}  // namespace
+
+PendingSave::PendingSave(QObject* owner) : QObject(owner), m_pause(new QTimer(this)) {
+  m_pause->setSingleShot(true);
+  m_pause->setInterval(PauseMs);
+  connect(m_pause, &QTimer::timeout, this, [this] {
+    // Not under a dialog the writer is answering: after it.
+    if (QApplication::activeModalWidget())
+      m_pause->start();
+    else
+      flush();
+  });
+  g_all.append(this);
+}
+
+PendingSave::~PendingSave() { g_all.removeOne(this); }
+
+void PendingSave::watch(QWidget* control) { control->installEventFilter(this); }
+
+bool PendingSave::eventFilter(QObject* watched, QEvent* event) {
+  // Written right after the focus has moved on, so that a message it brings does not stand
+  // in the middle of the move; a dialog that took the focus (a message of this write among
+  // them) is answered first, and the pause goes on.
+  if (event->type() == QEvent::FocusOut && isPending())
+    QTimer::singleShot(0, this, [this] {
+      if (!QApplication::activeModalWidget()) flush();
+    });
+  return QObject::eventFilter(watched, event);
+}
+
+void PendingSave::changed(Write write) {
+  m_write = std::move(write);
+  ++m_changes;
+  m_pause->start();
+}
+
+void PendingSave::chosen(Write write) {
+  changed(std::move(write));
+  flush();
+}
+
+void PendingSave::discard() {
+  m_pause->stop();
+  m_write = {};
+}
+
+PendingSave::Outcome PendingSave::run(QStringList& reasons) {
+  m_pause->stop();
+  const quint64 change = m_changes;
+  // A copy: the write may bring a change of its own.
+  const Write write = m_write;
+  HeldMessages held;
+  const bool written = write();
+  reasons = held.texts();
+  if (written) {
+    if (m_changes == change) m_write = {};
+    g_told = {};
+    return Outcome::Written;
+  }
+  if (held.has(HeldMessages::Kind::ProjectGone)) {
+    // Nothing can take the change any more.
+    if (m_changes == change) m_write = {};
+    return Outcome::Gone;
+  }
+  return held.has(HeldMessages::Kind::Lasting) ? Outcome::Lasting : Outcome::Failed;
+}
+
+bool PendingSave::flush() {
+  if (!isPending()) return true;
+  QStringList reasons;
+  const Outcome outcome = run(reasons);
+  if (outcome == Outcome::Written) return true;
+  const bool lasting = outcome != Outcome::Failed;
+  // Said by the main window; without it the project's rows are as good as read-only.
+  if (lasting && onLasting) onLasting();
+  if (reasons.isEmpty() || (lasting ? g_told.lasting : g_told.failure)) return !isPending();
+  g_told.failure = true;
+  g_told.lasting = g_told.lasting || lasting;
+  if (outcome == Outcome::Lasting) {
+    Globals::MsgBox(reasons.join(QLatin1Char('\n')), kLockedFields);
+  } else {
+    for (const QString& reason : std::as_const(reasons)) Dialogs::plain(reason);
+  }
+  return !isPending();
+}
+
+void PendingSave::settle() {
+  while (isPending()) {
+    QStringList reasons;
+    const Outcome outcome = run(reasons);
+    if (outcome == Outcome::Written) return;
+    if (outcome == Outcome::Gone) {
+      for (const QString& reason : std::as_const(reasons)) Dialogs::plain(reason);
+      return;
+    }
+    // Without anyone to ask, nothing can be tried again.
+    if (!Dialogs::service()) {
+      discard();
+      return;
+    }
+    MessageDialog question;
+    question.icon = MessageDialog::Icon::Caution;
+    question.Message = QStringLiteral("What you typed has not been saved.");
+    reasons << QStringLiteral("Try again, or discard what you typed.");
+    question.Explanation = reasons.join(QStringLiteral("\n\n"));
+    question.ActionButton.Caption = QStringLiteral("Try Again");
+    question.AlternateActionButton = {QStringLiteral("Discard"), false, true};
+    if (question.ShowModal() == &question.AlternateActionButton) discard();
+  }
+}
+
+bool PendingSave::lies(const QObject* within) const {
+  if (!within) return true;
+  for (const QObject* o = parent(); o; o = o->parent())
+    if (o == within) return true;
+  return false;
+}
+
+bool PendingSave::flushAll(const QObject* within) {
+  bool all = true;
+  for (const QPointer<PendingSave>& save : alive())
+    if (save && save->lies(within) && !save->flush()) all = false;
+  return all;
+}
+
+void PendingSave::settleAll(const QObject* within) {
+  for (const QPointer<PendingSave>& save : alive())
+    if (save && save->lies(within)) save->settle();
+}
+
+void PendingSave::discardAll(const QObject* within) {
+  for (PendingSave* save : std::as_const(g_all))
+    if (save->lies(within)) save->discard();
+}
+
+PendingSave::Told PendingSave::told() { return g_told; }
+
+void PendingSave::setTold(Told told) { g_told = told; }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QTimer;
+class QWidget;
+
+// A change the writer made to a control that its panel stores in the open project. The write
+// waits until typing pauses, so that a key in a long note does not cost a write of the whole
+// note; it runs at once when a watched control loses the focus, when the owner flushes or
+// settles it (before its control shows another value) and when flushAll() or settleAll()
+// runs (the main window does so before it changes page or project, saves, exports, shows
+// the report and ends).
+//
+// A write that fails keeps the change pending: the control keeps the writer's value and stays
+// editable, and the next change (or flush) writes the whole value it holds then. A failure is
+// told once per run of failures (until a write succeeds anywhere), not per key. A cause that
+// lasts (the database or its folder cannot be written) is told with the news that the fields
+// turn read-only and how they become editable again, and onLasting locks them. A project found
+// deleted elsewhere is taken by the handler of Dialogs (the main window says so and closes the
+// project); the change is dropped.
+class PendingSave final : public QObject {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(PendingSave)
+public:
+  // Writes the value its control holds now and says whether it was written. Where the value
+  // goes is taken when the change is made; what the write reports is told as above.
+  using Write = std::function<bool()>;
+
+  // The pause after the last change before the write runs.
+  static constexpr int PauseMs = 400;
+
+  // owner: the control or panel the change belongs to, also the parent.
+  explicit PendingSave(QObject* owner);
+  ~PendingSave() override;
+
+  // Run after a write failed for a cause that lasts: the owner locks its controls.
+  std::function<void()> onLasting;
+
+  // The pending change is written when the control loses the focus.
+  void watch(QWidget* control);
+  // The value changed: write runs once typing pauses; each change restarts the pause.
+  void changed(Write write);
+  // The value changed by a choice (a button, a menu): written at once.
+  void chosen(Write write);
+  bool isPending() const { return static_cast<bool>(m_write); }
+  // Writes now when a change is pending; true when nothing is left unwritten.
+  bool flush();
+  // Before the control shows another value: writes now when a change is pending, and while
+  // that fails asks the writer whether to try again or to discard the change.
+  void settle();
+  // Drops the pending change unwritten.
+  void discard();
+
+  // The same for every pending save, or for those whose owner lies within the object.
+  static bool flushAll(const QObject* within = nullptr);
+  static void settleAll(const QObject* within = nullptr);
+  static void discardAll(const QObject* within = nullptr);
+
+  // Whether a failure, and one whose cause lasts, has been told in the run of failures
+  // going on (tests put back what they changed).
+  struct Told {
+    bool failure = false;
+    bool lasting = false;
+  };
+  static Told told();
+  static void setTold(Told told);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  enum class Outcome { Written, Failed, Lasting, Gone };
+  // Runs the pending write; reasons gets what it reported.
+  Outcome run(QStringList& reasons);
+  bool lies(const QObject* within) const;
+
+  Write m_write;
+  // Counts the changes: a write clears the change only when no other came meanwhile.
+  quint64 m_changes = 0;
+  QTimer* m_pause = nullptr;
+};
