@@ -15,11 +15,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 
 namespace {
 bool isInside(const QString& path, const QString& folder) {
@@ -64,6 +66,11 @@ QString printName(const QString& name) {
 HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
   setOpenLinks(false);
   setOpenExternalLinks(false);
+  m_rewrapTimer = new QTimer(this);
+  m_rewrapTimer->setObjectName(QStringLiteral("rewrapTimer"));
+  m_rewrapTimer->setSingleShot(true);
+  m_rewrapTimer->setInterval(kRewrapPauseMs);
+  connect(m_rewrapTimer, &QTimer::timeout, this, &HtmlView::rewrap);
   connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::linkClicked);
   connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
           [this](const QSizeF& laidOut) { m_laidOutHeight = laidOut.height(); });
@@ -79,6 +86,43 @@ void HtmlView::keepShaped(int from, int length) {
   const QTextBlock end = shown->findBlock(from + length).next();
   for (QTextBlock b = shown->findBlock(from); b.isValid() && b != end; b = b.next())
     b.layout()->setCacheEnabled(keep);
+}
+
+bool HtmlView::event(QEvent* event) {
+  if (event->type() != QEvent::Resize) return QTextBrowser::event(event);
+  // The view's own resize, which resizes its viewport (and so calls resizeEvent) in turn.
+  const auto* resize = static_cast<const QResizeEvent*>(event);
+  const bool widthChanged = resize->size().width() != resize->oldSize().width();
+  m_dragging = widthChanged && m_rewrapTimer->isActive() && lineWrapMode() == WidgetWidth;
+  if (widthChanged) m_rewrapTimer->start();
+  const bool handled = QTextBrowser::event(event);
+  m_dragging = false;
+  return handled;
+}
+
+void HtmlView::resizeEvent(QResizeEvent* event) {
+  // The viewport's resize. Wrapping the text anew shapes all of it again, which on every
+  // step of a drag made the step several times as slow: within a drag the text keeps its
+  // lines while they fit the view and is wrapped to the final width once the drag pauses.
+  // A single change of the width (the window maximised, a scroll bar shown) wraps at once.
+  const int width = event->size().width();
+  if (!m_dragging || width == event->oldSize().width()) {
+    QTextBrowser::resizeEvent(event);
+    return;
+  }
+  QTextDocument* shown = document();
+  if (shown->pageSize().width() > width) shown->setPageSize(QSizeF(qMax(0, width - kDragRoom), -1));
+  // The scroll bars follow the view's new height as ever.
+  QResizeEvent sameWidth(event->size(), QSize(width, event->oldSize().height()));
+  QTextBrowser::resizeEvent(&sameWidth);
+}
+
+void HtmlView::rewrap() {
+  if (lineWrapMode() != WidgetWidth || document()->pageSize().width() == viewport()->width())
+    return;
+  // As the viewport's resize from a size of another width wraps it.
+  QResizeEvent rewrapped(viewport()->size(), QSize(-1, -1));
+  QTextBrowser::resizeEvent(&rewrapped);
 }
 
 QString HtmlView::showPage(const QString& page) {

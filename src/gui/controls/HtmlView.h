@@ -7,6 +7,7 @@
 
 class QPagedPaintDevice;
 class QPrinter;
+class QTimer;
 
 // The application's web view. It shows a generated page through a new file of the run's
 // private page folder, loads nothing but that page and images of the resource folder,
@@ -21,6 +22,12 @@ public:
   // only draws its lines; a longer one is shaped anew for each paint, which saves the
   // memory the shapes of a long report would take.
   static constexpr int kKeptShapedUpTo = 100000;
+  // Changes of the view's width that follow one another within this time are a drag (of
+  // the window's edge): the text is wrapped anew to the width at hand once they pause.
+  static constexpr int kRewrapPauseMs = 200;
+  // In a drag that narrows the view, text wrapped wider than the view is wrapped anew this
+  // much narrower than the view, so that the next steps of the drag find it fitting.
+  static constexpr int kDragRoom = 64;
 
   explicit HtmlView(QWidget* parent = nullptr);
 
@@ -47,13 +54,23 @@ public:
 
   QVariant loadResource(int type, const QUrl& name) override;
 
+protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
 private:
   void linkClicked(const QUrl& url);
   // Lets the paragraphs from..from + length keep their shapes, or not (see kKeptShapedUpTo).
   void keepShaped(int from, int length);
+  // Wraps the text to the view's width, when a drag left it wrapped to another.
+  void rewrap();
   QUrl m_pageUrl;
   // The height of the part of the page laid out so far, in pixels.
   qreal m_laidOutHeight = 0;
   // Of the page shown before: its height in pixels over its characters.
   qreal m_heightPerCharacter = 0;
+  // Runs from a change of the view's width until the changes pause (kRewrapPauseMs).
+  QTimer* m_rewrapTimer = nullptr;
+  // True while the view's own resize in a drag is being handled.
+  bool m_dragging = false;
 };

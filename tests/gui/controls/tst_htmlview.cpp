@@ -7,6 +7,7 @@
 #include "gui/app/MainMenuBar.h"
 #include "gui/controls/HtmlView.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -34,6 +36,8 @@ private slots:
   void printsToPdf();
   void shortPageKeepsItsShapes_data();
   void shortPageKeepsItsShapes();
+  void dragWrapsOnceItPauses_data();
+  void dragWrapsOnceItPauses();
   void pageFolderGoneAfterQuit();  // last: ends the event loop
 
 private:
@@ -181,6 +185,68 @@ void TestHtmlView::shortPageKeepsItsShapes() {
     QCoreApplication::processEvents();
     QCOMPARE(view.grab().toImage(), reference.grab().toImage());
   }
+}
+
+void TestHtmlView::dragWrapsOnceItPauses_data() {
+  QTest::addColumn<QList<int>>("widths");  // the view's width at each step of the drag
+  QList<int> wider;
+  QList<int> narrower;
+  QList<int> outAndBack;
+  for (int i = 1; i <= 12; ++i) {
+    wider << 390 + 16 * i;
+    narrower << 390 - 12 * i;
+  }
+  for (int i = 1; i <= 12; ++i) outAndBack << 390 + 16 * (i <= 6 ? i : 12 - i);
+  QTest::newRow("wider") << wider;
+  QTest::newRow("narrower") << narrower;
+  QTest::newRow("out and back") << outAndBack;
+}
+
+void TestHtmlView::dragWrapsOnceItPauses() {
+  // Dragging the window's edge resizes the help panel step after step. Wrapping its text
+  // anew shapes all of it again, so a drag does that only now and then; at every step the
+  // text still fits the view, and once the drag pauses the view shows exactly what it
+  // shows when resized to the end width at once.
+  QFETCH(QList<int>, widths);
+  const QString page = PageTemplate::FillPage(
+      QStringLiteral("Heading – عنوان"),
+      QStringLiteral("<p>%1</p><p>كتاب جديد 故事 📖 <b>bold</b> %1</p>")
+          .arg(QStringLiteral("A word or two on the story's throughline. ").repeated(12)));
+  QWidget window;
+  window.resize(1200, 400);
+  HtmlView view(&window);
+  HtmlView reference(&window);
+  for (HtmlView* v : {&view, &reference}) {
+    v->setGeometry(v == &view ? 0 : 600, 0, 390, 300);
+    v->showPage(page);
+  }
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const auto* pause = view.findChild<QTimer*>(QStringLiteral("rewrapTimer"));
+  QVERIFY(pause);
+  QTRY_VERIFY(!pause->isActive());
+  const QTextDocument* shown = view.document();
+  QCOMPARE(shown->pageSize().width(), view.viewport()->width());
+
+  // The steps follow one another without a pause.
+  int wraps = 0;
+  for (const int width : widths) {
+    const qreal before = shown->pageSize().width();
+    view.resize(width, 300);
+    if (shown->pageSize().width() != before) ++wraps;
+    QVERIFY2(shown->pageSize().width() <= view.viewport()->width(),
+             qPrintable(QStringLiteral("text %1 wide in a view of %2")
+                            .arg(shown->pageSize().width())
+                            .arg(view.viewport()->width())));
+    QVERIFY(!view.horizontalScrollBar()->isVisible());
+    QVERIFY(shown->documentLayout()->documentSize().height() > 0);
+  }
+  QVERIFY2(wraps <= widths.size() / 3, qPrintable(QStringLiteral("%1 wraps").arg(wraps)));
+
+  reference.resize(widths.last(), 300);
+  QTRY_COMPARE(shown->pageSize().width(), view.viewport()->width());
+  QCOMPARE(view.verticalScrollBar()->maximum(), reference.verticalScrollBar()->maximum());
+  QCOMPARE(view.grab().toImage(), reference.grab().toImage());
 }
 
 void TestHtmlView::pageFolderGoneAfterQuit() {
