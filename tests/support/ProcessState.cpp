@@ -51,8 +51,7 @@ ProcessState::ProcessState()
       m_fileDialogs(FileDialogs::service()), m_view(NarvexView::current()),
       m_clock(Clock::fixedNow()), m_osText(OsVersion::textForTesting()),
       m_opening(EncDecDB::openingState()), m_maintenanceQuit(DbMaintenance::quitHandler()),
-      m_ownWords(SpellChecker::ownWords()),
-      m_hadPageFolder(PageFiles::hasFolder()) {
+      m_ownWords(SpellChecker::ownWords()), m_hadPageFolder(PageFiles::hasFolder()) {
   for (const QByteArray& name : overrideNames()) m_environment.append({name, readVariable(name)});
   for (const Saver& save : savers()) m_restorers.prepend(save());
 }
