@@ -182,6 +182,13 @@ void TestHtmlView::shortPageKeepsItsShapes() {
   for (const QSize size : {QSize(390, 300), QSize(311, 240), QSize(520, 300)}) {
     view.resize(size);
     reference.resize(size);
+    // Resizes in quick succession count as a drag, after which the text is wrapped anew
+    // once they pause: the two are compared once both have.
+    for (const HtmlView* v : {&view, &reference}) {
+      const auto* pause = v->findChild<QTimer*>(QStringLiteral("rewrapTimer"));
+      QVERIFY(pause);
+      QTRY_VERIFY(!pause->isActive());
+    }
     QCoreApplication::processEvents();
     QCOMPARE(view.grab().toImage(), reference.grab().toImage());
   }
@@ -222,13 +229,14 @@ void TestHtmlView::dragWrapsOnceItPauses() {
   }
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  const auto* pause = view.findChild<QTimer*>(QStringLiteral("rewrapTimer"));
+  auto* pause = view.findChild<QTimer*>(QStringLiteral("rewrapTimer"));
   QVERIFY(pause);
   QTRY_VERIFY(!pause->isActive());
   const QTextDocument* shown = view.document();
   QCOMPARE(shown->pageSize().width(), view.viewport()->width());
 
-  // The steps follow one another without a pause.
+  // The steps follow one another without a pause, however slowly this build runs them.
+  pause->setInterval(60 * 1000);
   int wraps = 0;
   for (const int width : widths) {
     const qreal before = shown->pageSize().width();
@@ -242,6 +250,10 @@ void TestHtmlView::dragWrapsOnceItPauses() {
     QVERIFY(shown->documentLayout()->documentSize().height() > 0);
   }
   QVERIFY2(wraps <= widths.size() / 3, qPrintable(QStringLiteral("%1 wraps").arg(wraps)));
+  // Then the drag pauses.
+  QVERIFY(pause->isActive());
+  pause->setInterval(HtmlView::kRewrapPauseMs);
+  pause->start();
 
   reference.resize(widths.last(), 300);
   QTRY_COMPARE(shown->pageSize().width(), view.viewport()->width());
