@@ -184,16 +184,6 @@ void chooseInList(wStart* window, qint64 id) {
   openProject(window, id, false);
 }
 
-// A text of n characters, in lines of 80 or without any line break.
-QString longText(qsizetype n, bool lines) {
-  QString text = QStringLiteral("The keeper climbs the stairs of the light and counts them again. ")
-                     .repeated(n / 64 + 1)
-                     .left(n);
-  if (lines)
-    for (qsizetype i = 80; i < text.size(); i += 81) text[i] = QLatin1Char('\n');
-  return text;
-}
-
 // The size of the project's export file in bytes.
 qint64 exportBytes(qint64 id) {
   const qint64 open = Globals::nx->id;
@@ -208,8 +198,8 @@ qint64 exportBytes(qint64 id) {
 bool fillLongTextProjects(Db& db, qint64& inLines, qint64& withoutBreaks, qint64& bytes) {
   qsizetype n = NarvexImport::maxFileBytes / kLongTextFields;
   for (int attempt = 0; attempt < 20; ++attempt) {
-    inLines = fillProject(db, longText(n, true));
-    withoutBreaks = fillProject(db, longText(n, false));
+    inLines = fillProject(db, BenchData::longText(n, true));
+    withoutBreaks = fillProject(db, BenchData::longText(n, false));
     if (inLines < 1 || withoutBreaks < 1) return false;
     bytes = std::max(exportBytes(inLines), exportBytes(withoutBreaks));
     if (bytes <= NarvexImport::maxFileBytes) return true;
@@ -379,7 +369,8 @@ int main(int argc, char** argv) {
         << BenchFigures::spreadText(s) << "\n";
   }
   // Made only now, so that the runs above list no such title.
-  const qint64 oneLine = fillProject(*Globals::db, QString(), longText(kOneLineLength, false));
+  const qint64 oneLine =
+      fillProject(*Globals::db, QString(), BenchData::longText(kOneLineLength, false));
   if (oneLine < 1) {
     out << "cannot prepare the project with long one-line values\n";
     return 1;

@@ -39,15 +39,6 @@ using BenchWidgets::SilentMessages;
 constexpr int kKeys = 40;
 constexpr qsizetype kNoteBytes = 2 * 1000 * 1000;
 
-// A note of n characters in lines of 80.
-QString note(qsizetype n) {
-  QString text = QStringLiteral("The keeper climbs the stairs of the light and counts them again. ")
-                     .repeated(n / 64 + 1)
-                     .left(n);
-  for (qsizetype i = 80; i < text.size(); i += 81) text[i] = QLatin1Char('\n');
-  return text;
-}
-
 // A project whose Main Character's first act holds the note as its notes, which its first
 // weaving card shows as well; 0 when it cannot be made.
 qint64 project(Db& db) {
@@ -57,7 +48,7 @@ qint64 project(Db& db) {
   Query card = db.query(
       QStringLiteral("INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, sp1Headline, "
                      "sp1Notes) VALUES (?, 1, 'Leaves home', ?)"),
-      {id, note(kNoteBytes)});
+      {id, BenchData::longText(kNoteBytes, true)});
   return card.exec() ? id : 0;
 }
 

@@ -8,6 +8,7 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace MainWindowFixture {
@@ -34,6 +35,12 @@ bool resizeContent(wStart* window, QSize size) {
     QApplication::processEvents();
   }
   return QTest::qWaitFor([content, size] { return content->size() == size; });
+}
+
+void showMaximized(wStart* window) {
+  window->showMaximized();
+  const QRect room = window->screen()->availableGeometry();
+  (void)QTest::qWaitFor([window, room] { return window->frameGeometry() == room; }, 2000);
 }
 
 }  // namespace MainWindowFixture

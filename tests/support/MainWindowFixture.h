@@ -13,4 +13,7 @@ wStart* open(const QString& dbPath);
 // Shows the window not maximised, its content (all below the menu bar) at the size given;
 // true once the content has that size.
 bool resizeContent(wStart* window, QSize size);
+// Shows the window maximised and waits until it fills the screen's room: a window manager
+// maximises it a moment later (without one it stays as it is, after two seconds).
+void showMaximized(wStart* window);
 }  // namespace MainWindowFixture

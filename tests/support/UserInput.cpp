@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -94,11 +95,27 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched->isWindowType() && event->spontaneous()) ++m_counts[event->type()];
+    // A capital letter comes with a release of Shift too: only the typed keys count.
+    if (watched->isWindowType() && event->spontaneous() && !isModifierRelease(event))
+      ++m_counts[event->type()];
     return false;
   }
 
 private:
+  static bool isModifierRelease(const QEvent* event) {
+    if (event->type() != QEvent::KeyRelease) return false;
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Alt:
+      case Qt::Key_AltGr:
+      case Qt::Key_Meta:
+        return true;
+      default:
+        return false;
+    }
+  }
+
   QHash<int, int> m_counts;
 };
 

@@ -29,6 +29,7 @@ QList<QPointer<PendingSave>> alive() {
 }  // namespace
 
 PendingSave::PendingSave(QObject* owner) : QObject(owner), m_pause(new QTimer(this)) {
+  m_pause->setObjectName(QStringLiteral("typingPause"));
   m_pause->setSingleShot(true);
   m_pause->setInterval(PauseMs);
   connect(m_pause, &QTimer::timeout, this, [this] {

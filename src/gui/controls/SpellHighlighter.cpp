@@ -68,6 +68,13 @@ QTextBlock nearTopOfView(const QWidget* view) {
   }
   return document->findBlockByNumber(low);
 }
+
+// The paragraph's text with its markup blanked, for a paragraph that starts where the one
+// before left the markup (its block state; none noted: outside). after gets where it ends.
+QString withoutMarkup(const QString& text, int stateBefore, SpellChecker::Markup& after) {
+  after = stateBefore > 0 ? SpellChecker::Markup(stateBefore) : SpellChecker::Markup::Outside;
+  return SpellChecker::blankMarkup(text, after);
+}
 }  // namespace
 
 SpellHighlighter::SpellHighlighter(QTextDocument* document, SpellChecker* checker, QWidget* view,
@@ -142,18 +149,16 @@ QString SpellHighlighter::checkedText(const QTextBlock& block) const {
   if (!m_skipMarkup) return block.text();
   // Where the paragraph before left the markup, as the last pass over it noted.
   const QTextBlock before = block.previous();
-  const int noted = before.isValid() ? before.userState() : -1;
-  auto state = noted > 0 ? SpellChecker::Markup(noted) : SpellChecker::Markup::Outside;
-  return SpellChecker::blankMarkup(block.text(), state);
+  SpellChecker::Markup after;
+  return withoutMarkup(block.text(), before.isValid() ? before.userState() : -1, after);
 }
 
 void SpellHighlighter::highlightBlock(const QString& whole) {
   QString text = whole;
   if (m_skipMarkup) {
-    const int before = previousBlockState();
-    auto state = before > 0 ? SpellChecker::Markup(before) : SpellChecker::Markup::Outside;
-    text = SpellChecker::blankMarkup(whole, state);
-    setCurrentBlockState(int(state));
+    SpellChecker::Markup after;
+    text = withoutMarkup(whole, previousBlockState(), after);
+    setCurrentBlockState(int(after));
   }
   if (!m_checker || text.isEmpty() || text.size() > kLongestCheckedBlock) return;
   if (!m_checker->isActive()) {

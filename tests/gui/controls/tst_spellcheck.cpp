@@ -175,10 +175,17 @@ void longTextKinds() {
 
 // A note long enough to be checked in view only, with a misspelt word a line; the last
 // line is given.
-QString longNote(const QString& lastLine) {
-  const QString line = QStringLiteral("the writre is a good story, the draft is well known\n");
+// A text long enough to be marked by the view's marks: line repeated, then lastLine.
+QString longNote(
+    const QString& lastLine,
+    const QString& line = QStringLiteral("the writre is a good story, the draft is well known\n")) {
   return line.repeated(SpellHighlighter::kCheckedWholeUpTo / line.size() * 5 / 4) + lastLine;
 }
+
+// Other long texts of the same words, whose misspelt words stand elsewhere than in
+// longNote's: a mark left over from the text before selects something else in them.
+const QString kOtherLine = QStringLiteral("well known is the draft, a good ztory is the story\n");
+const QString kThirdLine = QStringLiteral("a good draft is well known, the writre is the story\n");
 
 // The view's marks are the misspelt words of its text, and there are some.
 bool marksAreWords(const QWidget* area, const QStringList& misspelt) {
@@ -611,7 +618,7 @@ void TestSpellCheck::replacedLongTextIsMarkedAnew() {
   } else if (change == QLatin1String("short text")) {
     TextAreas::setPlainText(area, QStringLiteral("a good ztory"));
   } else if (change == QLatin1String("other long text")) {
-    TextAreas::setPlainText(area, longNote(QStringLiteral("a good ztory")));
+    TextAreas::setPlainText(area, longNote(QStringLiteral("a good ztory"), kOtherLine));
   } else {
     area->setFocus();
     QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
@@ -623,7 +630,7 @@ void TestSpellCheck::replacedLongTextIsMarkedAnew() {
     QTRY_VERIFY(viewMarks(area).isEmpty());
   else
     QTRY_VERIFY(marksAreWords(area, misspelt));
-  TextAreas::setPlainText(area, longNote(QStringLiteral("the story is well known")));
+  TextAreas::setPlainText(area, longNote(QStringLiteral("the story is well known"), kThirdLine));
   QTRY_VERIFY(marksAreWords(area, misspelt));
   if (editor) editor->close();
   QVERIFY(messages.entries().isEmpty());

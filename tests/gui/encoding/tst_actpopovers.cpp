@@ -167,7 +167,7 @@ void TestActPopovers::opensClearOfTheAct_data() {
 void TestActPopovers::opensClearOfTheAct() {
   QFETCH(QString, name);
   QFETCH(bool, maximised);
-  if (maximised) m_window->showMaximized();
+  if (maximised) MainWindowFixture::showMaximized(m_window);
   QApplication::processEvents();
   QVERIFY(UserInput::clickOnDisplay(opener(name), Press::Apart));
   QTRY_VERIFY(shownPopover());
@@ -230,7 +230,7 @@ void TestActPopovers::renderPopovers() {
   if (Shots::folder().isEmpty()) QSKIP("NARVEX_SHOTS not set");
   for (const bool maximised : {false, true}) {
     if (!maximised && m_window->screen()->availableSize().height() < 900) continue;
-    if (maximised) m_window->showMaximized();
+    if (maximised) MainWindowFixture::showMaximized(m_window);
     QTest::qWait(300);
     for (const char* name : kOpeners) {
       QVERIFY(UserInput::clickOnDisplay(opener(QString::fromLatin1(name)), Press::Apart));

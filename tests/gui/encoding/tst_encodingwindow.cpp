@@ -29,7 +29,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QWindow>
 
 #include <memory>
 #include <optional>
@@ -172,14 +171,10 @@ void TestEncodingWindow::signpostQuestionLeavesTheFieldsFree() {
     QVERIFY2(!covered.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())),
              qPrintable(w->objectName()));
 
-  QWindow* window = m_window->windowHandle();
-  const QPoint caption = card->sp_Headline()->mapTo(m_window, card->sp_Headline()->rect().center());
-  QTest::mousePress(window, Qt::LeftButton, {}, caption);
-  QApplication::processEvents();
-  QTest::mouseRelease(window, Qt::LeftButton, {}, caption);
+  QVERIFY(UserInput::clickOnDisplay(card->sp_Headline(), UserInput::Press::Apart));
   QTRY_VERIFY(!page || !page->isVisible());
   QTRY_COMPARE(QApplication::focusWidget(), card->sp_Headline());
-  for (const char c : QByteArrayLiteral("Hook")) QTest::keyClick(window, c);
+  QVERIFY(UserInput::typeOnDisplay(m_window, QStringLiteral("Hook")));
   QCOMPARE(card->sp_Headline()->text(), QStringLiteral("Hook"));
   QTRY_COMPARE(stored(mc, "sp1Headline").toString(), QStringLiteral("Hook"));
   QVERIFY(m_messages->messages().isEmpty());

@@ -9,6 +9,7 @@
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
+#include "support/ShownStart.h"
 #include "support/UserInput.h"
 
 #include "gui/controls/ElidedLabel.h"
@@ -27,7 +28,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBoundaryFinder>
 #include <QTreeWidget>
 
 #include <optional>
@@ -35,7 +35,6 @@
 
 namespace {
 constexpr int kEncodingPage = 7;
-const QChar kEllipsis(0x2026);
 
 // What a list cell gives the style to draw.
 struct Given {
@@ -68,23 +67,6 @@ QMap<Cell, Given> drawnCells(QAbstractItemView* list) {
   return recorder.given;
 }
 
-// Empty when shown is what a room that takes at most `most` characters shows of value: the
-// value itself, or a start of it cut between two characters as the reader sees them and
-// ended with the ellipsis; else what is wrong.
-QString wrongStart(const QString& shown, const QString& value, qsizetype most) {
-  if (shown == value) return value.size() <= most ? QString() : QStringLiteral("whole value");
-  if (!shown.endsWith(kEllipsis)) return QStringLiteral("no ellipsis: ") + shown.left(80);
-  QString kept = shown.chopped(1);
-  // A joining letter before the ellipsis keeps its joined form through a zero-width joiner.
-  if (kept.endsWith(QChar(0x200D))) kept.chop(1);
-  if (kept.isEmpty() || !value.startsWith(kept))
-    return QStringLiteral("not a start: ") + kept.left(80);
-  if (kept.size() > most) return QStringLiteral("%1 characters given").arg(kept.size());
-  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, value);
-  graphemes.setPosition(kept.size());
-  if (!graphemes.isAtBoundary()) return QStringLiteral("cut inside a character");
-  return {};
-}
 }  // namespace
 
 class TestOneLineValues : public QObject {
@@ -153,7 +135,7 @@ void TestOneLineValues::placesShowAStart() {
   // The project list.
   const Given title = drawnCells(projects).value({0, 0});
   QVERIFY(title.width > 0);
-  const QString listed = wrongStart(title.text, value, 4 * qsizetype(title.width));
+  const QString listed = ShownStart::wrong(title.text, value, 4 * qsizetype(title.width));
   QVERIFY2(listed.isEmpty(), qPrintable(listed));
   QCOMPARE(title.direction, direction);
   QCOMPARE(projects->topLevelItem(0)->text(0), value);
@@ -162,7 +144,7 @@ void TestOneLineValues::placesShowAStart() {
   auto* caption = qobject_cast<ElidedLabel*>(m_window->lblStoryCaption);
   QVERIFY(caption);
   const QString shown = caption->shownText();
-  const QString captioned = wrongStart(shown, value, 4 * qsizetype(caption->width()));
+  const QString captioned = ShownStart::wrong(shown, value, 4 * qsizetype(caption->width()));
   QVERIFY2(captioned.isEmpty(), qPrintable(captioned));
   QVERIFY(caption->fontMetrics().horizontalAdvance(shown) <= caption->contentsRect().width());
   QCOMPARE(caption->text(), value);
@@ -176,7 +158,7 @@ void TestOneLineValues::placesShowAStart() {
   for (int column = 1; column <= 7; ++column) {
     const Given headline = cells.value({0, column});
     QVERIFY(headline.width > 0);
-    const QString wrong = wrongStart(headline.text, value, 4 * qsizetype(headline.width));
+    const QString wrong = ShownStart::wrong(headline.text, value, 4 * qsizetype(headline.width));
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("column %1: ").arg(column) + wrong));
     QCOMPARE(headline.direction, direction);
     QCOMPARE(board->item(0, column)->text(), value);
@@ -203,7 +185,7 @@ void TestOneLineValues::placesShowAStart() {
                qPrintable(text.left(80)));
       named = named.mid(1, named.size() - 2);
     }
-    const QString wrong = wrongStart(named, value, 1000);
+    const QString wrong = ShownStart::wrong(named, value, 1000);
     QVERIFY2(wrong.isEmpty(), qPrintable(entry.message + QStringLiteral(": ") + wrong));
   }
 

@@ -48,10 +48,13 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -497,6 +500,8 @@ void TestPanelWrites::passingFailureKeepsTyping() {
   QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
   // A short busy wait, so that the test does not wait the program's own.
   sqlite3_busy_timeout(Globals::db->handle(), 50);
+  const auto wait =
+      qScopeGuard([] { sqlite3_busy_timeout(Globals::db->handle(), Db::DefaultBusyTimeoutMs); });
   QTest::keyClicks(control, QStringLiteral("abc"));
   QTRY_COMPARE(m_messages->messages(), QStringList{QStringLiteral("DB Error: database is locked")});
   QVERIFY(!isReadOnly(control));
@@ -510,7 +515,6 @@ void TestPanelWrites::passingFailureKeepsTyping() {
   QTest::keyClicks(control, QStringLiteral("f"));
   QTRY_COMPARE(stored(panel), before + QStringLiteral("abcdef"));
   QCOMPARE(m_messages->messages().size(), 1);
-  sqlite3_busy_timeout(Globals::db->handle(), Db::DefaultBusyTimeoutMs);
 }
 
 void TestPanelWrites::goneProjectToldOnceAndClosed_data() {
@@ -744,6 +748,17 @@ void TestPanelWrites::typingWrittenWhenTheWindowMovesOn() {
   QWidget* control = showPanel(panel);
   QVERIFY(control);
   const QString before = stored(panel);
+  // However slowly this build runs, only the event under test writes, not the pause.
+  QList<QPointer<QTimer>> pauses;
+  for (QTimer* pause : m_window->findChildren<QTimer*>(QStringLiteral("typingPause")))
+    pauses << pause;
+  QVERIFY(!pauses.isEmpty());
+  if (event != MoveOn::Pause)
+    for (QTimer* pause : pauses) pause->setInterval(60 * 1000);
+  const auto putBack = qScopeGuard([pauses] {
+    for (QTimer* pause : pauses)
+      if (pause) pause->setInterval(PendingSave::PauseMs);
+  });
   control->setFocus();
   QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
   const QString typed = UserInput::textOf(control) + QStringLiteral("Zq7");

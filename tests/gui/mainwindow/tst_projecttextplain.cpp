@@ -9,6 +9,7 @@
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
+#include "support/ShownStart.h"
 
 #include "gui/app/QtMessageService.h"
 #include "gui/controls/ElidedLabel.h"
@@ -18,6 +19,7 @@
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
+#include "core/text/OneLine.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -27,7 +29,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTreeWidget>
 
@@ -257,16 +258,10 @@ void TestProjectTextPlain::longTitleEndsWithEllipsis() {
     return;
   }
   // As much of the title as fits, cut between two characters, and the ellipsis.
-  const QChar ellipsis(0x2026);
+  const QChar ellipsis = OneLine::kEllipsis;
   QVERIFY2(shown.endsWith(ellipsis), qPrintable(shown));
-  QString kept = shown.chopped(1);
-  // A joining letter before the ellipsis keeps its joined form through a zero-width joiner.
-  if (kept.endsWith(QChar(0x200D))) kept.chop(1);
-  QVERIFY(!kept.isEmpty());
-  QVERIFY(title.startsWith(kept));
-  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, title);
-  graphemes.setPosition(kept.size());
-  QVERIFY(graphemes.isAtBoundary());
+  const QString wrong = ShownStart::wrong(shown, title, title.size());
+  QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
   QVERIFY(caption->fontMetrics().horizontalAdvance(shown) <= room.width());
   // The ellipsis stands where the title is cut: at the end it reads towards.
   const auto cut = std::find_if(runs.cbegin(), runs.cend(),
