@@ -6,8 +6,9 @@
 // the main window within 1.5 times the bare window. Also prints the main window alone in a
 // warm process, and how long a step of resizing the window takes (as dragging an edge
 // does, each step from the resize until the window is laid out and painted again) on each
-// of its pages, against a bare main window with ten empty tabs resized the same way. Goal:
-// the slowest page near the bare window.
+// of its pages, against a bare main window with ten empty tabs resized the same way, with
+// the processor time the program's main thread spends on a step beside it. Goal: the
+// slowest page near the bare window.
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -120,9 +121,24 @@ private:
   QSize m_size;
 };
 
-// One step of a drag: resizes the window and returns the milliseconds until it is laid out
-// and painted at its new size (at most five seconds).
-double resizeStep(QWidget* window, QSize size) {
+// The processor time of the calling thread, in milliseconds.
+double threadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// A drag's steps: the milliseconds of each until the window was painted again, and the
+// processor time of the main thread in each.
+struct Drag {
+  BenchFigures::Samples steps;
+  BenchFigures::Samples mainThread;
+};
+
+// One step of a drag: resizes the window and adds the milliseconds until it is laid out
+// and painted at its new size (at most five seconds) to the drag.
+void resizeStep(QWidget* window, QSize size, Drag* drag = nullptr) {
+  const double cpuStart = threadMs();
   PaintWatch watch(window, size);
   qApp->installEventFilter(&watch);
   QElapsedTimer timer;
@@ -134,25 +150,27 @@ double resizeStep(QWidget* window, QSize size) {
   guard.start(5000);
   if (!watch.painted) watch.loop.exec();
   qApp->removeEventFilter(&watch);
-  return watch.painted ? static_cast<double>(timer.nsecsElapsed()) / 1e6 : -1;
+  if (!drag) return;
+  drag->steps.add(watch.painted ? static_cast<double>(timer.nsecsElapsed()) / 1e6 : -1);
+  drag->mainThread.add(threadMs() - cpuStart);
 }
 
 // The steps of a drag of the window's corner outwards from its least size and back again.
-BenchFigures::Samples dragCorner(QWidget* window) {
+Drag dragCorner(QWidget* window) {
   constexpr int kSteps = 12;
   constexpr QSize kStep(16, 10);
   const QSize start = window->minimumSize().expandedTo(QSize(1280, 800));
   resizeStep(window, start);
-  BenchFigures::Samples steps;
+  Drag drag;
   for (int i = 1; i <= 2 * kSteps; ++i) {
     const int out = i <= kSteps ? i : 2 * kSteps - i;
-    steps.add(resizeStep(window, start + out * kStep));
+    resizeStep(window, start + out * kStep, &drag);
   }
-  return steps;
+  return drag;
 }
 
 // A bare main window whose tab panel holds ten empty pages, resized the same way.
-BenchFigures::Samples dragBareWindow() {
+Drag dragBareWindow() {
   QMainWindow window;
   auto* panel = new QTabWidget(&window);
   for (int i = 0; i < 10; ++i) panel->addTab(new QWidget(), QStringLiteral("Page %1").arg(i));
@@ -164,8 +182,8 @@ BenchFigures::Samples dragBareWindow() {
 
 // The steps of a drag on each page of the main window, by the page's caption, in the
 // order of the pages.
-QList<std::pair<QString, BenchFigures::Samples>> dragOnEveryPage() {
-  QList<std::pair<QString, BenchFigures::Samples>> pages;
+QList<std::pair<QString, Drag>> dragOnEveryPage() {
+  QList<std::pair<QString, Drag>> pages;
   wStart* window = wStart::instance();
   BenchDisplay::showAndWait(window);
   for (int page = 0; page < window->tpMain->count(); ++page) {
@@ -175,6 +193,10 @@ QList<std::pair<QString, BenchFigures::Samples>> dragOnEveryPage() {
   }
   delete window;
   return pages;
+}
+
+QString mainThreadText(const Drag& drag) {
+  return QStringLiteral(", main thread %1 ms").arg(drag.mainThread.median(), 0, 'f', 2);
 }
 
 QString line(const char* name, const BenchFigures::Samples& s, double reference) {
@@ -198,8 +220,8 @@ int main(int argc, char** argv) {
   const Times main = childRuns(self, QStringLiteral("main"));
   openApplication();
   const BenchFigures::Samples warm = warmMainWindow();
-  const BenchFigures::Samples bareDrag = dragBareWindow();
-  const QList<std::pair<QString, BenchFigures::Samples>> pageDrags = dragOnEveryPage();
+  const Drag bareDrag = dragBareWindow();
+  const QList<std::pair<QString, Drag>> pageDrags = dragOnEveryPage();
 
   QTextStream out(stdout);
   out << "windows shown on " << display.description() << "\n";
@@ -213,15 +235,17 @@ int main(int argc, char** argv) {
   BenchFigures::figure(out, QStringLiteral("main window, warm process"), warm);
 
   // A resize step against the bare window's (a median of steps each).
-  const double bareStep = bareDrag.median();
+  const double bareStep = bareDrag.steps.median();
   BenchFigures::printLine(out, QStringLiteral("resize a bare window with ten tabs, one step"),
-                          bareDrag, bareStep);
+                          bareDrag.steps, bareStep);
+  out << "  resize a bare window with ten tabs" << mainThreadText(bareDrag) << "\n";
   std::pair<QString, BenchFigures::Samples> slowest;
-  for (const auto& [page, steps] : pageDrags) {
+  for (const auto& [page, drag] : pageDrags) {
+    const BenchFigures::Samples& steps = drag.steps;
     out << "  resize the window on page " << page
         << ", one step: " << QString::number(steps.median(), 'f', 2) << " ms"
         << BenchFigures::spreadText(steps) << ", ratio "
-        << QString::number(steps.median() / bareStep, 'f', 2) << "\n";
+        << QString::number(steps.median() / bareStep, 'f', 2) << mainThreadText(drag) << "\n";
     if (steps.median() > slowest.second.median()) slowest = {page, steps};
   }
   out << "slowest page: " << slowest.first << "\n";
