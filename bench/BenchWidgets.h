@@ -1,7 +1,10 @@
 #pragma once
 
-// What the benchmarks that time a widget's painting share: a message service that shows
-// nothing, a counter of a widget's paint events and the wait for them.
+// What the benchmarks that time a widget's painting share: the opening of the application as
+// the program's start does it, a message service that shows nothing, a counter of a widget's
+// paint events and the wait for them.
+#include "gui/app/App.h"
+
 #include "core/app/Dialogs.h"
 
 #include <QCoreApplication>
@@ -12,6 +15,15 @@
 #include <QTimer>
 
 namespace BenchWidgets {
+
+// Makes the helper operations and an empty model and opens the shipped database, as the
+// program's start does; the application object must exist.
+inline void openApplication() {
+  const App::Steps steps = App::defaultSteps();
+  steps.makeMf();
+  steps.makeNx();
+  steps.dbConnect();
+}
 
 // Answers every message dialog with its action button and shows nothing.
 class SilentMessages final : public MessageService {

@@ -73,10 +73,7 @@ int main(int argc, char** argv) {
   SilentMessages messages;
   Dialogs::install(&messages);
   App app(argc, argv);
-  const App::Steps steps = App::defaultSteps();
-  steps.makeMf();
-  steps.makeNx();
-  steps.dbConnect();
+  BenchWidgets::openApplication();
 
   // The system's English dictionary, else the small one of the tests.
   const QString words = data.filePath(QStringLiteral("Dictionary.txt"));

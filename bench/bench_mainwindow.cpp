@@ -12,6 +12,7 @@
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
+#include "BenchWidgets.h"
 
 #include "gui/app/App.h"
 #include "gui/controls/TabPanel.h"
@@ -31,20 +32,13 @@
 namespace {
 QElapsedTimer g_sinceStart;
 
-void openApplication() {
-  const App::Steps steps = App::defaultSteps();
-  steps.makeMf();
-  steps.makeNx();
-  steps.dbConnect();
-}
-
 // One child run: prints the milliseconds from its start to the window shown.
 int child(const QString& mode) {
   int argc = 1;
   char name[] = "bench";
   char* argv[] = {name, nullptr};
   App app(argc, argv);
-  openApplication();
+  BenchWidgets::openApplication();
   QWidget* window = nullptr;
   if (mode == QLatin1String("main")) {
     window = wStart::instance();
@@ -218,7 +212,7 @@ int main(int argc, char** argv) {
   const QString self = QCoreApplication::applicationFilePath();
   const Times bare = childRuns(self, QStringLiteral("bare"));
   const Times main = childRuns(self, QStringLiteral("main"));
-  openApplication();
+  BenchWidgets::openApplication();
   const BenchFigures::Samples warm = warmMainWindow();
   const Drag bareDrag = dragBareWindow();
   const QList<std::pair<QString, Drag>> pageDrags = dragOnEveryPage();

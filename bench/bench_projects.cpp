@@ -18,6 +18,7 @@
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
+#include "BenchWidgets.h"
 
 #include "gui/app/App.h"
 #include "gui/controls/TabPanel.h"
@@ -221,10 +222,7 @@ int childRun(qint64 id) {
   char name[] = "bench";
   char* argv[] = {name, nullptr};
   App app(argc, argv);
-  const App::Steps steps = App::defaultSteps();
-  steps.makeMf();
-  steps.makeNx();
-  steps.dbConnect();
+  BenchWidgets::openApplication();
   QTextStream out(stdout);
   wStart* window = wStart::instance();
   BenchDisplay::showAndWait(window);
@@ -287,10 +285,7 @@ int main(int argc, char** argv) {
     BenchDisplay::showAndWait(&window);
   });
 
-  const App::Steps steps = App::defaultSteps();
-  steps.makeMf();
-  steps.makeNx();
-  steps.dbConnect();
+  BenchWidgets::openApplication();
   const qint64 id = Globals::db ? fillProject(*Globals::db) : 0;
   if (id < 1) {
     out << "cannot prepare the project\n";

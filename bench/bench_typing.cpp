@@ -110,10 +110,7 @@ int main(int argc, char** argv) {
   SilentMessages messages;
   Dialogs::install(&messages);
   App app(argc, argv);
-  const App::Steps steps = App::defaultSteps();
-  steps.makeMf();
-  steps.makeNx();
-  steps.dbConnect();
+  BenchWidgets::openApplication();
   const qint64 id = Globals::db ? project(*Globals::db) : 0;
   if (id < 1) {
     out << "cannot prepare the project\n";
