@@ -283,14 +283,20 @@ bool Db::open(bool mustExist) {
     m_error = QStringLiteral("database file does not exist");
     return false;
   }
-  int flags = SQLITE_OPEN_READWRITE | (mustExist ? 0 : SQLITE_OPEN_CREATE);
+  sqlite3* handle = openHandle(SQLITE_OPEN_READWRITE | (mustExist ? 0 : SQLITE_OPEN_CREATE));
+  if (!handle) return false;
+  m_conn = std::make_shared<DbConnection>(DbConnection{this, handle});
+  return true;
+}
+
+sqlite3* Db::openHandle(int flags) {
   sqlite3* handle = nullptr;
   const QByteArray path = m_path.toUtf8();
   int rc = sqlite3_open_v2(path.constData(), &handle, flags, nullptr);
   if (rc != SQLITE_OK) {
     m_error = lastMessage(handle);
     sqlite3_close(handle);
-    return false;
+    return nullptr;
   }
   // A file another process is writing to waits for its lock instead of failing at once
   // (which the opening would take for a file that does not fit the key).
@@ -300,11 +306,37 @@ bool Db::open(bool mustExist) {
     if (rc != SQLITE_OK) {
       m_error = lastMessage(handle);
       sqlite3_close(handle);
-      return false;
+      return nullptr;
     }
   }
+  return handle;
+}
+
+void Db::setBusyTimeout(int ms) {
+  m_busyTimeoutMs = ms;
+  if (m_conn) sqlite3_busy_timeout(m_conn->handle, ms);
+}
+
+void Db::regainWrites() {
+  if (!m_conn) return;
+  sqlite3* current = m_conn->handle;
+  if (sqlite3_db_readonly(current, "main") != 1 || sqlite3_next_stmt(current, nullptr) ||
+      !sqlite3_get_autocommit(current) || !QFileInfo(m_path).isWritable())
+    return;
+  const QString error = m_error;
+  sqlite3* handle = openHandle(SQLITE_OPEN_READWRITE);
+  m_error = error;
+  if (!handle) return;
+  // Still read-only (the system refuses the write), or no longer the file the key fits:
+  // the connection stays as it is.
+  if (sqlite3_db_readonly(handle, "main") != 0 ||
+      sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
+          SQLITE_OK) {
+    sqlite3_close(handle);
+    return;
+  }
+  close();
   m_conn = std::make_shared<DbConnection>(DbConnection{this, handle});
-  return true;
 }
 
 // sqlite3_close_v2 keeps the handle until the last statement on it is finalized; those

@@ -93,15 +93,20 @@ public:
   bool hasEncryptionKey() const { return !m_key.isEmpty(); }
 
   // How long a statement waits for a lock another connection or process holds before
-  // it fails with "database is locked".
+  // it fails with "database is locked". A change applies to the open connection at once.
   static constexpr int DefaultBusyTimeoutMs = 5000;
-  void setBusyTimeout(int ms) { m_busyTimeoutMs = ms; }
+  void setBusyTimeout(int ms);
+  int busyTimeout() const { return m_busyTimeoutMs; }
 
   // Opens the file (creating it when absent unless mustExist) and keys it.
   bool open(bool mustExist = false);
   bool open(const QString& path, const QByteArray& key = {}, bool mustExist = false);
   void close();
   bool isOpen() const { return m_conn != nullptr; }
+  // SQLite opens a file it may not write read-only, and the connection stays so when the
+  // file becomes writable. This opens it anew, read-write, once the file allows it; nothing
+  // happens while a statement or a transaction of the connection is open.
+  void regainWrites();
 
   // Runs one or more statements without results. True on success.
   bool exec(const QString& sql);
@@ -123,6 +128,9 @@ public:
 private:
   friend class Query;
   bool consumeInjectedFailure();
+  // A new handle on the file with the flags, waiting for locks and keyed; null (with the
+  // error text) when that fails.
+  sqlite3* openHandle(int flags);
   void setError(const QString& text) { m_error = text; }
   std::shared_ptr<DbConnection> m_conn;
   QString m_path;
