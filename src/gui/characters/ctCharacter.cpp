@@ -187,10 +187,10 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
   Anchors::lock(tpDimension, Anchors::All);
   m_saveLock.setControls({txtCharacterName, taCharacterNotes[0], taCharacterNotes[1],
                           taCharacterNotes[2], taCharacterNotes[3], cbSex, rgTeam});
-  m_save = new PendingSave(this);
-  m_save->watch(txtCharacterName);
-  for (QPlainTextEdit* area : taCharacterNotes) m_save->watch(area);
-  m_save->onLasting = [this] { m_saveLock.lock(); };
+  m_save = new PendingSave(this,
+                           {txtCharacterName, taCharacterNotes[0], taCharacterNotes[1],
+                            taCharacterNotes[2], taCharacterNotes[3]},
+                           [this] { m_saveLock.lock(); });
 
   connect(rgTeam, &RadioGroup::SelectionChanged, this, &ctCharacter::rgTeam_SelectionChanged);
   connect(txtCharacterName, &QLineEdit::textChanged, this,

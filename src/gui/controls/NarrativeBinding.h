@@ -31,11 +31,11 @@ Control* bound(QWidget* parent, const char* name, const char* column) {
 // must outlive the connection: connect with the panel that owns it as context.
 template <class Control>
 auto saver(NarrativeProtocol& protocol, Control* control) {
-  auto* pending = new PendingSave(control);
-  pending->onLasting = [&protocol] { protocol.lockSaving(); };
   constexpr bool typed =
       std::is_base_of_v<QLineEdit, Control> || std::is_base_of_v<QPlainTextEdit, Control>;
-  if constexpr (typed) pending->watch(control);
+  QList<QWidget*> watched;
+  if constexpr (typed) watched << control;
+  auto* pending = new PendingSave(control, watched, [&protocol] { protocol.lockSaving(); });
   return [&protocol, control, pending] {
     protocol.saveIfLive([control, pending] {
       const PendingSave::Write write = [control, id = openProjectId()] {

@@ -28,7 +28,9 @@ QList<QPointer<PendingSave>> alive() {
 }
 }  // namespace
 
-PendingSave::PendingSave(QObject* owner) : QObject(owner), m_pause(new QTimer(this)) {
+PendingSave::PendingSave(QObject* owner, const QList<QWidget*>& watched, Lock lock)
+    : QObject(owner), m_lock(std::move(lock)), m_pause(new QTimer(this)) {
+  Q_ASSERT_X(m_lock, "PendingSave", "the owner's lock is required");
   m_pause->setObjectName(QStringLiteral("typingPause"));
   m_pause->setSingleShot(true);
   m_pause->setInterval(PauseMs);
@@ -39,12 +41,11 @@ PendingSave::PendingSave(QObject* owner) : QObject(owner), m_pause(new QTimer(th
     else
       flush();
   });
+  for (QWidget* control : watched) control->installEventFilter(this);
   g_all.append(this);
 }
 
 PendingSave::~PendingSave() { g_all.removeOne(this); }
-
-void PendingSave::watch(QWidget* control) { control->installEventFilter(this); }
 
 bool PendingSave::eventFilter(QObject* watched, QEvent* event) {
   // Written right after the focus has moved on, so that a message it brings does not stand
@@ -101,7 +102,7 @@ bool PendingSave::flush() {
   if (outcome == Outcome::Written) return true;
   const bool lasting = outcome != Outcome::Failed;
   // Said by the main window; without it the project's rows are as good as read-only.
-  if (lasting && onLasting) onLasting();
+  if (lasting) m_lock();
   if (reasons.isEmpty() || (lasting ? g_told.lasting : g_told.failure)) return !isPending();
   g_told.failure = true;
   g_told.lasting = g_told.lasting || lasting;

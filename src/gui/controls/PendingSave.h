@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 #include <functional>
@@ -18,9 +19,9 @@ class QWidget;
 // editable, and the next change (or flush) writes the whole value it holds then. A failure is
 // told once per run of failures (until a write succeeds anywhere), not per key. A cause that
 // lasts (the database or its folder cannot be written) is told with the news that the fields
-// turn read-only and how they become editable again, and onLasting locks them. A project found
-// deleted elsewhere is taken by the handler of Dialogs (the main window says so and closes the
-// project); the change is dropped.
+// turn read-only and how they become editable again, and the owner's lock locks them. A
+// project found deleted elsewhere is taken by the handler of Dialogs (the main window says so
+// and closes the project); the change is dropped.
 class PendingSave final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(PendingSave)
@@ -28,19 +29,17 @@ public:
   // Writes the value its control holds now and says whether it was written. Where the value
   // goes is taken when the change is made; what the write reports is told as above.
   using Write = std::function<bool()>;
+  // What the owner does after a write failed for a cause that lasts: it locks its controls.
+  using Lock = std::function<void()>;
 
   // The pause after the last change before the write runs.
   static constexpr int PauseMs = 400;
 
-  // owner: the control or panel the change belongs to, also the parent.
-  explicit PendingSave(QObject* owner);
+  // owner: the control or panel the change belongs to, also the parent. watched: the
+  // controls whose loss of the focus writes the change at once. lock: see Lock; required.
+  PendingSave(QObject* owner, const QList<QWidget*>& watched, Lock lock);
   ~PendingSave() override;
 
-  // Run after a write failed for a cause that lasts: the owner locks its controls.
-  std::function<void()> onLasting;
-
-  // The pending change is written when the control loses the focus.
-  void watch(QWidget* control);
   // The value changed: write runs once typing pauses; each change restarts the pause.
   void changed(Write write);
   // The value changed by a choice (a button, a menu): written at once.
@@ -78,6 +77,7 @@ private:
   bool lies(const QObject* within) const;
 
   Write m_write;
+  Lock m_lock;
   // Counts the changes: a write clears the change only when no other came meanwhile.
   quint64 m_changes = 0;
   QTimer* m_pause = nullptr;

@@ -185,10 +185,10 @@ void ctCardboardDetails::attachHandlers() {
   const QList<QWidget*> saved{msp_Headline, msp_Notes, mjo_Headline, mjo_Notes, msbtnSignposts};
   m_saveLock.setControls(saved);
   for (QWidget* control : saved) {
-    auto* pending = new PendingSave(control);
-    pending->onLasting = [this] { m_saveLock.lock(); };
-    if (control != msbtnSignposts) pending->watch(control);
-    m_pending.insert(control, pending);
+    // The signposts are chosen, never typed.
+    const QList<QWidget*> watched =
+        control == msbtnSignposts ? QList<QWidget*>() : QList<QWidget*>{control};
+    m_pending.insert(control, new PendingSave(control, watched, [this] { m_saveLock.lock(); }));
   }
   connect(msbtnSignposts, &SegmentedButton::Pressed, this,
           &ctCardboardDetails::sbtnSignposts_Pressed);

@@ -180,9 +180,7 @@ void ctGenre::connectHandlers() {
   connect(btnAction, &QPushButton::clicked, this, &ctGenre::btnAction_Pressed);
   connect(btnRemoveGenre, &QPushButton::clicked, this, &ctGenre::btnRemoveGenre_Pressed);
   m_saveLock.setControls({taGenreNotes});
-  m_notesSave = new PendingSave(taGenreNotes);
-  m_notesSave->watch(taGenreNotes);
-  m_notesSave->onLasting = [this] { m_saveLock.lock(); };
+  m_notesSave = new PendingSave(taGenreNotes, {taGenreNotes}, [this] { m_saveLock.lock(); });
   connect(taGenreNotes, &QPlainTextEdit::textChanged, this, &ctGenre::taGenreNotes_TextChanged);
   connect(Button1, &QPushButton::clicked, this, &ctGenre::Button1_Pressed);
 }

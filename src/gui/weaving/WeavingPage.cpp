@@ -86,14 +86,11 @@ WeavingPage::WeavingPage(QWidget* page) : Page(page, PageNavigation::Weaving) {
 
   tabOrder({whatHeadline, btnAction, whatNotes});
 
-  m_headlineSave = new PendingSave(whatHeadline);
-  m_headlineSave->watch(whatHeadline);
-  m_notesSave = new PendingSave(whatNotes);
-  m_notesSave->watch(whatNotes);
   // A failure whose cause lasts has been told: the fields take no more typing until a card is
   // shown again, and keep what was typed.
-  for (PendingSave* pending : {m_headlineSave, m_notesSave})
-    pending->onLasting = [this] { setFieldsEditable(false); };
+  const PendingSave::Lock lock = [this] { setFieldsEditable(false); };
+  m_headlineSave = new PendingSave(whatHeadline, {whatHeadline}, lock);
+  m_notesSave = new PendingSave(whatNotes, {whatNotes}, lock);
 
   connect(ctWeaving1, &ctWeaving::ParentInfo, this, &WeavingPage::ctWeaving1_ParentInfo);
   connect(whatHeadline, &QLineEdit::textChanged, this, &WeavingPage::whatHeadline_TextChanged);

@@ -342,7 +342,7 @@ void TestApp::logoCache() {
 void TestApp::fileQuitEndsTheRun() {
   QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
   QObject owner;
-  auto* pending = new PendingSave(&owner);
+  auto* pending = new PendingSave(&owner, {}, [] {});
   int written = 0;
   pending->changed([&written] { return ++written > 0; });
   QTimer::singleShot(0, qApp, [] { MainMenuBar::instance()->FileQuit->trigger(); });
