@@ -1,12 +1,14 @@
 #include "gui/controls/PendingSave.h"
 
+#include "gui/controls/TextAreas.h"
+
+#include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
-#include <QList>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,6 +22,11 @@ const QString kLockedFields = QStringLiteral(
     "The fields where this happened are read-only now, and what you typed in them is kept on "
     "screen. Once the database can be written again, open the project anew: what you typed is "
     "saved then, and the fields take changes again.");
+const QString kWaysOut =
+    QStringLiteral("Try Again saves it once the database takes it. Discard leaves it unsaved.");
+const QString kWaysOutWithCopy = QStringLiteral(
+    "Try Again saves it once the database takes it. Discard leaves it unsaved and "
+    "puts it on the clipboard, so that you can paste it elsewhere.");
 
 QList<QPointer<PendingSave>> alive() {
   QList<QPointer<PendingSave>> all;
@@ -41,7 +48,10 @@ PendingSave::PendingSave(QObject* owner, const QList<QWidget*>& watched, Lock lo
     else
       flush();
   });
-  for (QWidget* control : watched) control->installEventFilter(this);
+  for (QWidget* control : watched) {
+    control->installEventFilter(this);
+    m_watched << control;
+  }
   g_all.append(this);
 }
 
@@ -80,6 +90,8 @@ PendingSave::Outcome PendingSave::run(QStringList& reasons) {
   // A copy: the write may bring a change of its own.
   const Write write = m_write;
   HeldMessages held;
+  // A file that turned writable since the connection found it read-only takes this write.
+  if (Globals::db) Globals::db->regainWrites();
   const bool written = write();
   reasons = held.texts();
   if (written) {
@@ -114,6 +126,14 @@ bool PendingSave::flush() {
   return !isPending();
 }
 
+QString PendingSave::typedText() const {
+  QStringList texts;
+  for (const QPointer<QWidget>& control : m_watched)
+    if (const QString text = control ? TextAreas::plainText(control) : QString(); !text.isEmpty())
+      texts << text;
+  return texts.join(QStringLiteral("\n\n"));
+}
+
 void PendingSave::settle() {
   while (isPending()) {
     QStringList reasons;
@@ -128,14 +148,17 @@ void PendingSave::settle() {
       discard();
       return;
     }
+    const QString typed = typedText();
     MessageDialog question;
     question.icon = MessageDialog::Icon::Caution;
     question.Message = QStringLiteral("What you typed has not been saved.");
-    reasons << QStringLiteral("Try again, or discard what you typed.");
+    reasons << (typed.isEmpty() ? kWaysOut : kWaysOutWithCopy);
     question.Explanation = reasons.join(QStringLiteral("\n\n"));
     question.ActionButton.Caption = QStringLiteral("Try Again");
     question.AlternateActionButton = {QStringLiteral("Discard"), false, true};
-    if (question.ShowModal() == &question.AlternateActionButton) discard();
+    if (question.ShowModal() != &question.AlternateActionButton) continue;
+    if (!typed.isEmpty()) QGuiApplication::clipboard()->setText(typed);
+    discard();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -36,7 +37,8 @@ public:
   static constexpr int PauseMs = 400;
 
   // owner: the control or panel the change belongs to, also the parent. watched: the
-  // controls whose loss of the focus writes the change at once. lock: see Lock; required.
+  // controls whose loss of the focus writes the change at once, and whose text a discarded
+  // change leaves on the clipboard. lock: see Lock; required.
   PendingSave(QObject* owner, const QList<QWidget*>& watched, Lock lock);
   ~PendingSave() override;
 
@@ -74,10 +76,13 @@ private:
   enum class Outcome { Written, Failed, Lasting, Gone };
   // Runs the pending write; reasons gets what it reported.
   Outcome run(QStringList& reasons);
+  // The texts of the watched controls, for the clipboard.
+  QString typedText() const;
   bool lies(const QObject* within) const;
 
   Write m_write;
   Lock m_lock;
+  QList<QPointer<QWidget>> m_watched;
   // Counts the changes: a write clears the change only when no other came meanwhile.
   quint64 m_changes = 0;
   QTimer* m_pause = nullptr;

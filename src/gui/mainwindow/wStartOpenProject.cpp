@@ -28,6 +28,9 @@ void wStart::ClearFields(bool forOpen) {
 }
 
 void wStart::DBDisplayProject() {
+  // A database file that has turned writable since it was found read-only takes changes from
+  // the project opened anew.
+  if (Globals::db) Globals::db->regainWrites();
   std::optional<ProjectStore::ProjectRecord> record;
   const OpResult read = Globals::db && Globals::nx
                             ? ProjectStore::readProject(*Globals::db, Globals::nx->id, record)

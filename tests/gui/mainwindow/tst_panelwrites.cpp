@@ -1,8 +1,8 @@
 // What the writer's typing on the panels of an open project comes to, through the main
 // window: the age unit the writer sees is the one kept; a write that fails for a cause that
 // lasts is told once, after which the panel takes no more typing until it loads again
-// (when what was typed goes in), whether the database is read-only or its folder cannot be
-// written; a write that fails for a while (another connection holds the database's write
+// (when what was typed goes in), whether the database or its file is read-only or its folder
+// cannot be written; a write that fails for a while (another connection holds the database's write
 // lock past the busy wait) is told once and leaves the typing editable, and the next change
 // stores all of it; a project another instance deleted gets no rows, is said to be gone
 // once and is closed, whichever save finds it; an import into a read-only database says so
@@ -76,7 +76,7 @@ enum class Panel {
   WeavingNotes,
   CharacterNotes
 };
-enum class Cause { ReadOnlyDatabase, UnwritableFolder, DeletedElsewhere };
+enum class Cause { ReadOnlyDatabase, ReadOnlyFile, UnwritableFolder, DeletedElsewhere };
 // What finds a project deleted elsewhere.
 enum class GoneFinder { Typing, UpdateAndClose, Update, Selecting, Export };
 // What moves the window on after typing.
@@ -208,7 +208,10 @@ void TestPanelWrites::init() {
 void TestPanelWrites::cleanup() {
   Globals::db->exec(QStringLiteral("PRAGMA query_only = OFF"));
   writableFolder();
+  Globals::db->regainWrites();
   for (wSPJInfo* popover : m_window->findChildren<wSPJInfo*>()) delete popover;
+  // What a test left unwritten goes first: closing the project would ask about it.
+  PendingSave::discardAll();
   closeProject();
   m_state.reset();
 }
@@ -339,6 +342,23 @@ void TestPanelWrites::apply(Cause cause) {
     case Cause::ReadOnlyDatabase:
       exec(QStringLiteral("PRAGMA query_only = ON"));
       break;
+    case Cause::ReadOnlyFile:
+      // SQLite opens a file it may not write read-only; root may write any file, so the test
+      // takes the rights of the file's owner, nobody, whom its permissions bind. The folder
+      // takes the journal of either.
+      QVERIFY(QFile::setPermissions(
+          m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                            QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                            QFile::WriteOther | QFile::ExeOther));
+      if (geteuid() == 0) {
+        QCOMPARE(chown(QFile::encodeName(m_dbPath).constData(), kNobody, kNobody), 0);
+        setfsuid(kNobody);
+      }
+      QVERIFY(
+          QFile::setPermissions(m_dbPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+      QVERIFY(Globals::db->open(true));
+      QCOMPARE(sqlite3_db_readonly(Globals::db->handle(), "main"), 1);
+      break;
     case Cause::UnwritableFolder:
       // The folder is read-only; the file system checks it for a user without the rights
       // of root even when the test runs as root.
@@ -358,12 +378,16 @@ void TestPanelWrites::apply(Cause cause) {
 
 void TestPanelWrites::undo(Cause cause) {
   if (cause == Cause::ReadOnlyDatabase) exec(QStringLiteral("PRAGMA query_only = OFF"));
+  if (cause == Cause::ReadOnlyFile)
+    QVERIFY(QFile::setPermissions(
+        m_dbPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
   if (cause == Cause::UnwritableFolder) writableFolder();
 }
 
 void TestPanelWrites::writableFolder() {
   if (geteuid() == 0) setfsuid(0);
   QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QFile::setPermissions(m_dbPath, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void TestPanelWrites::ageUnitIsKept_data() {
@@ -425,6 +449,7 @@ void TestPanelWrites::failedWriteToldOnce_data() {
           .arg(QDir::toNativeSeparators(m_dir.path()));
   addPanelRows([&](const char* name, Panel panel) {
     QTest::addRow("%s, read-only database", name) << panel << Cause::ReadOnlyDatabase << readOnly;
+    QTest::addRow("%s, read-only file", name) << panel << Cause::ReadOnlyFile << readOnly;
     QTest::addRow("%s, folder not writable", name) << panel << Cause::UnwritableFolder << folder;
     QTest::addRow("%s, deleted elsewhere", name) << panel << Cause::DeletedElsewhere << kGone;
   });
@@ -433,7 +458,9 @@ void TestPanelWrites::failedWriteToldOnce_data() {
 // However many keys are typed, a failure whose cause lasts brings one message, which says
 // that the panel is read-only now and how it takes changes again; the panel then looks and
 // is read-only, keeps what was typed and writes nothing until it loads again, when what was
-// typed goes in. A project deleted elsewhere gets no rows and is closed.
+// typed goes in (for a file that was read-only when it was opened, and is writable now: once
+// the project is opened anew, as the message says). A project deleted elsewhere gets no rows
+// and is closed.
 void TestPanelWrites::failedWriteToldOnce() {
   QFETCH(Panel, panel);
   QFETCH(Cause, cause);
@@ -467,7 +494,21 @@ void TestPanelWrites::failedWriteToldOnce() {
 
   // The next load stores what was typed and takes typing again.
   undo(cause);
-  reload(panel);
+  if (cause == Cause::ReadOnlyFile) {
+    // Should the file not take it, the question's Discard ends the asking.
+    int asked = 0;
+    m_messages->onShow = [this, &asked](const RecordingMessages::Entry& entry) {
+      if (entry.alternate == QLatin1String("Discard") && ++asked > 2)
+        m_messages->queue(MessageService::Answer::Alternate);
+    };
+    const auto quiet = qScopeGuard([this] { m_messages->onShow = {}; });
+    closeProject();
+    openProject();
+    showPanel(panel);
+    QCOMPARE(asked, 0);
+  } else {
+    reload(panel);
+  }
   QCOMPARE(stored(panel), typed);
   QVERIFY(!isReadOnly(control));
   QCOMPARE(background(control), QColor(Qt::white));
