@@ -5,7 +5,6 @@
 #include "gui/app/QtMessageService.h"
 #include "gui/app/wLogin.h"
 #include "gui/controls/FrameStyle.h"
-#include "gui/controls/PendingSave.h"
 
 #include "core/app/AppStatistic.h"
 #include "core/app/AppVersion.h"
@@ -56,8 +55,6 @@ App::App(int& argc, char** argv) : QApplication(argc, argv), m_steps(defaultStep
   setStyle(new FrameStyle());
   if (!Dialogs::service()) Dialogs::install(&g_messages);
   if (!FileDialogs::service()) FileDialogs::install(&g_fileDialogs);
-  // At the end of every run what the writer typed last goes in, before anything closes.
-  connect(this, &QCoreApplication::aboutToQuit, this, [] { PendingSave::settleAll(); });
   connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Closing);
   std::set_terminate(onTerminate);
   SpellChecker::setOwnWords(&App::OwnWordTexts);

@@ -6,8 +6,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace {
+// The window the box stands over: the active one, else a window on screen (a signal that ends
+// the run may come while another program has the focus).
+QWidget* owner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (QWidget* window : windows)
+    if (window->isVisible() && window->windowType() == Qt::Window) return window;
+  return nullptr;
+}
+}  // namespace
+
 MessageService::Answer QtMessageService::show(const MessageDialog& dialog) {
-  QMessageBox box(QApplication::activeWindow());
+  QMessageBox box(owner());
   box.setWindowTitle(QString());
   switch (dialog.icon) {
     case MessageDialog::Icon::Caution:

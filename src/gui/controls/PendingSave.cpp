@@ -109,6 +109,7 @@ PendingSave::Outcome PendingSave::run(QStringList& reasons) {
 
 bool PendingSave::flush() {
   if (!isPending()) return true;
+  const QPointer<PendingSave> self(this);
   QStringList reasons;
   const Outcome outcome = run(reasons);
   if (outcome == Outcome::Written) return true;
@@ -123,7 +124,7 @@ bool PendingSave::flush() {
   } else {
     for (const QString& reason : std::as_const(reasons)) Dialogs::plain(reason);
   }
-  return !isPending();
+  return !self || !isPending();
 }
 
 QString PendingSave::typedText() const {
@@ -135,7 +136,8 @@ QString PendingSave::typedText() const {
 }
 
 void PendingSave::settle() {
-  while (isPending()) {
+  const QPointer<PendingSave> self(this);
+  while (self && isPending()) {
     QStringList reasons;
     const Outcome outcome = run(reasons);
     if (outcome == Outcome::Written) return;
@@ -156,7 +158,8 @@ void PendingSave::settle() {
     question.Explanation = reasons.join(QStringLiteral("\n\n"));
     question.ActionButton.Caption = QStringLiteral("Try Again");
     question.AlternateActionButton = {QStringLiteral("Discard"), false, true};
-    if (question.ShowModal() != &question.AlternateActionButton) continue;
+    const bool discarded = question.ShowModal() == &question.AlternateActionButton;
+    if (!self || !discarded) continue;
     if (!typed.isEmpty()) QGuiApplication::clipboard()->setText(typed);
     discard();
   }

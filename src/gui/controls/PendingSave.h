@@ -14,7 +14,7 @@ class QWidget;
 // note; it runs at once when a watched control loses the focus, when the owner flushes or
 // settles it (before its control shows another value) and when flushAll() or settleAll()
 // runs (the main window does so before it changes page or project, saves, exports, shows
-// the report and ends).
+// the report and closes).
 //
 // A write that fails keeps the change pending: the control keeps the writer's value and stays
 // editable, and the next change (or flush) writes the whole value it holds then. A failure is

@@ -9,6 +9,7 @@
 #include "gui/controls/HtmlView.h"
 #include "gui/controls/Page.h"
 #include "gui/controls/PageScroll.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/ReturnKeyFilter.h"
 #include "gui/controls/ScreenFit.h"
 #include "gui/controls/TabPanel.h"
@@ -396,6 +397,16 @@ void wStart::timerUpdate_Action() {
 }
 
 void wStart::closeEvent(QCloseEvent* event) {
+  // Every way to end the run closes this window first (the quit item and its key, a signal
+  // to end). What the panels hold unwritten goes in while the window still shows it, so that
+  // a question this asks stands over the window; a second close meanwhile changes nothing.
+  if (m_closing) {
+    event->ignore();
+    return;
+  }
+  m_closing = true;
+  PendingSave::settleAll();
+  m_closing = false;
   Event_Closing();
   QMainWindow::closeEvent(event);
 }

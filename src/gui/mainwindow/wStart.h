@@ -196,7 +196,8 @@ public:
   // Handlers of the window and of the frame's controls.
   // Maximises the window and gives the eight character panels their slots.
   void Event_Opening();
-  // Closing the window ends the application; nothing is saved or asked.
+  // Closing the window ends the application (closeEvent has written what the panels held
+  // unwritten first).
   void Event_Closing();
   // The save button's caption, the loading of the page shown (its activated()), then its
   // help.
@@ -273,6 +274,8 @@ private:
   bool m_sortDescending = false;
   // True from the moment a save finds the open project gone until it has been closed.
   bool m_projectGone = false;
+  // True while the window's close writes what is pending.
+  bool m_closing = false;
 
   std::unique_ptr<MainWindowView> m_view;
   bool m_openingsRun = false;

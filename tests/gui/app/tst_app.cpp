@@ -7,7 +7,6 @@
 #include "gui/app/App.h"
 #include "gui/app/MainMenuBar.h"
 #include "gui/app/wLogin.h"
-#include "gui/controls/PendingSave.h"
 
 #include "core/app/AppPaths.h"
 #include "core/app/Db.h"
@@ -19,6 +18,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -338,19 +338,39 @@ void TestApp::logoCache() {
   QCOMPARE(NarvexLogoNeu050x050().size(), QSize(50, 50));
 }
 
-// The run ends, and a change still waiting for its pause is written first.
+namespace {
+// A window that notes whether the run was still going on when it was closed.
+class ClosingWindow final : public QWidget {
+public:
+  explicit ClosingWindow(const QSignalSpy& quitting) : m_quitting(quitting) {}
+  int closes = 0;
+  bool closedWhileRunning = false;
+
+protected:
+  void closeEvent(QCloseEvent* event) override {
+    ++closes;
+    closedWhileRunning = m_quitting.isEmpty();
+    QWidget::closeEvent(event);
+  }
+
+private:
+  const QSignalSpy& m_quitting;
+};
+}  // namespace
+
+// The run ends, and it closes every window first, while the event loop still runs: the main
+// window writes what its panels hold unwritten there, while it still shows it.
 void TestApp::fileQuitEndsTheRun() {
   QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
-  QObject owner;
-  auto* pending = new PendingSave(&owner, {}, [] {});
-  int written = 0;
-  pending->changed([&written] { return ++written > 0; });
+  ClosingWindow window(quitting);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
   QTimer::singleShot(0, qApp, [] { MainMenuBar::instance()->FileQuit->trigger(); });
   const bool guardFired = EventLoop::runGuarded(5000);
   QCOMPARE(quitting.count(), 1);
   QVERIFY(!guardFired);
-  QCOMPARE(written, 1);
-  QVERIFY(!pending->isPending());
+  QCOMPARE(window.closes, 1);
+  QVERIFY(window.closedWhileRunning);
 }
 
 int main(int argc, char** argv) {

@@ -1,12 +1,22 @@
 // Closing the main window ends the run: the event loop returns 0, the application's closing
 // runs once (the database is closed), the one window is gone, and what was typed into the
 // story data but not saved is neither saved nor asked about, while what was typed into a
-// panel that stores its fields itself, and was not written yet, is written.
+// panel that stores its fields itself, and was not written yet, is written. When that write
+// fails (another connection holds the write lock, the file is read-only), whichever way the
+// run ends (the window closed, File > Quit, its key) the question stands over the window that
+// still shows the typing: Try Again writes or asks again, Discard drops it and leaves it on
+// the clipboard, and the run ends normally either way.
+#include "support/EventLoop.h"
+#include "support/MainWindowFixture.h"
+#include "support/ModalHelper.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
+#include "support/UserInput.h"
 
 #include "gui/app/App.h"
+#include "gui/app/MainMenuBar.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/nxTextField.h"
 #include "gui/genre/ctGenre.h"
@@ -18,6 +28,14 @@
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -28,16 +46,112 @@
 
 #include <optional>
 
+#include <sqlite3.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+namespace {
+enum class Cause { HeldLock, ReadOnlyFile };
+enum class Way { CloseWindow, FileQuit, QuitKey };
+constexpr uid_t kNobody = 65534;
+const QString kQuestion = QStringLiteral("What you typed has not been saved.");
+const QString kTyped = QStringLiteral("Typed before the end يغادر 离家");
+
+QPlainTextEdit* genreNotes(wStart* window) {
+  window->tpMain->setCurrentIndex(PageNavigation::Narrative);
+  return window->ctGenre1->taGenreNotes;
+}
+
+// A saved project, opened.
+void openProject(wStart* window) {
+  QVERIFY(
+      Globals::db->exec(QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (1, 'Story')")));
+  window->lbProject_Opening();
+  QTreeWidgetItem* row = window->lbProject->topLevelItem(0);
+  QVERIFY(row);
+  row->setSelected(true);
+  QCOMPARE(openProjectId(), qint64(1));
+}
+
+QString storedNotes(const QString& path) {
+  Db check;
+  if (!check.open(path, {}, true)) return QStringLiteral("<not opened>");
+  Query q = check.query(QStringLiteral("SELECT GenreNotes FROM Narvex WHERE id=1"));
+  return q.next() ? q.value(0).toString() : QStringLiteral("<no row>");
+}
+
+void quitBy(Way way, wStart* window) {
+  switch (way) {
+    case Way::CloseWindow:
+      window->close();
+      break;
+    case Way::FileQuit:
+      MainMenuBar::instance()->FileQuit->trigger();
+      break;
+    case Way::QuitKey:
+      QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+      break;
+  }
+}
+
+// Runs the application's event loop until the run ends; its exit status, or 3 when the
+// guard had to end it.
+int runUntilTheEnd() {
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(3); });
+  guard.start(120000);
+  return QCoreApplication::exec();
+}
+
+}  // namespace
+Q_DECLARE_METATYPE(Cause)
+Q_DECLARE_METATYPE(Way)
+
 class TestWStartQuit : public QObject {
   Q_OBJECT
 private slots:
   void init() { m_state.emplace(); }
-  void cleanup() { m_state.reset(); }
+  void cleanup();
+  // First: the application's closing runs once per process.
   void closingTheWindowQuits();
+  void quitWhileAWriteFails_data();
+  void quitWhileAWriteFails();
+  void questionStandsOverTheWindow();
 
 private:
+  void makeReadOnly(const QString& path);
+  void makeWritable(const QString& path);
+
   std::optional<ProcessState> m_state;
 };
+
+void TestWStartQuit::cleanup() {
+  if (geteuid() == 0) setfsuid(0);
+  m_state.reset();
+}
+
+// SQLite opens a file it may not write read-only. Root may write any file: the run takes the
+// rights of the file's owner, nobody, whom its permissions bind.
+void TestWStartQuit::makeReadOnly(const QString& path) {
+  const QString folder = QFileInfo(path).absolutePath();
+  QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                            QFile::ReadOther | QFile::WriteOther |
+                                            QFile::ExeOther));
+  if (geteuid() == 0) {
+    QCOMPARE(chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+    setfsuid(kNobody);
+  }
+  QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  QVERIFY(Globals::db->open(true));
+  QCOMPARE(sqlite3_db_readonly(Globals::db->handle(), "main"), 1);
+}
+
+void TestWStartQuit::makeWritable(const QString& path) {
+  QVERIFY(QFile::setPermissions(
+      path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+}
 
 void TestWStartQuit::closingTheWindowQuits() {
   QTemporaryDir dir;
@@ -110,6 +224,135 @@ void TestWStartQuit::closingTheWindowQuits() {
   QStringList stored;
   while (titles.next()) stored << titles.value(0).toString() << titles.value(1).toString();
   QCOMPARE(stored, (QStringList{QStringLiteral("Kept"), QStringLiteral("Notes")}));
+}
+
+void TestWStartQuit::quitWhileAWriteFails_data() {
+  QTest::addColumn<Cause>("cause");
+  QTest::addColumn<Way>("way");
+  QTest::addColumn<bool>("tryAgain");
+  const std::pair<const char*, Cause> causes[] = {{"held lock", Cause::HeldLock},
+                                                  {"read-only file", Cause::ReadOnlyFile}};
+  const std::pair<const char*, Way> ways[] = {{"window closed", Way::CloseWindow},
+                                              {"File > Quit", Way::FileQuit},
+                                              {"quit key", Way::QuitKey}};
+  for (const auto& [cause, c] : causes)
+    for (const auto& [way, w] : ways) {
+      QTest::addRow("%s, %s, try again", cause, way) << c << w << true;
+      QTest::addRow("%s, %s, discard", cause, way) << c << w << false;
+    }
+}
+
+void TestWStartQuit::quitWhileAWriteFails() {
+  QFETCH(Cause, cause);
+  QFETCH(Way, way);
+  QFETCH(bool, tryAgain);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("quit.db"));
+  RecordingMessages messages;
+  QPointer<wStart> window = MainWindowFixture::open(path);
+  QVERIFY(window);
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  openProject(window);
+  QPointer<QPlainTextEdit> notes = genreNotes(window);
+
+  Db other;
+  if (cause == Cause::HeldLock) {
+    QVERIFY(other.open(path, {}, true));
+    QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    // The end waits for the lock as any other write does; not the program's seconds here.
+    Globals::db->setBusyTimeout(100);
+  } else {
+    makeReadOnly(path);
+  }
+  notes->setFocus();
+  QVERIFY(UserInput::type(notes, kTyped));
+  // The write after the pause fails, and says so.
+  QTRY_COMPARE(messages.entries().size(), 1);
+  QCoreApplication::processEvents();
+  QCOMPARE(notes->toPlainText(), kTyped);
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+  int asked = 0;
+  bool overTheWindow = true;
+  messages.onShow = [&](const RecordingMessages::Entry& entry) {
+    if (entry.message != kQuestion) return;
+    ++asked;
+    overTheWindow = overTheWindow && window && window->isVisible() && notes && notes->isVisible() &&
+                    notes->toPlainText() == kTyped;
+    // What a dialog's own event loop runs meanwhile.
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (!tryAgain) {
+      messages.queue(MessageService::Answer::Alternate);
+    } else if (asked == 2) {
+      // The first Try Again meets the cause still there, and asks again; then it passes.
+      if (cause == Cause::HeldLock)
+        QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+      else
+        makeWritable(path);
+    }
+    // The last answer: the end of the run removes what the run made, as the user who made it.
+    if (geteuid() == 0 && (!tryAgain || asked == 2)) setfsuid(0);
+  };
+  QTimer::singleShot(0, window, [window, way] { quitBy(way, window); });
+  const int status = runUntilTheEnd();
+  if (geteuid() == 0) setfsuid(0);
+
+  QCOMPARE(status, 0);
+  QCOMPARE(asked, tryAgain ? 2 : 1);
+  QVERIFY(overTheWindow);
+  QCOMPARE(messages.last().message, kQuestion);
+  QCOMPARE(messages.last().action, QStringLiteral("Try Again"));
+  QCOMPARE(messages.last().alternate, QStringLiteral("Discard"));
+  QTRY_VERIFY(!window);
+  QCOMPARE(storedNotes(path), tryAgain ? kTyped : QString());
+  QCOMPARE(QGuiApplication::clipboard()->text(), tryAgain ? QStringLiteral("before") : kTyped);
+}
+
+// The question is the program's own message box, over the main window, and its answer ends
+// the run with the window still whole.
+void TestWStartQuit::questionStandsOverTheWindow() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("box.db"));
+  QPointer<wStart> window = MainWindowFixture::open(path);
+  QVERIFY(window);
+  openProject(window);
+  QPlainTextEdit* notes = genreNotes(window);
+  makeReadOnly(path);
+  // Told before in this run of failures: only the question comes.
+  PendingSave::setTold({true, true});
+  notes->setFocus();
+  QVERIFY(UserInput::type(notes, kTyped));
+  QTRY_VERIFY(notes->isReadOnly());
+
+  QPointer<QWidget> box;
+  bool overTheWindow = false;
+  QString text;
+  ModalHelper::onNextModal(
+      [&](QWidget* modal) {
+        box = modal;
+        overTheWindow = window && window->isVisible() && modal->parentWidget() == window;
+        auto* message = qobject_cast<QMessageBox*>(modal);
+        if (!message) return;
+        text = message->text();
+        if (geteuid() == 0) setfsuid(0);
+        for (QAbstractButton* button : message->buttons())
+          if (button->text() == QLatin1String("Discard")) button->click();
+      },
+      60000);
+  QTimer::singleShot(0, window, [window] { MainMenuBar::instance()->FileQuit->trigger(); });
+  const int status = runUntilTheEnd();
+  if (geteuid() == 0) setfsuid(0);
+
+  QCOMPARE(status, 0);
+  QCOMPARE(text, kQuestion);
+  QVERIFY(overTheWindow);
+  QTRY_VERIFY(!box);
+  QTRY_VERIFY(!window);
+  QCOMPARE(storedNotes(path), QString());
+  QCOMPARE(QGuiApplication::clipboard()->text(), kTyped);
 }
 
 int main(int argc, char** argv) {
