@@ -53,6 +53,7 @@ public:
 
   // Schedules the opening for the first turn of the event loop and runs the loop. The exit
   // status: EXIT_FAILURE when the opening of the database asked to quit, else the loop's.
+  // While it runs, SIGTERM, SIGHUP and SIGINT end the run as File > Quit does (endBySignal).
   int run();
 
   void Event_Opening();
@@ -71,6 +72,9 @@ signals:
   void BuildMainWindowFrame();
 
 private:
+  // A signal asked the program to end.
+  void endBySignal();
+
   Steps m_steps;
   bool m_closed = false;
   bool m_reporting = false;

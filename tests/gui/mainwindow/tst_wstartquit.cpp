@@ -5,7 +5,8 @@
 // fails (another connection holds the write lock, the file is read-only), whichever way the
 // run ends (the window closed, File > Quit, its key) the question stands over the window that
 // still shows the typing: Try Again writes or asks again, Discard drops it and leaves it on
-// the clipboard, and the run ends normally either way.
+// the clipboard, and the run ends normally either way. SIGTERM, SIGHUP and SIGINT end the
+// program as File > Quit does: what is pending is written and the exit status is 0.
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalHelper.h"
@@ -31,6 +32,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -38,12 +40,15 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <csignal>
+#include <cstdio>
 #include <optional>
 
 #include <sqlite3.h>
@@ -56,6 +61,8 @@ enum class Way { CloseWindow, FileQuit, QuitKey };
 constexpr uid_t kNobody = 65534;
 const QString kQuestion = QStringLiteral("What you typed has not been saved.");
 const QString kTyped = QStringLiteral("Typed before the end يغادر 离家");
+// Names the database a child run of this test types into before it is signalled.
+const char kChildVariable[] = "NARVEX_TEST_SIGNALLED_CHILD";
 
 QPlainTextEdit* genreNotes(wStart* window) {
   window->tpMain->setCurrentIndex(PageNavigation::Narrative);
@@ -104,6 +111,36 @@ int runUntilTheEnd() {
   return QCoreApplication::exec();
 }
 
+// The child run of signalEndsTheRunNormally: the program's own run over the database named,
+// the genre notes typed (their pause far away, so that only the end can write them), then
+// "typed" on the standard output; the parent signals it at once.
+int typeUntilSignalled(App& app, const QString& path) {
+  RecordingMessages messages;
+  messages.onShow = [](const RecordingMessages::Entry& entry) {
+    std::fprintf(stderr, "message: %s\n", qPrintable(entry.message));
+  };
+  App::Steps steps = App::defaultSteps();
+  steps.startUpdateCheck = [] {};
+  steps.dbConnect = [path] {
+    Globals::db = TestEnv::createFixtureDb(path);
+    Globals::dbversion = TestEnv::programDbVersionText();
+  };
+  steps.makeStatistic = [] {};
+  steps.showLogin = [] {
+    wStart* window = wStart::instance();
+    window->Show();
+    openProject(window);
+    QPlainTextEdit* notes = genreNotes(window);
+    for (QTimer* pause : window->findChildren<QTimer*>(QStringLiteral("typingPause")))
+      pause->setInterval(10 * 60 * 1000);
+    notes->setFocus();
+    UserInput::type(notes, kTyped);
+    std::fputs("typed\n", stdout);
+    std::fflush(stdout);
+  };
+  app.setSteps(steps);
+  return app.run();
+}
 }  // namespace
 Q_DECLARE_METATYPE(Cause)
 Q_DECLARE_METATYPE(Way)
@@ -118,6 +155,8 @@ private slots:
   void quitWhileAWriteFails_data();
   void quitWhileAWriteFails();
   void questionStandsOverTheWindow();
+  void signalEndsTheRunNormally_data();
+  void signalEndsTheRunNormally();
 
 private:
   void makeReadOnly(const QString& path);
@@ -355,9 +394,52 @@ void TestWStartQuit::questionStandsOverTheWindow() {
   QCOMPARE(QGuiApplication::clipboard()->text(), kTyped);
 }
 
+void TestWStartQuit::signalEndsTheRunNormally_data() {
+  QTest::addColumn<int>("signal");
+  QTest::newRow("SIGTERM") << int(SIGTERM);
+  QTest::newRow("SIGHUP") << int(SIGHUP);
+  QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+// The program, run as a child of this test, is signalled right after the typing, long before
+// its pause: it ends as File > Quit ends it, what was typed is stored and the exit status is 0.
+void TestWStartQuit::signalEndsTheRunNormally() {
+  QFETCH(int, signal);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("signalled.db"));
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kChildVariable), path);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.remove(QStringLiteral("NARVEX_TEST_DISPLAY_FILE"));
+  QProcess child;
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::SeparateChannels);
+  child.start(QCoreApplication::applicationFilePath(), {});
+  QVERIFY2(child.waitForStarted(10000), qPrintable(child.errorString()));
+  QByteArray out;
+  QElapsedTimer clock;
+  clock.start();
+  while (!out.contains("typed\n") && child.state() == QProcess::Running &&
+         clock.elapsed() < 120000) {
+    child.waitForReadyRead(100);
+    out += child.readAllStandardOutput();
+  }
+  const bool typed = out.contains("typed\n");
+  if (typed) ::kill(pid_t(child.processId()), signal);
+  if (!child.waitForFinished(120000)) child.kill();
+  const QByteArray err = child.readAllStandardError();
+  QVERIFY2(typed, err.right(3000).constData());
+  QVERIFY2(child.exitStatus() == QProcess::NormalExit, err.right(3000).constData());
+  QCOMPARE(child.exitCode(), 0);
+  QVERIFY2(!err.contains("message:"), err.right(3000).constData());
+  QCOMPARE(storedNotes(path), kTyped);
+}
+
 int main(int argc, char** argv) {
   TestEnv::isolateDataDir();
   App app(argc, argv);
+  if (qEnvironmentVariableIsSet(kChildVariable))
+    return typeUntilSignalled(app, qEnvironmentVariable(kChildVariable));
   TestWStartQuit test;
   return QTest::qExec(&test, argc, argv);
 }
