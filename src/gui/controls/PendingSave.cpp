@@ -18,6 +18,11 @@ QList<PendingSave*> g_all;
 // Told in the run of failures going on: since the last write that succeeded.
 PendingSave::Told g_told;
 
+// The wait for a lock that the connection has for every other write.
+constexpr int kConnectionWait = -1;
+
+const QString kKept =
+    QStringLiteral("What you typed is kept, and saved as soon as the database is free.");
 const QString kLockedFields = QStringLiteral(
     "The fields where this happened are read-only now, and what you typed in them is kept on "
     "screen. Once the database can be written again, open the project anew: what you typed is "
@@ -33,6 +38,25 @@ QList<QPointer<PendingSave>> alive() {
   for (PendingSave* save : std::as_const(g_all)) all << save;
   return all;
 }
+
+// While one lives, the open database waits at most ms for a lock another connection holds.
+class BusyWait final {
+public:
+  explicit BusyWait(int ms) {
+    if (ms == kConnectionWait || !m_db) return;
+    m_was = m_db->busyTimeout();
+    m_db->setBusyTimeout(ms);
+  }
+  ~BusyWait() {
+    if (m_was != kConnectionWait && m_db == Globals::db.get()) m_db->setBusyTimeout(m_was);
+  }
+  BusyWait(const BusyWait&) = delete;
+  BusyWait& operator=(const BusyWait&) = delete;
+
+private:
+  Db* m_db = Globals::db.get();
+  int m_was = kConnectionWait;
+};
 }  // namespace
 
 PendingSave::PendingSave(QObject* owner, const QList<QWidget*>& watched, Lock lock)
@@ -84,15 +108,19 @@ void PendingSave::discard() {
   m_write = {};
 }
 
-PendingSave::Outcome PendingSave::run(QStringList& reasons) {
+PendingSave::Outcome PendingSave::run(QStringList& reasons, int busyMs) {
   m_pause->stop();
   const quint64 change = m_changes;
   // A copy: the write may bring a change of its own.
   const Write write = m_write;
   HeldMessages held;
-  // A file that turned writable since the connection found it read-only takes this write.
-  if (Globals::db) Globals::db->regainWrites();
-  const bool written = write();
+  bool written = false;
+  {
+    // A file that turned writable since the connection found it read-only takes this write.
+    if (Globals::db) Globals::db->regainWrites();
+    const BusyWait wait(busyMs);
+    written = write();
+  }
   reasons = held.texts();
   if (written) {
     if (m_changes == change) m_write = {};
@@ -107,22 +135,43 @@ PendingSave::Outcome PendingSave::run(QStringList& reasons) {
   return held.has(HeldMessages::Kind::Lasting) ? Outcome::Lasting : Outcome::Failed;
 }
 
+PendingSave::Outcome PendingSave::attempt(QStringList& reasons, QString& fate) {
+  const Outcome outcome = run(reasons, BusyWaitMs);
+  switch (outcome) {
+    case Outcome::Written:
+      break;
+    case Outcome::Failed:
+      // The lock passes, or space comes free: tried again until it goes in.
+      m_pause->start();
+      fate = kKept;
+      break;
+    case Outcome::Lasting:
+      m_lock();
+      fate = kLockedFields;
+      break;
+    case Outcome::Gone:
+      // Said by the main window; without it the project's rows are as good as read-only.
+      m_lock();
+      break;
+  }
+  return outcome;
+}
+
 bool PendingSave::flush() {
   if (!isPending()) return true;
   const QPointer<PendingSave> self(this);
   QStringList reasons;
-  const Outcome outcome = run(reasons);
+  QString fate;
+  const Outcome outcome = attempt(reasons, fate);
   if (outcome == Outcome::Written) return true;
   const bool lasting = outcome != Outcome::Failed;
-  // Said by the main window; without it the project's rows are as good as read-only.
-  if (lasting) m_lock();
   if (reasons.isEmpty() || (lasting ? g_told.lasting : g_told.failure)) return !isPending();
   g_told.failure = true;
   g_told.lasting = g_told.lasting || lasting;
-  if (outcome == Outcome::Lasting) {
-    Globals::MsgBox(reasons.join(QLatin1Char('\n')), kLockedFields);
-  } else {
+  if (fate.isEmpty()) {
     for (const QString& reason : std::as_const(reasons)) Dialogs::plain(reason);
+  } else {
+    Globals::MsgBox(reasons.join(QLatin1Char('\n')), fate);
   }
   return !self || !isPending();
 }
@@ -139,7 +188,8 @@ void PendingSave::settle() {
   const QPointer<PendingSave> self(this);
   while (self && isPending()) {
     QStringList reasons;
-    const Outcome outcome = run(reasons);
+    // The window waits for this write before it moves on, as long as for any other.
+    const Outcome outcome = run(reasons, kConnectionWait);
     if (outcome == Outcome::Written) return;
     if (outcome == Outcome::Gone) {
       for (const QString& reason : std::as_const(reasons)) Dialogs::plain(reason);

@@ -17,12 +17,15 @@ class QWidget;
 // the report and closes).
 //
 // A write that fails keeps the change pending: the control keeps the writer's value and stays
-// editable, and the next change (or flush) writes the whole value it holds then. A failure is
-// told once per run of failures (until a write succeeds anywhere), not per key. A cause that
-// lasts (the database or its folder cannot be written) is told with the news that the fields
-// turn read-only and how they become editable again, and the owner's lock locks them. A
-// project found deleted elsewhere is taken by the handler of Dialogs (the main window says so
-// and closes the project); the change is dropped.
+// editable, and the write is tried again after the pause, and with every further change, until
+// it succeeds. It waits only briefly for a lock another connection holds (BusyWaitMs), so that
+// the window goes on taking keys and clicks while the lock lasts. A failure is told once per
+// run of failures (until a write succeeds anywhere), not per key, with the news that the
+// typing is kept and saved as soon as the database is free. A cause that lasts (the database
+// or its folder cannot be written) is told with the news that the fields turn read-only and
+// how they become editable again, and the owner's lock locks them; such a write is tried again
+// only when it is flushed or settled. A project found deleted elsewhere is taken by the
+// handler of Dialogs (the main window says so and closes the project); the change is dropped.
 class PendingSave final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(PendingSave)
@@ -33,8 +36,12 @@ public:
   // What the owner does after a write failed for a cause that lasts: it locks its controls.
   using Lock = std::function<void()>;
 
-  // The pause after the last change before the write runs.
+  // The pause after the last change before the write runs, and before a failed write is
+  // tried again.
   static constexpr int PauseMs = 400;
+  // How long a write waits for a lock another connection holds; settle() waits as long as
+  // any other write of the program.
+  static constexpr int BusyWaitMs = 50;
 
   // owner: the control or panel the change belongs to, also the parent. watched: the
   // controls whose loss of the focus writes the change at once, and whose text a discarded
@@ -74,8 +81,12 @@ protected:
 
 private:
   enum class Outcome { Written, Failed, Lasting, Gone };
-  // Runs the pending write; reasons gets what it reported.
-  Outcome run(QStringList& reasons);
+  // Runs the pending write, waiting at most busyMs for a lock; reasons gets what it
+  // reported.
+  Outcome run(QStringList& reasons, int busyMs);
+  // A flush's write. After a failure: the lock or the next try set in motion, and reasons
+  // and fate filled for the message that tells it.
+  Outcome attempt(QStringList& reasons, QString& fate);
   // The texts of the watched controls, for the clipboard.
   QString typedText() const;
   bool lies(const QObject* within) const;

@@ -2,15 +2,16 @@
 // window: the age unit the writer sees is the one kept; a write that fails for a cause that
 // lasts is told once, after which the panel takes no more typing until it loads again
 // (when what was typed goes in), whether the database or its file is read-only or its folder
-// cannot be written; a write that fails for a while (another connection holds the database's write
-// lock past the busy wait) is told once and leaves the typing editable, and the next change
-// stores all of it; a project another instance deleted gets no rows, is said to be gone
-// once and is closed, whichever save finds it; an import into a read-only database says so
-// in one message; a placement on the scene board that waits for a deck never encoded names
-// that deck, and the weaving fields look read-only while they are. A key writes nothing by
-// itself: the typing is written once it pauses, and at once when its field loses the focus
-// and whenever the window moves on: to another page, act, card, throughline, narrative
-// sub-page or project, and before a save, an export and the report.
+// cannot be written; a write that fails for a while (another connection holds the database's
+// write lock) is told once with what becomes of the typing and leaves it editable, the writes
+// meanwhile wait only briefly, and the next change, or the lock's end without one, stores all
+// of it; a project another instance deleted gets no rows, is said to be gone once and is
+// closed, whichever save finds it; an import into a read-only database says so in one
+// message; a placement on the scene board that waits for a deck never encoded names that
+// deck, and the weaving fields look read-only while they are. A key writes nothing by itself:
+// the typing is written once it pauses, and at once when its field loses the focus and
+// whenever the window moves on: to another page, act, card, throughline, narrative sub-page
+// or project, and before a save, an export and the report.
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
@@ -44,6 +45,7 @@
 #include "gui/weaving/ctWeaving.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
@@ -76,7 +78,8 @@ enum class Panel {
   WeavingNotes,
   CharacterNotes
 };
-enum class Cause { ReadOnlyDatabase, ReadOnlyFile, UnwritableFolder, DeletedElsewhere };
+// HeldLock: another connection holds the write lock (a cause that passes).
+enum class Cause { ReadOnlyDatabase, ReadOnlyFile, UnwritableFolder, DeletedElsewhere, HeldLock };
 // What finds a project deleted elsewhere.
 enum class GoneFinder { Typing, UpdateAndClose, Update, Selecting, Export };
 // What moves the window on after typing.
@@ -97,6 +100,8 @@ constexpr uid_t kNobody = 65534;
 
 const QString kGone =
     QStringLiteral("The project no longer exists: it was deleted elsewhere. Nothing was saved.");
+const QString kKept =
+    QStringLiteral("What you typed is kept, and saved as soon as the database is free.");
 const QString kReadOnlyNow = QStringLiteral(
     "The fields where this happened are read-only now, and what you typed in them is kept on "
     "screen. Once the database can be written again, open the project anew: what you typed is "
@@ -142,6 +147,8 @@ private slots:
   void failedWriteToldOnce();
   void passingFailureKeepsTyping_data();
   void passingFailureKeepsTyping();
+  void passingLockWrittenWithoutAKey_data();
+  void passingLockWrittenWithoutAKey();
   void goneProjectToldOnceAndClosed_data();
   void goneProjectToldOnceAndClosed();
   void typingWrittenWhenTheWindowMovesOn_data();
@@ -169,6 +176,8 @@ private:
 
   QTemporaryDir m_dir;
   QString m_dbPath;
+  // The other connection of Cause::HeldLock.
+  Db m_holder;
   std::optional<ProcessState> m_state;
   std::unique_ptr<RecordingMessages> m_messages;
   wStart* m_window = nullptr;
@@ -207,6 +216,7 @@ void TestPanelWrites::init() {
 
 void TestPanelWrites::cleanup() {
   Globals::db->exec(QStringLiteral("PRAGMA query_only = OFF"));
+  m_holder.close();
   writableFolder();
   Globals::db->regainWrites();
   for (wSPJInfo* popover : m_window->findChildren<wSPJInfo*>()) delete popover;
@@ -373,6 +383,10 @@ void TestPanelWrites::apply(Cause cause) {
       QVERIFY(ProjectStore::deleteProject(other, 1).ok());
       break;
     }
+    case Cause::HeldLock:
+      QVERIFY(m_holder.open(m_dbPath, {}, true));
+      QVERIFY(m_holder.exec(QStringLiteral("BEGIN IMMEDIATE")));
+      break;
   }
 }
 
@@ -382,6 +396,7 @@ void TestPanelWrites::undo(Cause cause) {
     QVERIFY(QFile::setPermissions(
         m_dbPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
   if (cause == Cause::UnwritableFolder) writableFolder();
+  if (cause == Cause::HeldLock) m_holder.close();
 }
 
 void TestPanelWrites::writableFolder() {
@@ -556,6 +571,48 @@ void TestPanelWrites::passingFailureKeepsTyping() {
   QTest::keyClicks(control, QStringLiteral("f"));
   QTRY_COMPARE(stored(panel), before + QStringLiteral("abcdef"));
   QCOMPARE(m_messages->messages().size(), 1);
+}
+
+void TestPanelWrites::passingLockWrittenWithoutAKey_data() {
+  QTest::addColumn<Panel>("panel");
+  addPanelRows([](const char* name, Panel panel) { QTest::addRow("%s", name) << panel; });
+}
+
+// Another connection holds the write lock for a while: the message says what becomes of the
+// typing, the writes meanwhile give up after a short wait instead of holding the window for
+// the connection's own seconds, and once the lock goes what was typed is stored without
+// another key.
+void TestPanelWrites::passingLockWrittenWithoutAKey() {
+  QFETCH(Panel, panel);
+  openProject();
+  QWidget* control = showPanel(panel);
+  QVERIFY(control);
+  control->setFocus();
+  QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
+  const QString before = UserInput::textOf(control);
+  const QString storedBefore = stored(panel);
+  QCOMPARE(Globals::db->busyTimeout(), Db::DefaultBusyTimeoutMs);
+
+  apply(Cause::HeldLock);
+  QTest::keyClicks(control, QStringLiteral("abc"));
+  QTRY_COMPARE(m_messages->messages(), QStringList{QStringLiteral("DB Error: database is locked")});
+  QCOMPARE(m_messages->last().explanation, kKept);
+  QTest::keyClicks(control, QStringLiteral("de"));
+  // A generous bound: a write that waited as long as the connection's other writes do would
+  // take all of it.
+  QElapsedTimer clock;
+  clock.start();
+  QVERIFY(!PendingSave::flushAll());
+  QVERIFY2(clock.elapsed() < Db::DefaultBusyTimeoutMs / 2,
+           qPrintable(QString::number(clock.elapsed())));
+  QCOMPARE(Globals::db->busyTimeout(), Db::DefaultBusyTimeoutMs);
+  QVERIFY(!isReadOnly(control));
+  QCOMPARE(stored(panel), storedBefore);
+
+  undo(Cause::HeldLock);
+  QTRY_COMPARE(stored(panel), before + QStringLiteral("abcde"));
+  QCOMPARE(m_messages->messages().size(), 1);
+  QVERIFY(PendingSave::flushAll());
 }
 
 void TestPanelWrites::goneProjectToldOnceAndClosed_data() {
