@@ -229,6 +229,33 @@ bool PendingSave::flushAll(const QObject* within) {
   return all;
 }
 
+QString PendingSave::flushBeforeStep() {
+  QStringList reasons;
+  QStringList fates;
+  bool lasting = false;
+  for (const QPointer<PendingSave>& save : alive()) {
+    if (!save || !save->isPending()) continue;
+    QStringList its;
+    QString fate;
+    const Outcome outcome = save->attempt(its, fate);
+    if (outcome == Outcome::Written) continue;
+    if (outcome == Outcome::Gone) {
+      for (const QString& reason : std::as_const(its)) Dialogs::plain(reason);
+      continue;
+    }
+    for (const QString& reason : std::as_const(its))
+      if (!reasons.contains(reason)) reasons << reason;
+    if (!fates.contains(fate)) fates << fate;
+    lasting = lasting || outcome == Outcome::Lasting;
+  }
+  if (fates.isEmpty()) return {};
+  // The step's message tells it.
+  g_told.failure = true;
+  g_told.lasting = g_told.lasting || lasting;
+  if (!reasons.isEmpty()) fates.prepend(reasons.join(QLatin1Char('\n')));
+  return fates.join(QStringLiteral("\n\n"));
+}
+
 void PendingSave::settleAll(const QObject* within) {
   for (const QPointer<PendingSave>& save : alive())
     if (save && save->lies(within)) save->settle();

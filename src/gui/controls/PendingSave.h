@@ -12,9 +12,9 @@ class QWidget;
 // A change the writer made to a control that its panel stores in the open project. The write
 // waits until typing pauses, so that a key in a long note does not cost a write of the whole
 // note; it runs at once when a watched control loses the focus, when the owner flushes or
-// settles it (before its control shows another value) and when flushAll() or settleAll()
-// runs (the main window does so before it changes page or project, saves, exports, shows
-// the report and closes).
+// settles it (before its control shows another value) and when flushAll(), flushBeforeStep()
+// or settleAll() runs (the main window does so before it changes page or project, saves,
+// exports, shows or prints the report and closes).
 //
 // A write that fails keeps the change pending: the control keeps the writer's value and stays
 // editable, and the write is tried again after the pause, and with every further change, until
@@ -66,6 +66,11 @@ public:
   static bool flushAll(const QObject* within = nullptr);
   static void settleAll(const QObject* within = nullptr);
   static void discardAll(const QObject* within = nullptr);
+  // Before a step that takes what the project holds stored (a save, an export, the report,
+  // printing): writes every pending change. Empty when nothing is left unwritten; else what
+  // the step's own message says of it (why the writes failed and what becomes of the
+  // typing), also when a failure of the same run was told before. Nothing is shown here.
+  static QString flushBeforeStep();
 
   // Whether a failure, and one whose cause lasts, has been told in the run of failures
   // going on (tests put back what they changed).

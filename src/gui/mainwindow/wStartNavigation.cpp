@@ -69,12 +69,22 @@ void wStart::tpMain_PanelChanged(int index) {
   // Loading a page can pass help requests on (the throughline selector's replays, the act
   // cards); the page's own help comes last, and only that page is put on the panel.
   ctHelp::Hold help(ctHTML);
-  // What was typed on the page before is written before the page shown loads.
-  PendingSave::flushAll();
+  // What was typed on the page before is written before the page shown loads; the report
+  // says when it lacks what could not be written.
+  QString unsaved;
+  if (index == PageNavigation::Report)
+    unsaved = PendingSave::flushBeforeStep();
+  else
+    PendingSave::flushAll();
   if (const auto caption = PageNavigation::saveCaption(index, openProjectId()))
     btnAddUpdate->setText(*caption);
   if (Page* page = pageAt(index)) page->activated();
   GetPanelHelpText(index);
+  if (!unsaved.isEmpty())
+    Globals::MsgBox(QStringLiteral("The report lacks what you typed"),
+                    QStringLiteral("What you typed could not be saved, so the report shows what "
+                                   "was saved before.\n\n") +
+                        unsaved);
 }
 
 void wStart::tpMain_MouseDown() { GetPanelHelpText(tpMain->currentIndex()); }
@@ -86,6 +96,16 @@ void wStart::GetPanelHelpText(int page) {
 }
 
 void wStart::Button2_Pressed() {
+  // The report printed holds everything typed: what could not be written stops the print,
+  // and what was written since the report was shown comes in.
+  if (const QString unsaved = PendingSave::flushBeforeStep(); !unsaved.isEmpty()) {
+    Globals::MsgBox(QStringLiteral("The report was not printed"),
+                    QStringLiteral("What you typed could not be saved, so the report would "
+                                   "lack it.\n\n") +
+                        unsaved);
+    return;
+  }
+  GetPanelHelpText(PageNavigation::Report);
   // A PDF printer proposes the project's title as the file name.
   nxHTML->print(true, StoryTitle->text());
 }

@@ -140,9 +140,16 @@ void wStart::lbProject_SelectionChanged() {
 
 void wStart::btnAddUpdate_Pressed() {
   // The panels' typing not written yet goes in with the save; a project found gone by that
-  // has been said and is being closed.
-  PendingSave::flushAll();
+  // has been said and is being closed. What cannot be written stops the save, which would
+  // miss it.
+  const QString unsaved = PendingSave::flushBeforeStep();
   if (m_projectGone) return;
+  if (!unsaved.isEmpty()) {
+    Globals::MsgBox(QStringLiteral("The project was not saved"),
+                    QStringLiteral("What you typed could not be saved, so the save stopped.") +
+                        QStringLiteral("\n\n") + unsaved);
+    return;
+  }
   if (StoryTitle->text().isEmpty()) {
     Globals::MsgBox(QStringLiteral("Please enter at least the title of the story!"), QString());
     return;
@@ -234,9 +241,15 @@ void wStart::ProjectGone(const QString& message, const QString& explanation) {
 
 void wStart::ExportNarvex() {
   // The panels' typing not written yet goes into the export.
-  PendingSave::flushAll();
+  const QString unsaved = PendingSave::flushBeforeStep();
   // Found gone by that: said and closed.
   if (m_projectGone) return;
+  if (!unsaved.isEmpty()) {
+    Globals::MsgBox(QStringLiteral("Narvex was not exported"),
+                    QStringLiteral("What you typed could not be saved, so no file was written.") +
+                        QStringLiteral("\n\n") + unsaved);
+    return;
+  }
   const ExportContent content = Globals::nx->CreateExport();
   const QString title = StoryTitle->text();
   if (content.projectGone) {

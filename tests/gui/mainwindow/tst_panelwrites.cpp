@@ -5,13 +5,14 @@
 // cannot be written; a write that fails for a while (another connection holds the database's
 // write lock) is told once with what becomes of the typing and leaves it editable, the writes
 // meanwhile wait only briefly, and the next change, or the lock's end without one, stores all
-// of it; a project another instance deleted gets no rows, is said to be gone once and is
-// closed, whichever save finds it; an import into a read-only database says so in one
-// message; a placement on the scene board that waits for a deck never encoded names that
-// deck, and the weaving fields look read-only while they are. A key writes nothing by itself:
-// the typing is written once it pauses, and at once when its field loses the focus and
-// whenever the window moves on: to another page, act, card, throughline, narrative sub-page
-// or project, and before a save, an export and the report.
+// of it; a save, an export, the report or printing that would miss typing that cannot be
+// written says so and does none of it; a project another instance deleted gets no rows, is
+// said to be gone once and is closed, whichever save finds it; an import into a read-only
+// database says so in one message; a placement on the scene board that waits for a deck never
+// encoded names that deck, and the weaving fields look read-only while they are. A key writes
+// nothing by itself: the typing is written once it pauses, and at once when its field loses
+// the focus and whenever the window moves on: to another page, act, card, throughline,
+// narrative sub-page or project, and before a save, an export and the report.
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
@@ -27,6 +28,7 @@
 #include "core/pages/PageNavigation.h"
 #include "core/projects/ProjectStore.h"
 #include "gui/characters/ctCharacter.h"
+#include "gui/controls/HtmlView.h"
 #include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
@@ -83,6 +85,8 @@ enum class Cause { ReadOnlyDatabase, ReadOnlyFile, UnwritableFolder, DeletedElse
 // What finds a project deleted elsewhere.
 enum class GoneFinder { Typing, UpdateAndClose, Update, Selecting, Export };
 // What moves the window on after typing.
+// A step that takes what the project holds stored.
+enum class Step { Update, UpdateAndClose, Export, Report, Print };
 enum class MoveOn {
   Pause,
   FocusLost,
@@ -133,6 +137,7 @@ Q_DECLARE_METATYPE(Panel)
 Q_DECLARE_METATYPE(Cause)
 Q_DECLARE_METATYPE(GoneFinder)
 Q_DECLARE_METATYPE(MoveOn)
+Q_DECLARE_METATYPE(Step)
 
 class TestPanelWrites : public QObject {
   Q_OBJECT
@@ -149,6 +154,8 @@ private slots:
   void passingFailureKeepsTyping();
   void passingLockWrittenWithoutAKey_data();
   void passingLockWrittenWithoutAKey();
+  void stepWithoutTheTypingSaysSo_data();
+  void stepWithoutTheTypingSaysSo();
   void goneProjectToldOnceAndClosed_data();
   void goneProjectToldOnceAndClosed();
   void typingWrittenWhenTheWindowMovesOn_data();
@@ -613,6 +620,94 @@ void TestPanelWrites::passingLockWrittenWithoutAKey() {
   QTRY_COMPARE(stored(panel), before + QStringLiteral("abcde"));
   QCOMPARE(m_messages->messages().size(), 1);
   QVERIFY(PendingSave::flushAll());
+}
+
+void TestPanelWrites::stepWithoutTheTypingSaysSo_data() {
+  QTest::addColumn<Step>("step");
+  QTest::addColumn<Cause>("cause");
+  QTest::addColumn<QString>("message");
+  const std::pair<const char*, Cause> causes[] = {{"held lock", Cause::HeldLock},
+                                                  {"read-only database", Cause::ReadOnlyDatabase}};
+  const std::tuple<const char*, Step, QString> steps[] = {
+      {"update", Step::Update, QStringLiteral("The project was not saved")},
+      {"update and close", Step::UpdateAndClose, QStringLiteral("The project was not saved")},
+      {"export", Step::Export, QStringLiteral("Narvex was not exported")},
+      {"report", Step::Report, QStringLiteral("The report lacks what you typed")},
+      {"print", Step::Print, QStringLiteral("The report was not printed")}};
+  for (const auto& [stepName, step, message] : steps)
+    for (const auto& [causeName, cause] : causes)
+      QTest::addRow("%s, %s", stepName, causeName) << step << cause << message;
+}
+
+// Typing that cannot be written before a save, an export, the report or printing: the step
+// says that it does not hold it, why, and what becomes of the typing, also when the failure
+// was told before; nothing is exported, printed or saved without it, and the project stays
+// open.
+void TestPanelWrites::stepWithoutTheTypingSaysSo() {
+  QFETCH(Step, step);
+  QFETCH(Cause, cause);
+  QFETCH(QString, message);
+  const bool lock = cause == Cause::HeldLock;
+  RecordingFileDialogs files;
+  const QString exported = m_dir.filePath(QStringLiteral("step.js"));
+  files.choose(exported);
+  int printed = 0;
+  HtmlView::setPrintDialog([&printed](QPrinter&, QWidget*) {
+    ++printed;
+    return false;
+  });
+  const auto printer = qScopeGuard([] { HtmlView::setPrintDialog({}); });
+  openProject();
+  QWidget* control = showPanel(Panel::ActNotes);
+  QVERIFY(control);
+  const QString before = stored(Panel::ActNotes);
+
+  apply(cause);
+  control->setFocus();
+  QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(control, QStringLiteral("abc"));
+  // Told once already.
+  QTRY_COMPARE(m_messages->entries().size(), 1);
+  QTest::keyClicks(control, QStringLiteral("de"));
+  m_messages->clear();
+  if (step == Step::Print) {
+    QVERIFY(UserInput::clickTab(m_window->tpMain, PageNavigation::Report));
+    QCOMPARE(m_messages->messages(),
+             QStringList{QStringLiteral("The report lacks what you typed")});
+    m_messages->clear();
+  }
+  if (step == Step::UpdateAndClose) m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+  const QString title = m_window->StoryTitle->text();
+  m_window->StoryTitle->setText(QStringLiteral("Retitled"));
+
+  switch (step) {
+    case Step::Update:
+    case Step::UpdateAndClose:
+      QVERIFY(UserInput::click(m_window->btnAddUpdate));
+      break;
+    case Step::Export:
+      QVERIFY(UserInput::click(m_window->btnExport));
+      break;
+    case Step::Report:
+      QVERIFY(UserInput::clickTab(m_window->tpMain, PageNavigation::Report));
+      break;
+    case Step::Print:
+      QVERIFY(UserInput::click(m_window->Button2));
+      break;
+  }
+  QCOMPARE(m_messages->messages(), QStringList{message});
+  const QString explanation = m_messages->last().explanation;
+  QVERIFY2(explanation.contains(lock ? QStringLiteral("DB Error: database is locked")
+                                     : QStringLiteral("DB Error: attempt to write a readonly "
+                                                      "database")),
+           qPrintable(explanation));
+  QVERIFY2(explanation.endsWith(lock ? kKept : kReadOnlyNow), qPrintable(explanation));
+  QVERIFY(!QFile::exists(exported));
+  QCOMPARE(printed, 0);
+  QCOMPARE(openProjectId(), qint64(1));
+  QCOMPARE(cell(QStringLiteral("SELECT SDTitle FROM Narvex WHERE id=1")).toString(), title);
+  QCOMPARE(stored(Panel::ActNotes), before);
+  QVERIFY(m_window->btnAddUpdate->isEnabled());
 }
 
 void TestPanelWrites::goneProjectToldOnceAndClosed_data() {
