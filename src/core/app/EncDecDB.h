@@ -2,6 +2,7 @@
 
 #include "core/app/OpResult.h"
 #include "core/app/SchemaVersion.h"
+#include "core/app/Staging.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +13,7 @@
 class EncDecDB final {
 public:
   // 1: shipped build, encrypted "Narvex_ENC.db"; 0: testing build, plain "Narvex_DEC.db".
-  static constexpr int Staging = NARVEX_STAGING;
+  static constexpr int Staging = BuildStaging::Value;
   // The schema version the program's SQL expects (NARVEX_SCHEMA_VERSION of the build).
   static constexpr qint64 ProgramUserVersion = SchemaVersion::UserVersion;
 

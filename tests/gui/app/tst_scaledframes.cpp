@@ -2,24 +2,17 @@
 // control that starts at an odd logical pixel starts half way into a device pixel; its frame
 // still shows on all four sides. The application runs with its own style on a screen of
 // 1920 x 1200 device pixels at 150 %.
-#include "support/MainWindowFixture.h"
-#include "support/ProcessState.h"
-#include "support/RecordingMessages.h"
+#include "support/MainWindowTest.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include "gui/app/App.h"
 #include "gui/mainwindow/wStart.h"
 
-#include "core/app/Globals.h"
-
 #include <QImage>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -54,34 +47,17 @@ int darkestAlong(const QImage& image, const QRect& r, Qt::Edge side) {
 }
 }  // namespace
 
-class TestScaledFrames : public QObject {
+class TestScaledFrames : public MainWindowTest {
   Q_OBJECT
 private slots:
   void initTestCase();
-  void cleanupTestCase();
-  void init() { m_state.emplace(); }
-  void cleanup() { m_state.reset(); }
   void framesShowOnEverySide_data();
   void framesShowOnEverySide();
-
-private:
-  QTemporaryDir m_dir;
-  std::optional<ProcessState> m_state;
-  std::unique_ptr<RecordingMessages> m_messages;
-  wStart* m_window = nullptr;
 };
 
 void TestScaledFrames::initTestCase() {
-  m_messages = std::make_unique<RecordingMessages>();
-  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("frames.db")));
-  QVERIFY(m_window);
+  QVERIFY(openWindow(QStringLiteral("frames.db")));
   QCOMPARE(m_window->devicePixelRatio(), 1.5);
-}
-
-void TestScaledFrames::cleanupTestCase() {
-  delete m_window;
-  m_messages.reset();
-  Globals::reset();
 }
 
 void TestScaledFrames::framesShowOnEverySide_data() {

@@ -14,8 +14,7 @@
 #include "gui/encoding/nxBtnSPPSR.h"
 #include "gui/mainwindow/wStart.h"
 #include "support/MainWindowFixture.h"
-#include "support/ProcessState.h"
-#include "support/RecordingMessages.h"
+#include "support/MainWindowTest.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
 #include "support/UserInput.h"
@@ -26,24 +25,17 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-
-#include <memory>
-#include <optional>
 
 namespace {
 constexpr qint64 kStory = 3;
 }  // namespace
 
-class TestEncodingWindow : public QObject {
+class TestEncodingWindow : public MainWindowTest {
   Q_OBJECT
 private slots:
   void initTestCase();
-  void cleanupTestCase();
-  void init() { m_state.emplace(); }
-  void cleanup() { m_state.reset(); }
   void notesKeepTheirRoomAtTheMinimumSize();
   void signpostQuestionLeavesTheFieldsFree();
   void renderEncodingPage();
@@ -55,23 +47,11 @@ private:
   QVariant stored(qint64 id, const char* column);
   // The window's content at this size, the window not maximised.
   void resizeContent(QSize size);
-  std::optional<ProcessState> m_state;
-  QTemporaryDir m_dir;
-  std::unique_ptr<RecordingMessages> m_messages;
-  wStart* m_window = nullptr;
 };
 
 void TestEncodingWindow::initTestCase() {
-  m_messages = std::make_unique<RecordingMessages>();
-  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("window.db")));
-  QVERIFY(m_window);
+  QVERIFY(openWindow(QStringLiteral("window.db")));
   QVERIFY(Globals::db->exec(QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (3, 'T');")));
-}
-
-void TestEncodingWindow::cleanupTestCase() {
-  delete m_window;
-  m_messages.reset();
-  Globals::reset();
 }
 
 void TestEncodingWindow::openEncoding() {

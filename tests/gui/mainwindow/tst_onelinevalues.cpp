@@ -4,8 +4,7 @@
 // the value that it can show, cut between two characters as the reader sees them and ended
 // with "…" where it is cut, and lays it out in the value's own direction; the value stays
 // whole in the list, the caption line and the database.
-#include "support/MainWindowFixture.h"
-#include "support/ProcessState.h"
+#include "support/MainWindowTest.h"
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
@@ -26,11 +25,9 @@
 #include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
-#include <optional>
 #include <utility>
 
 namespace {
@@ -69,31 +66,13 @@ QMap<Cell, Given> drawnCells(QAbstractItemView* list) {
 
 }  // namespace
 
-class TestOneLineValues : public QObject {
+class TestOneLineValues : public MainWindowTest {
   Q_OBJECT
 private slots:
-  void initTestCase();
-  void cleanupTestCase();
-  void init() { m_state.emplace(); }
-  void cleanup() { m_state.reset(); }
+  void initTestCase() { QVERIFY(openWindow(QStringLiteral("values.db"))); }
   void placesShowAStart_data();
   void placesShowAStart();
-
-private:
-  QTemporaryDir m_dir;
-  wStart* m_window = nullptr;
-  std::optional<ProcessState> m_state;
 };
-
-void TestOneLineValues::initTestCase() {
-  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("values.db")));
-  QVERIFY(m_window);
-}
-
-void TestOneLineValues::cleanupTestCase() {
-  delete m_window;
-  Globals::reset();
-}
 
 void TestOneLineValues::placesShowAStart_data() {
   QTest::addColumn<QString>("value");

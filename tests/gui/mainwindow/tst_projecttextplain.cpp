@@ -3,9 +3,8 @@
 // title longer than the caption line ends with "…", never cut mid-letter, and the caption
 // line lays a title out in its own direction, as a label does: a right-to-left title
 // stands at the right and shows the ellipsis at its left end, where it is cut.
-#include "support/MainWindowFixture.h"
+#include "support/MainWindowTest.h"
 #include "support/ModalHelper.h"
-#include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
@@ -27,13 +26,11 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 // True when the label reads its text as markup.
@@ -122,13 +119,10 @@ QString sorted(QString text) {
 }
 }  // namespace
 
-class TestProjectTextPlain : public QObject {
+class TestProjectTextPlain : public MainWindowTest {
   Q_OBJECT
 private slots:
-  void initTestCase();
-  void cleanupTestCase();
-  void init() { m_state.emplace(); }
-  void cleanup() { m_state.reset(); }
+  void initTestCase() { QVERIFY(openWindow(QStringLiteral("plain.db"))); }
   void titleShownAsTyped_data();
   void titleShownAsTyped();
   void longTitleEndsWithEllipsis_data();
@@ -137,21 +131,7 @@ private slots:
 private:
   // Saves a project of this title through the window as the only one, and selects it.
   void saveAsOnlyProject(const QString& title);
-
-  QTemporaryDir m_dir;
-  wStart* m_window = nullptr;
-  std::optional<ProcessState> m_state;
 };
-
-void TestProjectTextPlain::initTestCase() {
-  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("plain.db")));
-  QVERIFY(m_window);
-}
-
-void TestProjectTextPlain::cleanupTestCase() {
-  delete m_window;
-  Globals::reset();
-}
 
 void TestProjectTextPlain::saveAsOnlyProject(const QString& title) {
   RecordingMessages saving;

@@ -4,9 +4,8 @@
 // part too. The screens come from screens.json beside this file (offscreen platform):
 // 1366 x 768, 1280 x 720, 1920 x 1200, 1920 x 1200 at 150 %, 1366 x 768 at 150 % (911 x 512
 // logical pixels) and 1366 x 768 at 125 % (1093 x 614).
+#include "support/MainWindowTest.h"
 #include "support/ModalHelper.h"
-#include "support/ProcessState.h"
-#include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
 #include "support/UserInput.h"
@@ -36,13 +35,11 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <memory>
-#include <optional>
 
 namespace {
 QScreen* screenNamed(const QString& name) {
@@ -103,13 +100,10 @@ QString outsideTheScreen(const QWidget* window) {
 }
 }  // namespace
 
-class TestWStartScreens : public QObject {
+class TestWStartScreens : public MainWindowTest {
   Q_OBJECT
 private slots:
   void initTestCase();
-  void cleanupTestCase();
-  void init() { m_state.emplace(); }
-  void cleanup() { m_state.reset(); }
   void opensWithinTheScreen();
   void everyControlWithinReach_data();
   void everyControlWithinReach();
@@ -130,11 +124,6 @@ private:
   void putOn(QScreen* screen, bool maximised);
   // Scrolls the button into view and presses it; the press is counted.
   void reachAndPress(QAbstractButton* button);
-
-  QTemporaryDir m_dir;
-  std::optional<ProcessState> m_state;
-  std::unique_ptr<RecordingMessages> m_messages;
-  wStart* m_window = nullptr;
 };
 
 void TestWStartScreens::initTestCase() {
@@ -148,12 +137,6 @@ void TestWStartScreens::initTestCase() {
   m_window = wStart::open();
   QVERIFY(QTest::qWaitForWindowExposed(m_window));
   QTRY_VERIFY(m_window->pagesBuilt());
-}
-
-void TestWStartScreens::cleanupTestCase() {
-  delete m_window;
-  m_messages.reset();
-  Globals::reset();
 }
 
 void TestWStartScreens::putOn(QScreen* screen, bool maximised) {
