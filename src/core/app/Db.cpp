@@ -18,6 +18,18 @@ QString unwritableFolder(const QString& file) {
 QString lastMessage(sqlite3* db) {
   return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("database is not open");
 }
+
+// How the connection writes. A long note (a value of megabytes) lies on a chain of
+// thousands of pages, and a change of it writes the whole chain anew and frees the old one.
+// Freed pages are not overwritten with zeros (the library's build may do so by default):
+// that doubles what such a write encrypts and journals, and what they held stays as
+// encrypted as the rest of the file. The page cache holds such a chain, so that freeing it
+// reads no page from the file again. Durability is the library's default: every commit
+// goes through the rollback journal and is synced.
+void setWriting(sqlite3* handle) {
+  sqlite3_exec(handle, "PRAGMA secure_delete = OFF; PRAGMA cache_size = -16384", nullptr, nullptr,
+               nullptr);
+}
 }  // namespace
 
 // ---------------------------------------------------------------- Query
@@ -303,6 +315,7 @@ bool Db::open(bool mustExist) {
       return false;
     }
   }
+  setWriting(handle);
   m_conn = std::make_shared<DbConnection>(DbConnection{this, handle});
   return true;
 }
