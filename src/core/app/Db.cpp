@@ -19,15 +19,18 @@ QString lastMessage(sqlite3* db) {
   return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("database is not open");
 }
 
-// How the connection writes. A long note (a value of megabytes) lies on a chain of
-// thousands of pages, and a change of it writes the whole chain anew and frees the old one.
+// How the connection keeps and writes long values. A value of megabytes (a long note, a
+// title of a million characters) lies on a chain of thousands of pages, each decrypted when
+// it is read, and a change of it writes the whole chain anew and frees the old one.
 // Freed pages are not overwritten with zeros (the library's build may do so by default):
 // that doubles what such a write encrypts and journals, and what they held stays as
-// encrypted as the rest of the file. The page cache holds such a chain, so that freeing it
-// reads no page from the file again. Durability is the library's default: every commit
-// goes through the rollback journal and is synced.
+// encrypted as the rest of the file. The page cache (32 MB at most, taken only as pages
+// are read) holds such a chain, and a row of several: freeing it reads no page from the
+// file again, and the act cards that read the same row one after another decrypt it once.
+// Durability is the library's default: every commit goes through the rollback journal and
+// is synced.
 void setWriting(sqlite3* handle) {
-  sqlite3_exec(handle, "PRAGMA secure_delete = OFF; PRAGMA cache_size = -16384", nullptr, nullptr,
+  sqlite3_exec(handle, "PRAGMA secure_delete = OFF; PRAGMA cache_size = -32768", nullptr, nullptr,
                nullptr);
 }
 }  // namespace
