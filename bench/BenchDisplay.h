@@ -1,15 +1,18 @@
 #pragma once
 
 // The screen the benchmarks' windows show on, and the moment a window counts as shown:
-// both as a user meets them. A window is shown once it is exposed on the screen and
-// painted. The screen is a real display server: the user's own when one is set, else an
-// Xvfb that the benchmark starts for its run (and its child processes inherit) when Xvfb
-// is installed. Only without either do the windows go to the offscreen platform, where a
-// bare window's start swings several times over from one run to the next, so that its
-// figures are no reference.
+// both as a user meets them. A window is shown once it is exposed on the screen, painted,
+// and its event loop is free to take a key: a key posted right after its first paint has
+// reached it (work queued before the key, or that the key sets off before the window
+// gets it, is waited for, as a writer's first key waits for it). The screen is a real display
+// server: the user's own when one is set, else an Xvfb that the benchmark starts for its run (and
+// its child processes inherit) when Xvfb is installed. Only without either do the windows go to the
+// offscreen platform, where a bare window's start swings several times over from one run to the
+// next, so that its figures are no reference.
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QStandardPaths>
 #include <QString>
 #include <QTimer>
@@ -17,6 +20,8 @@
 #include <QWindow>
 
 #include <csignal>
+#include <functional>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -57,7 +62,44 @@ public:
   // Where the windows show, for the report's first line.
   QString description() const { return m_description; }
 
-  // Shows the window and returns once it is exposed and painted (at most five seconds).
+  // Posts a key to a widget and tells when the widget has taken it: what the key set off
+  // before it reached the widget (a handler of the whole application, say) is done by then.
+  class KeyProbe final : public QObject {
+  public:
+    KeyProbe(QWidget* widget, std::function<void()> answered)
+        : m_widget(widget), m_answered(std::move(answered)) {}
+    // Posts the key (once; taken over), by default one that no widget acts on; answered()
+    // runs when the widget takes it.
+    void post(QKeyEvent* key = nullptr) {
+      if (!key) key = new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
+      if (m_key) {
+        delete key;
+        return;
+      }
+      m_widget->installEventFilter(this);
+      m_key = key;
+      QCoreApplication::postEvent(m_widget, key);
+    }
+    bool answered() const { return m_done; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (watched == m_widget && event == m_key && !m_done) {
+        m_done = true;
+        m_widget->removeEventFilter(this);
+        m_answered();
+      }
+      return false;
+    }
+
+  private:
+    QWidget* m_widget;
+    std::function<void()> m_answered;
+    const QEvent* m_key = nullptr;
+    bool m_done = false;
+  };
+
+  // Shows the window and returns once it is shown as above (at most five seconds).
   static void showAndWait(QWidget* window) {
     ShownWatch watch(window);
     qApp->installEventFilter(&watch);
@@ -67,33 +109,30 @@ public:
     QObject::connect(&guard, &QTimer::timeout, &watch.loop, &QEventLoop::quit);
     guard.start(5000);
     QCoreApplication::processEvents();
-    if (!watch.shown()) watch.loop.exec();
+    if (!watch.probe.answered()) watch.loop.exec();
     qApp->removeEventFilter(&watch);
   }
 
 private:
   class ShownWatch final : public QObject {
   public:
-    explicit ShownWatch(QWidget* window) : m_window(window) {}
+    explicit ShownWatch(QWidget* window)
+        : probe(window, [this] { loop.quit(); }), m_window(window) {}
     QEventLoop loop;
-    bool shown() const {
-      return m_painted && m_window->windowHandle() && m_window->windowHandle()->isExposed();
-    }
+    KeyProbe probe;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+      // Once painted and exposed: the key, which the window takes after this paint.
       if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-          static_cast<QWidget*>(watched)->window() == m_window) {
-        m_painted = true;
-        // Ends the wait once this paint is done.
-        if (shown()) QTimer::singleShot(0, &loop, &QEventLoop::quit);
-      }
+          static_cast<QWidget*>(watched)->window() == m_window && m_window->windowHandle() &&
+          m_window->windowHandle()->isExposed())
+        probe.post();
       return false;
     }
 
   private:
     QWidget* m_window;
-    bool m_painted = false;
   };
 
   // Starts Xvfb on a free display, which it names when it is ready, and sets DISPLAY.

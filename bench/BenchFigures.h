@@ -31,6 +31,7 @@ public:
   double median() const { return at(m_ms.size() / 2); }
   double lowest() const { return at(0); }
   double highest() const { return at(m_ms.size() - 1); }
+  const std::vector<double>& values() const { return m_ms; }
 
 private:
   double at(std::size_t i) const {

@@ -1,15 +1,16 @@
-// All benchmarks with one command: measures the cold start of a bare Qt window (a fresh
-// process of this program, from its start until its window is shown, exposed and painted;
-// the median of seven, measured from the entry of main, as the other benchmarks measure
-// theirs), then runs every benchmark beside it (start-up, main window, opening and saving,
-// reports, import, a long note in the large editor, typing into long notes), each in
-// processes of its own, collects their figures and prints each one as
+// All benchmarks with one command: measures the cold start of a bare Qt window (a fresh process of
+// this program, from its start until its window is shown, exposed, painted and taking a key; the
+// median of seven, measured from the entry of main, as the other benchmarks measure theirs), then
+// runs every benchmark beside it (start-up, main window, opening and saving, reports, import, a
+// long note in the large editor, typing into long notes), each in processes of its own, collects
+// their figures and prints each one as
 //   <name>: <ms> ms[ (<lowest> to <highest> ms over <n> runs)], ratio <r>
-// with r the figure (a median where it was measured several times) divided by the bare
-// window's cold start of this run. It also measures a bare main window with ten empty tabs
-// the same way, the reference of the application's own start: the start-up benchmark's main
-// window is printed once more with its ratio to that. The first line names the screen the
-// windows showed on (see BenchDisplay.h). Each benchmark can still be run alone.
+// with r the figure (a median where it was measured several times) divided by the bare window's
+// cold start of this run. It also measures a bare main window with ten empty tabs the same way, the
+// reference of the application's own start: the start-up benchmark's main window is printed once
+// more with its ratio to that (goal: at most 1.5). Every window counts as shown once it is painted
+// and its event loop takes a key; the first line names the screen the windows showed on (see
+// BenchDisplay.h). Each benchmark can still be run alone.
 // Usage: narvex_bench
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -189,7 +190,8 @@ int main(int argc, char** argv) {
     for (const Figure& f : figures) {
       line(f.name, f, bare);
       if (f.name == QLatin1String(kMainWindowFigure))
-        line(QStringLiteral("main window from start, against ten tabs"), f, tenTabs);
+        line(QStringLiteral("main window from start until it answers a key, against ten tabs"), f,
+             tenTabs);
     }
   }
   return failed == 0 ? 0 : 1;

@@ -1,14 +1,13 @@
-// Main-window benchmark: the time from a process's start to its first window shown
-// (exposed and painted, on a real display server when there is one: see BenchDisplay.h),
-// for a bare Qt window and for the main window with all ten pages built. Both start the
-// application object and open the shipped database the same way; each is measured in a
-// fresh process (the median of a few, with their spread), started from this one run. Goal:
-// the main window within 1.5 times the bare window. Also prints the main window alone in a
-// warm process, and how long a step of resizing the window takes (as dragging an edge
-// does, each step from the resize until the window is laid out and painted again) on each
-// of its pages, against a bare main window with ten empty tabs resized the same way, with
-// the processor time the program's main thread spends on a step beside it. Goal: the
-// slowest page near the bare window.
+// Main-window benchmark: the time from a process's start to its first window shown (exposed,
+// painted and taking a key, on a real display server when there is one: see BenchDisplay.h), for a
+// bare Qt window and for the main window with all ten pages built. Both start the application
+// object and open the shipped database the same way; each is measured in a fresh process (the
+// median of a few, with their spread), started from this one run. Goal: the main window within 1.5
+// times the bare window. Also prints the main window alone in a warm process, and how long a step
+// of resizing the window takes (as dragging an edge does, each step from the resize until the
+// window is laid out and painted again) on each of its pages, against a bare main window with ten
+// empty tabs resized the same way, with the processor time the program's main thread spends on a
+// step beside it. Goal: the slowest page near the bare window.
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"

@@ -14,7 +14,10 @@
 // first show of a page after it (goal: at most a second); then the opening of a project
 // whose every one-line value (title, link, headlines, names, the narrative's fields) holds
 // 1,000,000 characters, with the first show of the Encoding page, whose list shows 28 of
-// them, and the slowest page (goal: each at most a second).
+// them, and the slowest page (goal: each at most a second); and the same with values in
+// Arabic, Chinese and emoji, the slowest first show of any page or sub-page (the tabs of the
+// Narrative and the Characters page, the Encoding page shown again, a cell of its list
+// pressed) named in the report (goal: each at most a second).
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -22,6 +25,7 @@
 
 #include "gui/app/App.h"
 #include "gui/controls/TabPanel.h"
+#include "gui/encoding/ctCardboard.h"
 #include "gui/mainwindow/wStart.h"
 
 #include "core/app/Db.h"
@@ -41,6 +45,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Answers every message dialog with its action button, shows nothing and keeps the text.
@@ -54,6 +59,11 @@ public:
 };
 
 constexpr int kReportPage = 9;
+constexpr int kNarrativePage = 4;
+constexpr int kCharactersPage = 6;
+constexpr int kEncodingPage = 7;
+// Begins a child's line of a sub-page's show ("sub Narrative > Narrative Device <ns>").
+constexpr char kSubPage[] = "sub ";
 constexpr int kChildRuns = 5;
 constexpr int kLongTextRuns = 3;
 constexpr int kChildTimeoutMs = 30 * 60 * 1000;
@@ -230,13 +240,30 @@ int childRun(qint64 id) {
     chooseInList(window, id);
     QCoreApplication::processEvents();
   }) << "\n";
+  const auto show = [](QTabWidget* tabs, int index) {
+    return timed([&] {
+      tabs->setCurrentIndex(index);
+      QCoreApplication::processEvents();
+    });
+  };
   for (int i = 1; i <= window->tpMain->count(); ++i) {
     const int page = i % window->tpMain->count();
-    out << "page " << page << " " << timed([&] {
-      window->tpMain->setCurrentIndex(page);
-      QCoreApplication::processEvents();
-    }) << "\n";
+    out << "page " << page << " " << show(window->tpMain, page) << "\n";
   }
+  // The sub-pages of the pages that have them, each at its first show; then the Encoding
+  // page shown again, and a press on a cell of its list, which loads the act cards.
+  for (auto [page, tabs] : {std::pair<int, QTabWidget*>{kNarrativePage, window->tpNarrative},
+                            std::pair<int, QTabWidget*>{kCharactersPage, window->tpArchetypes}}) {
+    show(window->tpMain, page);
+    for (int tab = 1; tab < tabs->count(); ++tab)
+      out << kSubPage << "sub-page " << window->tpMain->tabText(page) << " > " << tabs->tabText(tab)
+          << " " << show(tabs, tab) << "\n";
+  }
+  out << kSubPage << "page Encoding, shown again " << show(window->tpMain, kEncodingPage) << "\n";
+  out << kSubPage << "page Encoding, a cell of its list pressed " << timed([&] {
+    window->ctCardboard1->lbSPJ_CellPressed(0, 1, 0, 0);
+    QCoreApplication::processEvents();
+  }) << "\n";
   out.flush();
   delete window;
   Dialogs::install(nullptr);
@@ -377,6 +404,36 @@ int main(int argc, char** argv) {
   line(QStringLiteral("show page Encoding") + valuesName,
        values.value(QStringLiteral("page %1").arg(encoding)));
   line(QStringLiteral("slowest page shown") + valuesName, slowest(values));
+  // The same in Arabic, Chinese and emoji, which the toolkit shapes at a far higher cost
+  // than Latin: every page and sub-page, the slowest named.
+  const qint64 mixed = fillProject(*Globals::db, QString(), BenchData::mixedText(kOneLineLength));
+  if (mixed < 1) {
+    out << "cannot prepare the project with long mixed-script one-line values\n";
+    return 1;
+  }
+  const QMap<QString, BenchFigures::Samples> mixedValues = childRuns(mixed, kLongTextRuns);
+  const QString mixedName =
+      QStringLiteral(", one-line values of 1,000,000 mixed-script characters");
+  line(QStringLiteral("open project") + mixedName, mixedValues.value(QStringLiteral("open")));
+  QString worstName;
+  BenchFigures::Samples worst;
+  for (auto it = mixedValues.cbegin(); it != mixedValues.cend(); ++it) {
+    if (it.key() == QLatin1String("open")) continue;
+    QString name = it.key();
+    if (name.startsWith(QLatin1String("page ")))
+      name = QStringLiteral("page ") + pages.value(name.mid(5).toInt()) +
+             (name == QLatin1String("page 0") ? QStringLiteral(", shown again") : QString());
+    else
+      name = name.mid(qsizetype(std::size(kSubPage)) - 1);
+    out << "  " << name << mixedName << ": " << QString::number(it->median(), 'f', 2) << " ms"
+        << BenchFigures::spreadText(*it) << "\n";
+    if (it->median() > worst.median()) {
+      worst = *it;
+      worstName = name;
+    }
+  }
+  out << "  the slowest: " << worstName << "\n";
+  line(QStringLiteral("slowest page") + mixedName, worst);
   Dialogs::install(nullptr);
   Globals::reset();
   return 0;

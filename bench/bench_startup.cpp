@@ -1,5 +1,6 @@
 // Start-up benchmark: the time from the start of the program to the first window (the
-// start window painted) and to the main window (painted), with
+// start window) and to the main window, each shown as a user meets it (painted and taking
+// a key, see BenchDisplay.h), with
 //   (a) statistics and update servers refusing connections,
 //   (b) both servers accepting connections and never answering,
 //   (c) a statistics server that sends one byte per second (the update server refusing),
@@ -49,7 +50,8 @@ public:
   int count = 0;
 };
 
-// Notes the first paint of the start window and of the main window.
+// Notes when the start window and the main window are shown: painted, and taking a key
+// posted at their first paint (see BenchDisplay.h). The run ends with the main window.
 class PaintWatch final : public QObject {
 public:
   explicit PaintWatch(const QElapsedTimer& clock) : m_clock(clock) {}
@@ -58,18 +60,28 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      if (firstWindowMs < 0 && qobject_cast<wLogin*>(watched)) firstWindowMs = m_clock.elapsed();
-      if (mainWindowMs < 0 && qobject_cast<wStart*>(watched)) {
-        mainWindowMs = m_clock.elapsed();
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    if (event->type() != QEvent::Paint) return false;
+    if (!m_first)
+      if (auto* login = qobject_cast<wLogin*>(watched)) {
+        m_first = std::make_unique<BenchDisplay::KeyProbe>(
+            login, [this] { firstWindowMs = m_clock.elapsed(); });
+        m_first->post();
       }
-    }
+    if (!m_main)
+      if (auto* window = qobject_cast<wStart*>(watched)) {
+        m_main = std::make_unique<BenchDisplay::KeyProbe>(window, [this] {
+          mainWindowMs = m_clock.elapsed();
+          QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
+        m_main->post();
+      }
     return false;
   }
 
 private:
   const QElapsedTimer& m_clock;
+  std::unique_ptr<BenchDisplay::KeyProbe> m_first;
+  std::unique_ptr<BenchDisplay::KeyProbe> m_main;
 };
 
 // One start of the application, measured from the entry of the process.

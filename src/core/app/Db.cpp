@@ -18,6 +18,21 @@ QString unwritableFolder(const QString& file) {
 QString lastMessage(sqlite3* db) {
   return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("database is not open");
 }
+
+// How the connection keeps and writes long values. A value of megabytes (a long note, a
+// title of a million characters) lies on a chain of thousands of pages, each decrypted when
+// it is read, and a change of it writes the whole chain anew and frees the old one.
+// Freed pages are not overwritten with zeros (the library's build may do so by default):
+// that doubles what such a write encrypts and journals, and what they held stays as
+// encrypted as the rest of the file. The page cache (32 MB at most, taken only as pages
+// are read) holds such a chain, and a row of several: freeing it reads no page from the
+// file again, and the act cards that read the same row one after another decrypt it once.
+// Durability is the library's default: every commit goes through the rollback journal and
+// is synced.
+void setWriting(sqlite3* handle) {
+  sqlite3_exec(handle, "PRAGMA secure_delete = OFF; PRAGMA cache_size = -32768", nullptr, nullptr,
+               nullptr);
+}
 }  // namespace
 
 // ---------------------------------------------------------------- Query
@@ -309,6 +324,7 @@ sqlite3* Db::openHandle(int flags) {
       return nullptr;
     }
   }
+  setWriting(handle);
   return handle;
 }
 

@@ -106,17 +106,15 @@ QString StoryDevelopment::ConstructSQLGetData(const FieldNames& fields) {
 
 std::optional<StoryDevelopment::Headlines> StoryDevelopment::selectByProjectAndThroughline(
     Db& db, qint64 narvexId, int throughline) {
-  Query q = db.query(QStringLiteral("SELECT   \"StoryDevelopment\".\"id\",\n"
-                                    "         \"StoryDevelopment\".\"sp1Headline\",\n"
-                                    "         \"StoryDevelopment\".\"jo1Headline\",\n"
-                                    "         \"StoryDevelopment\".\"sp2Headline\",\n"
-                                    "         \"StoryDevelopment\".\"jo2Headline\",\n"
-                                    "         \"StoryDevelopment\".\"sp3Headline\",\n"
-                                    "         \"StoryDevelopment\".\"jo3Headline\",\n"
-                                    "         \"StoryDevelopment\".\"sp4Headline\"\n"
-                                    "FROM     \"StoryDevelopment\"\n"
-                                    "WHERE    ( \"StoryDevelopment\".\"Narvex_id\" = ? ) AND ( "
-                                    "\"StoryDevelopment\".\"Throughline_id\" = ? )"),
+  QStringList starts;
+  for (const char* column : {"sp1Headline", "jo1Headline", "sp2Headline", "jo2Headline",
+                             "sp3Headline", "jo3Headline", "sp4Headline"})
+    starts << QStringLiteral("substr(%1, 1, %2)")
+                  .arg(quoteIdentifier(QLatin1String(column)))
+                  .arg(listedHeadline);
+  Query q = db.query(QStringLiteral("SELECT id, ") + starts.join(QStringLiteral(", ")) +
+                         QStringLiteral(" FROM StoryDevelopment WHERE Narvex_id=? AND "
+                                        "Throughline_id=?"),
                      {narvexId, throughline});
   Headlines found;
   // One row per project and throughline; should a file hold more (an imported copy, say),
@@ -153,8 +151,7 @@ std::optional<QVariantMap> StoryDevelopment::selectById(Db& db, qint64 id,
   return row;
 }
 
-qint64 StoryDevelopment::findOrInsert(Db& db, qint64 narvexId, int throughline) {
-  if (narvexId < 1 || throughline < 1 || throughline > actCount) return 0;
+std::optional<qint64> StoryDevelopment::selectRowId(Db& db, qint64 narvexId, int throughline) {
   Query find = db.query(
       QStringLiteral("SELECT id FROM StoryDevelopment WHERE Narvex_id=? AND Throughline_id=? "
                      "ORDER BY id LIMIT 1"),
@@ -162,8 +159,16 @@ qint64 StoryDevelopment::findOrInsert(Db& db, qint64 narvexId, int throughline) 
   if (find.next()) return find.value(0).toLongLong();
   if (queryFailed(find)) {
     reportQueryError(find.error());
-    return 0;
+    return std::nullopt;
   }
+  return 0;
+}
+
+qint64 StoryDevelopment::findOrInsert(Db& db, qint64 narvexId, int throughline) {
+  if (narvexId < 1 || throughline < 1 || throughline > actCount) return 0;
+  const std::optional<qint64> found = selectRowId(db, narvexId, throughline);
+  if (!found) return 0;
+  if (*found > 0) return *found;
   // Inserted only while the project's row exists.
   if (!ProjectRows::change(db, narvexId,
                            QStringLiteral("INSERT INTO StoryDevelopment (id, Narvex_id, "
@@ -201,7 +206,9 @@ OpResult StoryDevelopment::updateInnerPerspective(Db& db, qint64 id, int domainI
 
 std::optional<StoryDevelopment::InnerPerspective> StoryDevelopment::selectInnerPerspective(
     Db& db, qint64 id, int domainRows, int concernRows) {
-  Query q = db.query(QStringLiteral("SELECT * FROM StoryDevelopment WHERE id=?"), {id});
+  // Only these two columns: every other one holds a text, which may be megabytes long.
+  Query q = db.query(
+      QStringLiteral("SELECT joDomainIDX, joPSRPattern FROM StoryDevelopment WHERE id=?"), {id});
   InnerPerspective found;
   if (q.next()) {
     const int domain = storedInt(q.value(QStringLiteral("joDomainIDX")));

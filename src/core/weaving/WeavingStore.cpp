@@ -20,10 +20,9 @@ std::optional<bool> ownsCard(Db& db, qint64 narvexId, const Weaving::Card& card)
   if (narvexId < 1 || card.throughline < 1 || card.throughline > Weaving::throughlineCount ||
       card.rowId < 1)
     return false;
-  const auto found =
-      StoryDevelopment::selectByProjectAndThroughline(db, narvexId, card.throughline);
+  const auto found = StoryDevelopment::selectRowId(db, narvexId, card.throughline);
   if (!found) return std::nullopt;
-  return found->id == card.rowId;
+  return *found == card.rowId;
 }
 }  // namespace
 
@@ -47,9 +46,9 @@ std::optional<std::array<qint64, Weaving::throughlineCount>> WeavingStore::proje
   std::array<qint64, Weaving::throughlineCount> rows{};
   if (narvexId < 1) return rows;
   for (int t = 1; t <= Weaving::throughlineCount; ++t) {
-    const auto found = StoryDevelopment::selectByProjectAndThroughline(db, narvexId, t);
+    const auto found = StoryDevelopment::selectRowId(db, narvexId, t);
     if (!found) return std::nullopt;
-    rows[static_cast<std::size_t>(t - 1)] = found->id;
+    rows[static_cast<std::size_t>(t - 1)] = *found;
   }
   return rows;
 }

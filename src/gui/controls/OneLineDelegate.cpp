@@ -18,10 +18,15 @@ void OneLineDelegate::initStyleOption(QStyleOptionViewItem* option,
   option->text = OneLine::start(option->text, width);
   option->direction = OneLine::direction(option->text);
   if (option->rect.width() <= 0) return;
-  // Cut to the room the style leaves the text, so that the style draws it as it is.
+  // Cut to the room the style leaves the text, so that the style draws it as it is. The
+  // room is that of the cell, whatever the text: asked with a letter of it, the style lays
+  // out no more than that letter (the start can be thousands of characters in scripts that
+  // take long to lay out).
   const QStyle* style = widget ? widget->style() : QApplication::style();
   const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+  QStyleOptionViewItem probe = *option;
+  probe.text = option->text.left(1);
   const int room =
-      style->subElementRect(QStyle::SE_ItemViewItemText, option, widget).width() - 2 * margin;
+      style->subElementRect(QStyle::SE_ItemViewItemText, &probe, widget).width() - 2 * margin;
   option->text = OneLine::fitted(option->text, option->fontMetrics, room);
 }

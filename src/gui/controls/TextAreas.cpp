@@ -3,6 +3,7 @@
 #include "gui/controls/LimitedTextEdit.h"
 
 #include "core/app/Dialogs.h"
+#include "core/text/OneLine.h"
 #include "core/text/Paragraphs.h"
 
 #include <QEvent>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVariant>
@@ -31,6 +33,8 @@ constexpr char kOwnReadOnly[] = "narvexOwnReadOnly";
 constexpr char kOwnToolTip[] = "narvexOwnToolTip";
 // Set once the widget asks the writer before a held value is changed.
 constexpr char kWatched[] = "narvexWatchedField";
+// The width a one-line field had when it was given the start of the value it holds.
+constexpr char kShownWidth[] = "narvexShownWidth";
 
 bool isTextArea(const QWidget* area) {
   return qobject_cast<const QPlainTextEdit*>(area) || qobject_cast<const QTextEdit*>(area);
@@ -102,10 +106,19 @@ bool cannotTake(const QWidget* area, const QString& text) {
   return false;
 }
 
-// What the widget shows of a text it holds.
-QString heldForm(const QWidget* area, const QString& text) {
+// What the text the widget holds becomes when the writer lets it change: a text area's
+// text with line breaks added, a field's value cut to as much as the field takes.
+QString takenForm(const QWidget* area, const QString& text) {
   if (isTextArea(area)) return Paragraphs::broken(text);
   return text.left(Paragraphs::wholeCharacters(text, fieldMax(area)));
+}
+
+// What the widget shows of a text it holds. A field lays out the whole of what it is given,
+// and tens of thousands of characters in Arabic, Chinese or emoji take it a second: it is
+// given only the start that its width can show.
+QString heldForm(const QWidget* area, const QString& text) {
+  if (isTextArea(area)) return takenForm(area, text);
+  return OneLine::start(text, area->width());
 }
 
 QString number(qsizetype n) { return QLocale(QLocale::English).toString(n); }
@@ -135,6 +148,7 @@ void release(QWidget* area) {
   area->setProperty(kKept, QVariant());
   area->setProperty(kShown, QVariant());
   area->setProperty(kHeld, QVariant());
+  area->setProperty(kShownWidth, QVariant());
   if (!held) return;
   applyReadOnly(area, area->property(kOwnReadOnly).toBool());
   area->setToolTip(area->property(kOwnToolTip).toString());
@@ -142,8 +156,8 @@ void release(QWidget* area) {
   area->setProperty(kOwnToolTip, QVariant());
 }
 
-// Asks the writer whether the held text may become what the widget shows of it: a text
-// area's text with the line breaks added, a field's value cut to its start. On yes the
+// Asks the writer whether the held text may take the form it can be changed in (takenForm):
+// a text area's text with the line breaks it is shown with, a field's value cut. On yes the
 // widget takes that as an ordinary change (which its owner saves) and becomes editable.
 bool offerShownForm(QWidget* area) {
   if (!TextAreas::isHeld(area) || area->property(kOwnReadOnly).toBool()) return false;
@@ -166,17 +180,20 @@ bool offerShownForm(QWidget* area) {
                          .arg(number(kept.size()), number(fieldMax(area)));
     dialog.Explanation = QStringLiteral(
         "It is kept whole as long as you leave it as it is, and only its start is shown. To "
-        "change it, let Narvex cut it to the start shown; the rest of the value is then gone.");
+        "change it, let Narvex cut it to as much of its start as the field takes; the rest of "
+        "the value is then gone.");
     dialog.ActionButton.Caption = QStringLiteral("Cut the Value");
   }
   dialog.CancelButton.Visible = true;
   if (dialog.ShowModal() != &dialog.ActionButton) return false;
   // The text takes the added breaks or the cut and nothing else: its own line ends stay as
   // they are.
-  TextAreas::setPlainText(area, heldForm(area, kept));
-  // A field shows the same text as before and tells of no change itself: its owner hears
+  const QString shown = ownText(area);
+  TextAreas::setPlainText(area, takenForm(area, kept));
+  // A field tells of no change when it is given the text it shows already: its owner hears
   // of the change as after typing.
-  if (auto* field = qobject_cast<QLineEdit*>(area)) emit field->textChanged(field->text());
+  if (auto* field = qobject_cast<QLineEdit*>(area); field && field->text() == shown)
+    emit field->textChanged(field->text());
   return true;
 }
 
@@ -190,6 +207,10 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* field = qobject_cast<QLineEdit*>(watched);
     if (!field || !TextAreas::isHeld(field)) return false;
+    if (event->type() == QEvent::Resize) {
+      showWiderStart(field);
+      return false;
+    }
     bool change = false;
     if (event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<const QKeyEvent*>(event);
@@ -201,6 +222,22 @@ protected:
     if (!change) return false;
     offerShownForm(field);
     return true;
+  }
+
+private:
+  // A field grown wider than the start it holds can show is given a longer one; that is no
+  // change of its value, and no one hears of it.
+  static void showWiderStart(QLineEdit* field) {
+    if (field->width() <= field->property(kShownWidth).toInt()) return;
+    const QString start = heldForm(field, field->property(kKept).toString());
+    field->setProperty(kShownWidth, field->width());
+    if (start == field->text()) return;
+    const QSignalBlocker quiet(field);
+    field->setProperty(kSetting, true);
+    field->setText(start);
+    field->setProperty(kSetting, QVariant());
+    field->setCursorPosition(0);
+    field->setProperty(kShown, start);
   }
 };
 
@@ -241,7 +278,10 @@ void TextAreas::setPlainText(QWidget* area, const QString& text) {
   area->setProperty(kSetting, QVariant());
   // A one-line field shows the end of its text after it was set; of a held value, the start
   // is what it shows.
-  if (auto* le = qobject_cast<QLineEdit*>(area); le && hold) le->setCursorPosition(0);
+  if (auto* le = qobject_cast<QLineEdit*>(area); le && hold) {
+    le->setCursorPosition(0);
+    le->setProperty(kShownWidth, le->width());
+  }
   QString own = ownText(area);
   if (!hold && own == text) {
     area->setProperty(kKept, QVariant());

@@ -10,8 +10,8 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 namespace {
 QPointer<dlgEditBig> g_instance;
@@ -47,7 +47,7 @@ dlgEditBig::dlgEditBig()
   Widgets::growToText(lblHeadline);
   Anchors::lock(lblHeadline, Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge);
 
-  taContent = new LimitedTextEdit(this);
+  taContent = new LimitedPlainTextEdit(this);
   taContent->setGeometry(20, 52, 560, 306);
   taContent->setObjectName(QStringLiteral("taContent"));
   taContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -3,14 +3,14 @@
 #include <QObject>
 
 #include <functional>
-#include <memory>
 
 class QWidget;
 
 // Builds the main window's later pages (those after Story Data) in stages, so that the
 // window can show before all of them stand: all at once, one per turn of the event loop,
-// or right after the window's first paint. Until they stand, the first key, button, wheel
-// or drop anywhere in the application builds them before it is handled.
+// or so from the window's first paint on. The event loop takes keys and clicks between two
+// pages; whatever needs the later pages (a page chosen, a project opened, a button of the
+// window) builds the missing ones first (buildAll), the window's handlers see to that.
 //
 // The window says how: prepare runs before the pages are built all at once (the openings
 // that the pages' building needs, idempotent), makePage(tab) builds the page of one tab,
@@ -30,8 +30,8 @@ public:
   // Builds the next missing page on a later turn of the event loop, and so on until all
   // stand and the building completes.
   void buildStepwise();
-  // Builds the missing pages on the turn after the window's next paint, or after a second
-  // without one (a minimised window); the first input builds them at once.
+  // Builds the missing pages one per turn of the event loop from the turn after the window's
+  // next paint on, or from a second on without one (a minimised window).
   void buildAfterFirstPaint();
 
 protected:
@@ -40,7 +40,6 @@ protected:
 private:
   // Builds the next missing page; false when none was missing.
   bool buildNext();
-  void guardInput(bool on);
 
   QWidget* m_window = nullptr;
   std::function<void()> m_prepare;
@@ -53,5 +52,4 @@ private:
   bool m_stepping = false;
   // Set by buildAfterFirstPaint(): the window's next paint starts the building.
   bool m_afterPaint = false;
-  std::unique_ptr<QObject> m_inputGuard;
 };

@@ -142,6 +142,8 @@ void wStart::CreateControls(QWidget* central) {
   storyDataPage = new StoryDataPage(tpMain->page(0));
   tpMain->setCurrentIndex(0);
   const StoryDataPage& sd = *storyDataPage;
+  // The enlarge labels of this page take clicks before the later pages stand.
+  for (BigScreenLabel* label : sd.lblBigScreen) connectBigScreen(label);
   StoryTitle = sd.StoryTitle;
   StoryIdea = sd.StoryIdea;
   MainCharacter = sd.MainCharacter;
@@ -203,7 +205,11 @@ void wStart::buildPage(int tab) {
     default:
       break;
   }
-  if (Page* made = pageAt(tab)) connectHelp(made);
+  Page* made = pageAt(tab);
+  if (!made) return;
+  connectHelp(made);
+  // Built after its tab was chosen (for what that choice runs): shown with it.
+  if (page->isVisible()) made->show();
 }
 
 void wStart::buildPages() { m_pageBuilder->buildAll(); }
@@ -287,12 +293,16 @@ void wStart::createFrame(QWidget* central) {
   connect(btnCreateVersionInfo, &QPushButton::clicked, this, &wStart::btnCreateVersionInfo_Pressed);
 }
 
+void wStart::connectBigScreen(BigScreenLabel* label) {
+  connect(label, &BigScreenLabel::MouseEnter, this, &wStart::lblBigScreen_MouseEnter);
+  connect(label, &BigScreenLabel::MouseExit, this, &wStart::lblBigScreen_MouseExit);
+  connect(label, &BigScreenLabel::MouseDown, this, &wStart::lblBigScreen_MouseDown);
+}
+
 void wStart::connectPages() {
-  for (BigScreenLabel* label : lblBigScreen) {
-    connect(label, &BigScreenLabel::MouseEnter, this, &wStart::lblBigScreen_MouseEnter);
-    connect(label, &BigScreenLabel::MouseExit, this, &wStart::lblBigScreen_MouseExit);
-    connect(label, &BigScreenLabel::MouseDown, this, &wStart::lblBigScreen_MouseDown);
-  }
+  // Those of Story Data are connected with that page.
+  for (size_t i = storyDataPage->lblBigScreen.size(); i < lblBigScreen.size(); ++i)
+    connectBigScreen(lblBigScreen[i]);
   connect(ctEncDecDB1, &ctEncDecDB::Opening, this, &wStart::ctEncDecDB1_Opening);
   // An adopted example story is reloaded into the open project's pages.
   for (nxBtnStoryExamples* b : {btnExamplesMCDynamics, btnExamplesOSDynamics, btnExamplesTL})

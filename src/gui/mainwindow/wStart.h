@@ -246,8 +246,12 @@ private:
   void runOpenings();
   // Builds the page of one of the later tabs (see PageBuilder).
   void buildPage(int tab);
-  // Builds every missing page (see PageBuilder); nothing while that runs already.
+  // Builds every missing page (see PageBuilder); nothing while that runs already. The
+  // window takes input before its later pages stand: every handler that reaches beyond
+  // Story Data and the frame calls this first.
   void buildPages();
+  // Wires an enlarge label to the window's handlers.
+  void connectBigScreen(BigScreenLabel* label);
   // Once every page stands: their controls collected and wired, their openings, then the
   // window's opening.
   void completePages();

@@ -66,6 +66,7 @@ void wStart::Event_Opening() {
 void wStart::Event_Closing() { QCoreApplication::exit(0); }
 
 void wStart::tpMain_PanelChanged(int index) {
+  buildPages();
   // Loading a page can pass help requests on (the throughline selector's replays, the act
   // cards); the page's own help comes last, and only that page is put on the panel.
   ctHelp::Hold help(ctHTML);
@@ -111,16 +112,19 @@ void wStart::Button2_Pressed() {
 }
 
 void wStart::lblBigScreen_MouseEnter(int index) {
+  buildPages();
   if (index >= 0 && index < int(lblBigScreen.size()))
     lblBigScreen[size_t(index)]->setCursor(Qt::PointingHandCursor);
 }
 
 void wStart::lblBigScreen_MouseExit(int index) {
+  buildPages();
   if (index >= 0 && index < int(lblBigScreen.size()))
     lblBigScreen[size_t(index)]->setCursor(Qt::ArrowCursor);
 }
 
 void wStart::lblBigScreen_MouseDown(int index) {
+  buildPages();
   QWidget* const areas[6] = {StoryIdea, MainCharacter, ImpactCharacter,
                              QMCNotes,  QStoryNotes,   QProblemNotes};
   if (index < 0 || index > 5) return;

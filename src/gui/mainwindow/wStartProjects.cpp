@@ -117,6 +117,7 @@ void wStart::fillProjectList(const QString& order) {
 }
 
 void wStart::lbProject_SelectionChanged() {
+  buildPages();
   const QList<QTreeWidgetItem*> selected = lbProject->selectedItems();
   ClearFields(!selected.isEmpty());
   if (selected.isEmpty()) {
@@ -139,6 +140,7 @@ void wStart::lbProject_SelectionChanged() {
 }
 
 void wStart::btnAddUpdate_Pressed() {
+  buildPages();
   // The panels' typing not written yet goes in with the save; a project found gone by that
   // has been said and is being closed. What cannot be written stops the save, which would
   // miss it.
@@ -177,6 +179,7 @@ void wStart::btnAddUpdate_Pressed() {
 }
 
 void wStart::btnDelete_Pressed() {
+  buildPages();
   // The question names the project by its title as the list shows it.
   const QList<QTreeWidgetItem*> selected = lbProject->selectedItems();
   const QString title = selected.isEmpty() ? QString() : selected.first()->text(0);
@@ -199,6 +202,7 @@ void wStart::btnDelete_Pressed() {
 }
 
 void wStart::btnExport_Pressed() {
+  buildPages();
   if (btnExport->text() == QLatin1String("Export ...")) {
     ExportNarvex();
     return;
@@ -223,6 +227,7 @@ void wStart::btnExport_Pressed() {
 }
 
 void wStart::ProjectGone(const QString& message, const QString& explanation) {
+  buildPages();
   if (m_projectGone) return;
   m_projectGone = true;
   // Nothing can take it any more.

@@ -85,7 +85,7 @@ void ctCardDeck::press() {
 void ctCardDeck::SetTableID() {
   tblID = 0;
   if (!Globals::db || !Globals::nx || Globals::nx->id < 1 || idTL < 1) return;
-  const auto found = StoryDevelopment::selectByProjectAndThroughline(*Globals::db, Globals::nx->id,
-                                                                     static_cast<int>(idTL));
-  if (found) tblID = found->id;
+  const auto found =
+      StoryDevelopment::selectRowId(*Globals::db, Globals::nx->id, static_cast<int>(idTL));
+  if (found) tblID = *found;
 }

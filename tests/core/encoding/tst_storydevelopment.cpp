@@ -106,6 +106,21 @@ void TestStoryDevelopment::findOrInsertKeepsOneRowPerThroughline() {
   const auto none = SD::selectByProjectAndThroughline(*m_db, 7, 3);
   QVERIFY(none);
   QCOMPARE(none->id, 0);
+  QCOMPARE(SD::selectRowId(*m_db, 7, 2), std::optional<qint64>(os));
+  QCOMPARE(SD::selectRowId(*m_db, 7, 3), std::optional<qint64>(0));
+
+  // The list gets a long headline's start, cut between whole characters; the row keeps it
+  // whole.
+  const QString longHeadline = QString::fromUtf8("灯塔😀").repeated(SD::listedHeadline);
+  QVERIFY(SD::updateColumn(*m_db, os, QStringLiteral("jo3Headline"), longHeadline));
+  const auto listed = SD::selectByProjectAndThroughline(*m_db, 7, 2);
+  QVERIFY(listed);
+  QCOMPARE(listed->headline[5].toUcs4().size(), SD::listedHeadline);
+  QVERIFY(longHeadline.startsWith(listed->headline[5]));
+  QCOMPARE(SD::selectById(*m_db, os, {QStringLiteral("jo3Headline")})
+               ->value(QStringLiteral("jo3Headline")),
+           QVariant(longHeadline));
+  QVERIFY(messages.entries().isEmpty());
 }
 
 void TestStoryDevelopment::insertFailureLeavesNoRow() {

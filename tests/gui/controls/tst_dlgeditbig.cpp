@@ -5,8 +5,10 @@
 #include "gui/controls/dlgEditBig.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -56,14 +58,19 @@ void TestDlgEditBig::okCopiesBackAsPlainText() {
   QCOMPARE(area.toPlainText(), QStringLiteral("Idea"));
   QVERIFY(changed.count() >= 1);
 
-  // A fresh instance; styled text arrives as plain text.
+  // A fresh instance; styled text pasted into it arrives as plain text.
   QTextEdit rich;
   rich.setPlainText(QStringLiteral("Old"));
   editor = dlgEditBig::instance();
   QCOMPARE(editor->action, 0);
   QCOMPARE(editor->taContent->toPlainText(), QString());
   editor->setFld(&rich);
-  editor->taContent->setHtml(QStringLiteral("<b>Bold</b> and <i>new</i>"));
+  auto* styled = new QMimeData();
+  styled->setHtml(QStringLiteral("<b>Bold</b> and <i>new</i>"));
+  styled->setText(QStringLiteral("Bold and new"));
+  QApplication::clipboard()->setMimeData(styled);
+  editor->taContent->selectAll();
+  editor->taContent->paste();
   editor->Button1_Pressed();
   QTRY_VERIFY(!editor);
   QCOMPARE(rich.toPlainText(), QStringLiteral("Bold and new"));

@@ -97,6 +97,19 @@ void paste(QWidget* area) {
   if (auto* t = qobject_cast<QTextEdit*>(area)) t->paste();
 }
 
+// True when a field that holds value shows only a start of it that its width can show: at
+// most four characters a pixel, ended with "…", cut between whole characters.
+bool showsStartFitting(const QLineEdit* field, const QString& value) {
+  const QString shown = field->text();
+  const bool fits = !shown.isEmpty() && shown.size() <= 4 * field->width() + 1 &&
+                    shown.endsWith(QChar(0x2026)) && value.startsWith(shown.chopped(1)) &&
+                    !shown.at(shown.size() - 2).isHighSurrogate();
+  if (!fits)
+    qWarning("%s shows %lld characters in %d pixels", qPrintable(field->objectName()),
+             qlonglong(shown.size()), field->width());
+  return fits;
+}
+
 // The columns of the first row of each query, in order; for a query that finds no row,
 // only that.
 QStringList firstRows(Db& db, std::initializer_list<const char*> queries) {
@@ -126,6 +139,8 @@ private slots:
   void projectKeepsEveryByteThroughThePages_data();
   void projectKeepsEveryByteThroughThePages();
   void fieldsKeepValuesTheyCannotShow();
+  void heldFieldShowsAStartOfItsWidth_data();
+  void heldFieldShowsAStartOfItsWidth();
   void changeKeepsEveryOtherCharacter_data();
   void changeKeepsEveryOtherCharacter();
 
@@ -444,11 +459,12 @@ void TestLongTexts::fieldsKeepValuesTheyCannotShow() {
   window->lbProject_Opening();
   window->lbProject->topLevelItem(0)->setSelected(true);
   QCOMPARE(Globals::nx->id, 1);
-  // Held: shown up to the last whole character the field takes, read-only, and said why.
+  // Held: shown as a start that its width can show, read-only, and said why.
   QLineEdit* titleField = window->StoryTitle;
   QVERIFY(TextAreas::isHeld(titleField));
   QVERIFY(titleField->isReadOnly());
-  QCOMPARE(titleField->text(), title.left(titleField->maxLength() - 1));
+  QVERIFY(showsStartFitting(titleField, title));
+  QVERIFY(showsStartFitting(window->AIURL, link));
   QVERIFY2(titleField->toolTip().contains(QLatin1String("100,002 characters")),
            qPrintable(titleField->toolTip()));
   QCOMPARE(window->StoryTitle->text(), title);
@@ -466,16 +482,19 @@ void TestLongTexts::fieldsKeepValuesTheyCannotShow() {
   window->tpMain->setCurrentIndex(4);
   window->tpNarrative->setCurrentIndex(1);
   QVERIFY(TextAreas::isHeld(window->ctNarrativeDevice1->txtSAMLike));
+  QVERIFY(showsStartFitting(window->ctNarrativeDevice1->txtSAMLike, like));
   typeInto(window->ctNarrativeDevice1->txtSAMLike, MessageService::Answer::Cancel);
   window->tpNarrative->setCurrentIndex(2);
   QLineEdit* incidentField = window->ctPOP1->txtIncitingIncident;
   QVERIFY(TextAreas::isHeld(incidentField));
+  QVERIFY(showsStartFitting(incidentField, incident));
   typeInto(incidentField, MessageService::Answer::Cancel);
   window->tpMain->setCurrentIndex(7);
   QTableWidget* list = window->ctCardboard1->lbSPJ();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                     list->visualItemRect(list->item(0, 1)).center());
   QVERIFY(TextAreas::isHeld(window->ctCardboard1->card(0)->sp_Headline()));
+  QVERIFY(showsStartFitting(window->ctCardboard1->card(0)->sp_Headline(), headline));
   typeInto(window->ctCardboard1->card(0)->sp_Headline(), MessageService::Answer::Cancel);
   QCOMPARE(m_messages->entries().size(), 4);
   for (const RecordingMessages::Entry& entry : m_messages->entries()) {
@@ -487,26 +506,80 @@ void TestLongTexts::fieldsKeepValuesTheyCannotShow() {
   // project writes its title and link.
   ctCharacter* character = window->ctCharacters[0];
   QVERIFY(TextAreas::isHeld(character->txtCharacterName));
+  QVERIFY(showsStartFitting(character->txtCharacterName, name));
   character->cbSex->setCurrentIndex(character->cbSex->currentIndex() == 1 ? 2 : 1);
   window->tpMain->setCurrentIndex(1);
   window->btnAddUpdate->click();
   QCOMPARE(stored(), before);
 
-  // Said yes: the value is cut to what the field shows and takes typing from then on.
+  // Said yes: the value is cut to as much of its start as the field takes (up to the last
+  // whole character) and takes typing from then on.
   m_messages->clear();
   window->tpMain->setCurrentIndex(4);
   window->tpNarrative->setCurrentIndex(2);
-  const QString shown = incidentField->text();
+  const QString cut = incident.left(incidentField->maxLength() - 1);
   typeInto(incidentField, MessageService::Answer::Action);
   QCOMPARE(m_messages->entries().size(), 1);
   QVERIFY(!TextAreas::isHeld(incidentField));
   QVERIFY(!incidentField->isReadOnly());
+  QCOMPARE(incidentField->text(), cut);
   QVERIFY(PendingSave::flushAll());
-  QCOMPARE(stored().value(4), shown);
+  QCOMPARE(stored().value(4), cut);
+  QTest::keyClick(incidentField, Qt::Key_End);
   QTest::keyClick(incidentField, Qt::Key_Backspace);
   QVERIFY(PendingSave::flushAll());
-  QCOMPARE(stored().value(4), shown.chopped(2));
+  QCOMPARE(stored().value(4), cut.chopped(2));
   QCOMPARE(m_messages->entries().size(), 1);
+}
+
+// A field lays out all it is given, and tens of thousands of characters in Arabic, Chinese
+// or emoji take it a second or more: a held value shows only the start its width can show,
+// a longer one once the field grows, without a change anyone hears of; the value's cut keeps
+// as much as the field takes.
+void TestLongTexts::heldFieldShowsAStartOfItsWidth_data() {
+  QTest::addColumn<QString>("words");
+  QTest::newRow("Latin") << QStringLiteral("The keeper counts the stairs again. ");
+  QTest::newRow("Arabic") << QString::fromUtf8("مرحبا بالعالم (2)! ");
+  QTest::newRow("Chinese") << QString::fromUtf8("灯塔守护者再数一遍台阶。");
+  QTest::newRow("emoji") << QString::fromUtf8("😀🌍👨‍👩‍👧");
+  QTest::newRow("mixed") << QString::fromUtf8("1948 סיפור על ירושלים 灯塔 😀 keeper ");
+}
+
+void TestLongTexts::heldFieldShowsAStartOfItsWidth() {
+  QFETCH(QString, words);
+  const QString value = words.repeated(100000 / words.size());
+  QLineEdit field;
+  field.resize(150, 22);
+  field.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&field));
+  QSignalSpy changed(&field, &QLineEdit::textChanged);
+  TextAreas::setPlainText(&field, value);
+  QVERIFY(TextAreas::isHeld(&field));
+  QVERIFY(showsStartFitting(&field, value));
+  QCOMPARE(field.cursorPosition(), 0);
+  QCOMPARE(changed.count(), 1);
+
+  const QString narrow = field.text();
+  field.resize(900, 22);
+  QVERIFY(field.text().size() > narrow.size());
+  QVERIFY(showsStartFitting(&field, value));
+  field.resize(100, 22);
+  QVERIFY(field.text().size() > narrow.size());
+  QVERIFY(TextAreas::isHeld(&field));
+  QCOMPARE(TextAreas::plainText(&field), value);
+  QCOMPARE(changed.count(), 1);
+  QVERIFY(field.isReadOnly());
+
+  m_messages->queue(MessageService::Answer::Action);
+  field.setFocus();
+  QTest::keyClick(&field, Qt::Key_A);
+  QCOMPARE(m_messages->entries().size(), 1);
+  const QString cut = value.left(Paragraphs::wholeCharacters(value, field.maxLength()));
+  QCOMPARE(TextAreas::plainText(&field), cut);
+  QCOMPARE(field.text(), cut);
+  QVERIFY(!TextAreas::isHeld(&field));
+  QVERIFY(!field.isReadOnly());
+  QCOMPARE(changed.count(), 2);
 }
 
 // One letter typed at the end of a stored text, in a text area, in the large editor

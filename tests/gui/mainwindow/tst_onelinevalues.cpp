@@ -3,7 +3,8 @@
 // list of headlines and the messages that name a project. Each is given only the start of
 // the value that it can show, cut between two characters as the reader sees them and ended
 // with "…" where it is cut, and lays it out in the value's own direction; the value stays
-// whole in the list, the caption line and the database.
+// whole in the project list, the caption line and the database (the Encoding page's list
+// reads no more of a headline than a cell can show).
 #include "support/MainWindowTest.h"
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
@@ -18,6 +19,7 @@
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
+#include "core/encoding/StoryDevelopment.h"
 #include "core/model/Narvex.h"
 
 #include <QMap>
@@ -140,7 +142,9 @@ void TestOneLineValues::placesShowAStart() {
     const QString wrong = ShownStart::wrong(headline.text, value, 4 * qsizetype(headline.width));
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("column %1: ").arg(column) + wrong));
     QCOMPARE(headline.direction, direction);
-    QCOMPARE(board->item(0, column)->text(), value);
+    const QList<uint> start = value.toUcs4().mid(0, StoryDevelopment::listedHeadline);
+    QCOMPARE(board->item(0, column)->text(),
+             QString::fromUcs4(reinterpret_cast<const char32_t*>(start.constData()), start.size()));
   }
   QVERIFY(messages.entries().isEmpty());
 

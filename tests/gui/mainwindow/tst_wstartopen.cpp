@@ -1,18 +1,24 @@
 // The main window at the start of a run: shown as soon as its first page stands, the other
-// pages built right after its first paint, before any key or button is handled, or when
-// anything asks for the window; built ahead and unseen while the start window waits. Each
-// way ends with the window that building it at once gives.
+// pages built one a turn of the event loop from its first paint on, so that it takes a key
+// meanwhile; whatever needs them (a key or a press that opens a project or a page, an
+// enlarge label) or anything that asks for the window builds the missing ones first; built
+// ahead and unseen while the start window waits. Each way ends with the window that
+// building it at once gives.
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
 #include "gui/characters/CharactersPage.h"
 #include "gui/characters/ctCharacter.h"
+#include "gui/controls/BigScreenLabel.h"
 #include "gui/controls/HtmlView.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/ctHelp.h"
+#include "gui/controls/dlgEditBig.h"
 #include "gui/controls/nxTextArea.h"
+#include "gui/controls/nxTextField.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/projects/StoryDataPage.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
@@ -112,8 +118,10 @@ void TestWStartOpen::cleanupTestCase() { Globals::reset(); }
 void TestWStartOpen::shownFirstThenCompleted_data() {
   QTest::addColumn<QString>("then");
   QTest::newRow("first paint") << "paint";
+  QTest::newRow("typing first") << "typing";
   QTest::newRow("a key first") << "key";
   QTest::newRow("a press first") << "press";
+  QTest::newRow("an enlarge label first") << "enlarge";
   QTest::newRow("asked for") << "instance";
 }
 
@@ -129,8 +137,26 @@ void TestWStartOpen::shownFirstThenCompleted() {
   QVERIFY(!w->charactersPage || w->charactersPage->ctAT.empty());
 
   if (then == QLatin1String("paint")) {
+    // The event loop turns between the pages, as it does for the start window's.
+    int between = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [w, &between] {
+      if (w->mainCharacterPage && !w->pagesBuilt()) ++between;
+    });
+    ticker.start(0);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QTRY_VERIFY(w->pagesBuilt());
+    QVERIFY2(between >= 5, qPrintable(QString::number(between)));
+  } else if (then == QLatin1String("typing")) {
+    // Typing into the title needs no other page: it is taken at once, and the pages follow.
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->StoryTitle->setFocus();
+    QTest::keyClicks(w->StoryTitle, QStringLiteral("Tide"));
+    QCOMPARE(w->StoryTitle->text(), QStringLiteral("Tide"));
+    QCOMPARE(Globals::nx->StoryData[0].toString(), QStringLiteral("Tide"));
+    QVERIFY(!w->pagesBuilt());
+    QTRY_VERIFY(w->pagesBuilt());
+    QCOMPARE(w->StoryTitle->text(), QStringLiteral("Tide"));
   } else if (then == QLatin1String("key")) {
     // The key reaches the list after the pages stand: it moves the selection, which opens
     // the project into every page.
@@ -145,6 +171,14 @@ void TestWStartOpen::shownFirstThenCompleted() {
     QCOMPARE(w->tpMain->currentIndex(), 3);
     QVERIFY(w->QProblemNotes->isVisible());
     w->tpMain->setCurrentIndex(0);
+  } else if (then == QLatin1String("enlarge")) {
+    QTest::mouseClick(w->storyDataPage->lblBigScreen[0], Qt::LeftButton);
+    QVERIFY(w->pagesBuilt());
+    QPointer<dlgEditBig> editor = dlgEditBig::instance();
+    QCOMPARE(editor->fld(), w->StoryIdea);
+    QCOMPARE(editor->taContent->toPlainText(), QString());
+    editor->lblClose_MouseDown();
+    QTRY_VERIFY(!editor);
   } else {
     QCOMPARE(wStart::instance(), w);
     QVERIFY(w->pagesBuilt());
