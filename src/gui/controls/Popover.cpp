@@ -3,18 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 #include <tuple>
 
-Popover::Popover(QWidget* parent) : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint) {
+Popover::Popover(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setAttribute(Qt::WA_DeleteOnClose);
-  // The press that closes the popover is handed on here, once, on every platform; the
-  // toolkit would replay it on some platforms only, and later than the release.
-  setAttribute(Qt::WA_NoMouseReplay);
 }
 
 QPoint Popover::placeBeside(const QRect& anchor, const QSize& size, int facing,
@@ -123,63 +118,58 @@ void Popover::showPopover(QWidget* anchor, int facing, const QList<QWidget*>& ke
   else
     setGeometry(clear);
   show();
+  // The keys go to the popover while it shows: Escape closes it, Tab walks through it.
+  activateWindow();
 }
 
-Popover::HoldOpen::HoldOpen(Popover* popover) {
-  if (!popover || !popover->isVisible() || popover->windowType() != Qt::Popup) return;
-  m_popover = popover;
-  m_focus = popover->focusWidget();
-  popover->showAs(Qt::Tool);
+void Popover::showEvent(QShowEvent* event) {
+  qApp->installEventFilter(this);
+  QWidget::showEvent(event);
 }
 
-Popover::HoldOpen::~HoldOpen() {
-  if (!m_popover || !m_popover->isVisible()) return;
-  m_popover->showAs(Qt::Popup);
-  if (m_focus) m_focus->setFocus();
+void Popover::hideEvent(QHideEvent* event) {
+  qApp->removeEventFilter(this);
+  QWidget::hideEvent(event);
 }
 
-void Popover::showAs(Qt::WindowType kind) {
-  // Changing the kind of window hides it; it shows again where it stood.
-  const QPoint at = pos();
-  setWindowFlags(kind | Qt::FramelessWindowHint);
-  move(at);
-  show();
+bool Popover::eventFilter(QObject* watched, QEvent* event) {
+  // A press that ends a double click comes to the widgets as a double click.
+  const bool press =
+      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+  if (!press || !watched->isWidgetType() || !isVisible())
+    return QWidget::eventFilter(watched, event);
+  auto* pressed = static_cast<QWidget*>(watched);
+  // A press on the popover itself, in a menu or list that drops down (which closes itself),
+  // or in a question asked while the popover shows leaves it open.
+  const QWidget* window = pressed->window();
+  if (window == this || window->windowType() == Qt::Popup || QApplication::activeModalWidget())
+    return QWidget::eventFilter(watched, event);
+  m_pressed = pressed;
+  close();
+  // A press on the control that opened the popover closes it and does nothing more.
+  if (m_opener && (pressed == m_opener || m_opener->isAncestorOf(pressed))) return true;
+  // Anywhere else the press goes on as it came, in a window that takes the keys again.
+  pressed->window()->activateWindow();
+  return false;
 }
 
 void Popover::closeEvent(QCloseEvent* event) {
   emit Closing();
-  // The focus would go back to the control that opened the popover, where a typed space
-  // presses it again: it goes nowhere instead, unless the press that closes the popover
-  // hands it on.
-  if (m_opener) {
+  if (m_opener && !m_pressed) {
+    // Closed by Escape or by the program: the writer goes on at the control that opened it.
+    if (m_opener->isVisible()) {
+      m_opener->window()->activateWindow();
+      m_opener->setFocus(Qt::OtherFocusReason);
+    }
+  } else if (m_opener && m_pressed != m_opener && !m_opener->isAncestorOf(m_pressed)) {
+    // Closed by a press elsewhere: the opener does not keep the focus, where a typed space
+    // would press it again (a field pressed has taken it already). The window keeps it
+    // itself, so that taking the keys again gives it to no control.
     QWidget* focus = m_opener->window()->focusWidget();
-    if (focus && (focus == m_opener || m_opener->isAncestorOf(focus))) focus->clearFocus();
+    if (focus && (focus == m_opener || m_opener->isAncestorOf(focus)))
+      m_opener->window()->setFocus(Qt::MouseFocusReason);
   }
   QWidget::closeEvent(event);
-}
-
-void Popover::mousePressEvent(QMouseEvent* event) {
-  if (rect().contains(event->position().toPoint())) {
-    QWidget::mousePressEvent(event);
-    return;
-  }
-  event->accept();
-  const QPoint global = event->globalPosition().toPoint();
-  close();
-  // Closed, the popover no longer lies under the pointer. The press is handed to the window
-  // there at once, before the release that may already wait behind it, so that the window
-  // takes press and release as one click. A window behind a modal dialog gets nothing.
-  QWidget* under = QApplication::widgetAt(global);
-  if (!under || QApplication::activeModalWidget()) return;
-  QWindow* window = under->window()->windowHandle();
-  if (!window) return;
-  // The window under the pointer takes the keys again, as on any click; asked even when it
-  // still counts as active, since the closing popover may hand the activation on to none.
-  under->window()->activateWindow();
-  const QPointF local = window->mapFromGlobal(event->globalPosition());
-  QMouseEvent press(QEvent::MouseButtonPress, local, local, event->globalPosition(),
-                    event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
-  QCoreApplication::sendEvent(window, &press);
 }
 
 void Popover::keyPressEvent(QKeyEvent* event) {

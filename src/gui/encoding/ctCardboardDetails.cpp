@@ -489,10 +489,11 @@ void ctCardboardDetails::sbtnSignposts_Pressed(int index) {
                                                      ActCard::actCaption(static_cast<int>(midx)),
                                                      SGAct.value(static_cast<int>(midx)));
   // The page covers none of the act's fields, which the writer fills next; a press on a field
-  // closes the page and reaches the field.
+  // closes the page and reaches the field, a press on the same signpost only closes it.
   openPagePopover<wSPJInfo>(
       msbtnSignposts, PopoverPlacements::ActSignpost, page, [this] { ClosePrompt(); },
-      inUseWhilePopoverOpen());
+      inUseWhilePopoverOpen())
+      ->setOpener(msbtnSignposts->segmentButton(selected));
 }
 
 QList<QWidget*> ctCardboardDetails::inUseWhilePopoverOpen() const {

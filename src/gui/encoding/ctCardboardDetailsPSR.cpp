@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 namespace IPM = InnerPerspectiveMenus;
 
@@ -133,7 +134,8 @@ void ctCardboardDetails::sbtnPSR_Pressed(int index) {
                                                ActCard::actCaption(act), SGAct.value(act));
   openPagePopover<wSPJInfo>(
       msbtnPSR, PopoverPlacements::ActPlotSequence, page, [this] { ClosePrompt(); },
-      inUseWhilePopoverOpen());
+      inUseWhilePopoverOpen())
+      ->setOpener(msbtnPSR->segmentButton(index));
   emit PSRPressed(issue);
 }
 
