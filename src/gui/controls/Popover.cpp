@@ -39,7 +39,8 @@ QPoint Popover::placeBeside(const QRect& anchor, const QSize& size, int facing,
 }
 
 QRect Popover::placeClear(const QRect& anchor, const QSize& size, int facing,
-                          const QList<QRect>& keepClear, const QRect& window, const QRect& screen) {
+                          const QList<QRect>& keepClear, const QRect& window, const QRect& screen,
+                          QSize least) {
   QList<QRect> kept;
   for (const QRect& r : keepClear)
     if (const QRect on = r.intersected(screen); !on.isEmpty()) kept << on;
@@ -69,8 +70,7 @@ QRect Popover::placeClear(const QRect& anchor, const QSize& size, int facing,
         for (qsizetype b = t + 1; b < ys.size(); ++b) {
           const QRect room(QPoint(xs[l], ys[t]), QPoint(xs[r] - 1, ys[b] - 1));
           const QSize shown = size.boundedTo(room.size());
-          if (shown.width() < kLeastClearSize.width() || shown.height() < kLeastClearSize.height())
-            continue;
+          if (shown.width() < least.width() || shown.height() < least.height()) continue;
           if (std::any_of(kept.begin(), kept.end(),
                           [&room](const QRect& k) { return k.intersects(room); }))
             continue;
@@ -90,8 +90,22 @@ QRect Popover::placeClear(const QRect& anchor, const QSize& size, int facing,
   return best;
 }
 
-void Popover::showPopover(QWidget* anchor, int facing, const QList<QWidget*>& keepClear) {
-  m_opener = anchor;
+namespace {
+// What the writer sees of the widgets: their parts inside the views that scroll them, in
+// global coordinates.
+QList<QRect> seenParts(const QList<QWidget*>& widgets) {
+  QList<QRect> parts;
+  for (const QWidget* w : widgets) {
+    if (!w || !w->isVisible()) continue;
+    const QRect seen = w->visibleRegion().boundingRect();
+    if (!seen.isEmpty()) parts << QRect(w->mapToGlobal(seen.topLeft()), seen.size());
+  }
+  return parts;
+}
+}  // namespace
+
+void Popover::placeWindow(QWidget* window, QWidget* anchor, int facing,
+                          const KeepClear& keepClear) {
   QRect anchorRect;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (anchor) {
@@ -100,23 +114,28 @@ void Popover::showPopover(QWidget* anchor, int facing, const QList<QWidget*>& ke
   }
   const QRect area = screen ? screen->availableGeometry() : QRect();
   // Never larger than the part of the screen that windows may take.
-  if (!area.isEmpty()) resize(size().boundedTo(area.size()));
-  // What the writer sees of the widgets to keep clear: their parts inside the views that
-  // scroll them.
-  QList<QRect> kept;
-  for (const QWidget* w : keepClear) {
-    if (!w || !w->isVisible()) continue;
-    const QRect seen = w->visibleRegion().boundingRect();
-    if (!seen.isEmpty()) kept << QRect(w->mapToGlobal(seen.topLeft()), seen.size());
+  if (!area.isEmpty()) window->resize(window->size().boundedTo(area.size()));
+  QRect clear;
+  if (anchor) {
+    const QRect frame = anchor->window()->frameGeometry();
+    const QList<QRect> always = seenParts(keepClear.always);
+    const QList<QRect> all = always + seenParts(keepClear.rather);
+    if (!all.isEmpty()) clear = placeClear(anchorRect, window->size(), facing, all, frame, area);
+    // Where no room is free of all, what must stay in view does, and the anchor with it: the
+    // window shrinks into the room that shows most of it.
+    if (clear.isNull() && !always.isEmpty())
+      clear = placeClear(anchorRect, window->size(), facing, always + QList<QRect>{anchorRect},
+                         frame, area, kLeastShrunkSize);
   }
-  const QRect clear =
-      kept.isEmpty() || !anchor
-          ? QRect()
-          : placeClear(anchorRect, size(), facing, kept, anchor->window()->frameGeometry(), area);
   if (clear.isNull())
-    move(placeBeside(anchorRect, size(), facing, area));
+    window->move(placeBeside(anchorRect, window->size(), facing, area));
   else
-    setGeometry(clear);
+    window->setGeometry(clear);
+}
+
+void Popover::showPopover(QWidget* anchor, int facing, const KeepClear& keepClear) {
+  m_opener = anchor;
+  placeWindow(this, anchor, facing, keepClear);
   show();
   // The keys go to the popover while it shows: Escape closes it, Tab walks through it.
   activateWindow();

@@ -22,24 +22,41 @@ class Popover : public QWidget {
 public:
   explicit Popover(QWidget* parent = nullptr);
 
-  // Shows the popover beside anchor on the side the facing code names, made no larger
-  // than the available part of the anchor's screen, and gives it the keys. Where keepClear
-  // names widgets, the popover covers none of what the writer sees of them when the screen
-  // has room for it (see placeClear); only where it has none does it stand beside the anchor.
-  void showPopover(QWidget* anchor, int facing, const QList<QWidget*>& keepClear = {});
+  // What a window shown beside a control leaves uncovered of the widgets around it (what the
+  // writer sees of them): those in always in any case, those in rather too where the screen
+  // has room for it.
+  struct KeepClear {
+    QList<QWidget*> always;
+    QList<QWidget*> rather;
+  };
+
+  // Shows the popover beside anchor, as placeWindow places it, and gives it the keys.
+  void showPopover(QWidget* anchor, int facing, const KeepClear& keepClear = {});
+  // Places a top-level window that is about to show beside anchor on the side the facing code
+  // names, made no larger than the available part of the anchor's screen. Where keepClear
+  // names widgets, the window covers none of them where the screen has a room for it of
+  // kLeastClearSize (see placeClear). Where it has none, the window covers none of the
+  // widgets in always nor the anchor, shrunk into the room that shows most of it (at least
+  // kLeastShrunkSize); only where there is none of that either does it stand beside the
+  // anchor whatever it covers.
+  static void placeWindow(QWidget* window, QWidget* anchor, int facing, const KeepClear& keepClear);
   // The position the popover takes beside an anchor rectangle (global coordinates) on
   // a screen area.
   static QPoint placeBeside(const QRect& anchor, const QSize& size, int facing,
                             const QRect& screen);
   // Where a popover of the given size stands on a screen area without covering any of the
   // rectangles to keep clear (global coordinates): in the free room that shows most of it,
-  // no larger than its size and at least kLeastClearSize; of such places one off the
+  // no larger than its size and at least the least size given; of such places one off the
   // anchor's window, and of those the one nearest to where placeBeside puts it. A null
-  // rectangle where no free room holds kLeastClearSize.
+  // rectangle where no free room holds the least size.
   static QRect placeClear(const QRect& anchor, const QSize& size, int facing,
-                          const QList<QRect>& keepClear, const QRect& window, const QRect& screen);
+                          const QList<QRect>& keepClear, const QRect& window, const QRect& screen,
+                          QSize least = kLeastClearSize);
   // The least size a popover takes to stay clear of what the writer needs.
   static constexpr QSize kLeastClearSize{320, 160};
+  // The least size it shrinks to in order to leave in view what the writer uses while
+  // reading it.
+  static constexpr QSize kLeastShrunkSize{200, 150};
 
   // The control whose press opened the popover, where that is not the anchor (a segment of
   // the segmented button the popover stands beside). showPopover takes the anchor.

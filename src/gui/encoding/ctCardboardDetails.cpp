@@ -496,12 +496,16 @@ void ctCardboardDetails::sbtnSignposts_Pressed(int index) {
       ->setOpener(msbtnSignposts->segmentButton(selected));
 }
 
-QList<QWidget*> ctCardboardDetails::inUseWhilePopoverOpen() const {
-  QList<QWidget*> inUse;
-  for (QWidget* w = parentWidget(); w && inUse.isEmpty(); w = w->parentWidget())
-    if (auto* tabs = qobject_cast<QTabWidget*>(w)) inUse << tabs;
-  if (inUse.isEmpty()) inUse << const_cast<ctCardboardDetails*>(this);
-  for (ctHelp* help : window()->findChildren<ctHelp*>()) inUse << help;
+Popover::KeepClear ctCardboardDetails::inUseWhilePopoverOpen() const {
+  Popover::KeepClear inUse;
+  inUse.always = {msp_Notes, mjo_Notes, mpopPSRDomain, mpopPSRConcern, mbtnPSRHelp, mbtnSetPSR};
+  // The window's save button, which the writer presses next.
+  if (QWidget* save = window()->findChild<QWidget*>(QStringLiteral("btnAddUpdate")))
+    inUse.always << save;
+  for (QWidget* w = parentWidget(); w && inUse.rather.isEmpty(); w = w->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) inUse.rather << tabs;
+  if (inUse.rather.isEmpty()) inUse.rather << const_cast<ctCardboardDetails*>(this);
+  for (ctHelp* help : window()->findChildren<ctHelp*>()) inUse.rather << help;
   return inUse;
 }
 

@@ -247,6 +247,7 @@ void ctCardboardDetails::btnPSRHelp_Pressed() {
   // The help speaks of the domain chosen for this act's inner perspective; before one is
   // chosen, of the throughline's own.
   const int actDomain = mpopPSRDomain->currentIndex();
-  dlgPSRHelp::showFor(window(), static_cast<int>(midTL), actDomain >= 1 ? actDomain : modelDomain(),
-                      signpost);
+  dlgPSRHelp::showFor(mbtnPSRHelp, static_cast<int>(midTL),
+                      actDomain >= 1 ? actDomain : modelDomain(), signpost,
+                      inUseWhilePopoverOpen());
 }
