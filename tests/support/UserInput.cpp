@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
@@ -142,9 +143,14 @@ bool UserInput::clickOnDisplay(QWidget* w, Press press, QPoint at) {
   const QPointF global = QPointF(w->mapToGlobal(point)) * w->devicePixelRatioF();
   XServerInput::movePointer(qRound(global.x()), qRound(global.y()));
   XServerInput::button(1, true);
-  if (press == Press::Apart) {
-    XServerInput::send();
-    if (!arrivals.waitFor(QEvent::MouseButtonPress, 1)) return false;
+  XServerInput::send();
+  if (press == Press::Tap) {
+    // The release follows within a few milliseconds, whether the program has taken the press
+    // or not: from one tap to the next the gap runs through 0, 4, 8 and 12 ms.
+    static int taps = 0;
+    QThread::usleep(static_cast<unsigned long>(taps++ % 4) * 4000);
+  } else if (!arrivals.waitFor(QEvent::MouseButtonPress, 1)) {
+    return false;
   }
   XServerInput::button(1, false);
   XServerInput::send();
@@ -153,7 +159,9 @@ bool UserInput::clickOnDisplay(QWidget* w, Press press, QPoint at) {
 
 bool UserInput::typeOnDisplay(QWidget* window, const QString& text) {
   if (!onX()) {
-    QWindow* handle = window ? window->window()->windowHandle() : nullptr;
+    // The window that has the keyboard, as on X; the one given while none has.
+    QWindow* handle = QGuiApplication::focusWindow();
+    if (!handle && window) handle = window->window()->windowHandle();
     if (!handle) return false;
     for (const QChar c : text) {
       // As in type: a letter beyond ASCII comes as the key's text.

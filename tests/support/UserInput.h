@@ -31,15 +31,16 @@ bool chooseRow(QComboBox* box, int index);
 bool type(QWidget* w, const QString& text);
 
 // How the press and the release of a click come: apart, the release only once the program
-// took the press, or together, as a touchpad's tap (and xdotool) sends them.
+// took the press, or together, as a touchpad's tap (and xdotool) sends them: on an X display
+// the release follows the press by 0 to 12 ms, another gap at each tap.
 enum class Press { Apart, Tap };
 // A click with the left button as the display delivers it: to the window that takes it at
 // that point (an open popup first), not straight to the widget. On an X display (the
 // platform xcb) it goes through the X server (XServerInput), elsewhere through the window's
 // events. True once the program received press and release.
 bool clickOnDisplay(QWidget* w, Press press, QPoint at = {});
-// Keys as the display delivers them: on X to whichever window has the keyboard, elsewhere
-// to the window's focus widget (or its open popup). True once the program received them.
+// Keys as the display delivers them: to whichever window has the keyboard (elsewhere than on
+// X, to the given window while none has). True once the program received them.
 bool typeOnDisplay(QWidget* window, const QString& text);
 
 // The first row of the list whose column holds the text.

@@ -37,9 +37,10 @@ void XServerInput::button(int number, bool down) {
 }
 
 bool XServerInput::typeCharacter(char32_t character) {
-  // Latin-1 characters are their own key symbols; a line end is the Return key, the escape
-  // character the Escape key.
+  // Latin-1 characters are their own key symbols; a line end is the Return key, a tab the Tab
+  // key, the escape character the Escape key.
   const KeySym symbol = character == U'\n'     ? XK_Return
+                        : character == U'\t'   ? XK_Tab
                         : character == U'\x1b' ? XK_Escape
                                                : KeySym(character);
   const KeyCode code = XKeysymToKeycode(display(), symbol);

@@ -13,8 +13,8 @@ void movePointer(int x, int y);
 // Queues a press (down) or release of a pointer button (1 the left one).
 void button(int number, bool down);
 // Queues a press and release of the keys that type the character (with Shift where the key
-// needs it; Return for a line end, Escape for the escape character); false when the keyboard
-// has no key for it.
+// needs it; Return for a line end, Tab for a tab, Escape for the escape character); false when
+// the keyboard has no key for it.
 bool typeCharacter(char32_t character);
 // Sends what was queued: the server has it when this returns.
 void send();

@@ -28,6 +28,12 @@ PagePopover::PagePopover(QWidget* parent, int viewerHeight) : Popover(parent) {
   Anchors::lock(grip, Qt::RightEdge | Qt::BottomEdge);
 }
 
+void PagePopover::resizeEvent(QResizeEvent* event) {
+  Popover::resizeEvent(event);
+  // The anchors have placed the strip by now.
+  if (m_strip && m_strip->x() < 0) m_strip->move(0, m_strip->y());
+}
+
 void PagePopover::setHtml(const QString& page) {
   mhtml = page;
   if (m_strip) m_strip->html = page;

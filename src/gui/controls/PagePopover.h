@@ -27,6 +27,9 @@ public:
 
 protected:
   PagePopover(QWidget* parent, int viewerHeight);
+  // Made narrower than the strip's design place allows (beside what it must not cover), the
+  // popover keeps the strip whole at its left edge.
+  void resizeEvent(QResizeEvent* event) override;
   ctCallAI* m_strip = nullptr;
 
 private:
@@ -39,7 +42,7 @@ private:
 template <class W>
 W* openPagePopover(QWidget* anchor, PopoverPlacement placement, const QString& page,
                    const std::function<void()>& onClosing = {},
-                   const QList<QWidget*>& keepClear = {}) {
+                   const Popover::KeepClear& keepClear = {}) {
   auto* popover = new W(anchor ? anchor->window() : nullptr);
   if (placement.height > 0) popover->setHeight(placement.height);
   if (onClosing)

@@ -3,18 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 #include <tuple>
 
-Popover::Popover(QWidget* parent) : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint) {
+Popover::Popover(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setAttribute(Qt::WA_DeleteOnClose);
-  // The press that closes the popover is handed on here, once, on every platform; the
-  // toolkit would replay it on some platforms only, and later than the release.
-  setAttribute(Qt::WA_NoMouseReplay);
 }
 
 QPoint Popover::placeBeside(const QRect& anchor, const QSize& size, int facing,
@@ -44,7 +39,8 @@ QPoint Popover::placeBeside(const QRect& anchor, const QSize& size, int facing,
 }
 
 QRect Popover::placeClear(const QRect& anchor, const QSize& size, int facing,
-                          const QList<QRect>& keepClear, const QRect& window, const QRect& screen) {
+                          const QList<QRect>& keepClear, const QRect& window, const QRect& screen,
+                          QSize least) {
   QList<QRect> kept;
   for (const QRect& r : keepClear)
     if (const QRect on = r.intersected(screen); !on.isEmpty()) kept << on;
@@ -74,8 +70,7 @@ QRect Popover::placeClear(const QRect& anchor, const QSize& size, int facing,
         for (qsizetype b = t + 1; b < ys.size(); ++b) {
           const QRect room(QPoint(xs[l], ys[t]), QPoint(xs[r] - 1, ys[b] - 1));
           const QSize shown = size.boundedTo(room.size());
-          if (shown.width() < kLeastClearSize.width() || shown.height() < kLeastClearSize.height())
-            continue;
+          if (shown.width() < least.width() || shown.height() < least.height()) continue;
           if (std::any_of(kept.begin(), kept.end(),
                           [&room](const QRect& k) { return k.intersects(room); }))
             continue;
@@ -95,8 +90,22 @@ QRect Popover::placeClear(const QRect& anchor, const QSize& size, int facing,
   return best;
 }
 
-void Popover::showPopover(QWidget* anchor, int facing, const QList<QWidget*>& keepClear) {
-  m_opener = anchor;
+namespace {
+// What the writer sees of the widgets: their parts inside the views that scroll them, in
+// global coordinates.
+QList<QRect> seenParts(const QList<QWidget*>& widgets) {
+  QList<QRect> parts;
+  for (const QWidget* w : widgets) {
+    if (!w || !w->isVisible()) continue;
+    const QRect seen = w->visibleRegion().boundingRect();
+    if (!seen.isEmpty()) parts << QRect(w->mapToGlobal(seen.topLeft()), seen.size());
+  }
+  return parts;
+}
+}  // namespace
+
+void Popover::placeWindow(QWidget* window, QWidget* anchor, int facing,
+                          const KeepClear& keepClear) {
   QRect anchorRect;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (anchor) {
@@ -105,81 +114,81 @@ void Popover::showPopover(QWidget* anchor, int facing, const QList<QWidget*>& ke
   }
   const QRect area = screen ? screen->availableGeometry() : QRect();
   // Never larger than the part of the screen that windows may take.
-  if (!area.isEmpty()) resize(size().boundedTo(area.size()));
-  // What the writer sees of the widgets to keep clear: their parts inside the views that
-  // scroll them.
-  QList<QRect> kept;
-  for (const QWidget* w : keepClear) {
-    if (!w || !w->isVisible()) continue;
-    const QRect seen = w->visibleRegion().boundingRect();
-    if (!seen.isEmpty()) kept << QRect(w->mapToGlobal(seen.topLeft()), seen.size());
+  if (!area.isEmpty()) window->resize(window->size().boundedTo(area.size()));
+  QRect clear;
+  if (anchor) {
+    const QRect frame = anchor->window()->frameGeometry();
+    const QList<QRect> always = seenParts(keepClear.always);
+    const QList<QRect> all = always + seenParts(keepClear.rather);
+    if (!all.isEmpty()) clear = placeClear(anchorRect, window->size(), facing, all, frame, area);
+    // Where no room is free of all, what must stay in view does, and the anchor with it: the
+    // window shrinks into the room that shows most of it.
+    if (clear.isNull() && !always.isEmpty())
+      clear = placeClear(anchorRect, window->size(), facing, always + QList<QRect>{anchorRect},
+                         frame, area, kLeastShrunkSize);
   }
-  const QRect clear =
-      kept.isEmpty() || !anchor
-          ? QRect()
-          : placeClear(anchorRect, size(), facing, kept, anchor->window()->frameGeometry(), area);
   if (clear.isNull())
-    move(placeBeside(anchorRect, size(), facing, area));
+    window->move(placeBeside(anchorRect, window->size(), facing, area));
   else
-    setGeometry(clear);
+    window->setGeometry(clear);
+}
+
+void Popover::showPopover(QWidget* anchor, int facing, const KeepClear& keepClear) {
+  m_opener = anchor;
+  placeWindow(this, anchor, facing, keepClear);
   show();
+  // The keys go to the popover while it shows: Escape closes it, Tab walks through it.
+  activateWindow();
 }
 
-Popover::HoldOpen::HoldOpen(Popover* popover) {
-  if (!popover || !popover->isVisible() || popover->windowType() != Qt::Popup) return;
-  m_popover = popover;
-  m_focus = popover->focusWidget();
-  popover->showAs(Qt::Tool);
+void Popover::showEvent(QShowEvent* event) {
+  qApp->installEventFilter(this);
+  QWidget::showEvent(event);
 }
 
-Popover::HoldOpen::~HoldOpen() {
-  if (!m_popover || !m_popover->isVisible()) return;
-  m_popover->showAs(Qt::Popup);
-  if (m_focus) m_focus->setFocus();
+void Popover::hideEvent(QHideEvent* event) {
+  qApp->removeEventFilter(this);
+  QWidget::hideEvent(event);
 }
 
-void Popover::showAs(Qt::WindowType kind) {
-  // Changing the kind of window hides it; it shows again where it stood.
-  const QPoint at = pos();
-  setWindowFlags(kind | Qt::FramelessWindowHint);
-  move(at);
-  show();
+bool Popover::eventFilter(QObject* watched, QEvent* event) {
+  // A press that ends a double click comes to the widgets as a double click.
+  const bool press =
+      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+  if (!press || !watched->isWidgetType() || !isVisible())
+    return QWidget::eventFilter(watched, event);
+  auto* pressed = static_cast<QWidget*>(watched);
+  // A press on the popover itself, in a menu or list that drops down (which closes itself),
+  // or in a question asked while the popover shows leaves it open.
+  const QWidget* window = pressed->window();
+  if (window == this || window->windowType() == Qt::Popup || QApplication::activeModalWidget())
+    return QWidget::eventFilter(watched, event);
+  m_pressed = pressed;
+  close();
+  // A press on the control that opened the popover closes it and does nothing more.
+  if (m_opener && (pressed == m_opener || m_opener->isAncestorOf(pressed))) return true;
+  // Anywhere else the press goes on as it came, in a window that takes the keys again.
+  pressed->window()->activateWindow();
+  return false;
 }
 
 void Popover::closeEvent(QCloseEvent* event) {
   emit Closing();
-  // The focus would go back to the control that opened the popover, where a typed space
-  // presses it again: it goes nowhere instead, unless the press that closes the popover
-  // hands it on.
-  if (m_opener) {
+  if (m_opener && !m_pressed) {
+    // Closed by Escape or by the program: the writer goes on at the control that opened it.
+    if (m_opener->isVisible()) {
+      m_opener->window()->activateWindow();
+      m_opener->setFocus(Qt::OtherFocusReason);
+    }
+  } else if (m_opener && m_pressed != m_opener && !m_opener->isAncestorOf(m_pressed)) {
+    // Closed by a press elsewhere: the opener does not keep the focus, where a typed space
+    // would press it again (a field pressed has taken it already). The window keeps it
+    // itself, so that taking the keys again gives it to no control.
     QWidget* focus = m_opener->window()->focusWidget();
-    if (focus && (focus == m_opener || m_opener->isAncestorOf(focus))) focus->clearFocus();
+    if (focus && (focus == m_opener || m_opener->isAncestorOf(focus)))
+      m_opener->window()->setFocus(Qt::MouseFocusReason);
   }
   QWidget::closeEvent(event);
-}
-
-void Popover::mousePressEvent(QMouseEvent* event) {
-  if (rect().contains(event->position().toPoint())) {
-    QWidget::mousePressEvent(event);
-    return;
-  }
-  event->accept();
-  const QPoint global = event->globalPosition().toPoint();
-  close();
-  // Closed, the popover no longer lies under the pointer. The press is handed to the window
-  // there at once, before the release that may already wait behind it, so that the window
-  // takes press and release as one click. A window behind a modal dialog gets nothing.
-  QWidget* under = QApplication::widgetAt(global);
-  if (!under || QApplication::activeModalWidget()) return;
-  QWindow* window = under->window()->windowHandle();
-  if (!window) return;
-  // The window under the pointer takes the keys again, as on any click; asked even when it
-  // still counts as active, since the closing popover may hand the activation on to none.
-  under->window()->activateWindow();
-  const QPointF local = window->mapFromGlobal(event->globalPosition());
-  QMouseEvent press(QEvent::MouseButtonPress, local, local, event->globalPosition(),
-                    event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
-  QCoreApplication::sendEvent(window, &press);
 }
 
 void Popover::keyPressEvent(QKeyEvent* event) {

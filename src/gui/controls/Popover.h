@@ -6,71 +6,81 @@
 
 // A window shown as a popover: frameless, anchored beside a control, closed by a click
 // outside it, and kept on the screen. Facing codes: 0 below the anchor, 1 above it,
-// 2 to its right, 3 to its left. A popover deletes itself when it closes; Escape closes it.
+// 2 to its right, 3 to its left. A popover deletes itself when it closes.
 //
-// The press outside that closes it goes on to what lies under the pointer, as if the
-// popover had not been there: a field takes the focus, a button is pressed, a tab is
-// chosen, whether press and release come apart or together (a touchpad's tap). The
-// control that opened it does not keep the focus once it closes, so keys typed next never
-// press it again.
+// It takes no hold of the pointer: it closes when the program sees a press anywhere outside
+// it, and that press and its release go on to where the writer pressed as the display
+// delivers them, so a field takes the focus, a button is pressed once, a tab is chosen,
+// whether press and release come apart or together (a touchpad's tap). A press on the
+// control that opened it only closes it. While it shows it has the keys; Escape closes it.
+// Closed by Escape or by the program, it gives the focus back to the control that opened it;
+// closed by a press elsewhere, the focus is where that press put it, and never left on the
+// opener, so keys typed next do not press the opener again.
 class Popover : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(Popover)
 public:
   explicit Popover(QWidget* parent = nullptr);
 
-  // Shows the popover beside anchor on the side the facing code names, made no larger
-  // than the available part of the anchor's screen. Where keepClear names widgets, the
-  // popover covers none of what the writer sees of them when the screen has room for it
-  // (see placeClear); only where it has none does it stand beside the anchor.
-  void showPopover(QWidget* anchor, int facing, const QList<QWidget*>& keepClear = {});
+  // What a window shown beside a control leaves uncovered of the widgets around it (what the
+  // writer sees of them): those in always in any case, those in rather too where the screen
+  // has room for it.
+  struct KeepClear {
+    QList<QWidget*> always;
+    QList<QWidget*> rather;
+  };
+
+  // Shows the popover beside anchor, as placeWindow places it, and gives it the keys.
+  void showPopover(QWidget* anchor, int facing, const KeepClear& keepClear = {});
+  // Places a top-level window that is about to show beside anchor on the side the facing code
+  // names, made no larger than the available part of the anchor's screen. Where keepClear
+  // names widgets, the window covers none of them where the screen has a room for it of
+  // kLeastClearSize (see placeClear). Where it has none, the window covers none of the
+  // widgets in always nor the anchor, shrunk into the room that shows most of it (at least
+  // kLeastShrunkSize); only where there is none of that either does it stand beside the
+  // anchor whatever it covers.
+  static void placeWindow(QWidget* window, QWidget* anchor, int facing, const KeepClear& keepClear);
   // The position the popover takes beside an anchor rectangle (global coordinates) on
   // a screen area.
   static QPoint placeBeside(const QRect& anchor, const QSize& size, int facing,
                             const QRect& screen);
   // Where a popover of the given size stands on a screen area without covering any of the
   // rectangles to keep clear (global coordinates): in the free room that shows most of it,
-  // no larger than its size and at least kLeastClearSize; of such places one off the
+  // no larger than its size and at least the least size given; of such places one off the
   // anchor's window, and of those the one nearest to where placeBeside puts it. A null
-  // rectangle where no free room holds kLeastClearSize.
+  // rectangle where no free room holds the least size.
   static QRect placeClear(const QRect& anchor, const QSize& size, int facing,
-                          const QList<QRect>& keepClear, const QRect& window, const QRect& screen);
+                          const QList<QRect>& keepClear, const QRect& window, const QRect& screen,
+                          QSize least = kLeastClearSize);
   // The least size a popover takes to stay clear of what the writer needs.
   static constexpr QSize kLeastClearSize{320, 160};
+  // The least size it shrinks to in order to leave in view what the writer uses while
+  // reading it.
+  static constexpr QSize kLeastShrunkSize{200, 150};
 
-  // A popup closes as soon as another window shows. While a HoldOpen lives, the popover
-  // stays where it is as a plain window, so a message raised from inside it leaves it
-  // open with everything it shows; when the hold ends it is a popup again, closed by the
-  // next click outside it. Holds may nest; the outermost one acts.
-  class HoldOpen final {
-  public:
-    explicit HoldOpen(Popover* popover);
-    ~HoldOpen();
-    HoldOpen(const HoldOpen&) = delete;
-    HoldOpen& operator=(const HoldOpen&) = delete;
-
-  private:
-    QPointer<Popover> m_popover;
-    QPointer<QWidget> m_focus;
-  };
+  // The control whose press opened the popover, where that is not the anchor (a segment of
+  // the segmented button the popover stands beside). showPopover takes the anchor.
+  void setOpener(QWidget* opener) { m_opener = opener; }
 
 signals:
   // The popover closes; openers attach their closing handler here.
   void Closing();
 
 protected:
+  // Watches the program's presses while the popover shows.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   // Escape closes the popover, which has no close button of its own.
   void keyPressEvent(QKeyEvent* event) override;
-  // A press outside closes the popover and goes on to what lies under the pointer.
-  void mousePressEvent(QMouseEvent* event) override;
 
 private:
-  // Shows the popover again in place as the kind of window given (Qt::Popup or Qt::Tool).
-  void showAs(Qt::WindowType kind);
-
   // The control the popover was opened from.
   QPointer<QWidget> m_opener;
+  // The widget whose press outside closed the popover; none while it is open, and none when
+  // it closed otherwise.
+  QPointer<QWidget> m_pressed;
 };
 
 // Where each opener of a prompt shows its popover: the height it sets (0: the window's

@@ -11,7 +11,10 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 ctCallAI::ctCallAI(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ctCallAI"));
@@ -34,6 +37,7 @@ ctCallAI::ctCallAI(QWidget* parent) : QWidget(parent) {
                      "service, paste the prompt there and the assistant builds the premise "
                      "from it."));
 
+  setFocusPolicy(Qt::StrongFocus);
   Label19->installEventFilter(this);
 }
 
@@ -61,4 +65,26 @@ bool ctCallAI::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void ctCallAI::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!event->isAutoRepeat()) Label19_MouseDown();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void ctCallAI::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!hasFocus()) return;
+  QStylePainter painter(this);
+  QStyleOptionFocusRect frame;
+  frame.initFrom(this);
+  frame.rect = Label19->geometry();
+  painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }

@@ -7,7 +7,8 @@ class QLabel;
 
 // The copy strip "Copy and use the prompt with AI": a click puts the prompt on the
 // clipboard as plain text and opens the project's AI link, or the fixed assistant page
-// when the project has no web address for it.
+// when the project has no web address for it. Tab reaches it, and a space or Return
+// presses it as a click does.
 class ctCallAI final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ctCallAI)
@@ -29,4 +30,7 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // Draws the focus frame around the label while the strip has the keys.
+  void paintEvent(QPaintEvent* event) override;
 };

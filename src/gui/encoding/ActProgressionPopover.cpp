@@ -8,7 +8,7 @@
 #include "gui/encoding/BSPattern.h"
 
 wPopover* ActProgressionPopover::show(BSPattern* canvas, int throughline,
-                                      const QList<QWidget*>& keepClear) {
+                                      const Popover::KeepClear& keepClear) {
   const QString order = canvas ? canvas->pattern() : QString();
   ActProgression::Lookup found;
   if (Globals::db)

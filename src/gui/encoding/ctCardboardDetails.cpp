@@ -489,18 +489,23 @@ void ctCardboardDetails::sbtnSignposts_Pressed(int index) {
                                                      ActCard::actCaption(static_cast<int>(midx)),
                                                      SGAct.value(static_cast<int>(midx)));
   // The page covers none of the act's fields, which the writer fills next; a press on a field
-  // closes the page and reaches the field.
+  // closes the page and reaches the field, a press on the same signpost only closes it.
   openPagePopover<wSPJInfo>(
       msbtnSignposts, PopoverPlacements::ActSignpost, page, [this] { ClosePrompt(); },
-      inUseWhilePopoverOpen());
+      inUseWhilePopoverOpen())
+      ->setOpener(msbtnSignposts->segmentButton(selected));
 }
 
-QList<QWidget*> ctCardboardDetails::inUseWhilePopoverOpen() const {
-  QList<QWidget*> inUse;
-  for (QWidget* w = parentWidget(); w && inUse.isEmpty(); w = w->parentWidget())
-    if (auto* tabs = qobject_cast<QTabWidget*>(w)) inUse << tabs;
-  if (inUse.isEmpty()) inUse << const_cast<ctCardboardDetails*>(this);
-  for (ctHelp* help : window()->findChildren<ctHelp*>()) inUse << help;
+Popover::KeepClear ctCardboardDetails::inUseWhilePopoverOpen() const {
+  Popover::KeepClear inUse;
+  inUse.always = {msp_Notes, mjo_Notes, mpopPSRDomain, mpopPSRConcern, mbtnPSRHelp, mbtnSetPSR};
+  // The window's save button, which the writer presses next.
+  if (QWidget* save = window()->findChild<QWidget*>(QStringLiteral("btnAddUpdate")))
+    inUse.always << save;
+  for (QWidget* w = parentWidget(); w && inUse.rather.isEmpty(); w = w->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) inUse.rather << tabs;
+  if (inUse.rather.isEmpty()) inUse.rather << const_cast<ctCardboardDetails*>(this);
+  for (ctHelp* help : window()->findChildren<ctHelp*>()) inUse.rather << help;
   return inUse;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/controls/Popover.h"
 #include "gui/controls/SaveLock.h"
 
 #include <QHash>
@@ -94,9 +95,11 @@ signals:
   void DomainPressed(const QString& caption);
 
 private:
-  // What the popovers the card opens leave free: the act's tabs with the card, and the help
-  // panel, which shows the help of what was pressed.
-  QList<QWidget*> inUseWhilePopoverOpen() const;
+  // What the popovers the card opens leave uncovered: always the act's notes, its inner
+  // perspective's menus with "?" and Set!, and the window's Update!; where the screen has
+  // room, the act's tabs with the whole card and the help panel, which shows the help of what
+  // was pressed, as well.
+  Popover::KeepClear inUseWhilePopoverOpen() const;
   void buildControls();
   void attachHandlers();
   // One of the three assignments that build the card: true while the card is being built.

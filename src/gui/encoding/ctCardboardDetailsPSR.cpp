@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 namespace IPM = InnerPerspectiveMenus;
 
@@ -133,7 +134,8 @@ void ctCardboardDetails::sbtnPSR_Pressed(int index) {
                                                ActCard::actCaption(act), SGAct.value(act));
   openPagePopover<wSPJInfo>(
       msbtnPSR, PopoverPlacements::ActPlotSequence, page, [this] { ClosePrompt(); },
-      inUseWhilePopoverOpen());
+      inUseWhilePopoverOpen())
+      ->setOpener(msbtnPSR->segmentButton(index));
   emit PSRPressed(issue);
 }
 
@@ -245,6 +247,7 @@ void ctCardboardDetails::btnPSRHelp_Pressed() {
   // The help speaks of the domain chosen for this act's inner perspective; before one is
   // chosen, of the throughline's own.
   const int actDomain = mpopPSRDomain->currentIndex();
-  dlgPSRHelp::showFor(window(), static_cast<int>(midTL), actDomain >= 1 ? actDomain : modelDomain(),
-                      signpost);
+  dlgPSRHelp::showFor(mbtnPSRHelp, static_cast<int>(midTL),
+                      actDomain >= 1 ? actDomain : modelDomain(), signpost,
+                      inUseWhilePopoverOpen());
 }

@@ -5,9 +5,6 @@
 #include "gui/controls/CloseMark.h"
 #include "gui/controls/HtmlView.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 dlgPSRHelp::dlgPSRHelp(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("dlgPSRHelp"));
   setWindowTitle(QStringLiteral("Untitled"));
@@ -40,17 +37,14 @@ bool dlgPSRHelp::Label2_MouseDown() {
   return false;
 }
 
-dlgPSRHelp* dlgPSRHelp::showFor(QWidget* parent, int throughline, int domain,
-                                const QString& signpost) {
-  auto* dialog = new dlgPSRHelp(parent);
+dlgPSRHelp* dlgPSRHelp::showFor(QWidget* button, int throughline, int domain,
+                                const QString& signpost, const Popover::KeepClear& keepClear) {
+  auto* dialog = new dlgPSRHelp(button ? button->window() : nullptr);
   dialog->setHtml(InnerPerspectiveHelp::page(throughline, domain, signpost));
-  // The window is made larger than its design; it is not resized by the writer.
-  dialog->setFixedSize(720, 600);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = dialog->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    dialog->move(frame.topLeft());
-  }
+  // The window is made larger than its design, smaller again where the screen has less room
+  // beside what it explains: the page scrolls. The writer does not resize it.
+  dialog->resize(720, 600);
+  Popover::placeWindow(dialog, button, 2, keepClear);
   dialog->show();
   return dialog;
 }

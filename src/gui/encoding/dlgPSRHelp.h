@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/controls/Popover.h"
+
 #include <QDialog>
 
 class CloseMark;
@@ -25,8 +27,10 @@ public:
 
   // Builds the help page for a throughline (1 to 4), its domain (1 to 4, 0 for none) and the
   // selected signpost caption (empty when none is selected) and shows it in a new window,
-  // 720 by 600, without waiting.
-  static dlgPSRHelp* showFor(QWidget* parent, int throughline, int domain, const QString& signpost);
+  // 720 by 600 where the screen has room, beside the button pressed as a popover stands,
+  // clear of what keepClear names (Popover::placeWindow), without waiting.
+  static dlgPSRHelp* showFor(QWidget* button, int throughline, int domain, const QString& signpost,
+                             const Popover::KeepClear& keepClear = {});
 
 private:
   QString mhtml;

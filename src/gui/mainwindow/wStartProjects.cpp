@@ -97,6 +97,14 @@ void wStart::DBShowProjects(const QString& order) {
   // clears the window and the model together.
   if (!Globals::nx || Globals::nx->id > 0) Globals::nx = std::make_shared<Narvex>();
   fillProjectList(order);
+  // In the default order no heading is marked, and the next click on one orders by it
+  // ascending. Nothing is selected now: the list shows its first row, the project saved last.
+  if (order == kDefaultOrder) {
+    m_sortColumn = -1;
+    m_sortDescending = false;
+    lbProject->header()->setSortIndicatorShown(false);
+  }
+  lbProject->scrollToTop();
 }
 
 void wStart::fillProjectList(const QString& order) {

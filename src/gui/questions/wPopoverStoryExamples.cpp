@@ -176,8 +176,6 @@ void wPopoverStoryExamples::btnCopyNX_Pressed() {
   if (picked.isEmpty()) return;
   const qint64 id = picked.first()->data(0, Qt::UserRole).toLongLong();
   const QString caption = picked.first()->text(0);
-  // The question, the outcome and the reload's messages leave the list open as it is.
-  const HoldOpen hold(this);
   const ExampleAdoption::Outcome outcome = ExampleAdoption::copyNarvex(id, caption);
   if (outcome == ExampleAdoption::Outcome::Copied || outcome == ExampleAdoption::Outcome::Failed)
     emit NarvexAdopted();

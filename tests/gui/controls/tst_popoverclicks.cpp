@@ -1,48 +1,75 @@
-// The click that closes a popover, as the display delivers it (on X through the X server,
-// press and release together as a touchpad's tap sends them, or apart): it reaches what lies
-// under the pointer, the focus goes there, and no key typed afterwards presses the control
-// that opened the popover. Run offscreen and on the test displays (tests.cmake).
+// The clicks and keys around an open popover, as the display delivers them (on X through the
+// X server, press and release together as a touchpad's tap sends them, or apart): the click
+// that closes it reaches what lies under the pointer and acts there exactly once, a click on
+// the control that opened it only closes it, and the focus goes where the writer expects it.
+// Every kind of popover: the prompt, the plain page and the story examples. Run offscreen and
+// on the test displays (tests.cmake).
 #include "support/ProcessState.h"
 #include "support/TestEnv.h"
+#include "support/UrlRecorder.h"
 #include "support/UserInput.h"
 
+#include "core/app/AppConfig.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
 #include "core/pages/PageTemplate.h"
 #include "gui/controls/PagePopover.h"
+#include "gui/controls/SegmentedButton.h"
+#include "gui/controls/ctCallAI.h"
+#include "gui/controls/wPopover.h"
 #include "gui/controls/wSPJInfo.h"
+#include "gui/questions/wPopoverStoryExamples.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
 
+#include <array>
 #include <optional>
 
 using UserInput::Press;
 Q_DECLARE_METATYPE(UserInput::Press)
 
 namespace {
-// A page with a field that has the focus, the button that opens a prompt popover, another
-// field, another button and a label; the popover opens below its button, over none of them.
+// A tap is lost now and then when something races it: each is repeated this often.
+constexpr int kTaps = 50;
+
+const char* const kKinds[] = {"prompt", "page", "examples"};
+
+// A page with a field that has the focus, the three buttons that open a popover of each
+// kind, and a row of controls below the popovers: a field, a button, an answer button, a list
+// and a label. Every popover opens below its button, over none of them.
 class Page final : public QWidget {
 public:
   Page() {
     setWindowTitle(QStringLiteral("Popover clicks"));
-    resize(700, 500);
+    resize(720, 560);
     before = place<QLineEdit>(QRect(20, 20, 200, 24));
-    opener = place<QPushButton>(QRect(20, 60, 200, 24));
-    opener->setText(QStringLiteral("AI-Prompt"));
-    field = place<QLineEdit>(QRect(20, 420, 200, 24));
-    button = place<QPushButton>(QRect(260, 420, 120, 24));
-    label = place<QLabel>(QRect(420, 420, 200, 24));
+    for (int kind = 0; kind < 3; ++kind) {
+      openers[size_t(kind)] = place<QPushButton>(QRect(20 + 220 * kind, 60, 200, 24));
+      openers[size_t(kind)]->setText(QString::fromLatin1(kKinds[kind]));
+    }
+    after = place<QLineEdit>(QRect(20, 100, 200, 24));
+    field = place<QLineEdit>(QRect(20, 440, 150, 24));
+    button = place<QPushButton>(QRect(190, 440, 100, 24));
+    button->setText(QStringLiteral("Update!"));
+    answer = place<SegmentedButton>(QRect(310, 440, 160, 24));
+    answer->setSegments({QStringLiteral("Stop"), QStringLiteral("Go")});
+    list = place<QTreeWidget>(QRect(490, 420, 210, 120));
+    list->setHeaderHidden(true);
+    for (const char* row : {"First", "Second", "Third"})
+      list->addTopLevelItem(new QTreeWidgetItem({QString::fromLatin1(row)}));
+    label = place<QLabel>(QRect(20, 500, 200, 24));
     label->setText(QStringLiteral("A label"));
-    connect(opener, &QPushButton::clicked, this, [this] {
-      ++opened;
-      popover = openPagePopover<wSPJInfo>(
-          opener, PopoverPlacement{300, 0},
-          PageTemplate::FillPage(QStringLiteral("Prompt"), QStringLiteral("<p>Text</p>")));
-    });
+    for (int kind = 0; kind < 3; ++kind)
+      connect(openers[size_t(kind)], &QPushButton::clicked, this, [this, kind] { open(kind); });
     connect(button, &QPushButton::clicked, this, [this] { ++pressed; });
   }
   template <class W>
@@ -52,61 +79,127 @@ public:
     return w;
   }
 
+  void open(int kind) {
+    ++opened;
+    QPushButton* opener = openers[size_t(kind)];
+    const QString page =
+        PageTemplate::FillPage(QStringLiteral("Prompt"), QStringLiteral("<p>Text</p>"));
+    if (kind == 0) {
+      popover = openPagePopover<wSPJInfo>(opener, PopoverPlacement{300, 0}, page);
+    } else if (kind == 1) {
+      auto* plain = new wPopover(this);
+      plain->setHeight(300);
+      plain->showPopover(opener, 0);
+      plain->setHtml(page);
+      popover = plain;
+    } else {
+      auto* examples = new wPopoverStoryExamples(this);
+      examples->resize(600, 300);
+      examples->showPopover(opener, 0);
+      examples->DisplayStories(
+          {QStringLiteral("Stories"),
+           QVariantMap{{QStringLiteral("id"), 1},
+                       {QStringLiteral("Caption"), QStringLiteral("Alpha")},
+                       {QStringLiteral("Synopsis"), QStringLiteral("A synopsis")},
+                       {QStringLiteral("URL"), QStringLiteral("/a")}}});
+      popover = examples;
+    }
+  }
+
   QLineEdit* before = nullptr;
-  QPushButton* opener = nullptr;
+  std::array<QPushButton*, 3> openers{};
+  QLineEdit* after = nullptr;
   QLineEdit* field = nullptr;
   QPushButton* button = nullptr;
+  SegmentedButton* answer = nullptr;
+  QTreeWidget* list = nullptr;
   QLabel* label = nullptr;
-  QPointer<wSPJInfo> popover;
+  QPointer<Popover> popover;
   int opened = 0;
   int pressed = 0;
 };
+
+// Whether no popover shows.
+bool noPopover() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<Popover*>(w) && w->isVisible()) return false;
+  return true;
+}
 }  // namespace
 
 class TestPopoverClicks : public QObject {
   Q_OBJECT
 private slots:
-  void init() { m_state.emplace(); }
-  void cleanup() { m_state.reset(); }
+  void initTestCase();
+  void init();
+  void cleanup();
   void closingClickLandsWhereClicked_data();
   void closingClickLandsWhereClicked();
+  void tapsActOnceWhereTapped_data();
+  void tapsActOnceWhereTapped();
+  void clickOnTheOpenerCloses_data();
+  void clickOnTheOpenerCloses();
+  void escapeGivesTheFocusBack_data();
+  void escapeGivesTheFocusBack();
+  void stripAnswersTheKeyboard();
 
 private:
+  // Shows the page with the focus in its first field and opens the popover of the kind by
+  // a click on its button; false when the popover did not show.
+  bool openOn(Page& page, int kind);
   std::optional<ProcessState> m_state;
 };
 
+void TestPopoverClicks::initTestCase() {
+  qputenv("NARVEX_ASSISTANT_PAGE", QByteArrayLiteral("https://assistant.example/chat"));
+  AppConfig::reload();
+}
+
+void TestPopoverClicks::init() {
+  m_state.emplace();
+  Globals::nx = std::make_unique<Narvex>();
+}
+
+void TestPopoverClicks::cleanup() { m_state.reset(); }
+
+bool TestPopoverClicks::openOn(Page& page, int kind) {
+  if (!page.isVisible()) {
+    page.show();
+    if (!QTest::qWaitForWindowExposed(&page)) return false;
+    if (!UserInput::clickOnDisplay(page.before, Press::Apart)) return false;
+    if (!QTest::qWaitFor([&page] { return page.focusWidget() == page.before; })) return false;
+  }
+  if (!UserInput::clickOnDisplay(page.openers[size_t(kind)], Press::Apart)) return false;
+  if (!QTest::qWaitFor([&page] { return page.popover && page.popover->isVisible(); })) return false;
+  return QTest::qWaitForWindowExposed(page.popover);
+}
+
 void TestPopoverClicks::closingClickLandsWhereClicked_data() {
+  QTest::addColumn<int>("kind");
   QTest::addColumn<QString>("target");
   QTest::addColumn<Press>("press");
-  for (const auto& [name, press] :
-       {std::pair{"tap", Press::Tap}, std::pair{"press and release apart", Press::Apart}}) {
-    for (const char* target : {"field", "button", "label"})
-      QTest::addRow("%s on the %s", name, target) << QString::fromLatin1(target) << press;
-  }
-  QTest::newRow("Escape") << QStringLiteral("Escape") << Press::Apart;
+  for (int kind = 0; kind < 3; ++kind)
+    for (const auto& [name, press] :
+         {std::pair{"tap", Press::Tap}, std::pair{"press and release apart", Press::Apart}}) {
+      for (const char* target : {"field", "button", "label"})
+        QTest::addRow("%s, %s on the %s", kKinds[kind], name, target)
+            << kind << QString::fromLatin1(target) << press;
+    }
 }
 
 void TestPopoverClicks::closingClickLandsWhereClicked() {
+  QFETCH(int, kind);
   QFETCH(QString, target);
   QFETCH(Press, press);
   Page page;
-  page.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&page));
-  QVERIFY(UserInput::clickOnDisplay(page.before, Press::Apart));
-  QTRY_COMPARE(page.focusWidget(), page.before);
-  QVERIFY(UserInput::clickOnDisplay(page.opener, Press::Apart));
-  QTRY_VERIFY(page.popover && page.popover->isVisible());
-  const QPointer<wSPJInfo> first = page.popover;
+  QVERIFY(openOn(page, kind));
+  const QPointer<Popover> first = page.popover;
   QVERIFY(!first->geometry().intersects(QRect(page.mapToGlobal(QPoint(0, 400)), page.size())));
 
-  if (target == QLatin1String("Escape")) {
-    QVERIFY(UserInput::typeOnDisplay(&page, QStringLiteral("\x1b")));
-  } else {
-    QWidget* w = target == QLatin1String("field")    ? static_cast<QWidget*>(page.field)
-                 : target == QLatin1String("button") ? static_cast<QWidget*>(page.button)
-                                                     : page.label;
-    QVERIFY(UserInput::clickOnDisplay(w, press));
-  }
+  QWidget* w = target == QLatin1String("field")    ? static_cast<QWidget*>(page.field)
+               : target == QLatin1String("button") ? static_cast<QWidget*>(page.button)
+                                                   : page.label;
+  QVERIFY(UserInput::clickOnDisplay(w, press));
   QTRY_VERIFY(!first || !first->isVisible());
   // The press reached what lay under the pointer: a button is pressed once, a field takes
   // the focus.
@@ -120,7 +213,126 @@ void TestPopoverClicks::closingClickLandsWhereClicked() {
            target == QLatin1String("field") ? QStringLiteral("a b ") : QString());
   QCOMPARE(page.before->text(), QString());
   QCOMPARE(page.opened, 1);
-  QVERIFY(!page.popover || !page.popover->isVisible());
+  QVERIFY(noPopover());
+}
+
+void TestPopoverClicks::tapsActOnceWhereTapped_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("target");
+  for (int kind = 0; kind < 3; ++kind)
+    for (const char* target : {"button", "answer button", "list row", "field"})
+      QTest::addRow("%s, a tap on the %s", kKinds[kind], target)
+          << kind << QString::fromLatin1(target);
+}
+
+// Tap after tap out of an open popover onto a control: each one closes the popover and acts
+// on the control once, which is not left drawn pressed.
+void TestPopoverClicks::tapsActOnceWhereTapped() {
+  QFETCH(int, kind);
+  QFETCH(QString, target);
+  Page page;
+  QSignalSpy answered(page.answer, &SegmentedButton::Pressed);
+  QSignalSpy rowClicked(page.list, &QTreeWidget::itemClicked);
+  QTreeWidgetItem* row = page.list->topLevelItem(1);
+  for (int tap = 1; tap <= kTaps; ++tap) {
+    QVERIFY2(openOn(page, kind), qPrintable(QStringLiteral("tap %1").arg(tap)));
+    const QPointer<Popover> shown = page.popover;
+    if (target == QLatin1String("button")) {
+      QVERIFY(UserInput::clickOnDisplay(page.button, Press::Tap));
+      QVERIFY2(page.pressed == tap, qPrintable(QStringLiteral("tap %1 lost").arg(tap)));
+      QVERIFY(!page.button->isDown());
+    } else if (target == QLatin1String("answer button")) {
+      QToolButton* go = page.answer->segmentButton(1);
+      QVERIFY(UserInput::clickOnDisplay(go, Press::Tap));
+      QVERIFY2(answered.count() == tap, qPrintable(QStringLiteral("tap %1 lost").arg(tap)));
+      QVERIFY(!go->isDown());
+      QCOMPARE(page.answer->selectedIndex(), 1);
+    } else if (target == QLatin1String("list row")) {
+      QVERIFY(UserInput::clickOnDisplay(page.list->viewport(), Press::Tap,
+                                        page.list->visualItemRect(row).center()));
+      QVERIFY2(rowClicked.count() == tap, qPrintable(QStringLiteral("tap %1 lost").arg(tap)));
+      QCOMPARE(page.list->currentItem(), row);
+    } else {
+      QVERIFY(UserInput::clickOnDisplay(page.field, Press::Tap));
+      QTRY_VERIFY2(page.focusWidget() == page.field && page.isActiveWindow(),
+                   qPrintable(QStringLiteral("tap %1 lost").arg(tap)));
+    }
+    QTRY_VERIFY(!shown || !shown->isVisible());
+  }
+  QCOMPARE(page.opened, kTaps);
+  // Keys typed now go to what was tapped last, never to the opener.
+  QVERIFY(UserInput::typeOnDisplay(&page, QStringLiteral(" ")));
+  QCOMPARE(page.opened, kTaps);
+  QVERIFY(noPopover());
+}
+
+void TestPopoverClicks::clickOnTheOpenerCloses_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<Press>("press");
+  for (int kind = 0; kind < 3; ++kind)
+    for (const auto& [name, press] :
+         {std::pair{"tap", Press::Tap}, std::pair{"press and release apart", Press::Apart}})
+      QTest::addRow("%s, %s", kKinds[kind], name) << kind << press;
+}
+
+// A click on the button that opened the popover closes it, every time, and opens no other;
+// the next click opens it again.
+void TestPopoverClicks::clickOnTheOpenerCloses() {
+  QFETCH(int, kind);
+  QFETCH(Press, press);
+  Page page;
+  for (int round = 1; round <= 10; ++round) {
+    QVERIFY(openOn(page, kind));
+    const QPointer<Popover> shown = page.popover;
+    QVERIFY(UserInput::clickOnDisplay(page.openers[size_t(kind)], press));
+    QTRY_VERIFY(!shown);
+    QVERIFY2(page.opened == round, qPrintable(QStringLiteral("round %1").arg(round)));
+    QVERIFY(noPopover());
+    QVERIFY(!page.openers[size_t(kind)]->isDown());
+  }
+}
+
+void TestPopoverClicks::escapeGivesTheFocusBack_data() {
+  QTest::addColumn<int>("kind");
+  for (int kind = 0; kind < 3; ++kind) QTest::addRow("%s", kKinds[kind]) << kind;
+}
+
+// Closed by Escape, the popover gives the keys back to the button that opened it: the writer
+// goes on from there with Tab, or opens it again with a space.
+void TestPopoverClicks::escapeGivesTheFocusBack() {
+  QFETCH(int, kind);
+  Page page;
+  QVERIFY(openOn(page, kind));
+  const QPointer<Popover> shown = page.popover;
+  QTRY_VERIFY(shown->isActiveWindow());
+  QVERIFY(UserInput::typeOnDisplay(&page, QStringLiteral("\x1b")));
+  QTRY_VERIFY(!shown);
+  QTRY_VERIFY(page.isActiveWindow());
+  QCOMPARE(page.focusWidget(), page.openers[size_t(kind)]);
+  QVERIFY(UserInput::typeOnDisplay(&page, QStringLiteral("\t")));
+  QWidget* next = kind < 2 ? static_cast<QWidget*>(page.openers[size_t(kind + 1)]) : page.after;
+  QCOMPARE(page.focusWidget(), next);
+  QCOMPARE(page.opened, 1);
+}
+
+// The copy strip of a prompt is reached with Tab and pressed with a space or Return.
+void TestPopoverClicks::stripAnswersTheKeyboard() {
+  UrlRecorder recorder;
+  Page page;
+  for (const QString& key : {QStringLiteral(" "), QStringLiteral("\n")}) {
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(openOn(page, 0));
+    auto* prompt = qobject_cast<wSPJInfo*>(page.popover);
+    QVERIFY(prompt);
+    QTRY_VERIFY(prompt->isActiveWindow());
+    for (int tab = 0; tab < 10 && !prompt->ctCallAIEncoding->hasFocus(); ++tab)
+      QVERIFY(UserInput::typeOnDisplay(&page, QStringLiteral("\t")));
+    QVERIFY(prompt->ctCallAIEncoding->hasFocus());
+    QVERIFY(UserInput::typeOnDisplay(&page, key));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Prompt\nText"));
+    prompt->close();
+  }
+  QCOMPARE(recorder.urls, QList<QUrl>(2, QUrl(QStringLiteral("https://assistant.example/chat"))));
 }
 
 int main(int argc, char** argv) {

@@ -147,7 +147,9 @@ void TestPopovers::promptPopoverLayoutAndPages() {
   wSPJInfo info;
   QCOMPARE(info.windowTitle(), QStringLiteral("Your prompt"));
   QCOMPARE(info.size(), QSize(600, 400));
-  QVERIFY(info.windowFlags().testFlag(Qt::Popup));
+  // A window of its own that takes no hold of the pointer.
+  QVERIFY(info.isWindow() && info.windowType() != Qt::Popup);
+  QVERIFY(info.windowFlags().testFlag(Qt::FramelessWindowHint));
   QCOMPARE(info.palette().color(QPalette::Window), QColor(0xFE, 0xFE, 0xB9));
   QCOMPARE(info.viewer->geometry(), QRect(20, 12, 560, 343));
   QCOMPARE(info.ctCallAIEncoding->geometry(), QRect(372, 367, 208, 20));
@@ -256,7 +258,7 @@ void TestPopovers::openerProtocolAndClosing() {
   QCOMPARE(first->pos(), Popover::placeBeside(anchor, first->size(), 0, screen));
 
   // A click outside closes the popover, runs the opener's handler and drops the popover.
-  QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(-20, -20));
+  QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(300, 250));
   QTRY_VERIFY(!first);
   QCOMPARE(closed, 1);
 

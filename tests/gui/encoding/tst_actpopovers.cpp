@@ -10,6 +10,7 @@
 #include "gui/controls/Popover.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/ctHelp.h"
+#include "gui/controls/nxTextField.h"
 #include "gui/encoding/BSPattern.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
@@ -67,6 +68,8 @@ private slots:
   void opensClearOfTheAct();
   void closingClickReachesTheAct_data();
   void closingClickReachesTheAct();
+  void openerOnlyCloses_data();
+  void openerOnlyCloses();
   void renderPopovers();
 
 private:
@@ -185,29 +188,44 @@ void TestActPopovers::opensClearOfTheAct() {
 void TestActPopovers::closingClickReachesTheAct_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<Press>("press");
-  QTest::addColumn<bool>("onTab");
+  QTest::addColumn<QString>("target");
   for (const auto& [how, press] :
        {std::pair{"tap", Press::Tap}, std::pair{"press and release apart", Press::Apart}}) {
-    for (const char* name : kOpeners)
+    for (const char* name : kOpeners) {
       QTest::addRow("%s, %s on the journey's caption", name, how)
-          << QString::fromLatin1(name) << press << false;
+          << QString::fromLatin1(name) << press << QStringLiteral("caption");
+      QTest::addRow("%s, %s on Update!", name, how)
+          << QString::fromLatin1(name) << press << QStringLiteral("Update!");
+    }
     QTest::addRow("signpost, %s on the next act's tab", how)
-        << QStringLiteral("signpost") << press << true;
+        << QStringLiteral("signpost") << press << QStringLiteral("tab");
   }
 }
 
 // The press that closes the popover reaches the journey's caption, and the typing after it
-// lands there; or it reaches the next act's tab, which is then shown.
+// lands there; or it reaches the next act's tab, which is then shown; or Update!, which saves.
 void TestActPopovers::closingClickReachesTheAct() {
   QFETCH(QString, name);
   QFETCH(Press, press);
-  QFETCH(bool, onTab);
+  QFETCH(QString, target);
   QVERIFY(UserInput::clickOnDisplay(opener(name), Press::Apart));
   QTRY_VERIFY(shownPopover());
   const QPointer<Popover> popover = shownPopover();
+  QVERIFY(QTest::qWaitForWindowExposed(popover));
   const QString signpostCaption = card()->sp_Headline()->text();
 
-  if (onTab) {
+  if (target == QLatin1String("Update!")) {
+    m_window->StoryTitle->setText(QStringLiteral("T"));
+    QPushButton* update = m_window->btnAddUpdate;
+    QVERIFY(UserInput::clickOnDisplay(update, press));
+    QTRY_VERIFY(!popover || !popover->isVisible());
+    QCOMPARE(update->text(), QStringLiteral("Saving project ..."));
+    QVERIFY(!update->isDown());
+    QTRY_VERIFY(update->isEnabled());
+    QVERIFY(!shownPopover());
+    return;
+  }
+  if (target == QLatin1String("tab")) {
     QTabBar* tabs = m_window->ctCardboard1->tpSPJO()->tabBar();
     QVERIFY(UserInput::clickOnDisplay(tabs, press, tabs->tabRect(1).center()));
     QTRY_VERIFY(!popover || !popover->isVisible());
@@ -222,6 +240,40 @@ void TestActPopovers::closingClickReachesTheAct() {
   QCOMPARE(card()->sp_Headline()->text(), signpostCaption);
   // The space typed pressed no button that opens a popover.
   QVERIFY(!shownPopover());
+}
+
+void TestActPopovers::openerOnlyCloses_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("how");
+  for (const char* how : {"tap", "press and release apart", "Escape"})
+    for (const char* name : kOpeners)
+      QTest::addRow("%s, %s", name, how) << QString::fromLatin1(name) << QString::fromLatin1(how);
+}
+
+// A click on what opened a popover closes it, and opens it not again; Escape closes it too,
+// and the writer goes on with the keys from where they opened it.
+void TestActPopovers::openerOnlyCloses() {
+  QFETCH(QString, name);
+  QFETCH(QString, how);
+  QWidget* w = opener(name);
+  QVERIFY(UserInput::clickOnDisplay(w, Press::Apart));
+  QTRY_VERIFY(shownPopover());
+  const QPointer<Popover> popover = shownPopover();
+  QVERIFY(QTest::qWaitForWindowExposed(popover));
+  const int signpost = card()->sbtnSignposts()->selectedIndex();
+  if (how == QLatin1String("Escape")) {
+    QTRY_VERIFY(popover->isActiveWindow());
+    QVERIFY(UserInput::typeOnDisplay(m_window, QStringLiteral("\x1b")));
+    QTRY_VERIFY(!popover);
+    QTRY_VERIFY(m_window->isActiveWindow());
+    QCOMPARE(m_window->focusWidget(), w);
+  } else {
+    QVERIFY(UserInput::clickOnDisplay(w, how == QLatin1String("tap") ? Press::Tap : Press::Apart));
+    QTRY_VERIFY(!popover);
+  }
+  QVERIFY(!shownPopover());
+  QCOMPARE(card()->sbtnSignposts()->selectedIndex(), signpost);
+  QCOMPARE(m_messages->messages(), QStringList());
 }
 
 // Pictures of each popover where it opens (NARVEX_SHOTS=<folder>): the whole screen, at

@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +56,7 @@ private slots:
   void headerClickOrders();
   void sortingKeepsTheOpenProject_data();
   void sortingKeepsTheOpenProject();
+  void refillShowsTheDefaultOrder();
   void exportImportRoundTrip();
   void exportRefusesWhatCannotBeReadBack();
   void exportProposesANameTheDiskTakes();
@@ -297,6 +299,44 @@ void TestProjectCommands::sortingKeepsTheOpenProject() {
   QVERIFY(q.next());
   QCOMPARE(q.value(0).toString(), QStringLiteral("b, retitled"));
   QCOMPARE(q.value(1).toString(), QStringLiteral("notes not yet saved"));
+  QCOMPARE(m_messages->messages(), QStringList());
+}
+
+// Saved and closed, a project heads the list, which is filled again in the default order: in
+// view, with no heading marked, so that the next click on a heading orders by it ascending.
+void TestProjectCommands::refillShowsTheDefaultOrder() {
+  for (int i = 0; i < 40; ++i)
+    exec(QStringLiteral("INSERT INTO Narvex (SDTitle, tsCreated, tsUpdated) VALUES ('p%1', "
+                        "'2020-01-01 10:00:00', '2020-02-%2 10:00:00')")
+             .arg(i, 2, 10, QLatin1Char('0'))
+             .arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+  m_window->lbProject_Opening();
+  QTreeWidget* list = m_window->lbProject;
+  QHeaderView* header = list->header();
+  const auto titles = [list] {
+    QStringList t;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) t << list->topLevelItem(i)->text(0);
+    return t;
+  };
+  // Ordered by title, the last project opened and saved.
+  QVERIFY(UserInput::click(header->viewport(),
+                           QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2)));
+  QVERIFY(header->isSortIndicatorShown());
+  QCOMPARE(titles().first(), QStringLiteral("p00"));
+  QVERIFY(UserInput::clickRow(list, UserInput::row(list, QStringLiteral("p39"))));
+  QVERIFY(list->verticalScrollBar()->value() > 0);
+  QVERIFY(UserInput::click(m_window->btnAddUpdate));
+
+  QCOMPARE(titles().first(), QStringLiteral("p39"));
+  QVERIFY(list->selectedItems().isEmpty());
+  QVERIFY(!header->isSortIndicatorShown());
+  QCOMPARE(list->verticalScrollBar()->value(), 0);
+  QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->topLevelItem(0))));
+  QVERIFY(UserInput::click(header->viewport(),
+                           QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2)));
+  QVERIFY(header->isSortIndicatorShown());
+  QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+  QCOMPARE(titles().first(), QStringLiteral("p00"));
   QCOMPARE(m_messages->messages(), QStringList());
 }
 

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -126,7 +127,7 @@ void TestExamplesInWindow::popoverOutlivesItsMessages() {
   QCOMPARE(m_popoverWithMessage, QList<bool>({true, true}));
 
   // Still a popover: a click outside closes it.
-  QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(-20, -20));
+  QVERIFY(UserInput::click(m_window->lblStoryCaption));
   QTRY_VERIFY(!shown);
 
   // Saved and open: the question declined, then confirmed; the copy reloads the pages.
@@ -155,7 +156,7 @@ void TestExamplesInWindow::popoverOutlivesItsMessages() {
   QCOMPARE(m_window->sbtnPlot[0]->selectedIndex(), 1);
   QCOMPARE(m_window->sbtnPlot[1]->selectedIndex(), 0);
 
-  QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(-20, -20));
+  QVERIFY(UserInput::click(m_window->lblStoryCaption));
   QTRY_VERIFY(!shown);
 }
 

@@ -1,0 +1,214 @@
+// The popovers of an act card on every screen the README names, down to 1366 x 768 at 150 %
+// (911 x 512 logical pixels), the Encoding page scrolled anywhere: none covers what the writer
+// uses while reading it, the act's notes, its menus, Set! and Update!. The screens come from
+// screens.json beside this file (offscreen platform).
+#include "ActRows.h"
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "gui/controls/Popover.h"
+#include "gui/controls/TabPanel.h"
+#include "gui/controls/nxButton.h"
+#include "gui/controls/nxPopupMenu.h"
+#include "gui/encoding/BSPattern.h"
+#include "gui/encoding/ctCardboard.h"
+#include "gui/encoding/ctCardboardDetails.h"
+#include "gui/encoding/dlgPSRHelp.h"
+#include "gui/encoding/nxBtnSPPSR.h"
+#include "gui/mainwindow/wStart.h"
+#include "support/MainWindowFixture.h"
+#include "support/ProcessState.h"
+#include "support/RecordingMessages.h"
+#include "support/Shots.h"
+#include "support/TestEnv.h"
+#include "support/UserInput.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+#include <optional>
+
+namespace {
+constexpr qint64 kStory = 3;
+
+QScreen* screenNamed(const QString& name) {
+  for (QScreen* s : QGuiApplication::screens())
+    if (s->name() == name) return s;
+  return nullptr;
+}
+
+// What the writer sees of a widget, in global coordinates; empty when nothing.
+QRect seen(const QWidget* w) {
+  if (!w->isVisible()) return {};
+  const QRect r = w->visibleRegion().boundingRect();
+  return r.isEmpty() ? QRect() : QRect(w->mapToGlobal(r.topLeft()), r.size());
+}
+
+// The window that shows over the main window, if any: a popover or the inner perspective's
+// help.
+QWidget* shownOver() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if ((qobject_cast<Popover*>(w) || qobject_cast<dlgPSRHelp*>(w)) && w->isVisible()) return w;
+  return nullptr;
+}
+
+const char* const kScreens[] = {"1280x720",          "1366x768",          "1280x800",
+                                "1920x1200",         "1366x768 at 125 %", "1366x768 at 150 %",
+                                "1920x1200 at 150 %"};
+const char* const kOpeners[] = {"signpost",       "plot-sequence item", "AI prompt",
+                                "signpost order", "act progression",    "inner perspective help"};
+}  // namespace
+
+class TestActPopoverScreens : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void init();
+  void cleanup();
+  void clearOfWhatTheWriterUses_data();
+  void clearOfWhatTheWriterUses();
+
+private:
+  QWidget* opener(const QString& name) const;
+  ctCardboardDetails* card() const { return m_window->ctCardboard1->card(0); }
+  std::optional<ProcessState> m_state;
+  QTemporaryDir m_dir;
+  std::unique_ptr<RecordingMessages> m_messages;
+  wStart* m_window = nullptr;
+};
+
+void TestActPopoverScreens::initTestCase() {
+  QCOMPARE(QGuiApplication::screens().size(), int(std::size(kScreens)));
+  m_messages = std::make_unique<RecordingMessages>();
+  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("window.db")));
+  QVERIFY(m_window);
+  QTRY_VERIFY(m_window->pagesBuilt());
+  QVERIFY(Globals::db->exec(QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (3, 'T');")));
+  QVERIFY(ActRows::store(kStory, 1, QStringLiteral("1-2-3-4"), 2, QStringLiteral("1-2-3-4")) > 0);
+}
+
+void TestActPopoverScreens::cleanupTestCase() {
+  delete m_window;
+  m_messages.reset();
+  Globals::reset();
+}
+
+void TestActPopoverScreens::init() { m_state.emplace(); }
+
+void TestActPopoverScreens::cleanup() {
+  while (QWidget* w = shownOver()) w->close();
+  QVERIFY(m_messages->messages().isEmpty());
+  m_state.reset();
+}
+
+QWidget* TestActPopoverScreens::opener(const QString& name) const {
+  return name == QLatin1String("signpost")             ? card()->sbtnSignposts()->segmentButton(1)
+         : name == QLatin1String("plot-sequence item") ? card()->sbtnPSR()->segmentButton(3)
+         : name == QLatin1String("AI prompt")          ? card()->btnPromptAISPPS()
+         : name == QLatin1String("signpost order")     ? card()->btnPromptSPOrder()
+         : name == QLatin1String("act progression")    ? static_cast<QWidget*>(card()->cnvPattern())
+                                                       : card()->btnPSRHelp();
+}
+
+void TestActPopoverScreens::clearOfWhatTheWriterUses_data() {
+  QTest::addColumn<QString>("screen");
+  for (const char* screen : kScreens) QTest::newRow(screen) << QString::fromLatin1(screen);
+}
+
+// On each screen, maximised, the page scrolled from top to bottom in steps: at each step
+// where an opener can be seen whole, the writer presses it, and what opens lies on the screen,
+// at least kLeastShrunkSize, over none of what they use while reading it.
+void TestActPopoverScreens::clearOfWhatTheWriterUses() {
+  QFETCH(QString, screen);
+  QScreen* on = screenNamed(screen);
+  QVERIFY(on);
+  m_window->showNormal();
+  if (m_window->screen() != on) {
+    m_window->move(on->availableGeometry().topLeft());
+    QTRY_COMPARE(m_window->screen(), on);
+  }
+  MainWindowFixture::showMaximized(m_window);
+  m_window->activateWindow();
+  m_window->tpMain->setCurrentIndex(0);
+  m_window->ClearFields();
+  Globals::nx->id = kStory;
+  for (size_t t = 0; t < 4; ++t) {
+    Globals::nx->Q3TL[t].Domain = qint64(t) + 1;
+    Globals::nx->Q3TL[t].Concern = 2;
+  }
+  m_window->tpMain->setCurrentIndex(7);
+  ctCardboard* board = m_window->ctCardboard1;
+  QVERIFY(UserInput::clickCell(board->lbSPJ(), 0, 1));
+  QVERIFY(UserInput::clickTab(board->tpSPJO(), 0));
+  m_messages->clear();
+  QApplication::processEvents();
+  const QList<QWidget*> used{card()->sp_Notes(),      card()->jo_Notes(),  card()->popPSRDomain(),
+                             card()->popPSRConcern(), card()->btnSetPSR(), m_window->btnAddUpdate};
+
+  for (const char* name : kOpeners) {
+    QWidget* w = opener(QString::fromLatin1(name));
+    // The page's scroll area: the one around the opener that scrolls furthest.
+    QScrollArea* page = nullptr;
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+      if (auto* area = qobject_cast<QScrollArea*>(p);
+          area &&
+          (!page || area->verticalScrollBar()->maximum() > page->verticalScrollBar()->maximum()))
+        page = area;
+    QVERIFY(page);
+    QScrollBar* bar = page->verticalScrollBar();
+    int pressed = 0;
+    const int steps = 6;
+    for (int step = 0; step <= steps; ++step) {
+      bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) * step / steps);
+      QApplication::processEvents();
+      if (seen(w).size() != w->size()) continue;
+      ++pressed;
+      QVERIFY(UserInput::clickOnDisplay(w, UserInput::Press::Apart));
+      QTRY_VERIFY(shownOver());
+      QWidget* shown = shownOver();
+      const QRect at = shown->frameGeometry();
+      const QRect room = on->availableGeometry();
+      const QString where = QStringLiteral("%1 scrolled to %2 of %3 opens at %4,%5 %6 x %7")
+                                .arg(QString::fromLatin1(name))
+                                .arg(step)
+                                .arg(steps)
+                                .arg(at.x() - room.x())
+                                .arg(at.y() - room.y())
+                                .arg(at.width())
+                                .arg(at.height());
+      QVERIFY2(room.contains(at), qPrintable(where));
+      QVERIFY2(at.width() >= Popover::kLeastShrunkSize.width() &&
+                   at.height() >= Popover::kLeastShrunkSize.height(),
+               qPrintable(where));
+      for (const QWidget* u : used)
+        QVERIFY2(!at.intersects(seen(u)),
+                 qPrintable(where + QStringLiteral(", over ") + u->objectName()));
+      shown->close();
+      QTRY_VERIFY(!shownOver());
+    }
+    QVERIFY2(pressed > 0, name);
+  }
+}
+
+int main(int argc, char** argv) {
+  TestEnv::isolateDataDir();
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") +
+                                 TestEnv::sourceDir().toUtf8() +
+                                 QByteArrayLiteral("/tests/gui/encoding/screens.json"));
+  QApplication app(argc, argv);
+  TestActPopoverScreens test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_actpopoverscreens.moc"
