@@ -17,8 +17,7 @@
 #include "gui/encoding/nxBtnSPPSR.h"
 #include "gui/mainwindow/wStart.h"
 #include "support/MainWindowFixture.h"
-#include "support/ProcessState.h"
-#include "support/RecordingMessages.h"
+#include "support/MainWindowTest.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
 #include "support/UserInput.h"
@@ -31,12 +30,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-
-#include <memory>
-#include <optional>
 
 namespace {
 constexpr qint64 kStory = 3;
@@ -69,12 +64,10 @@ const char* const kOpeners[] = {"signpost",       "plot-sequence item", "AI prom
                                 "signpost order", "act progression",    "inner perspective help"};
 }  // namespace
 
-class TestActPopoverScreens : public QObject {
+class TestActPopoverScreens : public MainWindowTest {
   Q_OBJECT
 private slots:
   void initTestCase();
-  void cleanupTestCase();
-  void init();
   void cleanup();
   void clearOfWhatTheWriterUses_data();
   void clearOfWhatTheWriterUses();
@@ -82,34 +75,20 @@ private slots:
 private:
   QWidget* opener(const QString& name) const;
   ctCardboardDetails* card() const { return m_window->ctCardboard1->card(0); }
-  std::optional<ProcessState> m_state;
-  QTemporaryDir m_dir;
-  std::unique_ptr<RecordingMessages> m_messages;
-  wStart* m_window = nullptr;
 };
 
 void TestActPopoverScreens::initTestCase() {
   QCOMPARE(QGuiApplication::screens().size(), int(std::size(kScreens)));
-  m_messages = std::make_unique<RecordingMessages>();
-  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("window.db")));
-  QVERIFY(m_window);
+  QVERIFY(openWindow(QStringLiteral("window.db")));
   QTRY_VERIFY(m_window->pagesBuilt());
   QVERIFY(Globals::db->exec(QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (3, 'T');")));
   QVERIFY(ActRows::store(kStory, 1, QStringLiteral("1-2-3-4"), 2, QStringLiteral("1-2-3-4")) > 0);
 }
 
-void TestActPopoverScreens::cleanupTestCase() {
-  delete m_window;
-  m_messages.reset();
-  Globals::reset();
-}
-
-void TestActPopoverScreens::init() { m_state.emplace(); }
-
 void TestActPopoverScreens::cleanup() {
   while (QWidget* w = shownOver()) w->close();
   QVERIFY(m_messages->messages().isEmpty());
-  m_state.reset();
+  MainWindowTest::cleanup();
 }
 
 QWidget* TestActPopoverScreens::opener(const QString& name) const {
