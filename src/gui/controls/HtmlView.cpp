@@ -54,11 +54,13 @@ QString titleOf(const QTextDocument& document) {
 
 // A document name the print dialog can turn into a file name: it proposes the name with
 // ".pdf" for a PDF, after dropping a dot and the word after it as an extension, so a
-// name with such a dot gets an extension of its own to drop.
+// name with such a dot gets an extension of its own to drop. The name is cut short so that
+// the file name proposed fits the bytes a file name may have.
 QString printName(const QString& name) {
   static const QRegularExpression extension(QStringLiteral("\\.\\S"));
-  QString safe = ProjectStore::fileNamePart(name);
-  if (extension.match(safe).hasMatch()) safe += QStringLiteral(".pdf");
+  const QString pdf = QStringLiteral(".pdf");
+  QString safe = ProjectStore::fileNamePart(name, ProjectStore::MaxFileNameBytes - pdf.size());
+  if (extension.match(safe).hasMatch()) safe += pdf;
   return safe;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/app/Db.h"
 #include "core/model/Narvex.h"
+#include "core/projects/ProjectStore.h"
 #include "core/report/NarvexReport.h"
 #include "gui/controls/HtmlView.h"
 
@@ -12,8 +13,10 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 #include <optional>
 
@@ -41,6 +44,8 @@ private slots:
   void printDialogDecides();
   void printerTakesTheName_data();
   void printerTakesTheName();
+  void printNameFitsAFileSystem_data();
+  void printNameFitsAFileSystem();
   void unwritablePdfFails();
 
 private:
@@ -144,6 +149,51 @@ void TestReportPrint::printerTakesTheName() {
   });
   QVERIFY(!view.print(true, name));
   QCOMPARE(asked, docName);
+}
+
+// However long the title, the file name a PDF printer proposes for it takes at most the 255
+// bytes of UTF-8 a file name may have: the title is cut, only as far as needed and between
+// characters as the reader sees them. A file of that name can be made.
+void TestReportPrint::printNameFitsAFileSystem_data() {
+  QTest::addColumn<QString>("name");
+  QTest::newRow("Latin letters")
+      << QStringLiteral("The keeper counts the stairs. ").repeated(34000);
+  QTest::newRow("mixed scripts")
+      << QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u4f60\u597d \U0001F469\u200D\U0001F467 ")
+             .repeated(30000);
+  QTest::newRow("letters with accents") << QStringLiteral("e\u0301\u0323").repeated(40000);
+  QTest::newRow("a dot before a word") << QStringLiteral("Draft 2.0 ").repeated(30000);
+}
+
+void TestReportPrint::printNameFitsAFileSystem() {
+  QFETCH(QString, name);
+  HtmlView view;
+  view.showPage(NarvexReport::compact(m_nx, *m_db));
+  QString docName;
+  HtmlView::setPrintDialog([&](QPrinter& printer, QWidget*) {
+    docName = printer.docName();
+    return false;
+  });
+  QVERIFY(!view.print(true, name));
+  // The dialog proposes the name without the extension it ends in, and with ".pdf".
+  static const QRegularExpression extension(QStringLiteral("(.*)\\.\\S+"));
+  const QRegularExpressionMatch match = extension.match(docName);
+  const QString file = (match.hasMatch() ? match.captured(1) : docName) + QStringLiteral(".pdf");
+  QVERIFY2(file.toUtf8().size() <= 255, qPrintable(QString::number(file.toUtf8().size())));
+
+  const QString kept = file.chopped(4);
+  const QString safe = ProjectStore::fileNamePart(name);
+  QVERIFY(safe.startsWith(kept));
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, safe);
+  graphemes.setPosition(kept.size());
+  QVERIFY(graphemes.isAtBoundary());
+  const qsizetype next = graphemes.toNextBoundary();
+  QVERIFY(file.toUtf8().size() + safe.sliced(kept.size(), next - kept.size()).toUtf8().size() >
+          255);
+
+  QFile made(m_dir.filePath(file));
+  QVERIFY2(made.open(QIODevice::WriteOnly), qPrintable(made.errorString()));
+  made.remove();
 }
 
 void TestReportPrint::unwritablePdfFails() {
