@@ -43,9 +43,7 @@ void setCaptionColor(QLabel* label, const QColor& color) {
 // right-to-left title is set apart from the sentence around it, so that it reads in its own
 // direction, its ellipsis at its left end.
 QString titleInMessage(const QString& title, const QFontMetrics& metrics) {
-  const QString shown = OneLine::fitted(title, metrics, 3 * 500);
-  if (OneLine::direction(shown) == Qt::LeftToRight) return shown;
-  return QChar(0x2067) + shown + QChar(0x2069);
+  return OneLine::isolated(OneLine::fitted(title, metrics, 3 * 500));
 }
 }  // namespace
 

@@ -9,14 +9,20 @@
 #include "core/report/NarvexReport.h"
 #include "gui/controls/HtmlView.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
+#include <QGlyphRun>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <optional>
 
@@ -47,6 +53,8 @@ private slots:
   void printNameFitsAFileSystem_data();
   void printNameFitsAFileSystem();
   void unwritablePdfFails();
+  void rightToLeftValuesReadAsTyped_data();
+  void rightToLeftValuesReadAsTyped();
 
 private:
   QTemporaryDir m_dir;
@@ -202,6 +210,67 @@ void TestReportPrint::unwritablePdfFails() {
   const QString path = m_dir.filePath(QStringLiteral("missing/folder/report.pdf"));
   QVERIFY(!view.printToPdf(path));
   QVERIFY(!QFile::exists(path));
+}
+
+void TestReportPrint::rightToLeftValuesReadAsTyped_data() {
+  QTest::addColumn<QString>("value");
+  QTest::addColumn<QString>("left");   // stands further left than
+  QTest::addColumn<QString>("right");  // this, when the value reads as typed
+  QTest::newRow("Arabic: the mark at its left end")
+      << QString::fromUtf8("مرحبا بالعالم (2)!") << QStringLiteral("!") << QString::fromUtf8("م");
+  QTest::newRow("Arabic: the mark left of the number")
+      << QString::fromUtf8("مرحبا بالعالم (2)!") << QStringLiteral("!") << QStringLiteral("2");
+  QTest::newRow("Hebrew: the year at its right end")
+      << QString::fromUtf8("1948 סיפור על ירושלים") << QString::fromUtf8("ס")
+      << QStringLiteral("1948");
+}
+
+// A right-to-left title or name after its label reads as typed, on screen and so in print:
+// its own characters, digits and marks in their places, all of them after the label.
+void TestReportPrint::rightToLeftValuesReadAsTyped() {
+  QFETCH(QString, value);
+  QFETCH(QString, left);
+  QFETCH(QString, right);
+  QVERIFY(
+      m_db->query(QStringLiteral("UPDATE NXCharacters SET CharacterName = ? WHERE id = 1"), {value})
+          .exec());
+  Narvex nx;
+  ReportFixture::fill(nx);
+  nx.StoryData.at(0) = value;
+  HtmlView view;
+  view.resize(900, 700);
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  view.showPage(NarvexReport::full(nx, *m_db));
+  QVERIFY(m_db->exec(
+      QStringLiteral("UPDATE NXCharacters SET CharacterName = 'Mara <Keeper>' WHERE id = 1")));
+  const QTextDocument* shown = view.document();
+  for (const QString& label :
+       {QStringLiteral("Story Title: "), QStringLiteral("Character name: ")}) {
+    const QTextBlock block = shown->find(label).block();
+    QVERIFY2(block.isValid(), qPrintable(label));
+    shown->documentLayout()->blockBoundingRect(block);
+    const QString text = block.text();
+    const qsizetype start = text.indexOf(label) + label.size();
+    const QTextLine line = block.layout()->lineForTextPosition(int(start));
+    QVERIFY(line.isValid());
+    // The middle of the part's glyphs as the line shows them; -1 when it is not in the line.
+    const auto x = [&](const QString& part, qsizetype from) {
+      const qsizetype at = text.indexOf(part, from);
+      QRectF glyphs;
+      if (at >= 0)
+        for (const QGlyphRun& run : line.glyphRuns(int(at), int(part.size())))
+          glyphs |= run.boundingRect();
+      return glyphs.isEmpty() ? -1.0 : glyphs.center().x();
+    };
+    QVERIFY2(x(left, start) >= 0 && x(right, start) >= 0, qPrintable(text));
+    QVERIFY2(x(left, start) < x(right, start),
+             qPrintable(label + left + QStringLiteral(" | ") + right));
+    // After the label, which reads left to right.
+    const qreal labelEnd = x(label.trimmed(), 0);
+    QVERIFY(labelEnd >= 0);
+    QVERIFY(x(left, start) > labelEnd);
+  }
 }
 
 int main(int argc, char** argv) {
