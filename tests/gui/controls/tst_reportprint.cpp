@@ -53,6 +53,8 @@ private slots:
   void printNameFitsAFileSystem_data();
   void printNameFitsAFileSystem();
   void unwritablePdfFails();
+  void longNotesPrintWhole_data();
+  void longNotesPrintWhole();
   void rightToLeftValuesReadAsTyped_data();
   void rightToLeftValuesReadAsTyped();
 
@@ -210,6 +212,46 @@ void TestReportPrint::unwritablePdfFails() {
   const QString path = m_dir.filePath(QStringLiteral("missing/folder/report.pdf"));
   QVERIFY(!view.printToPdf(path));
   QVERIFY(!QFile::exists(path));
+}
+
+void TestReportPrint::longNotesPrintWhole_data() {
+  QTest::addColumn<QString>("notes");
+  // Numbered words, so that a word printed twice, left out or out of its place shows.
+  QString words;
+  for (int i = 0; words.size() < 250000; ++i) words += QStringLiteral("w%1 ").arg(i);
+  QString lines = words;
+  for (qsizetype i = 80; i < lines.size(); i += 81) lines[i] = QLatin1Char('\n');
+  QTest::newRow("one line of 250,000 characters") << words;
+  QTest::newRow("250,000 characters in lines of 80") << lines;
+}
+
+// The notes stay whole in the report however long they are, and so a paragraph of the report
+// can run over a hundred pages: it prints, every word of it once and in its place.
+void TestReportPrint::longNotesPrintWhole() {
+  QFETCH(QString, notes);
+  Narvex nx;
+  ReportFixture::fill(nx);
+  nx.QNotes.at(0) = notes;
+  HtmlView view;
+  view.resize(900, 700);
+  view.showPage(NarvexReport::full(nx, *m_db));
+  const QString path = m_dir.filePath(QStringLiteral("notes.pdf"));
+  QVERIFY(view.printToPdf(path));
+  // The pages' texts without the page numbers at their feet.
+  QStringList pages = pdfText(path).split(QLatin1Char('\f'));
+  for (qsizetype page = 0; page < pages.size(); ++page) {
+    const QString text = pages.at(page).trimmed();
+    if (text.endsWith(QString::number(page + 1)))
+      pages[page] = text.chopped(QString::number(page + 1).size());
+  }
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  const QString printed = pages.join(QString()).remove(blanks);
+  QVERIFY2(!printed.isEmpty(), "pdftotext read nothing");
+  const QString whole = QString(notes).remove(blanks);
+  const qsizetype at = printed.indexOf(whole.first(40));
+  QVERIFY(at >= 0);
+  QCOMPARE(printed.sliced(at, std::min(whole.size(), printed.size() - at)), whole);
+  QVERIFY(printed.contains(QStringLiteral("SCENESTRUCTURE")));
 }
 
 void TestReportPrint::rightToLeftValuesReadAsTyped_data() {
