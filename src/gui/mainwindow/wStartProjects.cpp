@@ -2,6 +2,7 @@
 // import, clearing the window and opening a project into the pages.
 #include "gui/mainwindow/wStart.h"
 
+#include "gui/controls/BusyWork.h"
 #include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
@@ -162,6 +163,8 @@ void wStart::btnAddUpdate_Pressed() {
     Globals::MsgBox(QStringLiteral("Please enter at least the title of the story!"), QString());
     return;
   }
+  // A large project takes seconds to save: the window shows that it works.
+  BusyWork busy(this);
   // The model's key decides: a project that was never saved is inserted.
   if (Globals::nx->id < 1) {
     // A failed save keeps the window, the page and the model as they are.
@@ -222,6 +225,8 @@ void wStart::btnExport_Pressed() {
         QStringLiteral("An import clears the window, and what you typed is lost."));
     if (!pressed || pressed->Cancel) return;
   }
+  // Reading, checking and adding a large file takes seconds.
+  BusyWork busy(this);
   const ImportResult result = Globals::nx->ImportNarvex();
   tpMain->setCurrentIndex(0);
   DBShowProjects(kDefaultOrder);
@@ -261,6 +266,9 @@ void wStart::ExportNarvex() {
                         QStringLiteral("\n\n") + unsaved);
     return;
   }
+  // Reading a large project and making its file takes seconds, before the file is named:
+  // an export too large to read back is refused without asking for a name.
+  BusyWork busy(this);
   const ExportContent content = Globals::nx->CreateExport();
   const QString title = StoryTitle->text();
   if (content.projectGone) {
