@@ -2,6 +2,13 @@
 // a copy of the shipped database and compares each with the cold start of a bare Qt
 // window measured in the same run (see BenchDisplay.h). Goal: each report within half the
 // window's time.
+//
+// Then the report of a project whose one-line values (the title, the eight character names)
+// hold 1,000,000 characters, once in Latin letters and once in Arabic, Chinese and emoji
+// mixed: the Narvex page switched to Details until the report is shown and laid out whole,
+// and that report printed to a PDF file (goal: each at most a second); then the same with a
+// note of 1,000,000 characters without a line break, which the report shows whole.
+#include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
 
@@ -11,11 +18,18 @@
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/report/NarvexReport.h"
+#include "gui/controls/HtmlView.h"
+#include "gui/controls/RadioGroup.h"
+#include "gui/projects/ReportPage.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextStream>
 #include <QWidget>
 
@@ -59,6 +73,49 @@ qint64 timed(F&& f) {
   return t.nsecsElapsed();
 }
 
+constexpr qsizetype kOneLineLength = 1000000;
+constexpr int kRuns = 3;
+
+// A one-line value of n characters: Latin words, or Arabic, Chinese and emoji mixed.
+QString oneLineValue(qsizetype n, bool mixed) {
+  const QString words =
+      mixed ? QStringLiteral(
+                  "\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 "
+                  "\u4f60\u597d\u4e16\u754c \U0001F600\U0001F469\u200D\U0001F467 ")
+            : QStringLiteral("The keeper climbs the stairs of the light and counts them again. ");
+  return words.repeated(n / words.size() + 1).left(n);
+}
+
+// The project's title and its eight character names hold the value.
+bool fillOneLineValues(Db& db, Narvex& nx, const QString& value) {
+  nx.StoryData.at(0) = value;
+  for (int slot = 1; slot <= 8; ++slot) {
+    Query update = db.query(
+        QStringLiteral("UPDATE NXCharacters SET CharacterName = ? WHERE Characters_id = ? AND "
+                       "Narvex_id = 1"),
+        {value, slot});
+    if (!update.exec()) return false;
+  }
+  return true;
+}
+
+// The Narvex page switched from Overview to Details, until the report is shown and laid out
+// whole: the view lays out what it shows first and the rest while the loop is idle, which
+// the writer waits for as well.
+qint64 showDetails(ReportPage& page) {
+  page.rgNX->setSelectedIndex(0);
+  page.rgNX_SelectionChanged(0);
+  QCoreApplication::processEvents();
+  return timed([&page] {
+    page.rgNX->setSelectedIndex(1);
+    page.rgNX_SelectionChanged(1);
+    QCoreApplication::processEvents();
+    QTextDocument* document = page.nxHTML->document();
+    document->documentLayout()->blockBoundingRect(document->lastBlock());
+    QCoreApplication::processEvents();
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,7 +135,9 @@ int main(int argc, char** argv) {
   const QString copy = dir.filePath(QStringLiteral("bench.db"));
   const QString shipped = AppPaths::resourceFile(EncDecDB::dbNameFor(EncDecDB::Staging));
   Globals::db = std::make_unique<Db>();
-  Narvex nx;
+  // The open project, which the Narvex page reports on.
+  Globals::nx = std::make_shared<Narvex>();
+  Narvex& nx = *Globals::nx;
   if (!QFile::copy(shipped, copy) || !Globals::db->open(copy, EncDecDB::connectionKey(), true) ||
       !fillProject(*Globals::db, nx)) {
     out << "cannot prepare the project on " << shipped << "\n";
@@ -106,6 +165,40 @@ int main(int argc, char** argv) {
   line(QStringLiteral("full report (median of 20)"), fullRuns);
   line(QStringLiteral("compact report (median of 20)"), compactRuns);
   out << "page sizes: full " << fullSize << ", compact " << compactSize << " characters\n";
+
+  // The Narvex page as the main window shows it.
+  QWidget window;
+  window.resize(1280, 1000);
+  ReportPage page(&window);
+  BenchDisplay::showAndWait(&window);
+  const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+  // The Details shown and printed, each several times; a print that fails counts as none.
+  const auto measure = [&](const QString& what) {
+    BenchFigures::Samples shown;
+    BenchFigures::Samples printed;
+    for (int i = 0; i < kRuns; ++i) {
+      shown.add(ms(showDetails(page)));
+      bool ok = false;
+      const qint64 ns = timed([&] { ok = page.nxHTML->printToPdf(pdf); });
+      printed.add(ok ? ms(ns) : -1);
+    }
+    line(QStringLiteral("show report Details, ") + what, shown);
+    line(QStringLiteral("print report to PDF, ") + what, printed);
+    out << "report of " << what << ": " << page.nxHTML->document()->characterCount()
+        << " characters, PDF " << QFileInfo(pdf).size() << " bytes\n";
+  };
+  for (const bool mixed : {false, true}) {
+    if (!fillOneLineValues(*Globals::db, nx, oneLineValue(kOneLineLength, mixed))) {
+      out << "cannot prepare the project with long one-line values\n";
+      return 1;
+    }
+    measure(mixed ? QStringLiteral("one-line values of 1,000,000 mixed-script characters")
+                  : QStringLiteral("one-line values of 1,000,000 characters"));
+  }
+  // A note stays whole in the report, as long as it is.
+  if (!fillOneLineValues(*Globals::db, nx, QStringLiteral("Mara"))) return 1;
+  nx.QNotes.at(0) = BenchData::longText(kOneLineLength, false);
+  measure(QStringLiteral("a note of 1,000,000 characters without line breaks"));
   Globals::db.reset();
   return 0;
 }

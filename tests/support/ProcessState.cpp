@@ -2,6 +2,7 @@
 
 #include "core/app/AppConfig.h"
 #include "core/app/AppStatistic.h"
+#include "core/app/Busy.h"
 #include "core/app/Clock.h"
 #include "core/app/Db.h"
 #include "core/app/DbMaintenance.h"
@@ -48,7 +49,7 @@ ProcessState::ProcessState()
     : m_db(Globals::db.get()), m_mf(Globals::mf.get()), m_nx(Globals::nx.get()),
       m_statistic(Globals::nxStatistic.get()), m_dbversion(Globals::dbversion),
       m_messages(Dialogs::service()), m_projectGone(Dialogs::projectGoneHandler()),
-      m_fileDialogs(FileDialogs::service()), m_view(NarvexView::current()),
+      m_fileDialogs(FileDialogs::service()), m_view(NarvexView::current()), m_busy(Busy::display()),
       m_clock(Clock::fixedNow()), m_osText(OsVersion::textForTesting()),
       m_opening(EncDecDB::openingState()), m_maintenanceQuit(DbMaintenance::quitHandler()),
       m_ownWords(SpellChecker::ownWords()), m_hadPageFolder(PageFiles::hasFolder()) {
@@ -68,6 +69,7 @@ ProcessState::~ProcessState() {
   Dialogs::setProjectGoneHandler(m_projectGone);
   FileDialogs::install(m_fileDialogs);
   NarvexView::install(m_view);
+  Busy::install(m_busy);
   Db::failNthStatement(0);
   Clock::setNow(m_clock);
   OsVersion::setTextForTesting(m_osText);

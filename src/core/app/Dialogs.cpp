@@ -1,5 +1,7 @@
 #include "core/app/Dialogs.h"
 
+#include "core/app/Busy.h"
+
 #include <QDebug>
 
 namespace {
@@ -32,6 +34,7 @@ const DialogButton* MessageDialog::ShowModal() {
     qWarning().noquote() << "message without a dialog service:" << Message;
     return CancelButton.Visible ? &CancelButton : &ActionButton;
   }
+  Busy::stepAside();
   switch (g_service->show(*this)) {
     case MessageService::Answer::Alternate:
       if (AlternateActionButton.Visible) return &AlternateActionButton;

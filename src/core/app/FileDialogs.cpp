@@ -1,5 +1,7 @@
 #include "core/app/FileDialogs.h"
 
+#include "core/app/Busy.h"
+
 namespace {
 FileDialogService* g_service = nullptr;
 }
@@ -9,9 +11,11 @@ void FileDialogs::install(FileDialogService* service) { g_service = service; }
 FileDialogService* FileDialogs::service() { return g_service; }
 
 QString FileDialogs::getSaveFileName(const QString& proposedName, const QString& mimeType) {
+  Busy::stepAside();
   return g_service ? g_service->saveFileName(proposedName, mimeType) : QString();
 }
 
 QString FileDialogs::getOpenFileName(const QString& mimeType) {
+  Busy::stepAside();
   return g_service ? g_service->openFileName(mimeType) : QString();
 }

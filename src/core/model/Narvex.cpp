@@ -1,5 +1,6 @@
 #include "core/model/Narvex.h"
 
+#include "core/app/Busy.h"
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/FileDialogs.h"
@@ -14,6 +15,10 @@
 #include <algorithm>
 
 namespace {
+// A save of the project row with this many characters or more says that it is working
+// (core/app/Busy.h).
+constexpr qsizetype kLongSave = 2000000;
+
 // The open database in db; db stays as it was on failure.
 OpResult openDb(Db*& db) {
   Db* open = Globals::db.get();
@@ -122,7 +127,14 @@ OpResult Narvex::writeRow(Db& db, bool& missing) {
   const NarvexView* view = NarvexView::current();
   const QList<QList<StoredValue>> parts =
       storedRow(view ? std::optional<QString>(view->premiseText()) : std::nullopt);
+  // Long texts take a while to write, as each part rewrites the whole row: the window shows
+  // that it is working. A short save shows nothing.
+  qsizetype characters = 0;
+  for (const QList<StoredValue>& part : parts)
+    for (const StoredValue& v : part) characters += v.value.toString().size();
+  const bool longSave = characters >= kLongSave;
   for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (longSave) Busy::step(QStringLiteral("Saving the project ..."));
     QStringList sets;
     QVariantList values;
     for (const StoredValue& v : parts.at(i)) {
@@ -229,6 +241,7 @@ ExportContent Narvex::CreateExport() const {
     return content;
   }
   for (const StoryTables::ProjectTable& part : StoryTables::projectTables()) {
+    Busy::step(QStringLiteral("Reading the project ..."));
     const QString table = QLatin1String(part.table);
     const QString sql = table == QLatin1String("Narvex")
                             ? QStringLiteral("SELECT * FROM Narvex WHERE id=?")

@@ -1,5 +1,6 @@
 #include "core/model/NarvexImport.h"
 
+#include "core/app/Busy.h"
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
@@ -158,6 +159,7 @@ ImportResult write(Db& db, QList<CheckedPart>& parts) {
     const QString table = QLatin1String(checked.part->table);
     const bool project = table == QLatin1String("Narvex");
     for (Insert& row : checked.rows) {
+      Busy::step(QStringLiteral("Adding the project ..."));
       if (!project) setValue(row, kProject, newId);
       if (table == QLatin1String("StoryWeaving")) {
         const qsizetype at = row.columns.indexOf(QStringLiteral("pattern"));
@@ -229,6 +231,7 @@ QString NarvexImport::rewriteWeaving(const QString& pattern,
 }
 
 ImportResult NarvexImport::importFile(const QString& path) {
+  Busy::step(QStringLiteral("Reading the file ..."));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     Dialogs::plain(QStringLiteral("Ooops - the input file could not be read!"));
@@ -281,6 +284,7 @@ ImportResult NarvexImport::importBytes(QByteArray bytes) {
   // Check the whole file before anything is written.
   QList<CheckedPart> parts;
   for (PartText& entry : texts) {
+    Busy::step(QStringLiteral("Checking the file ..."));
     CheckedPart checked;
     const bool isText = entry.value.isString();
     QString text = isText ? entry.value.toString() : QString();

@@ -1,5 +1,6 @@
 #include "core/projects/ProjectStore.h"
 
+#include "core/app/Busy.h"
 #include "core/app/Db.h"
 #include "core/app/StoryTables.h"
 #include "core/model/Transaction.h"
@@ -17,9 +18,6 @@ namespace ProjectStore {
 
 namespace {
 const char* const kSortColumns[] = {"SDTitle", "tsCreated", "tsUpdated"};
-
-// The longest file name common file systems take, in bytes of its UTF-8 form.
-constexpr qsizetype kMaxFileNameBytes = 255;
 
 // The length of the longest start of text whose UTF-8 form takes at most bytes bytes.
 qsizetype utf16Within(QStringView text, qsizetype bytes) {
@@ -112,6 +110,13 @@ QString fileNamePart(const QString& title) {
   return safe;
 }
 
+QString fileNamePart(const QString& title, qsizetype bytes) {
+  // Only the start that can fit is looked at: no character takes less than a byte, and
+  // whether a place parts two characters depends on the code point after it only.
+  const QString safe = fileNamePart(title.left(bytes + 2));
+  return safe.first(Paragraphs::wholeCharacters(safe, utf16Within(safe, bytes)));
+}
+
 QString exportFileName(const QString& title, const QDateTime& now) {
   QString date = QLocale::system().toString(now.date(), QLocale::ShortFormat);
   date.replace(QLatin1Char('/'), QLatin1Char('.')).replace(QLatin1Char('\\'), QLatin1Char('.'));
@@ -119,10 +124,9 @@ QString exportFileName(const QString& title, const QDateTime& now) {
   const QString head = QStringLiteral("Narvex '");
   const QString tail =
       QStringLiteral("' %1 %2-%3-%4.js").arg(date).arg(t.hour()).arg(t.minute()).arg(t.second());
-  // The title takes the room the rest of the name leaves, cut between whole characters.
-  const QString safe = fileNamePart(title);
-  const qsizetype room = kMaxFileNameBytes - head.toUtf8().size() - tail.toUtf8().size();
-  return head + safe.first(Paragraphs::wholeCharacters(safe, utf16Within(safe, room))) + tail;
+  // The title takes the room the rest of the name leaves.
+  const qsizetype room = MaxFileNameBytes - head.toUtf8().size() - tail.toUtf8().size();
+  return head + fileNamePart(title, room) + tail;
 }
 
 OpResult writeExportFile(const QString& path, const QByteArray& text) {
@@ -131,6 +135,7 @@ OpResult writeExportFile(const QString& path, const QByteArray& text) {
   // each write meets the system's answer, and a short write is followed by one more that
   // tells why. The earlier file is only replaced once every byte is on the disk; an
   // uncommitted save file removes its temporary file when it goes.
+  Busy::step(QStringLiteral("Writing the export file ..."));
   QSaveFile file(path);
   const auto reason = [&file] {
     return file.error() != QFileDevice::NoError ? file.errorString()

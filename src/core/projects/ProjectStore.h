@@ -59,9 +59,15 @@ OpResult readProject(Db& db, qint64 id, std::optional<ProjectRecord>& record);
 // Removes the project's row and its rows in every child project table, all or nothing.
 OpResult deleteProject(Db& db, qint64 id);
 
+// The longest file name common file systems take, in bytes of its UTF-8 form.
+inline constexpr qsizetype MaxFileNameBytes = 255;
+
 // The title fit for a file name: path separators, control characters and characters
 // that file names may not hold replaced by "_".
 QString fileNamePart(const QString& title);
+// The same, cut short between whole characters where its UTF-8 form would take more than
+// bytes bytes: the part of a file name that leaves that much room to the title.
+QString fileNamePart(const QString& title, qsizetype bytes);
 
 // The proposed export file name: "Narvex '<title>' <date> <h>-<m>-<s>.js", the title
 // fit for a file name and, where the whole name would take more than the 255 bytes of

@@ -41,7 +41,9 @@ void appendStoryData(QString& html, const Narvex& nx) {
     html += QLatin1String("<p><strong>");
     html += QLatin1String(labels.at(i));
     html += QLatin1String(": </strong>");
-    appendOrNoData(html, ModelValue::textForm(nx.StoryData.at(i)));
+    // The title is a one-line value; the others are texts of areas.
+    const QString text = ModelValue::textForm(nx.StoryData.at(i));
+    appendOrNoData(html, i == 0 ? oneLineValue(text) : text);
     html += QLatin1String("</p>");
   }
 }
@@ -196,7 +198,7 @@ void appendCharacters(QString& html, Db& db, const Narvex& nx) {
     if (c.name.isEmpty()) {
       html += noData();
     } else {
-      appendProjectText(html, c.name);
+      appendProjectText(html, oneLineValue(c.name));
       html += QLatin1String(" (") + ReportCharacters::pronounCaption(c.pronoun) + QLatin1Char(')');
     }
     html += QLatin1String("<br>Team: ") +

@@ -9,8 +9,10 @@ class Narvex;
 // call. The full report ("Details") describes the story data, the static story points
 // of the dynamics questions and of the Overall Story throughline, the progressive story
 // points, the characters and the scene instructions; the compact report ("Overview") is
-// a two-by-two table of the four throughlines. A writer's texts are escaped; catalogue
-// texts go in as the HTML they are. A failing statement shows "Error: " with the
+// a two-by-two table of the four throughlines. A writer's texts are escaped, a line that
+// reads right to left set apart from its label, and a one-line value (the title, a name)
+// longer than ReportTexts::kOneLineShown is shown as its start; catalogue texts go in as
+// the HTML they are. A failing statement shows "Error: " with the
 // database's message and the report is built with every section it can build.
 namespace NarvexReport {
 // The full report as a page (the page template, caption "Your Narvex"), from

@@ -2,6 +2,7 @@
 
 #include "core/model/ModelValue.h"
 #include "core/model/Narvex.h"
+#include "core/text/OneLine.h"
 
 #include <array>
 
@@ -17,16 +18,19 @@ QString ReportTexts::projectText(const QString& text) {
   return html;
 }
 
-void ReportTexts::appendProjectText(QString& html, const QString& text) {
+namespace {
+bool isLineEnd(char16_t c) { return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029; }
+
+// One line of a writer's text, escaped; a right-to-left line set apart (OneLine::isolated).
+void appendLine(QString& html, QStringView line) {
+  const bool isolated = OneLine::direction(line) == Qt::RightToLeft;
+  if (isolated) html += OneLine::kRightToLeftIsolate;
   // Runs of plain characters go in as one piece; only the characters that need it are
   // replaced.
-  const QChar* data = text.constData();
-  const qsizetype size = text.size();
   qsizetype plain = 0;
-  for (qsizetype i = 0; i < size; ++i) {
+  for (qsizetype i = 0; i < line.size(); ++i) {
     QLatin1String replacement;
-    qsizetype skip = 0;
-    switch (data[i].unicode()) {
+    switch (line[i].unicode()) {
       case u'<':
         replacement = QLatin1String("&lt;");
         break;
@@ -39,24 +43,34 @@ void ReportTexts::appendProjectText(QString& html, const QString& text) {
       case u'"':
         replacement = QLatin1String("&quot;");
         break;
-      case u'\r':
-        if (i + 1 < size && data[i + 1] == u'\n') skip = 1;
-        replacement = QLatin1String("<br>");
-        break;
-      case u'\n':
-      case 0x2028:
-      case 0x2029:
-        replacement = QLatin1String("<br>");
-        break;
       default:
         continue;
     }
-    html.append(data + plain, i - plain);
+    html += line.sliced(plain, i - plain);
     html += replacement;
-    i += skip;
     plain = i + 1;
   }
-  html.append(data + plain, size - plain);
+  html += line.sliced(plain);
+  if (isolated) html += OneLine::kIsolateEnd;
+}
+}  // namespace
+
+void ReportTexts::appendProjectText(QString& html, const QString& text) {
+  const QStringView all(text);
+  qsizetype start = 0;
+  for (;;) {
+    qsizetype end = start;
+    while (end < all.size() && !isLineEnd(all[end].unicode())) ++end;
+    appendLine(html, all.sliced(start, end - start));
+    if (end == all.size()) return;
+    html += QLatin1String("<br>");
+    const bool crlf = all[end] == u'\r' && end + 1 < all.size() && all[end + 1] == u'\n';
+    start = end + (crlf ? 2 : 1);
+  }
+}
+
+QString ReportTexts::oneLineValue(const QString& value) {
+  return OneLine::cut(value, kOneLineShown);
 }
 
 QString ReportTexts::closeOpenParagraph(const QString& html) {

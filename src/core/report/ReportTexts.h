@@ -19,10 +19,20 @@ QString noTeam();
 QString noDataShort();
 
 // A writer's text as report HTML: escaped, every line end (CRLF, CR, LF, U+2028, U+2029)
-// a "<br>". Catalogue texts are HTML already and never pass through here.
+// a "<br>", and each line that reads right to left set apart from what stands around it
+// (OneLine::isolated), so that it reads as typed after a label. Catalogue texts are HTML
+// already and never pass through here.
 QString projectText(const QString& text);
 // The same, appended to html.
 void appendProjectText(QString& html, const QString& text);
+
+// The longest one-line value (a title, a name) the report shows whole, in characters (code
+// units): far more than a title or a name needs, and laid out and printed in a moment.
+inline constexpr qsizetype kOneLineShown = 1000;
+// A one-line value as the report shows it: whole up to kOneLineShown characters, else its
+// start within that, cut between two characters as the reader sees them, with "…" after it.
+// Long texts of the text areas are never cut.
+QString oneLineValue(const QString& value);
 // The fragment with a closing "</p>" when it ends inside an open paragraph.
 QString closeOpenParagraph(const QString& html);
 

@@ -15,10 +15,18 @@ Qt::LayoutDirection OneLine::direction(QStringView text) {
   return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
-QString OneLine::start(const QString& value, int width) {
-  const qsizetype most = kUnitsPerPixel * std::max(width, 1);
+QString OneLine::cut(const QString& value, qsizetype most) {
   if (value.size() <= most) return value;
   return value.left(Paragraphs::wholeCharacters(value, most)) + kEllipsis;
+}
+
+QString OneLine::isolated(const QString& value) {
+  if (direction(value) == Qt::LeftToRight) return value;
+  return kRightToLeftIsolate + value + kIsolateEnd;
+}
+
+QString OneLine::start(const QString& value, int width) {
+  return cut(value, kUnitsPerPixel * std::max(width, 1));
 }
 
 QString OneLine::fitted(const QString& value, const QFontMetrics& metrics, int width) {

@@ -4,6 +4,7 @@
 #include "core/app/WebLinks.h"
 #include "core/pages/PageFiles.h"
 #include "core/projects/ProjectStore.h"
+#include "core/text/Paragraphs.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -19,9 +20,12 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 bool isInside(const QString& path, const QString& folder) {
@@ -52,13 +56,74 @@ QString titleOf(const QTextDocument& document) {
   return QStringLiteral("Narvex");
 }
 
+// Where the piece of a paragraph's text that starts at from ends: before its
+// HtmlView::kParagraphLines-th line end, else within HtmlView::kLongestParagraph characters after
+// a line end or a blank where there is one, else between two characters as the reader sees
+// them; at the text's end when that is near.
+qsizetype pieceEnd(QStringView text, qsizetype from) {
+  constexpr qsizetype most = HtmlView::kLongestParagraph;
+  const QStringView piece = text.sliced(from, std::min(text.size() - from, most));
+  qsizetype lines = 0;
+  for (qsizetype i = 0; i < piece.size(); ++i) {
+    if (piece[i] == QChar::LineSeparator && ++lines == HtmlView::kParagraphLines) return from + i;
+  }
+  if (text.size() - from <= most) return text.size();
+  if (const qsizetype at = piece.lastIndexOf(QChar(QChar::LineSeparator)); at > 0) return from + at;
+  if (const qsizetype at = piece.lastIndexOf(QLatin1Char(' ')); at >= 0) return from + at + 1;
+  const qsizetype whole = Paragraphs::wholeCharacters(text.sliced(from), most);
+  return from + (whole > 0 ? whole : most);
+}
+
+// Parts every paragraph of the document that is longer than HtmlView::kLongestParagraph
+// characters, or holds HtmlView::kParagraphLines line ends or more, into paragraphs within
+// both that follow one another without room between them. A line end where a paragraph is
+// parted goes; list items are left whole.
+void splitLongParagraphs(QTextDocument& document) {
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    if (block.textList() || pieceEnd(text, 0) == text.size()) continue;
+    QList<qsizetype> ends;
+    for (qsizetype from = 0; from < text.size();) {
+      const qsizetype end = pieceEnd(text, from);
+      if (end == text.size()) break;
+      ends << end;
+      from = text.at(end) == QChar::LineSeparator ? end + 1 : end;
+    }
+    // Parted from the last piece to the first, so that the places before stay where they are.
+    const int first = block.blockNumber();
+    const int position = block.position();
+    for (auto end = ends.crbegin(); end != ends.crend(); ++end) {
+      cursor.setPosition(position + int(*end));
+      if (text.at(*end) == QChar::LineSeparator) cursor.deleteChar();
+      cursor.insertBlock();
+    }
+    const int last = first + int(ends.size());
+    for (int n = first; n <= last; ++n) {
+      block = document.findBlockByNumber(n);
+      QTextBlockFormat format = block.blockFormat();
+      if (n > first) {
+        format.setTopMargin(0);
+        format.setTextIndent(0);
+      }
+      if (n < last) format.setBottomMargin(0);
+      cursor.setPosition(block.position());
+      cursor.setBlockFormat(format);
+    }
+  }
+  cursor.endEditBlock();
+}
+
 // A document name the print dialog can turn into a file name: it proposes the name with
 // ".pdf" for a PDF, after dropping a dot and the word after it as an extension, so a
-// name with such a dot gets an extension of its own to drop.
+// name with such a dot gets an extension of its own to drop. The name is cut short so that
+// the file name proposed fits the bytes a file name may have.
 QString printName(const QString& name) {
   static const QRegularExpression extension(QStringLiteral("\\.\\S"));
-  QString safe = ProjectStore::fileNamePart(name);
-  if (extension.match(safe).hasMatch()) safe += QStringLiteral(".pdf");
+  const QString pdf = QStringLiteral(".pdf");
+  QString safe = ProjectStore::fileNamePart(name, ProjectStore::MaxFileNameBytes - pdf.size());
+  if (extension.match(safe).hasMatch()) safe += pdf;
   return safe;
 }
 }  // namespace
@@ -144,6 +209,7 @@ QString HtmlView::showPage(const QString& page) {
     m_pageUrl = QUrl::fromLocalFile(path);
     setSource(m_pageUrl, QTextDocument::HtmlResource);
   }
+  splitLongParagraphs(*shown);
   // A page laid out at the width of the one before and then found to need the scroll bar
   // the other did not (or the reverse) is laid out once more at the new width. When the
   // foretelling says so, the bar is put in place first, which lays the page out at its width

@@ -29,10 +29,20 @@ public:
   // much narrower than the view, so that the next steps of the drag find it fitting.
   static constexpr int kDragRoom = 64;
 
+  // The toolkit lays a paragraph out whole, in a time that grows faster than its length:
+  // a note of a million characters froze the window for a second, and printing it took a
+  // quarter of a minute. A page is shown, and so printed, with every paragraph longer than
+  // this many characters, or holding this many line ends, parted into paragraphs within
+  // both that follow one another without room between them: at a line end or a blank
+  // where there is one (see showPage).
+  static constexpr qsizetype kLongestParagraph = 10000;
+  static constexpr qsizetype kParagraphLines = 200;
+
   explicit HtmlView(QWidget* parent = nullptr);
 
-  // Shows a complete page through a new file (Show page). Returns the file's path, or
-  // empty when no file could be written (the page is then shown from memory).
+  // Shows a complete page through a new file (Show page), its long paragraphs parted (see
+  // kLongestParagraph). Returns the file's path, or empty when no file could be written
+  // (the page is then shown from memory).
   QString showPage(const QString& page);
   // The file of the page shown last.
   QString pageFile() const { return m_pageUrl.toLocalFile(); }

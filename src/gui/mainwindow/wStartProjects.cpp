@@ -2,6 +2,7 @@
 // import, clearing the window and opening a project into the pages.
 #include "gui/mainwindow/wStart.h"
 
+#include "gui/controls/BusyWork.h"
 #include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
@@ -43,9 +44,7 @@ void setCaptionColor(QLabel* label, const QColor& color) {
 // right-to-left title is set apart from the sentence around it, so that it reads in its own
 // direction, its ellipsis at its left end.
 QString titleInMessage(const QString& title, const QFontMetrics& metrics) {
-  const QString shown = OneLine::fitted(title, metrics, 3 * 500);
-  if (OneLine::direction(shown) == Qt::LeftToRight) return shown;
-  return QChar(0x2067) + shown + QChar(0x2069);
+  return OneLine::isolated(OneLine::fitted(title, metrics, 3 * 500));
 }
 }  // namespace
 
@@ -164,6 +163,8 @@ void wStart::btnAddUpdate_Pressed() {
     Globals::MsgBox(QStringLiteral("Please enter at least the title of the story!"), QString());
     return;
   }
+  // A large project takes seconds to save: the window shows that it works.
+  BusyWork busy(this);
   // The model's key decides: a project that was never saved is inserted.
   if (Globals::nx->id < 1) {
     // A failed save keeps the window, the page and the model as they are.
@@ -224,6 +225,8 @@ void wStart::btnExport_Pressed() {
         QStringLiteral("An import clears the window, and what you typed is lost."));
     if (!pressed || pressed->Cancel) return;
   }
+  // Reading, checking and adding a large file takes seconds.
+  BusyWork busy(this);
   const ImportResult result = Globals::nx->ImportNarvex();
   tpMain->setCurrentIndex(0);
   DBShowProjects(kDefaultOrder);
@@ -263,6 +266,9 @@ void wStart::ExportNarvex() {
                         QStringLiteral("\n\n") + unsaved);
     return;
   }
+  // Reading a large project and making its file takes seconds, before the file is named:
+  // an export too large to read back is refused without asking for a name.
+  BusyWork busy(this);
   const ExportContent content = Globals::nx->CreateExport();
   const QString title = StoryTitle->text();
   if (content.projectGone) {

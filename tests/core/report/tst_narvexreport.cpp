@@ -52,6 +52,8 @@ private slots:
   void emptyProjectFallbacks();
   void projectTextEscaped_data();
   void projectTextEscaped();
+  void oneLineValuesCut_data();
+  void oneLineValuesCut();
   void catalogueHeadingsAsText();
   void unsavedProjectDescribesOverallStory();
   void laterRowOfASlotCounts();
@@ -260,6 +262,23 @@ void TestNarvexReport::projectTextEscaped_data() {
   QTest::newRow("LF CR: two lines ends")
       << QStringLiteral("a\n\rb") << QStringLiteral("a<br><br>b");
   QTest::newRow("empty lines kept") << QStringLiteral("a\r\n\r\nb") << QStringLiteral("a<br><br>b");
+  // A line that reads right to left is set apart from the label before it, so that its
+  // digits and punctuation stay where they were typed; each line reads in its own direction.
+  const QString rli(QChar(0x2067));
+  const QString pdi(QChar(0x2069));
+  QTest::newRow("Arabic with a number and a mark")
+      << QString::fromUtf8("مرحبا بالعالم (2)!")
+      << rli + QString::fromUtf8("مرحبا بالعالم (2)!") + pdi;
+  QTest::newRow("Hebrew after a year") << QString::fromUtf8("1948 סיפור על ירושלים")
+                                       << rli + QString::fromUtf8("1948 סיפור על ירושלים") + pdi;
+  QTest::newRow("right to left, escaped")
+      << QString::fromUtf8("<שלום> & \"2\"")
+      << rli + QString::fromUtf8("&lt;שלום&gt; &amp; &quot;2&quot;") + pdi;
+  QTest::newRow("each line in its own direction")
+      << QString::fromUtf8("Moon (1)\nמרים (2)!\r\n\nSea مرحبا")
+      << QString::fromUtf8("Moon (1)<br>") + rli + QString::fromUtf8("מרים (2)!") + pdi +
+             QString::fromUtf8("<br><br>Sea مرحبا");
+  QTest::newRow("digits only") << QStringLiteral("2024 (1)") << QStringLiteral("2024 (1)");
 }
 
 void TestNarvexReport::projectTextEscaped() {
@@ -273,6 +292,55 @@ void TestNarvexReport::projectTextEscaped() {
   for (QVariant& note : nx.QNotes) note = text;
   const QString report = NarvexReport::fullContent(nx, db());
   QCOMPARE(count(report, html), 4 + 3);
+}
+
+void TestNarvexReport::oneLineValuesCut_data() {
+  QTest::addColumn<QString>("value");
+  QTest::addColumn<QString>("shown");  // as the report holds it
+  const QString cut(QChar(0x2026));
+  const qsizetype most = ReportTexts::kOneLineShown;
+  const QString family = QString::fromUtf8("👩‍👩‍👧");  // eight code units
+  QTest::newRow("short") << QStringLiteral("The Keeper") << QStringLiteral("The Keeper");
+  QTest::newRow("as long as shown whole")
+      << QStringLiteral("k").repeated(most) << QStringLiteral("k").repeated(most);
+  QTest::newRow("a million letters") << QStringLiteral("keeper ").repeated(142858)
+                                     << QStringLiteral("keeper ").repeated(143).left(most) + cut;
+  QTest::newRow("emoji across the cut")
+      << QStringLiteral("a") + QString::fromUtf8("😀").repeated(100000)
+      << QStringLiteral("a") + QString::fromUtf8("😀").repeated((most - 1) / 2) + cut;
+  QTest::newRow("joined emoji across the cut")
+      << QStringLiteral("abc") + family.repeated(100000)
+      << QStringLiteral("abc") + family.repeated((most - 3) / 8) + cut;
+  QTest::newRow("letters with accents across the cut")
+      << QStringLiteral("a") + QStringLiteral("e\u0301").repeated(100000)
+      << QStringLiteral("a") + QStringLiteral("e\u0301").repeated((most - 1) / 2) + cut;
+  // Cut at its end, as typed: the mark stands at its left, where it reads last.
+  QTest::newRow("right to left") << QString::fromUtf8("سلام ").repeated(100000)
+                                 << QChar(0x2067) + QString::fromUtf8("سلام ").repeated(200) + cut +
+                                        QChar(0x2069);
+}
+
+// The title and the characters' names, one-line values that run to a million characters, are
+// shown as their start in the report, cut between whole characters and marked as cut; the
+// story data's areas stay whole however long.
+void TestNarvexReport::oneLineValuesCut() {
+  QFETCH(QString, value);
+  QFETCH(QString, shown);
+  QVERIFY(
+      db().query(QStringLiteral("UPDATE NXCharacters SET CharacterName = ? WHERE id = 1"), {value})
+          .exec());
+  Narvex nx;
+  ReportFixture::fill(nx);
+  nx.StoryData.at(0) = value;
+  nx.StoryData.at(1) = value;
+  const QString report = NarvexReport::fullContent(nx, db());
+  QVERIFY(db().exec(
+      QStringLiteral("UPDATE NXCharacters SET CharacterName = 'Mara <Keeper>' WHERE id = 1")));
+  QVERIFY(report.contains(QStringLiteral("<p><strong>Story Title: </strong>") + shown +
+                          QStringLiteral("</p>")));
+  QVERIFY(report.contains(QStringLiteral("<p>Character name: ") + shown + QStringLiteral(" (")));
+  QVERIFY(report.contains(QStringLiteral("<p><strong>Story Idea: </strong>") +
+                          ReportTexts::projectText(value) + QStringLiteral("</p>")));
 }
 
 void TestNarvexReport::catalogueHeadingsAsText() {

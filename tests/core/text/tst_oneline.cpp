@@ -17,6 +17,8 @@ private slots:
   void direction();
   void start_data();
   void start();
+  void isolated_data();
+  void isolated();
 
 private:
   std::optional<ProcessState> m_state;
@@ -66,6 +68,27 @@ void TestOneLine::start() {
   QFETCH(QString, value);
   QFETCH(QString, shown);
   QCOMPARE(OneLine::start(value, 10), shown);
+}
+
+// A right-to-left value is set apart from the text it stands in; a left-to-right one stays
+// as it is.
+void TestOneLine::isolated_data() {
+  QTest::addColumn<QString>("value");
+  QTest::addColumn<QString>("set");
+  const QString rli(QChar(0x2067));
+  const QString pdi(QChar(0x2069));
+  QTest::newRow("Latin") << QStringLiteral("Sea (2)!") << QStringLiteral("Sea (2)!");
+  QTest::newRow("digits only") << QStringLiteral("2024 (1)") << QStringLiteral("2024 (1)");
+  QTest::newRow("Arabic") << QString::fromUtf8("مرحبا بالعالم (2)!")
+                          << rli + QString::fromUtf8("مرحبا بالعالم (2)!") + pdi;
+  QTest::newRow("Hebrew after a year")
+      << QString::fromUtf8("1948 סיפור") << rli + QString::fromUtf8("1948 סיפור") + pdi;
+}
+
+void TestOneLine::isolated() {
+  QFETCH(QString, value);
+  QFETCH(QString, set);
+  QCOMPARE(OneLine::isolated(value), set);
 }
 
 QTEST_GUILESS_MAIN(TestOneLine)

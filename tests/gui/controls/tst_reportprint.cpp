@@ -5,15 +5,24 @@
 
 #include "core/app/Db.h"
 #include "core/model/Narvex.h"
+#include "core/projects/ProjectStore.h"
 #include "core/report/NarvexReport.h"
 #include "gui/controls/HtmlView.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
+#include <QGlyphRun>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <optional>
 
@@ -41,7 +50,13 @@ private slots:
   void printDialogDecides();
   void printerTakesTheName_data();
   void printerTakesTheName();
+  void printNameFitsAFileSystem_data();
+  void printNameFitsAFileSystem();
   void unwritablePdfFails();
+  void longNotesPrintWhole_data();
+  void longNotesPrintWhole();
+  void rightToLeftValuesReadAsTyped_data();
+  void rightToLeftValuesReadAsTyped();
 
 private:
   QTemporaryDir m_dir;
@@ -146,12 +161,158 @@ void TestReportPrint::printerTakesTheName() {
   QCOMPARE(asked, docName);
 }
 
+// However long the title, the file name a PDF printer proposes for it takes at most the 255
+// bytes of UTF-8 a file name may have: the title is cut, only as far as needed and between
+// characters as the reader sees them. A file of that name can be made.
+void TestReportPrint::printNameFitsAFileSystem_data() {
+  QTest::addColumn<QString>("name");
+  QTest::newRow("Latin letters")
+      << QStringLiteral("The keeper counts the stairs. ").repeated(34000);
+  QTest::newRow("mixed scripts")
+      << QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u4f60\u597d \U0001F469\u200D\U0001F467 ")
+             .repeated(30000);
+  QTest::newRow("letters with accents") << QStringLiteral("e\u0301\u0323").repeated(40000);
+  QTest::newRow("a dot before a word") << QStringLiteral("Draft 2.0 ").repeated(30000);
+}
+
+void TestReportPrint::printNameFitsAFileSystem() {
+  QFETCH(QString, name);
+  HtmlView view;
+  view.showPage(NarvexReport::compact(m_nx, *m_db));
+  QString docName;
+  HtmlView::setPrintDialog([&](QPrinter& printer, QWidget*) {
+    docName = printer.docName();
+    return false;
+  });
+  QVERIFY(!view.print(true, name));
+  // The dialog proposes the name without the extension it ends in, and with ".pdf".
+  static const QRegularExpression extension(QStringLiteral("(.*)\\.\\S+"));
+  const QRegularExpressionMatch match = extension.match(docName);
+  const QString file = (match.hasMatch() ? match.captured(1) : docName) + QStringLiteral(".pdf");
+  QVERIFY2(file.toUtf8().size() <= 255, qPrintable(QString::number(file.toUtf8().size())));
+
+  const QString kept = file.chopped(4);
+  const QString safe = ProjectStore::fileNamePart(name);
+  QVERIFY(safe.startsWith(kept));
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, safe);
+  graphemes.setPosition(kept.size());
+  QVERIFY(graphemes.isAtBoundary());
+  const qsizetype next = graphemes.toNextBoundary();
+  QVERIFY(file.toUtf8().size() + safe.sliced(kept.size(), next - kept.size()).toUtf8().size() >
+          255);
+
+  QFile made(m_dir.filePath(file));
+  QVERIFY2(made.open(QIODevice::WriteOnly), qPrintable(made.errorString()));
+  made.remove();
+}
+
 void TestReportPrint::unwritablePdfFails() {
   HtmlView view;
   view.showPage(NarvexReport::compact(m_nx, *m_db));
   const QString path = m_dir.filePath(QStringLiteral("missing/folder/report.pdf"));
   QVERIFY(!view.printToPdf(path));
   QVERIFY(!QFile::exists(path));
+}
+
+void TestReportPrint::longNotesPrintWhole_data() {
+  QTest::addColumn<QString>("notes");
+  // Numbered words, so that a word printed twice, left out or out of its place shows.
+  QString words;
+  for (int i = 0; words.size() < 250000; ++i) words += QStringLiteral("w%1 ").arg(i);
+  QString lines = words;
+  for (qsizetype i = 80; i < lines.size(); i += 81) lines[i] = QLatin1Char('\n');
+  QTest::newRow("one line of 250,000 characters") << words;
+  QTest::newRow("250,000 characters in lines of 80") << lines;
+}
+
+// The notes stay whole in the report however long they are, and so a paragraph of the report
+// can run over a hundred pages: it prints, every word of it once and in its place.
+void TestReportPrint::longNotesPrintWhole() {
+  QFETCH(QString, notes);
+  Narvex nx;
+  ReportFixture::fill(nx);
+  nx.QNotes.at(0) = notes;
+  HtmlView view;
+  view.resize(900, 700);
+  view.showPage(NarvexReport::full(nx, *m_db));
+  const QString path = m_dir.filePath(QStringLiteral("notes.pdf"));
+  QVERIFY(view.printToPdf(path));
+  // The pages' texts without the page numbers at their feet.
+  QStringList pages = pdfText(path).split(QLatin1Char('\f'));
+  for (qsizetype page = 0; page < pages.size(); ++page) {
+    const QString text = pages.at(page).trimmed();
+    if (text.endsWith(QString::number(page + 1)))
+      pages[page] = text.chopped(QString::number(page + 1).size());
+  }
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  const QString printed = pages.join(QString()).remove(blanks);
+  QVERIFY2(!printed.isEmpty(), "pdftotext read nothing");
+  const QString whole = QString(notes).remove(blanks);
+  const qsizetype at = printed.indexOf(whole.first(40));
+  QVERIFY(at >= 0);
+  QCOMPARE(printed.sliced(at, std::min(whole.size(), printed.size() - at)), whole);
+  QVERIFY(printed.contains(QStringLiteral("SCENESTRUCTURE")));
+}
+
+void TestReportPrint::rightToLeftValuesReadAsTyped_data() {
+  QTest::addColumn<QString>("value");
+  QTest::addColumn<QString>("left");   // stands further left than
+  QTest::addColumn<QString>("right");  // this, when the value reads as typed
+  QTest::newRow("Arabic: the mark at its left end")
+      << QString::fromUtf8("مرحبا بالعالم (2)!") << QStringLiteral("!") << QString::fromUtf8("م");
+  QTest::newRow("Arabic: the mark left of the number")
+      << QString::fromUtf8("مرحبا بالعالم (2)!") << QStringLiteral("!") << QStringLiteral("2");
+  QTest::newRow("Hebrew: the year at its right end")
+      << QString::fromUtf8("1948 סיפור על ירושלים") << QString::fromUtf8("ס")
+      << QStringLiteral("1948");
+}
+
+// A right-to-left title or name after its label reads as typed, on screen and so in print:
+// its own characters, digits and marks in their places, all of them after the label.
+void TestReportPrint::rightToLeftValuesReadAsTyped() {
+  QFETCH(QString, value);
+  QFETCH(QString, left);
+  QFETCH(QString, right);
+  QVERIFY(
+      m_db->query(QStringLiteral("UPDATE NXCharacters SET CharacterName = ? WHERE id = 1"), {value})
+          .exec());
+  Narvex nx;
+  ReportFixture::fill(nx);
+  nx.StoryData.at(0) = value;
+  HtmlView view;
+  view.resize(900, 700);
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  view.showPage(NarvexReport::full(nx, *m_db));
+  QVERIFY(m_db->exec(
+      QStringLiteral("UPDATE NXCharacters SET CharacterName = 'Mara <Keeper>' WHERE id = 1")));
+  const QTextDocument* shown = view.document();
+  for (const QString& label :
+       {QStringLiteral("Story Title: "), QStringLiteral("Character name: ")}) {
+    const QTextBlock block = shown->find(label).block();
+    QVERIFY2(block.isValid(), qPrintable(label));
+    shown->documentLayout()->blockBoundingRect(block);
+    const QString text = block.text();
+    const qsizetype start = text.indexOf(label) + label.size();
+    const QTextLine line = block.layout()->lineForTextPosition(int(start));
+    QVERIFY(line.isValid());
+    // The middle of the part's glyphs as the line shows them; -1 when it is not in the line.
+    const auto x = [&](const QString& part, qsizetype from) {
+      const qsizetype at = text.indexOf(part, from);
+      QRectF glyphs;
+      if (at >= 0)
+        for (const QGlyphRun& run : line.glyphRuns(int(at), int(part.size())))
+          glyphs |= run.boundingRect();
+      return glyphs.isEmpty() ? -1.0 : glyphs.center().x();
+    };
+    QVERIFY2(x(left, start) >= 0 && x(right, start) >= 0, qPrintable(text));
+    QVERIFY2(x(left, start) < x(right, start),
+             qPrintable(label + left + QStringLiteral(" | ") + right));
+    // After the label, which reads left to right.
+    const qreal labelEnd = x(label.trimmed(), 0);
+    QVERIFY(labelEnd >= 0);
+    QVERIFY(x(left, start) > labelEnd);
+  }
 }
 
 int main(int argc, char** argv) {

@@ -60,6 +60,8 @@ private slots:
   void exportImportRoundTrip();
   void exportRefusesWhatCannotBeReadBack();
   void exportProposesANameTheDiskTakes();
+  void longWorkShowsThatItWorks_data();
+  void longWorkShowsThatItWorks();
   void failedListQueryEmptiesTheList();
   void clearingWritesNothing();
   void openingFillsThePages_data();
@@ -406,6 +408,101 @@ void TestProjectCommands::exportProposesANameTheDiskTakes() {
   named.remove();
   QVERIFY(QFileInfo(path).size() > 0);
   QCOMPARE(m_messages->last().message, QStringLiteral("Narvex was exported"));
+}
+
+namespace {
+// What the display of a command's long work showed: each text its dialog painted, whether
+// the pointer was busy meanwhile, and whether the main window painted while it showed.
+class BusyWatch final : public QObject {
+public:
+  explicit BusyWatch(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+  ~BusyWatch() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+    if (watched->objectName() == QLatin1String("lblBusyWhat")) {
+      const QString text = static_cast<QLabel*>(watched)->text();
+      // Something of the window to paint anew while the dialog shows.
+      if (texts.isEmpty()) m_window->update();
+      if (texts.isEmpty() || texts.last() != text) texts << text;
+      busyPointer = busyPointer && QApplication::overrideCursor() &&
+                    QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    } else if (static_cast<QWidget*>(watched)->window() == m_window && busyShown()) {
+      windowPainted = true;
+    }
+    return false;
+  }
+  static bool busyShown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("BusyWork") && w->isVisible()) return true;
+    return false;
+  }
+  QStringList texts;
+  bool busyPointer = true;
+  bool windowPainted = false;
+
+private:
+  QWidget* m_window;
+};
+}  // namespace
+
+void TestProjectCommands::longWorkShowsThatItWorks_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<int>("ideaLength");  // of the project's story idea
+  QTest::addColumn<QStringList>("texts");
+  QTest::newRow("Update and close!, a large project")
+      << "update" << 2000000 << QStringList{"Saving the project ..."};
+  // A save of a few texts takes a moment: nothing shows.
+  QTest::newRow("Update and close!, a small project") << "update" << 100 << QStringList();
+  QTest::newRow("Export ...") << "export" << 100
+                              << QStringList{"Reading the project ...",
+                                             "Preparing the export file ...",
+                                             "Writing the export file ..."};
+  QTest::newRow("Import ...") << "import" << 100
+                              << QStringList{"Reading the file ...", "Checking the file ...",
+                                             "Adding the project ..."};
+}
+
+// Saving, exporting and importing take seconds with a large project: from the work's start
+// to its end the pointer is busy and a dialog says what is being done, the window paints
+// meanwhile, and the messages come without them. Once the command is done, both are gone.
+void TestProjectCommands::longWorkShowsThatItWorks() {
+  QFETCH(QString, command);
+  QFETCH(int, ideaLength);
+  QFETCH(QStringList, texts);
+  save(QStringLiteral("Moon"));
+  exec(QStringLiteral("UPDATE Narvex SET SDIdea=printf('%.*c', %1, 'x')").arg(ideaLength));
+  const QString path = m_dir.filePath(QStringLiteral("busy.js"));
+  RecordingFileDialogs files;
+  if (command == QLatin1String("import")) {
+    m_window->lbProject->topLevelItem(0)->setSelected(true);
+    files.choose(path);
+    QVERIFY(UserInput::click(m_window->btnExport));
+    m_window->lbProject->clearSelection();
+    QCOMPARE(m_window->btnExport->text(), QStringLiteral("Import ..."));
+  } else {
+    m_window->lbProject->topLevelItem(0)->setSelected(true);
+  }
+  m_messages->clear();
+  bool messagesPlain = true;
+  m_messages->onShow = [&messagesPlain](const RecordingMessages::Entry&) {
+    if (BusyWatch::busyShown() || QApplication::overrideCursor()) messagesPlain = false;
+  };
+  files.choose(path);
+  BusyWatch watch(m_window);
+  QVERIFY(UserInput::click(command == QLatin1String("update") ? m_window->btnAddUpdate
+                                                              : m_window->btnExport));
+  m_messages->onShow = nullptr;
+  QCOMPARE(watch.texts, texts);
+  QVERIFY(watch.busyPointer);
+  QCOMPARE(watch.windowPainted, !texts.isEmpty());
+  QVERIFY(messagesPlain);
+  QVERIFY(!QApplication::overrideCursor());
+  QVERIFY(!BusyWatch::busyShown());
+  if (command != QLatin1String("update"))
+    QVERIFY2(m_messages->last().message.startsWith(command == QLatin1String("export")
+                                                       ? QStringLiteral("Narvex was exported")
+                                                       : QStringLiteral("Success")),
+             qPrintable(m_messages->last().message));
 }
 
 void TestProjectCommands::exportRefusesWhatCannotBeReadBack() {
