@@ -4,6 +4,7 @@
 // reaches what lies under the pointer, press and release together (a touchpad's tap) or apart.
 // Run offscreen and on the test displays (tests.cmake).
 #include "ActRows.h"
+#include "EncodingWindow.h"
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
@@ -114,17 +115,7 @@ void TestActPopovers::init() {
        QStringLiteral("旅程的笔记 🌙\nJourney notes"), mc});
   QVERIFY(q.exec());
   if (m_window->screen()->availableSize().height() >= 900) resizeContent(QSize(1280, 800));
-  m_window->tpMain->setCurrentIndex(0);
-  m_window->ClearFields();
-  Globals::nx->id = kStory;
-  for (size_t t = 0; t < 4; ++t) {
-    Globals::nx->Q3TL[t].Domain = qint64(t) + 1;
-    Globals::nx->Q3TL[t].Concern = 2;
-  }
-  m_window->tpMain->setCurrentIndex(7);
-  ctCardboard* board = m_window->ctCardboard1;
-  QVERIFY(UserInput::clickCell(board->lbSPJ(), 0, 1));
-  QVERIFY(UserInput::clickTab(board->tpSPJO(), 0));
+  QVERIFY(EncodingWindow::openFirstAct(m_window, kStory));
   m_messages->clear();
 }
 

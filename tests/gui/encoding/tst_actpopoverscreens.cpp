@@ -3,6 +3,7 @@
 // uses while reading it, the act's notes, its menus, Set! and Update!. The screens come from
 // screens.json beside this file (offscreen platform).
 #include "ActRows.h"
+#include "EncodingWindow.h"
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
@@ -119,17 +120,7 @@ void TestActPopoverScreens::clearOfWhatTheWriterUses() {
   }
   MainWindowFixture::showMaximized(m_window);
   m_window->activateWindow();
-  m_window->tpMain->setCurrentIndex(0);
-  m_window->ClearFields();
-  Globals::nx->id = kStory;
-  for (size_t t = 0; t < 4; ++t) {
-    Globals::nx->Q3TL[t].Domain = qint64(t) + 1;
-    Globals::nx->Q3TL[t].Concern = 2;
-  }
-  m_window->tpMain->setCurrentIndex(7);
-  ctCardboard* board = m_window->ctCardboard1;
-  QVERIFY(UserInput::clickCell(board->lbSPJ(), 0, 1));
-  QVERIFY(UserInput::clickTab(board->tpSPJO(), 0));
+  QVERIFY(EncodingWindow::openFirstAct(m_window, kStory));
   m_messages->clear();
   QApplication::processEvents();
   const QList<QWidget*> used{card()->sp_Notes(),      card()->jo_Notes(),  card()->popPSRDomain(),
