@@ -171,6 +171,8 @@ private:
   void openProject();
   void closeProject();
   QWidget* showPanel(Panel panel);
+  // The panel shown, with the focus and the cursor at the end of its text.
+  QWidget* typingAtTheEnd(Panel panel);
   void reload(Panel panel);
   QString stored(Panel panel) const;
   qint64 projectRows() const;
@@ -249,6 +251,14 @@ void TestPanelWrites::openProject() {
 void TestPanelWrites::closeProject() {
   m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
   m_window->lbProject->clearSelection();
+}
+
+QWidget* TestPanelWrites::typingAtTheEnd(Panel panel) {
+  QWidget* control = showPanel(panel);
+  if (!control) return nullptr;
+  control->setFocus();
+  QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
+  return control;
 }
 
 QWidget* TestPanelWrites::showPanel(Panel panel) {
@@ -552,10 +562,8 @@ void TestPanelWrites::passingFailureKeepsTyping_data() {
 void TestPanelWrites::passingFailureKeepsTyping() {
   QFETCH(Panel, panel);
   openProject();
-  QWidget* control = showPanel(panel);
+  QWidget* control = typingAtTheEnd(panel);
   QVERIFY(control);
-  control->setFocus();
-  QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
   const QString before = UserInput::textOf(control);
 
   Db other;
@@ -592,10 +600,8 @@ void TestPanelWrites::passingLockWrittenWithoutAKey_data() {
 void TestPanelWrites::passingLockWrittenWithoutAKey() {
   QFETCH(Panel, panel);
   openProject();
-  QWidget* control = showPanel(panel);
+  QWidget* control = typingAtTheEnd(panel);
   QVERIFY(control);
-  control->setFocus();
-  QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
   const QString before = UserInput::textOf(control);
   const QString storedBefore = stored(panel);
   QCOMPARE(Globals::db->busyTimeout(), Db::DefaultBusyTimeoutMs);
