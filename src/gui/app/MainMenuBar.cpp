@@ -111,11 +111,9 @@ MainMenuBar::MainMenuBar() : QMenuBar(nullptr) {
   Untitled0();
   Untitled1();
   Untitled2();
-  connect(qApp, &QApplication::focusChanged, this, [this] { updateEditActions(); });
-  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-          [this] { updateEditActions(); });
+  // The items' states are shown only in the open menu, so they are worked out as it opens:
+  // asking for the clipboard waits on its owner, which no change of focus should do.
   connect(EditMenu, &QMenu::aboutToShow, this, &MainMenuBar::updateEditActions);
-  updateEditActions();
   qApp->installEventFilter(new QuitKeyFilter(FileQuit, this));
 }
 

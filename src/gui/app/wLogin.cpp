@@ -165,6 +165,9 @@ void wLogin::handOff() {
   emit OpenMainWindow();
   CloseApp = false;
   close();
+  // Its window goes now, while the window system has little to do: once the main window's
+  // first picture is on its way, letting go of this one's would wait for that.
+  destroy();
 }
 
 void wLogin::Event_Closing() {

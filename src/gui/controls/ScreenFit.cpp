@@ -18,6 +18,8 @@ constexpr QMargins kFrameGuess(8, 40, 8, 8);
 // How long after a change of its state, screen or frame the window system may still be
 // placing the window: until then each new place of the window is checked.
 constexpr qint64 kSettleMs = 1000;
+// The frame of a window not yet asked for.
+constexpr QMargins kFrameUnknown(-1, -1, -1, -1);
 
 bool hasFrame(const QWidget* window) {
   const Qt::WindowType type = window->windowType();
@@ -83,11 +85,17 @@ QMargins ScreenFit::frameOf(const QWidget* window) {
   return kFrameGuess;
 }
 
-QRect ScreenFit::room(const QWidget* window) {
+QRect ScreenFit::room(const QWidget* window) { return room(window, frameOf(window)); }
+
+QRect ScreenFit::room(const QWidget* window, const QMargins& frame) {
   const QScreen* screen = screenOf(window);
   if (!screen) return {};
   return withinDevicePixels(screen->availableGeometry(), screen->devicePixelRatio())
-      .marginsRemoved(frameOf(window));
+      .marginsRemoved(frame);
+}
+
+bool ScreenFit::placedBySystem() const {
+  return m_window && (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 QWidget* ScreenFit::scrollingPage(QWidget* window) {
@@ -125,21 +133,26 @@ void ScreenFit::refit() {
   if (!m_window) return;
   const Qt::WindowStates state = m_window->windowState();
   if (state & Qt::WindowMinimized) return;
+  // The window system places a maximised or full-screen window itself: only its least size
+  // is kept within the room, with the frame known last (or guessed). Asking for the frame
+  // waits on the window system, which is still busy putting the window on the screen.
+  if (placedBySystem()) {
+    const bool known = m_frame != kFrameUnknown;
+    limit(room(m_window, known ? m_frame : hasFrame(m_window) ? kFrameGuess : QMargins()));
+    return;
+  }
   m_frame = frameOf(m_window);
-  const QRect r = room(m_window);
+  const QRect r = room(m_window, m_frame);
   // Still where it opened (the window system left it there): it opens there again, now with
   // its frame known.
   const bool asOpened = m_window->geometry() == m_opened;
   limit(r);
-  // A window is moved only once its frame is known, and the window system places a
-  // maximised or full-screen window itself.
+  // A window is moved only once its frame is known.
   const QWindow* handle = m_window->windowHandle();
-  if (r.isEmpty() || !m_window->isVisible() || !handle || !handle->isExposed() ||
-      (state & Qt::WindowFullScreen))
-    return;
+  if (r.isEmpty() || !m_window->isVisible() || !handle || !handle->isExposed()) return;
   if (asOpened) {
     placeCentred(r);
-  } else if (!(state & Qt::WindowMaximized)) {
+  } else {
     const QRect g = m_window->geometry();
     if (!r.contains(g)) m_window->setGeometry(inside(g, r));
   }
@@ -187,7 +200,7 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Resize:
         // The window system has put its frame around the window, or gives it the place
         // that a change just asked for.
-        if (m_shown && frameOf(m_window) != m_frame)
+        if (m_shown && !placedBySystem() && frameOf(m_window) != m_frame)
           settle();
         else if (m_settling.isValid() && !m_settling.hasExpired(kSettleMs))
           refitSoon();
@@ -196,7 +209,7 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   } else if (watched == m_handle && event->type() == QEvent::Expose) {
-    if (frameOf(m_window) != m_frame) settle();
+    if (!placedBySystem() && frameOf(m_window) != m_frame) settle();
   }
   return QObject::eventFilter(watched, event);
 }

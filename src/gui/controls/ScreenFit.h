@@ -53,6 +53,9 @@ private:
   // Where the window itself (without its frame) may lie: the screen's available geometry
   // less the frame.
   static QRect room(const QWidget* window);
+  static QRect room(const QWidget* window, const QMargins& frame);
+  // Maximised or full screen: the window system places the window itself.
+  bool placedBySystem() const;
   // The size and the least size the room allows.
   void limit(const QRect& room);
   // Opening size, centred in the room.
@@ -74,7 +77,8 @@ private:
   bool m_shown = false;
   bool m_pending = false;
   QElapsedTimer m_settling;
-  QMargins m_frame;
+  // The frame last asked for; negative before the first time.
+  QMargins m_frame{-1, -1, -1, -1};
   // Where the window was put when it opened.
   QRect m_opened;
   QPointer<QWindow> m_handle;

@@ -288,11 +288,16 @@ void TestApp::editActionsWorkOnFocusedField() {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   window.activateWindow();
+  // The items follow the focused field as the menu opens, as the writer meets them.
+  const auto openMenu = [bar] {
+    bar->EditMenu->popup(QPoint(0, 0));
+    bar->EditMenu->hide();
+  };
 
   line->setFocus();
   QTRY_COMPARE(QApplication::focusWidget(), line);
   line->setText(QStringLiteral("Hello world"));
-  bar->updateEditActions();
+  openMenu();
   QVERIFY(!bar->EditCopy->isEnabled());  // nothing selected
   QVERIFY(bar->EditSelectAll->isEnabled());
   bar->EditSelectAll->trigger();
@@ -307,13 +312,15 @@ void TestApp::editActionsWorkOnFocusedField() {
 
   line->setReadOnly(true);
   line->selectAll();
-  bar->updateEditActions();
+  openMenu();
   QVERIFY(!bar->EditCut->isEnabled());
   QVERIFY(!bar->EditPaste->isEnabled());
   QVERIFY(bar->EditCopy->isEnabled());
 
   area->setFocus();
   QTRY_COMPARE(QApplication::focusWidget(), area);
+  openMenu();
+  QVERIFY(bar->EditPaste->isEnabled());
   bar->EditPaste->trigger();
   QCOMPARE(area->toPlainText(), QStringLiteral("Hello world"));
   bar->EditSelectAll->trigger();
@@ -322,6 +329,7 @@ void TestApp::editActionsWorkOnFocusedField() {
 
   rich->setFocus();
   QTRY_COMPARE(QApplication::focusWidget(), rich);
+  openMenu();
   bar->EditPaste->trigger();
   QCOMPARE(rich->toPlainText(), QStringLiteral("Hello world"));
   bar->EditSelectAll->trigger();
