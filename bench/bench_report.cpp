@@ -76,16 +76,6 @@ qint64 timed(F&& f) {
 constexpr qsizetype kOneLineLength = 1000000;
 constexpr int kRuns = 3;
 
-// A one-line value of n characters: Latin words, or Arabic, Chinese and emoji mixed.
-QString oneLineValue(qsizetype n, bool mixed) {
-  const QString words =
-      mixed ? QStringLiteral(
-                  "\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 "
-                  "\u4f60\u597d\u4e16\u754c \U0001F600\U0001F469\u200D\U0001F467 ")
-            : QStringLiteral("The keeper climbs the stairs of the light and counts them again. ");
-  return words.repeated(n / words.size() + 1).left(n);
-}
-
 // The project's title and its eight character names hold the value.
 bool fillOneLineValues(Db& db, Narvex& nx, const QString& value) {
   nx.StoryData.at(0) = value;
@@ -188,7 +178,9 @@ int main(int argc, char** argv) {
         << " characters, PDF " << QFileInfo(pdf).size() << " bytes\n";
   };
   for (const bool mixed : {false, true}) {
-    if (!fillOneLineValues(*Globals::db, nx, oneLineValue(kOneLineLength, mixed))) {
+    if (!fillOneLineValues(*Globals::db, nx,
+                           mixed ? BenchData::mixedText(kOneLineLength)
+                                 : BenchData::longText(kOneLineLength, false))) {
       out << "cannot prepare the project with long one-line values\n";
       return 1;
     }

@@ -53,9 +53,7 @@ protected:
 
 BusyWork::BusyWork(QWidget* window) : m_window(window), m_previous(Busy::display()) {
   // Work within work shows in the outer display.
-  if (m_previous) return;
-  Busy::install(this);
-  m_installed = true;
+  if (!m_previous) Busy::install(this);
 }
 
 BusyWork::~BusyWork() {
@@ -63,7 +61,7 @@ BusyWork::~BusyWork() {
   // blocked. What the work put off until its end runs now, a message among it shown as in
   // any step.
   if (m_dialog && m_dialog->isVisible()) paint();
-  if (m_installed) Busy::install(m_previous);
+  if (!m_previous) Busy::install(nullptr);
   delete m_dialog;
   if (m_busyPointer) QApplication::restoreOverrideCursor();
 }

@@ -30,8 +30,8 @@ private:
   // Paints what is due and drops the input given meanwhile, without running timers.
   void paint();
   QWidget* m_window = nullptr;
+  // The display of the work this work runs within; this one is installed only without one.
   Busy::Display* m_previous = nullptr;
-  bool m_installed = false;
   QPointer<QDialog> m_dialog;
   bool m_busyPointer = false;
 };

@@ -18,8 +18,6 @@ constexpr QMargins kFrameGuess(8, 40, 8, 8);
 // How long after a change of its state, screen or frame the window system may still be
 // placing the window: until then each new place of the window is checked.
 constexpr qint64 kSettleMs = 1000;
-// The frame of a window not yet asked for.
-constexpr QMargins kFrameUnknown(-1, -1, -1, -1);
 
 bool hasFrame(const QWidget* window) {
   const Qt::WindowType type = window->windowType();
@@ -63,7 +61,8 @@ ScreenFit::ScreenFit(QWidget* window, QSize size, QSize least, Sizing sizing)
       m_least(sizing == Sizing::Fixed ? size : least), m_sizing(sizing) {
   setObjectName(QStringLiteral("ScreenFit"));
   window->installEventFilter(this);
-  const QRect r = room(window);
+  m_frame = frameOf(window);
+  const QRect r = room(window, m_frame);
   limit(r);
   placeCentred(r);
 }
@@ -137,8 +136,7 @@ void ScreenFit::refit() {
   // is kept within the room, with the frame known last (or guessed). Asking for the frame
   // waits on the window system, which is still busy putting the window on the screen.
   if (placedBySystem()) {
-    const bool known = m_frame != kFrameUnknown;
-    limit(room(m_window, known ? m_frame : hasFrame(m_window) ? kFrameGuess : QMargins()));
+    limit(room(m_window, m_frame));
     return;
   }
   m_frame = frameOf(m_window);

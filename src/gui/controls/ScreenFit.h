@@ -77,8 +77,8 @@ private:
   bool m_shown = false;
   bool m_pending = false;
   QElapsedTimer m_settling;
-  // The frame last asked for; negative before the first time.
-  QMargins m_frame{-1, -1, -1, -1};
+  // The frame last asked for; before that, the guess for a window not shown yet.
+  QMargins m_frame;
   // Where the window was put when it opened.
   QRect m_opened;
   QPointer<QWindow> m_handle;

@@ -35,6 +35,18 @@ QString pdfText(const QString& path) {
   if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
   return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+// A print dialog that declines every print and keeps the name the printer's job carried
+// (the test's cleanup puts the real dialog back).
+struct DecliningDialog {
+  DecliningDialog() {
+    HtmlView::setPrintDialog([this](QPrinter& printer, QWidget*) {
+      asked = printer.docName();
+      return false;
+    });
+  }
+  QString asked;
+};
 }  // namespace
 
 // The reports shown in the viewer print, and what is printed reads back from the PDF.
@@ -152,13 +164,9 @@ void TestReportPrint::printerTakesTheName() {
   QFETCH(QString, docName);
   HtmlView view;
   view.showPage(NarvexReport::compact(m_nx, *m_db));
-  QString asked;
-  HtmlView::setPrintDialog([&](QPrinter& printer, QWidget*) {
-    asked = printer.docName();
-    return false;
-  });
+  DecliningDialog dialog;
   QVERIFY(!view.print(true, name));
-  QCOMPARE(asked, docName);
+  QCOMPARE(dialog.asked, docName);
 }
 
 // However long the title, the file name a PDF printer proposes for it takes at most the 255
@@ -179,12 +187,9 @@ void TestReportPrint::printNameFitsAFileSystem() {
   QFETCH(QString, name);
   HtmlView view;
   view.showPage(NarvexReport::compact(m_nx, *m_db));
-  QString docName;
-  HtmlView::setPrintDialog([&](QPrinter& printer, QWidget*) {
-    docName = printer.docName();
-    return false;
-  });
+  DecliningDialog dialog;
   QVERIFY(!view.print(true, name));
+  const QString& docName = dialog.asked;
   // The dialog proposes the name without the extension it ends in, and with ".pdf".
   static const QRegularExpression extension(QStringLiteral("(.*)\\.\\S+"));
   const QRegularExpressionMatch match = extension.match(docName);

@@ -473,14 +473,12 @@ void TestProjectCommands::longWorkShowsThatItWorks() {
   exec(QStringLiteral("UPDATE Narvex SET SDIdea=printf('%.*c', %1, 'x')").arg(ideaLength));
   const QString path = m_dir.filePath(QStringLiteral("busy.js"));
   RecordingFileDialogs files;
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
   if (command == QLatin1String("import")) {
-    m_window->lbProject->topLevelItem(0)->setSelected(true);
     files.choose(path);
     QVERIFY(UserInput::click(m_window->btnExport));
     m_window->lbProject->clearSelection();
     QCOMPARE(m_window->btnExport->text(), QStringLiteral("Import ..."));
-  } else {
-    m_window->lbProject->topLevelItem(0)->setSelected(true);
   }
   m_messages->clear();
   bool messagesPlain = true;
