@@ -114,6 +114,9 @@ MainMenuBar::MainMenuBar() : QMenuBar(nullptr) {
   // The items' states are shown only in the open menu, so they are worked out as it opens:
   // asking for the clipboard waits on its owner, which no change of focus should do.
   connect(EditMenu, &QMenu::aboutToShow, this, &MainMenuBar::updateEditActions);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && !isMenuWidget(now)) m_lastField = now;
+  });
   qApp->installEventFilter(new QuitKeyFilter(FileQuit, this));
 }
 
@@ -159,8 +162,17 @@ void MainMenuBar::Untitled2() {
   HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
 }
 
+bool MainMenuBar::isMenuWidget(const QWidget* w) const {
+  return w == this || qobject_cast<const QMenu*>(w);
+}
+
+QWidget* MainMenuBar::editTarget() const {
+  QWidget* focused = QApplication::focusWidget();
+  return focused && isMenuWidget(focused) ? m_lastField.data() : focused;
+}
+
 void MainMenuBar::updateEditActions() {
-  const EditState s = stateOf(QApplication::focusWidget());
+  const EditState s = stateOf(editTarget());
   EditUndo->setEnabled(s.undo);
   EditCut->setEnabled(s.cut);
   EditCopy->setEnabled(s.copy);
@@ -170,7 +182,7 @@ void MainMenuBar::updateEditActions() {
 }
 
 void MainMenuBar::runEdit(QAction* action) {
-  QWidget* w = QApplication::focusWidget();
+  QWidget* w = editTarget();
   updateEditActions();
   if (!action->isEnabled()) return;
   if (auto* le = qobject_cast<QLineEdit*>(w)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMenuBar>
+#include <QPointer>
 
 class QAction;
 class QMenu;
@@ -38,4 +39,12 @@ private:
   void Untitled1();
   void Untitled2();
   void runEdit(QAction* action);
+  // The bar itself or one of the menus.
+  bool isMenuWidget(const QWidget* w) const;
+  // The widget the Edit items act on: the focused one; while the bar or a menu holds the
+  // focus (as the bar does after Escape in its menu, or while it is worked with the
+  // keyboard), the one focused last before them, which gets the focus back.
+  QWidget* editTarget() const;
+
+  QPointer<QWidget> m_lastField;
 };

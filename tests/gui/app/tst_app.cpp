@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +53,7 @@ private slots:
   void menuItems();
   void quitKeyFromAnyWindow();
   void editActionsWorkOnFocusedField();
+  void editItemsActOnTheFieldWhileTheBarHasTheFocus();
   void logoCache();
   void fileQuitEndsTheRun();
 
@@ -337,6 +339,36 @@ void TestApp::editActionsWorkOnFocusedField() {
   QCOMPARE(rich->toPlainText(), QString());
   bar->EditUndo->trigger();
   QCOMPARE(rich->toPlainText(), QStringLiteral("Hello world"));
+}
+
+// Escape in an open menu leaves the focus with the bar, for its keys; the Edit menu opened
+// again, by click, still offers and acts on the field the writer was in.
+void TestApp::editItemsActOnTheFieldWhileTheBarHasTheFocus() {
+  MainMenuBar* bar = MainMenuBar::instance();
+  QWidget window;
+  window.resize(400, 200);
+  bar->setParent(&window);
+  auto giveBack = qScopeGuard([bar] { bar->setParent(nullptr); });
+  auto* line = new QLineEdit(&window);
+  line->move(0, 60);
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  line->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), line);
+  line->setText(QStringLiteral("Hello world"));
+
+  const QPoint edit = bar->actionGeometry(bar->EditMenu->menuAction()).center();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, edit);
+  QTRY_VERIFY(bar->EditMenu->isVisible());
+  QTest::keyClick(bar->EditMenu, Qt::Key_Escape);
+  QTRY_COMPARE(QApplication::focusWidget(), bar);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, edit);
+  QTRY_VERIFY(bar->EditMenu->isVisible());
+  QVERIFY(bar->EditSelectAll->isEnabled());
+  QTest::mouseClick(bar->EditMenu, Qt::LeftButton, {},
+                    bar->EditMenu->actionGeometry(bar->EditSelectAll).center());
+  QCOMPARE(line->selectedText(), QStringLiteral("Hello world"));
 }
 
 void TestApp::logoCache() {
