@@ -67,6 +67,7 @@ ProcessState::~ProcessState() {
   Globals::dbversion = m_dbversion;
   Dialogs::install(m_messages);
   Dialogs::setProjectGoneHandler(m_projectGone);
+  Dialogs::setEnding(false);
   FileDialogs::install(m_fileDialogs);
   NarvexView::install(m_view);
   Busy::install(m_busy);

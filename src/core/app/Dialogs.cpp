@@ -8,6 +8,7 @@ namespace {
 MessageService* g_service = nullptr;
 HeldMessages* g_held = nullptr;
 std::function<void()> g_projectGone;
+bool g_ending = false;
 
 // Shows the text in the plain message box, or holds it while messages are held.
 void tell(HeldMessages::Kind kind, const QString& text) {
@@ -51,6 +52,10 @@ const DialogButton* MessageDialog::ShowModal() {
 void Dialogs::install(MessageService* service) { g_service = service; }
 
 MessageService* Dialogs::service() { return g_service; }
+
+bool Dialogs::ending() { return g_ending; }
+
+void Dialogs::setEnding(bool ending) { g_ending = ending; }
 
 void Dialogs::plain(const QString& text) { tell(HeldMessages::Kind::Plain, text); }
 

@@ -57,6 +57,10 @@ void success(const QString& message, const QString& explanation);
 // closes the project); an empty handler puts back the plain message box.
 void setProjectGoneHandler(std::function<void()> handler);
 std::function<void()> projectGoneHandler();
+// The run is ending by a signal (a logout, a kill): nobody is left to answer. Set once the
+// signal arrives; what asks the writer checks it and takes its question as unanswered.
+bool ending();
+void setEnding(bool ending);
 }  // namespace Dialogs
 
 // While one lives, the plain messages that would be shown (the reports of failed reads and
