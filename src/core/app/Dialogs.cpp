@@ -35,6 +35,10 @@ const DialogButton* MessageDialog::ShowModal() {
     qWarning().noquote() << "message without a dialog service:" << Message;
     return CancelButton.Visible ? &CancelButton : &ActionButton;
   }
+  // The run ends by a signal and nobody is left to answer: nothing shows, and the dialog is
+  // unanswered, its cancel button when it has one, else its action button (which, where a
+  // dialog has no cancel button, changes nothing: "OK", "Try Again", "Cancel").
+  if (g_ending) return CancelButton.Visible ? &CancelButton : &ActionButton;
   Busy::stepAside();
   switch (g_service->show(*this)) {
     case MessageService::Answer::Alternate:

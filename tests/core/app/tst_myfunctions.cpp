@@ -1,8 +1,10 @@
 #include "support/ProcessState.h"
+#include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
 #include "core/app/Db.h"
+#include "core/app/FileDialogs.h"
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
 
@@ -19,6 +21,7 @@ private slots:
   void stripHtml_data();
   void stripHtml();
   void msgBoxAndDialogs();
+  void nothingAsksWhileTheRunEnds();
   void dbGetId();
   void dbGetIdFailures();
   void checkInsertUpdate();
@@ -102,6 +105,33 @@ void TestMyFunctions::msgBoxAndDialogs() {
   QVERIFY(!m_mf.Alert(QStringLiteral("m"), QStringLiteral("e"), QStringLiteral("Go")));
   QVERIFY(m_mf.Alert(QStringLiteral("m"), QStringLiteral("e"), QStringLiteral("Go")));
   QCOMPARE(messages.last().action, QStringLiteral("Go"));
+}
+
+// Once a signal ends the run, no dialog shows: each is unanswered, with the answer that changes
+// nothing, and no file is chosen.
+void TestMyFunctions::nothingAsksWhileTheRunEnds() {
+  RecordingMessages messages;
+  RecordingFileDialogs files;
+  Dialogs::setEnding(true);
+  for (int i = 0; i < 4; ++i) messages.queue(MessageService::Answer::Alternate);
+  files.choose(m_dir.filePath(QStringLiteral("chosen.js")));
+  files.choose(m_dir.filePath(QStringLiteral("chosen.js")));
+
+  Globals::MsgBox(QStringLiteral("m"), QString());
+  MessageDialog withCancel;
+  QVERIFY(
+      m_mf.MsgDlg(withCancel, QStringLiteral("Delete"), QString(), QStringLiteral("m"), QString())
+          ->Cancel);
+  MessageDialog withoutCancel;
+  QCOMPARE(m_mf.MsgDlg(withoutCancel, QStringLiteral("Cancel"), QStringLiteral("Proceed anyway"),
+                       QStringLiteral("m"), QString())
+               ->Caption,
+           QStringLiteral("Cancel"));
+  QVERIFY(!m_mf.Alert(QStringLiteral("m"), QStringLiteral("e"), QStringLiteral("Go")));
+  QCOMPARE(FileDialogs::getSaveFileName(QStringLiteral("story.js")), QString());
+  QCOMPARE(FileDialogs::getOpenFileName(), QString());
+  QCOMPARE(messages.entries().size(), 0);
+  QCOMPARE(files.requests().size(), 0);
 }
 
 void TestMyFunctions::dbGetId() {
