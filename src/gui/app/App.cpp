@@ -8,6 +8,7 @@
 
 #include "core/app/AppStatistic.h"
 #include "core/app/AppVersion.h"
+#include "core/app/Busy.h"
 #include "core/app/Db.h"
 #include "core/app/EncDecDB.h"
 #include "core/app/ErrorReport.h"
@@ -19,8 +20,11 @@
 #include "core/pages/CatalogTexts.h"
 #include "core/text/SpellChecker.h"
 
+#include <QDialog>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
 #include <array>
@@ -109,8 +113,23 @@ private:
   std::array<struct sigaction, kEndSignals.size()> m_before{};
 };
 
-// How often a signal that came while a dialog waits for the writer looks again.
+// How often the end by a signal looks again whether the dialogs it closed have returned.
 constexpr int kEndSignalRetryMs = 100;
+
+// Closes what waits for the writer as if it was closed without a choice: every modal dialog
+// (a message, a file dialog, an editor) and the open menu. The busy display cannot be closed;
+// it goes when its work ends.
+void closeWhatWaits() {
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  QList<QPointer<QDialog>> dialogs;
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (QWidget* window : windows)
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+      if (dialog->isVisible() && dialog->isModal()) dialogs << dialog;
+  // Closing one may end another.
+  for (const QPointer<QDialog>& dialog : std::as_const(dialogs))
+    if (dialog && dialog->isVisible()) dialog->reject();
+}
 }  // namespace
 
 App::App(int& argc, char** argv) : QApplication(argc, argv), m_steps(defaultSteps()) {
@@ -190,12 +209,22 @@ int App::run() {
 }
 
 void App::endBySignal() {
-  // As the quit key does: once the writer has answered the dialog that waits.
-  if (activeModalWidget()) {
-    QTimer::singleShot(kEndSignalRetryMs, this, &App::endBySignal);
+  // Nobody is left to answer: what asks from now on takes its question as unanswered.
+  Dialogs::setEnding(true);
+  quitAfterSignal();
+}
+
+void App::quitAfterSignal() {
+  closeWhatWaits();
+  // The quit comes from the program's own loop, once the loops of the dialogs closed have
+  // returned and their callers have gone on as after a question left unanswered, and after
+  // the work of the busy display (which runs no timers), so that nothing ends midway.
+  if (QThread::currentThread()->loopLevel() > 1 || Busy::display()) {
+    QTimer::singleShot(kEndSignalRetryMs, this, &App::quitAfterSignal);
     return;
   }
-  // Closes the windows first: the main window writes what is pending while it still shows.
+  // As the quit key does: the windows close first, and the main window writes what is
+  // pending while it still shows.
   quit();
 }
 

@@ -53,7 +53,9 @@ public:
 
   // Schedules the opening for the first turn of the event loop and runs the loop. The exit
   // status: EXIT_FAILURE when the opening of the database asked to quit, else the loop's.
-  // While it runs, SIGTERM, SIGHUP and SIGINT end the run as File > Quit does (endBySignal).
+  // While it runs, SIGTERM, SIGHUP and SIGINT end the run as File > Quit does, without waiting
+  // for the writer: a dialog that stands closes unanswered, one asked for later shows nothing
+  // (Dialogs::ending), and the exit status is that of the quit (endBySignal).
   int run();
 
   void Event_Opening();
@@ -72,8 +74,11 @@ signals:
   void BuildMainWindowFrame();
 
 private:
-  // A signal asked the program to end.
+  // A signal asked the program to end: it ends as File > Quit does, whatever waits for the
+  // writer (see quitAfterSignal).
   void endBySignal();
+  // Closes the dialogs that wait, unanswered, and quits once they have returned.
+  void quitAfterSignal();
 
   Steps m_steps;
   bool m_closed = false;

@@ -1,0 +1,337 @@
+// SIGTERM, SIGHUP and SIGINT end the run within seconds whatever waits for the writer: the
+// error of a first start that cannot install the database (a file size limit), the question
+// whether to delete the project, the question at quit while another connection holds the
+// write lock, the export's file dialog and the busy display of its preparation. The run ends
+// as File > Quit ends it: the open question is left unanswered (nothing is deleted, no file is
+// written), what was typed is stored, and the exit status is that of the quit.
+//
+// Each run is a child process on the display of the test. The first start is the program's
+// own executable; the other boxes stand in this test's executable run as the program (its
+// application object, its message and file dialogs, its main window), which says on its
+// standard output when the box has been painted.
+#include "support/TestEnv.h"
+#include "support/TestServers.h"
+#include "support/UserInput.h"
+
+#include "gui/app/App.h"
+#include "gui/app/MainMenuBar.h"
+#include "gui/controls/TabPanel.h"
+#include "gui/genre/ctGenre.h"
+#include "gui/mainwindow/wStart.h"
+
+#include "core/app/AppConfig.h"
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/pages/PageNavigation.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <csignal>
+#include <cstdio>
+
+#include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+enum class Box { FirstStartError, DeleteQuestion, QuitQuestionDuringLock, ExportFileDialog, Busy };
+
+// What the child of a row runs: the box, and the database it types into.
+const char kBoxVariable[] = "NARVEX_TEST_SIGNAL_BOX";
+const char kDbVariable[] = "NARVEX_TEST_SIGNAL_DB";
+const QString kTyped = QStringLiteral("Typed before the end يغادر 离家");
+// The end must come within this after the signal.
+constexpr int kEndMs = 5000;
+// Starting a child and bringing it to its box, on a loaded machine or a sanitized build.
+constexpr int kReachMs = 120000;
+// Below the size of the shipped database: its first copy fails.
+constexpr rlim_t kFileSizeLimit = 64 * 1024;
+
+// Child: one line to the test.
+void tell(const QByteArray& line) {
+  std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+// Child: waits until the test writes a line, or until a signal comes.
+void awaitTheTest() {
+  pollfd in{STDIN_FILENO, POLLIN, 0};
+  if (::poll(&in, 1, kReachMs) <= 0) return;
+  char c = 0;
+  while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n') {
+  }
+}
+
+// Child: tells the test of every dialog once it has been painted, as "shown: " and the
+// message or the kind of dialog. The busy display's work goes on only once the test has sent
+// its signal, so that the signal comes while it shows.
+class BoxWatch final : public QObject {
+public:
+  explicit BoxWatch(Box box) : m_box(box) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (!dialog || !dialog->isWindow() || m_told.contains(dialog)) return false;
+    m_told.insert(dialog);
+    const auto* box = qobject_cast<QMessageBox*>(dialog);
+    const QString what = box ? box->text()
+                             : (dialog->objectName().isEmpty()
+                                    ? QString::fromLatin1(dialog->metaObject()->className())
+                                    : dialog->objectName());
+    tell("shown: " + what.toUtf8());
+    if (m_box == Box::Busy && dialog->objectName() == QLatin1String("BusyWork")) awaitTheTest();
+    return false;
+  }
+
+private:
+  Box m_box;
+  QSet<QObject*> m_told;
+};
+
+// Child: the main window over the test's database, its project open and the genre notes
+// typed (their pause far away: only the end writes them); then what brings up the box.
+void bringUp(Box box) {
+  wStart* window = wStart::instance();
+  window->Show();
+  window->lbProject_Opening();
+  QTreeWidgetItem* row = window->lbProject->topLevelItem(0);
+  if (!row) {
+    tell("no project");
+    return;
+  }
+  row->setSelected(true);
+  window->tpMain->setCurrentIndex(PageNavigation::Narrative);
+  QPlainTextEdit* notes = window->ctGenre1->taGenreNotes;
+  for (QTimer* pause : window->findChildren<QTimer*>(QStringLiteral("typingPause")))
+    pause->setInterval(10 * 60 * 1000);
+  if (box == Box::QuitQuestionDuringLock) {
+    // The test takes the write lock now; the end's write waits for it as long as any other
+    // write, not the program's seconds here.
+    tell("opened");
+    awaitTheTest();
+    Globals::db->setBusyTimeout(100);
+  }
+  notes->setFocus();
+  UserInput::type(notes, kTyped);
+  QTimer::singleShot(0, window, [window, box] {
+    switch (box) {
+      case Box::DeleteQuestion:
+        window->btnDelete->click();
+        break;
+      case Box::QuitQuestionDuringLock:
+        MainMenuBar::instance()->FileQuit->trigger();
+        break;
+      case Box::ExportFileDialog:
+      case Box::Busy:
+        window->btnExport->click();
+        break;
+      case Box::FirstStartError:
+        break;
+    }
+  });
+}
+
+// Child: the program's run over the test's database, with the program's own dialogs.
+int runTheProgram(App& app, Box box, const QString& path) {
+  BoxWatch watch(box);
+  app.installEventFilter(&watch);
+  App::Steps steps = App::defaultSteps();
+  steps.startUpdateCheck = [] {};
+  steps.dbConnect = [path] {
+    Globals::db = std::make_unique<Db>();
+    if (!Globals::db->open(path, {}, true)) tell("database not opened");
+    Globals::dbversion = TestEnv::programDbVersionText();
+  };
+  steps.makeStatistic = [] {};
+  steps.showLogin = [box] { bringUp(box); };
+  app.setSteps(steps);
+  return app.run();
+}
+
+QString storedNotes(const QString& path) {
+  Db check;
+  if (!check.open(path, {}, true)) return QStringLiteral("<not opened>");
+  Query q = check.query(QStringLiteral("SELECT GenreNotes FROM Narvex WHERE id=1"));
+  return q.next() ? q.value(0).toString() : QStringLiteral("<no project>");
+}
+
+// What the child of a row shows on its standard output and error, read as it comes.
+struct Child {
+  QProcess process;
+  QByteArray out;
+  QByteArray err;
+
+  void read() {
+    out += process.readAllStandardOutput();
+    err += process.readAllStandardError();
+  }
+  // Reads until the output holds the text, the child ended or the time is up.
+  bool awaitText(const QByteArray& text, bool inErr, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!(inErr ? err : out).contains(text) && process.state() == QProcess::Running &&
+           clock.elapsed() < ms) {
+      process.waitForReadyRead(50);
+      read();
+    }
+    read();
+    return (inErr ? err : out).contains(text);
+  }
+  QByteArray said() const { return "output:\n" + out.right(1500) + "\nerror:\n" + err.right(3000); }
+};
+}  // namespace
+Q_DECLARE_METATYPE(Box)
+
+class TestEndBySignal : public QObject {
+  Q_OBJECT
+private slots:
+  void endsWhateverWaits_data();
+  void endsWhateverWaits();
+};
+
+void TestEndBySignal::endsWhateverWaits_data() {
+  QTest::addColumn<Box>("box");
+  QTest::addColumn<int>("signal");
+  // What the box shows, as the child tells it; for the first start, the log line that comes
+  // right before its message.
+  QTest::addColumn<QByteArray>("shown");
+  // How long the write lock of another connection still holds after the signal: a lock
+  // that passes within the seconds of a logout.
+  QTest::addColumn<int>("lockHeldMs");
+  const struct {
+    const char* name;
+    Box box;
+    QByteArray shown;
+    int lockHeldMs;
+  } boxes[] = {
+      {"first start's error", Box::FirstStartError, "Fresh install: db couldn't be copied: QUIT",
+       0},
+      {"delete question", Box::DeleteQuestion, "shown: Do you really want to delete", 0},
+      {"quit question during a lock", Box::QuitQuestionDuringLock,
+       "shown: What you typed has not been saved.", 1500},
+      {"export's file dialog", Box::ExportFileDialog, "shown: QFileDialog", 0},
+      {"busy display", Box::Busy, "shown: BusyWork", 0},
+  };
+  const std::pair<const char*, int> signals_[] = {
+      {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
+  for (const auto& b : boxes)
+    for (const auto& [name, signal] : signals_)
+      QTest::addRow("%s, %s", b.name, name) << b.box << signal << b.shown << b.lockHeldMs;
+}
+
+void TestEndBySignal::endsWhateverWaits() {
+  QFETCH(Box, box);
+  QFETCH(int, signal);
+  QFETCH(QByteArray, shown);
+  QFETCH(int, lockHeldMs);
+  QTemporaryDir home;
+  QVERIFY(home.isValid());
+  const QString path = home.filePath(QStringLiteral("story.db"));
+  const bool firstStart = box == Box::FirstStartError;
+  if (!firstStart) {
+    std::unique_ptr<Db> db = TestEnv::createFixtureDb(path);
+    QVERIFY(db);
+    QVERIFY(db->exec(QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (1, 'Story')")));
+  }
+
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "HOME"}) {
+    const QString name = QString::fromLatin1(folder);
+    QVERIFY(QDir().mkpath(home.filePath(name)));
+    env.insert(name, home.filePath(name));
+  }
+  const QString dead = QString::number(TestServers::deadPort());
+  env.insert(AppConfig::environmentName(AppConfig::Key::StatPort), dead);
+  env.insert(AppConfig::environmentName(AppConfig::Key::UpdateServer),
+             QStringLiteral("https://127.0.0.1:") + dead);
+  env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("narvex.db.debug=true"));
+  env.insert(QString::fromLatin1(kBoxVariable), QString::number(int(box)));
+  env.insert(QString::fromLatin1(kDbVariable), path);
+
+  Child child;
+  child.process.setProcessEnvironment(env);
+  // The signals as a new process gets them; the first start under a limit smaller than the
+  // database it copies, whose refused write the program ignores from its first step.
+  child.process.setChildProcessModifier([firstStart] {
+    for (const int end : {SIGTERM, SIGHUP, SIGINT}) std::signal(end, SIG_DFL);
+    if (!firstStart) return;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0) {
+      limit.rlim_cur = kFileSizeLimit;
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    std::signal(SIGXFSZ, SIG_DFL);
+  });
+  child.process.start(
+      firstStart ? QStringLiteral(NARVEX_EXECUTABLE) : QCoreApplication::applicationFilePath(), {});
+  QVERIFY2(child.process.waitForStarted(10000), qPrintable(child.process.errorString()));
+  const auto stop = qScopeGuard([&child] {
+    if (child.process.state() == QProcess::NotRunning) return;
+    child.process.kill();
+    child.process.waitForFinished(10000);
+  });
+
+  Db other;
+  if (box == Box::QuitQuestionDuringLock) {
+    QVERIFY2(child.awaitText("opened\n", false, kReachMs), child.said().constData());
+    QVERIFY(other.open(path, {}, true));
+    QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    QCOMPARE(child.process.write("go\n"), qint64(3));
+  }
+  QVERIFY2(child.awaitText(shown, firstStart, kReachMs), child.said().constData());
+
+  child.read();
+  const qsizetype toldBeforeSignal = child.out.size();
+  QElapsedTimer sinceSignal;
+  sinceSignal.start();
+  QCOMPARE(::kill(pid_t(child.process.processId()), signal), 0);
+  // The busy display's work holds still until the signal is on its way.
+  if (box == Box::Busy) QCOMPARE(child.process.write("sent\n"), qint64(5));
+  if (box == Box::QuitQuestionDuringLock) {
+    QTest::qWait(lockHeldMs);
+    QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+  }
+  const bool ended =
+      child.process.waitForFinished(int(qMax<qint64>(0, kEndMs - sinceSignal.elapsed())));
+  child.read();
+  QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after the signal\n%2")
+                                 .arg(sinceSignal.elapsed())
+                                 .arg(QString::fromUtf8(child.said()))));
+  QVERIFY2(child.process.exitStatus() == QProcess::NormalExit, child.said().constData());
+  // As when the writer answers: a first start that cannot install its database fails.
+  QVERIFY2(child.process.exitCode() == (firstStart ? EXIT_FAILURE : EXIT_SUCCESS),
+           child.said().constData());
+  if (firstStart) return;
+  // Nothing showed after the signal (no file dialog after the busy display, no report of an
+  // export), nothing was deleted, and what was typed is stored.
+  QVERIFY2(!child.out.mid(toldBeforeSignal).contains("shown: "), child.said().constData());
+  QCOMPARE(storedNotes(path), kTyped);
+}
+
+int main(int argc, char** argv) {
+  TestEnv::isolateDataDir();
+  App app(argc, argv);
+  if (qEnvironmentVariableIsSet(kBoxVariable))
+    return runTheProgram(app, Box(qEnvironmentVariableIntValue(kBoxVariable)),
+                         qEnvironmentVariable(kDbVariable));
+  TestEndBySignal test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_endbysignal.moc"
