@@ -55,3 +55,22 @@ bool XServerInput::typeCharacter(char32_t character) {
 }
 
 void XServerInput::send() { XSync(display(), 0); }
+
+unsigned long XServerInput::focusWindow() {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display(), &focus, &revert);
+  // PointerRoot (1) hands the keys to whatever lies under the pointer: no window has them.
+  return focus == PointerRoot ? 0 : focus;
+}
+
+bool XServerInput::toScreen(unsigned long window, int x, int y, int& screenX, int& screenY) {
+  // A window gone makes the request fail: the failure is the answer, not an error to report.
+  XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  Window child = 0;
+  const Bool same = XTranslateCoordinates(display(), window, DefaultRootWindow(display()), x, y,
+                                          &screenX, &screenY, &child);
+  XSync(display(), 0);
+  XSetErrorHandler(previous);
+  return same != 0;
+}

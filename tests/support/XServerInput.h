@@ -18,4 +18,9 @@ void button(int number, bool down);
 bool typeCharacter(char32_t character);
 // Sends what was queued: the server has it when this returns.
 void send();
+// The window that has the display's keyboard (0 for none), as the server has it now.
+unsigned long focusWindow();
+// The point of the screen, in the server's pixels, where a point of the window lies now;
+// false when the window is gone.
+bool toScreen(unsigned long window, int x, int y, int& screenX, int& screenY);
 }  // namespace XServerInput

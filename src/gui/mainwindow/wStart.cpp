@@ -16,6 +16,7 @@
 #include "gui/controls/Widgets.h"
 #include "gui/controls/WindowPlace.h"
 #include "gui/controls/ctHelp.h"
+#include "gui/controls/nxTextField.h"
 #include "gui/encoding/EncodingPage.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/mainwindow/CompactLayout.h"
@@ -387,6 +388,11 @@ void wStart::runPageOpenings() {
 }
 
 void wStart::Show() {
+  // The keys start in the story title, the first field a writer fills. A window manager holds
+  // a click on a window back until it has dealt with it, while the keys typed after the click
+  // go on to the program: in the moments after the window opens the click into the title may
+  // come after the first letter, which must find the title, not the tabs, waiting for it.
+  StoryTitle->setFocus(Qt::ActiveWindowFocusReason);
   showMaximized();
   raise();
   activateWindow();

@@ -85,7 +85,7 @@ public:
   // True once every page has been built and has run its opening.
   bool pagesBuilt() const;
 
-  // Makes the window visible and brings it to the front.
+  // Makes the window visible and brings it to the front, with the keys in the story title.
   void Show();
 
   // Loads the stored project whose key Globals::nx->id holds into the model and the pages:

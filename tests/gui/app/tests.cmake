@@ -5,3 +5,5 @@ narvex_on_x11(gui/app/tst_endbysignal)
 add_dependencies(gui_app_tst_endbysignal narvex)
 target_compile_definitions(gui_app_tst_endbysignal PRIVATE
   NARVEX_EXECUTABLE="$<TARGET_FILE:narvex>")
+# The first key of a run, as the X server delivers it during the hand-over to the main window.
+narvex_on_x11(gui/app/tst_firstkey)
