@@ -8,6 +8,8 @@
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/Widgets.h"
 
+#include "core/app/Dialogs.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -96,7 +98,10 @@ void dlgEditBig::Closing() {
   // The window is gone for its opener from now on, even before it is deleted: the next
   // opening makes a fresh editor.
   if (g_instance == this) g_instance = nullptr;
-  if (action == 1 && mfld) TextAreas::setPlainText(mfld, TextAreas::plainText(taContent));
+  // A run ended by a signal closes the editor without the writer: what they typed goes back
+  // to its field, whose own save then keeps it, as after OK.
+  if ((action == 1 || Dialogs::ending()) && mfld)
+    TextAreas::setPlainText(mfld, TextAreas::plainText(taContent));
 }
 
 void dlgEditBig::closeEvent(QCloseEvent* event) {

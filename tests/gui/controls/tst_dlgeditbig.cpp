@@ -4,6 +4,8 @@
 #include "gui/controls/CloseMark.h"
 #include "gui/controls/dlgEditBig.h"
 
+#include "core/app/Dialogs.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -28,6 +30,7 @@ private slots:
   void okCopiesBackAsPlainText();
   void closingOtherwiseCopiesNothing_data();
   void closingOtherwiseCopiesNothing();
+  void endOfTheRunKeepsTheTyping();
   void reusedWhileOpen();
   void layoutFollowsTheWindow();
 
@@ -99,6 +102,21 @@ void TestDlgEditBig::closingOtherwiseCopiesNothing() {
     QTest::keyClick(editor, Qt::Key_Escape);
   QTRY_VERIFY(!editor);
   QCOMPARE(area.toPlainText(), QStringLiteral("Keep me"));
+}
+
+void TestDlgEditBig::endOfTheRunKeepsTheTyping() {
+  // A signal ends the run while the editor stands: it is closed without the writer, and what
+  // they typed goes back to its field, which keeps it.
+  QPlainTextEdit area;
+  area.setPlainText(QStringLiteral("Before"));
+  QPointer<dlgEditBig> editor = dlgEditBig::instance();
+  editor->setFld(&area);
+  editor->taContent->setPlainText(
+      QStringLiteral("Typed \u0645\u0631\u062D\u0628\u0627 \u4F60\u597D"));
+  Dialogs::setEnding(true);
+  editor->reject();
+  QTRY_VERIFY(!editor);
+  QCOMPARE(area.toPlainText(), QStringLiteral("Typed \u0645\u0631\u062D\u0628\u0627 \u4F60\u597D"));
 }
 
 void TestDlgEditBig::reusedWhileOpen() {
