@@ -92,11 +92,17 @@ void splitLongParagraphs(QTextDocument& document) {
       from = text.at(end) == QChar::LineSeparator ? end + 1 : end;
     }
     // Parted from the last piece to the first, so that the places before stay where they are.
+    // A line end goes as a selection of its own: deleting it as a character has the toolkit
+    // look for the next place a cursor may stand, which analyses the whole paragraph, still
+    // unparted, anew for every line end (a 2 MB note in lines took a quarter of a minute).
     const int first = block.blockNumber();
     const int position = block.position();
     for (auto end = ends.crbegin(); end != ends.crend(); ++end) {
       cursor.setPosition(position + int(*end));
-      if (text.at(*end) == QChar::LineSeparator) cursor.deleteChar();
+      if (text.at(*end) == QChar::LineSeparator) {
+        cursor.setPosition(position + int(*end) + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+      }
       cursor.insertBlock();
     }
     const int last = first + int(ends.size());
