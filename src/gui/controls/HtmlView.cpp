@@ -269,6 +269,7 @@ void HtmlView::printPage(QPagedPaintDevice* device) const {
   // most of all (every emoji's picture is read again to measure it).
   for (QTextBlock block = copy->begin(); block.isValid(); block = block.next())
     block.layout()->setCacheEnabled(true);
+  Busy::step(preparing);
   const QScreen* screen = QGuiApplication::primaryScreen();
   const qreal screenDpiX = screen ? qRound(screen->logicalDotsPerInchX()) : 100;
   const qreal screenDpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 100;
