@@ -17,7 +17,9 @@
 // them, and the slowest page (goal: each at most a second); and the same with values in
 // Arabic, Chinese and emoji, the slowest first show of any page or sub-page (the tabs of the
 // Narrative and the Characters page, the Encoding page shown again, a cell of its list
-// pressed) named in the report (goal: each at most a second).
+// pressed) named in the report (goal: each at most a second). Between them, the export of a
+// project whose long texts hold twice as much as an import takes, until it is refused (goal:
+// at most a second).
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -356,6 +358,33 @@ int main(int argc, char** argv) {
     out << "cannot prepare the projects with long texts\n";
     return 1;
   }
+  // A project whose long texts hold twice as much as an import takes: its export is refused.
+  const qint64 tooLarge = fillProject(
+      *Globals::db, BenchData::longText(2 * NarvexImport::maxFileBytes / kLongTextFields, true));
+  if (tooLarge < 1) {
+    out << "cannot prepare the project too large to export\n";
+    return 1;
+  }
+  const qint64 openId = Globals::nx->id;
+  const QString caption = window->btnExport->text();
+  BenchFigures::Samples refused;
+  for (int i = 0; i < kLongTextRuns; ++i) {
+    // As the window has it with the project chosen in the list.
+    Globals::nx->id = tooLarge;
+    window->btnExport->setText(QStringLiteral("Export ..."));
+    messages.messages.clear();
+    const qint64 ns = timed([&] { window->btnExport->click(); });
+    refused.add(messages.messages.value(0).startsWith(QStringLiteral("Narvex was not exported"))
+                    ? ms(ns)
+                    : -1);
+  }
+  out << "export refused: " << messages.messages.value(0) << "\n";
+  messages.messages.clear();
+  Globals::nx->id = openId;
+  window->btnExport->setText(caption);
+  if (!ProjectStore::deleteProject(*Globals::db, tooLarge)) return 1;
+  line(QStringLiteral("refuse an export over 32 MB"), refused);
+
   QStringList pages;
   for (int page = 0; page < window->tpMain->count(); ++page) pages << window->tpMain->tabText(page);
   delete window;

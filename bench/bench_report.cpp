@@ -8,18 +8,31 @@
 // mixed: the Narvex page switched to Details until the report is shown and laid out whole,
 // and that report printed to a PDF file (goal: each at most a second); then the same with a
 // note of 1,000,000 characters without a line break, which the report shows whole.
+//
+// Then the Details of a character whose Motivation note holds 2 MB in Arabic, Chinese and
+// emoji mixed, written in lines of 80 (goal: at most a second); the report printed to a PDF
+// file with a note of 1,000,000 such characters, with the longest time the window waited
+// for a paint meanwhile (goals: at most five seconds, and 250 ms); and, in a fresh process
+// of this program, the main window's Print ... with the 2 MB note in lines until the print
+// dialog is shown (goal: at most a second).
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
+
+#include "BenchWidgets.h"
 
 #include "core/app/AppPaths.h"
 #include "core/app/Db.h"
 #include "core/app/EncDecDB.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
+#include "core/pages/PageNavigation.h"
 #include "core/report/NarvexReport.h"
+#include "gui/app/App.h"
 #include "gui/controls/HtmlView.h"
 #include "gui/controls/RadioGroup.h"
+#include "gui/controls/TabPanel.h"
+#include "gui/mainwindow/wStart.h"
 #include "gui/projects/ReportPage.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -27,6 +40,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -106,9 +123,109 @@ qint64 showDetails(ReportPage& page) {
   });
 }
 
+// A writer's 2 MB note (as stored) in Arabic, Chinese and emoji mixed, written in lines of 80
+// characters.
+QString mixedNoteInLines() {
+  constexpr qsizetype kBytes = 2000000;
+  constexpr qsizetype kLine = 80;
+  const QList<uint> points = BenchData::mixedText(kBytes).toUcs4();
+  QList<uint> note;
+  qsizetype bytes = 0;
+  for (qsizetype i = 0; bytes < kBytes && i < points.size(); ++i) {
+    if (i > 0 && i % kLine == 0) {
+      note.append(uint('\n'));
+      ++bytes;
+    }
+    const uint c = points.at(i);
+    note.append(c);
+    bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  }
+  return QString::fromUcs4(reinterpret_cast<const char32_t*>(note.constData()), note.size());
+}
+
+// The longest time in milliseconds the window went without a paint while the work ran: the
+// window asks for a paint again after each one, which it gets whenever the events are seen to.
+class PaintGaps final : public QObject {
+public:
+  explicit PaintGaps(QWidget* window) : m_window(window) {
+    qApp->installEventFilter(this);
+    m_since.start();
+    m_window->update();
+  }
+  ~PaintGaps() override { qApp->removeEventFilter(this); }
+  double longest() {
+    note();
+    return double(m_longest) / 1e6;
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched == m_window) {
+      note();
+      QMetaObject::invokeMethod(
+          m_window, [w = m_window] { w->update(); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+private:
+  void note() {
+    m_longest = std::max(m_longest, m_since.nsecsElapsed());
+    m_since.restart();
+  }
+  QWidget* m_window;
+  QElapsedTimer m_since;
+  qint64 m_longest = 0;
+};
+
+// The child run: the main window with the 2 MB note in lines among the Main Character's
+// notes and the report's Details shown, then Print ... until the print dialog is shown and
+// painted (it is cancelled); prints the nanoseconds.
+int printDialogRun(int argc, char** argv) {
+  BenchWidgets::SilentMessages messages;
+  Dialogs::install(&messages);
+  App app(argc, argv);
+  BenchWidgets::openApplication();
+  wStart* window = wStart::instance();
+  BenchDisplay::showAndWait(window);
+  Globals::nx->QNotes.at(0) = mixedNoteInLines();
+  window->tpMain->setCurrentIndex(PageNavigation::Report);
+  window->rgNX->setSelectedIndex(1);
+  QCoreApplication::processEvents();
+  QElapsedTimer clicked;
+  qint64 shown = -1;
+  HtmlView::setPrintDialog([&](QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    BenchWidgets::PaintCounter painted;
+    dialog.installEventFilter(&painted);
+    dialog.show();
+    while (painted.paints == 0 && clicked.elapsed() < 60000) QCoreApplication::processEvents();
+    shown = clicked.nsecsElapsed();
+    dialog.reject();
+    return false;
+  });
+  clicked.start();
+  window->Button2->click();
+  HtmlView::setPrintDialog({});
+  QTextStream(stdout) << shown << Qt::endl;
+  const qsizetype characters = window->nxHTML->document()->characterCount();
+  QTextStream(stderr) << "report of the 2 MB note in lines: " << characters << " characters\n";
+  for (const QString& message : std::as_const(messages.messages))
+    QTextStream(stderr) << "message: " << message << "\n";
+  delete window;
+  Dialogs::install(nullptr);
+  Globals::reset();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A child works on the display of the run that started it.
+  if (argc == 2 && qstrcmp(argv[1], "--print-dialog") == 0) {
+    BenchData::privateFolder(NARVEX_BENCH_RESOURCE_DIR);
+    return printDialogRun(argc, argv);
+  }
   const BenchDisplay display;
   if (qEnvironmentVariableIsEmpty("NARVEX_RESOURCES"))
     qputenv("NARVEX_RESOURCES", NARVEX_BENCH_RESOURCE_DIR);
@@ -191,6 +308,67 @@ int main(int argc, char** argv) {
   if (!fillOneLineValues(*Globals::db, nx, QStringLiteral("Mara"))) return 1;
   nx.QNotes.at(0) = BenchData::longText(kOneLineLength, false);
   measure(QStringLiteral("a note of 1,000,000 characters without line breaks"));
+
+  // A character's Motivation note of 2 MB in lines: the report's Details.
+  nx.QNotes.at(0) = QStringLiteral("A line of notes.");
+  const QString inLines = mixedNoteInLines();
+  if (!Globals::db
+           ->query(QStringLiteral("UPDATE NXCharacters SET NotesMotivation = ? WHERE "
+                                  "Characters_id = 1 AND Narvex_id = 1"),
+                   {inLines})
+           .exec()) {
+    out << "cannot prepare the note in lines\n";
+    return 1;
+  }
+  BenchFigures::Samples shown;
+  for (int i = 0; i < kRuns; ++i) shown.add(ms(showDetails(page)));
+  line(QStringLiteral("show report Details, 2 MB note in lines"), shown);
+  out << "report of the 2 MB note in lines (" << inLines.count(QLatin1Char('\n')) + 1
+      << " lines): " << page.nxHTML->document()->characterCount() << " characters, "
+      << page.nxHTML->document()->blockCount() << " paragraphs\n";
+  const QString notes = QStringLiteral("A line of notes.\nAnother line.\n").repeated(20);
+  if (!Globals::db
+           ->query(QStringLiteral("UPDATE NXCharacters SET NotesMotivation = ? WHERE "
+                                  "Characters_id = 1 AND Narvex_id = 1"),
+                   {notes})
+           .exec())
+    return 1;
+
+  // A note of 1,000,000 mixed-script characters printed, the window painted meanwhile.
+  nx.QNotes.at(0) = BenchData::mixedText(kOneLineLength);
+  showDetails(page);
+  BenchFigures::Samples printed;
+  BenchFigures::Samples gaps;
+  for (int i = 0; i < kRuns; ++i) {
+    PaintGaps watch(&window);
+    bool ok = false;
+    const qint64 ns = timed([&] { ok = page.nxHTML->printToPdf(pdf); });
+    printed.add(ok ? ms(ns) : -1);
+    gaps.add(ok ? watch.longest() : -1);
+  }
+  const QString mixedNote = QStringLiteral("1,000,000-character mixed-script note");
+  line(QStringLiteral("print report to PDF, ") + mixedNote, printed);
+  line(QStringLiteral("print report to PDF, ") + mixedNote + QStringLiteral(", longest paint gap"),
+       gaps);
+  out << "report of the " << mixedNote << ": " << page.nxHTML->document()->characterCount()
+      << " characters, PDF " << QFileInfo(pdf).size() << " bytes\n";
   Globals::db.reset();
+
+  // The print dialog of the main window, in fresh processes.
+  BenchFigures::Samples dialog;
+  for (int i = 0; i < kRuns; ++i) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--print-dialog")});
+    if (!child.waitForFinished(10 * 60 * 1000)) {
+      child.kill();
+      child.waitForFinished(5000);
+      continue;
+    }
+    bool ok = false;
+    const qint64 ns = child.readAllStandardOutput().trimmed().toLongLong(&ok);
+    dialog.add(ok && ns > 0 ? ms(ns) : -1);
+  }
+  line(QStringLiteral("print dialog shown, 2 MB note in lines"), dialog);
   return 0;
 }

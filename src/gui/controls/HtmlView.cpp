@@ -1,6 +1,9 @@
 #include "gui/controls/HtmlView.h"
 
+#include "gui/controls/BusyWork.h"
+
 #include "core/app/AppPaths.h"
+#include "core/app/Busy.h"
 #include "core/app/WebLinks.h"
 #include "core/pages/PageFiles.h"
 #include "core/projects/ProjectStore.h"
@@ -8,24 +11,31 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 bool isInside(const QString& path, const QString& folder) {
@@ -92,11 +102,17 @@ void splitLongParagraphs(QTextDocument& document) {
       from = text.at(end) == QChar::LineSeparator ? end + 1 : end;
     }
     // Parted from the last piece to the first, so that the places before stay where they are.
+    // A line end goes as a selection of its own: deleting it as a character has the toolkit
+    // look for the next place a cursor may stand, which analyses the whole paragraph, still
+    // unparted, anew for every line end (a 2 MB note in lines took a quarter of a minute).
     const int first = block.blockNumber();
     const int position = block.position();
     for (auto end = ends.crbegin(); end != ends.crend(); ++end) {
       cursor.setPosition(position + int(*end));
-      if (text.at(*end) == QChar::LineSeparator) cursor.deleteChar();
+      if (text.at(*end) == QChar::LineSeparator) {
+        cursor.setPosition(position + int(*end) + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+      }
       cursor.insertBlock();
     }
     const int last = first + int(ends.size());
@@ -227,7 +243,88 @@ QString HtmlView::showPage(const QString& page) {
   return path;
 }
 
-void HtmlView::printPage(QPagedPaintDevice* device) const { document()->print(device); }
+void HtmlView::printPage(QPagedPaintDevice* device) const {
+  // As the toolkit prints a document that is not paged itself: a copy laid out on the
+  // device's pages with margins of 2 cm and numbered at their feet. Laid out a few
+  // paragraphs at a time and printed a page at a time, saying how far it got, so that the
+  // windows are painted meanwhile (see core/app/Busy.h).
+  QMarginsF margins = device->pageLayout().margins(QPageLayout::Millimeter);
+  if (margins.isNull()) {
+    margins = QMarginsF(2, 2, 2, 2);
+    device->setPageMargins(margins, QPageLayout::Millimeter);
+  }
+  const QString preparing = QStringLiteral("Preparing the pages ...");
+  Busy::step(preparing);
+  QPainter painter(device);
+  if (!painter.isActive()) return;
+  QTextDocument* shown = document();
+  const std::unique_ptr<QTextDocument> copy(shown->clone(shown));
+  // Without a size until it is set up, so that it is laid out once, at the page's size: a
+  // change of its frame with a size lays out all of it at once.
+  copy->setPageSize(QSizeF(0, 0));
+  QAbstractTextDocumentLayout* layout = copy->documentLayout();
+  layout->setPaintDevice(device);
+  // The paragraphs keep the shapes of their text from the layout to the printing of their
+  // page, which would shape them anew: shaping text in many scripts is what printing it costs
+  // most of all (every emoji's picture is read again to measure it).
+  for (QTextBlock block = copy->begin(); block.isValid(); block = block.next())
+    block.layout()->setCacheEnabled(true);
+  Busy::step(preparing);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal screenDpiX = screen ? qRound(screen->logicalDotsPerInchX()) : 100;
+  const qreal screenDpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 100;
+  const int marginX = int(2 / 2.54 * screenDpiX);
+  const int marginY = int(2 / 2.54 * screenDpiY);
+  QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+  frame.setLeftMargin(marginX);
+  frame.setRightMargin(marginX);
+  frame.setTopMargin(marginY);
+  frame.setBottomMargin(marginY);
+  copy->rootFrame()->setFrameFormat(frame);
+  const QRectF body(0, 0, device->width(), device->height());
+  const QPointF numberAt(body.width() - marginX * device->logicalDpiX() / screenDpiX,
+                         body.height() - marginY * device->logicalDpiY() / screenDpiY +
+                             QFontMetrics(copy->defaultFont(), device).ascent() +
+                             5 * device->logicalDpiY() / 72.0);
+  copy->setPageSize(body.size());
+
+  // The layout goes on from where it stopped, as far as each paragraph asked for.
+  const auto saidBefore = [](QElapsedTimer& since) {
+    if (since.elapsed() < kPrintStepMs) return false;
+    since.restart();
+    return true;
+  };
+  QElapsedTimer since;
+  since.start();
+  for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+    layout->blockBoundingRect(block);
+    if (saidBefore(since)) Busy::step(preparing);
+  }
+  const int pages = copy->pageCount();
+  const QPageRanges ranges = device->pageRanges();
+  const int from = ranges.isEmpty() ? 1 : std::max(1, ranges.firstPage());
+  const int to = ranges.isEmpty() ? pages : std::min(pages, ranges.lastPage());
+  for (int page = from; page <= to; ++page) {
+    if (page > from && !device->newPage()) return;
+    if (page == from || saidBefore(since))
+      Busy::step(QStringLiteral("Printing page %1 of %2 ...").arg(page).arg(pages));
+    painter.save();
+    painter.translate(body.left(), body.top() - (page - 1) * body.height());
+    const QRectF view(0, (page - 1) * body.height(), body.width(), body.height());
+    painter.setClipRect(view);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = view;
+    // Black on the paper, whatever the screen's colours.
+    context.palette.setColor(QPalette::Text, Qt::black);
+    layout->draw(&painter, context);
+    painter.setClipping(false);
+    painter.setFont(copy->defaultFont());
+    const QString number = QString::number(page);
+    painter.drawText(qRound(numberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
+                     qRound(numberAt.y() + view.top()), number);
+    painter.restore();
+  }
+}
 
 void HtmlView::setPrintDialog(PrintDialog dialog) { printDialog() = std::move(dialog); }
 
@@ -236,11 +333,12 @@ bool HtmlView::print(bool showDialog, const QString& name) {
   printer.setDocName(name.isEmpty() ? titleOf(*document()) : printName(name));
   if (showDialog && !runPrintDialog(printer, this)) return false;
   if (!printer.isValid()) return false;
+  BusyWork busy(this);
   printPage(&printer);
   return printer.printerState() != QPrinter::Error;
 }
 
-bool HtmlView::printToPdf(const QString& path) const {
+bool HtmlView::printToPdf(const QString& path) {
   // A failed print leaves no half-written file and an existing one untouched.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
@@ -250,6 +348,7 @@ bool HtmlView::printToPdf(const QString& path) const {
     pdf.setCreator(QStringLiteral("Narvex"));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    BusyWork busy(this);
     printPage(&pdf);
   }
   if (file.size() <= 0) {

@@ -47,15 +47,21 @@ public:
   // The file of the page shown last.
   QString pageFile() const { return m_pageUrl.toLocalFile(); }
 
-  // Prints the document (to a printer or a PDF writer).
+  // Printing says at most this many milliseconds apart how far it got (see core/app/Busy.h).
+  static constexpr int kPrintStepMs = 100;
+
+  // Prints the document (to a printer or a PDF writer): from the first to the last page of
+  // the device's range, else all of them.
   void printPage(QPagedPaintDevice* device) const;
   // Prints the page it shows on the printer, after the print dialog when showDialog is
-  // set. False when the dialog is cancelled or the printer fails. name is the document's
+  // set, showing the busy display (gui/controls/BusyWork) with the page it prints. False when
+  // the dialog is cancelled or the printer fails. name is the document's
   // name for the print job and for the file a PDF printer proposes (made fit for a file
   // name); when empty, the page's title.
   bool print(bool showDialog, const QString& name = {});
-  // Prints the page it shows into a PDF file (A4). False when the file cannot be written.
-  bool printToPdf(const QString& path) const;
+  // Prints the page it shows into a PDF file (A4), as print does. False when the file cannot
+  // be written.
+  bool printToPdf(const QString& path);
 
   // What asks the user to set up the printer: true to print. The default is the
   // platform's print dialog; tests install their own. An empty hook restores the default.

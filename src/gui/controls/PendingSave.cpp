@@ -256,6 +256,12 @@ QString PendingSave::flushBeforeStep() {
   return fates.join(QStringLiteral("\n\n"));
 }
 
+bool PendingSave::anyPending() {
+  for (const QPointer<PendingSave>& save : alive())
+    if (save && save->isPending()) return true;
+  return false;
+}
+
 void PendingSave::settleAll(const QObject* within) {
   for (const QPointer<PendingSave>& save : alive())
     if (save && save->lies(within)) save->settle();

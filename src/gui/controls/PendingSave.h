@@ -71,6 +71,8 @@ public:
   // the step's own message says of it (why the writes failed and what becomes of the
   // typing), also when a failure of the same run was told before. Nothing is shown here.
   static QString flushBeforeStep();
+  // Whether any change waits to be written.
+  static bool anyPending();
 
   // Whether a failure, and one whose cause lasts, has been told in the run of failures
   // going on (tests put back what they changed).

@@ -98,7 +98,9 @@ void wStart::GetPanelHelpText(int page) {
 
 void wStart::Button2_Pressed() {
   // The report printed holds everything typed: what could not be written stops the print,
-  // and what was written since the report was shown comes in.
+  // and what was written since the report was shown comes in. Else the report shown is
+  // printed as it is: building a long one again held the print dialog back for seconds.
+  const bool typed = PendingSave::anyPending();
   if (const QString unsaved = PendingSave::flushBeforeStep(); !unsaved.isEmpty()) {
     Globals::MsgBox(QStringLiteral("The report was not printed"),
                     QStringLiteral("What you typed could not be saved, so the report would "
@@ -106,7 +108,7 @@ void wStart::Button2_Pressed() {
                         unsaved);
     return;
   }
-  GetPanelHelpText(PageNavigation::Report);
+  if (typed) GetPanelHelpText(PageNavigation::Report);
   // A PDF printer proposes the project's title as the file name.
   nxHTML->print(true, StoryTitle->text());
 }

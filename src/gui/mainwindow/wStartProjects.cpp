@@ -14,6 +14,7 @@
 #include "core/app/FileDialogs.h"
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
+#include "core/model/ExportBound.h"
 #include "core/model/Narvex.h"
 #include "core/model/NarvexImport.h"
 #include "core/projects/ProjectStore.h"
@@ -266,8 +267,34 @@ void wStart::ExportNarvex() {
                         QStringLiteral("\n\n") + unsaved);
     return;
   }
+  // The lengths of the stored texts tell of most exports too large to read back at once:
+  // such an export is refused before anything is read or built, naming what makes it large.
+  if (const ExportBound bound = ExportBound::of(Globals::nx->id);
+      bound.bytes > NarvexImport::maxFileBytes) {
+    QStringList longest;
+    for (const ExportBound::Text& text : bound.longest) {
+      if (text.bytes < (1 << 20) / 10) break;
+      QString named = text.what;
+      if (!text.owner.isEmpty())
+        named += QStringLiteral(" \u201c%1\u201d")
+                     .arg(OneLine::isolated(OneLine::fitted(text.owner, fontMetrics(), 200)));
+      longest
+          << QStringLiteral("%1 (%2 MB)").arg(named).arg(double(text.bytes) / (1 << 20), 0, 'f', 1);
+    }
+    QString explanation =
+        QStringLiteral(
+            "The export would be more than the %1 MB an import can read back: its "
+            "texts alone take %2 MB.")
+            .arg(NarvexImport::maxFileBytes >> 20)
+            .arg(double(bound.bytes) / (1 << 20), 0, 'f', 1);
+    if (!longest.isEmpty())
+      explanation += QStringLiteral(" The longest: %1.").arg(longest.join(QStringLiteral("; ")));
+    Globals::MsgBox(QStringLiteral("Narvex was not exported"), explanation);
+    return;
+  }
   // Reading a large project and making its file takes seconds, before the file is named:
-  // an export too large to read back is refused without asking for a name.
+  // an export too large to read back, which the bound above misses (a text with many
+  // characters the file writes longer), is refused without asking for a name.
   BusyWork busy(this);
   const ExportContent content = Globals::nx->CreateExport();
   const QString title = StoryTitle->text();

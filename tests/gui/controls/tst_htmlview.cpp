@@ -14,11 +14,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include <QTimer>
@@ -34,6 +38,9 @@ private slots:
   void opensOnlyWebLinks();
   void editMenuCopiesAndSelectsAll();
   void printsToPdf();
+  void longParagraphsArePartedWhole_data();
+  void longParagraphsArePartedWhole();
+  void printingShowsItsPages();
   void shortPageKeepsItsShapes_data();
   void shortPageKeepsItsShapes();
   void dragWrapsOnceItPauses_data();
@@ -143,6 +150,121 @@ void TestHtmlView::printsToPdf() {
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
   QVERIFY(file.readAll().startsWith("%PDF"));
+}
+
+void TestHtmlView::longParagraphsArePartedWhole_data() {
+  QTest::addColumn<QString>("text");
+  // Arabic, Hebrew, Chinese, a family of emoji joined by zero-width joiners, a letter with a
+  // combining accent and Latin: cut anywhere but between two characters as the reader sees
+  // them, a piece would show a broken letter or emoji.
+  const QStringList words{QStringLiteral("\u0645\u0631\u062d\u0628\u0627"),
+                          QStringLiteral("\u05e1\u05d9\u05e4\u05d5\u05e8"),
+                          QStringLiteral("\u706f\u5854\u5b88\u62a4\u8005"),
+                          QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+                          QStringLiteral("cafe\u0301"),
+                          QStringLiteral("keeper")};
+  const auto text = [&words](qsizetype length, const QString& blank, int lineLength) {
+    QString made;
+    QString line;
+    for (int i = 0; made.size() + line.size() < length; ++i) {
+      if (lineLength > 0 && line.size() >= lineLength) {
+        made += line + QLatin1Char('\n');
+        line.clear();
+      } else if (!line.isEmpty()) {
+        line += blank;
+      }
+      line += words.at(i % words.size());
+    }
+    return made + line;
+  };
+  QTest::newRow("in lines of 80") << text(60000, QStringLiteral(" "), 80);
+  QTest::newRow("one line with blanks") << text(35000, QStringLiteral(" "), 0);
+  QTest::newRow("one line without blanks") << text(35000, QString(), 0);
+}
+
+// A paragraph too long for the toolkit to lay out briskly is shown parted into pieces within
+// the bounds; the pieces hold every character of it once and in order, but the line ends
+// where it was parted, and each cut falls between two characters as the reader sees them.
+void TestHtmlView::longParagraphsArePartedWhole() {
+  QFETCH(QString, text);
+  const QString page = PageTemplate::FillPage(
+      QStringLiteral("Notes"),
+      QStringLiteral("<p>%1</p><p>After</p>")
+          .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
+  // The paragraph as the toolkit reads it, unparted.
+  QTextDocument read;
+  read.setHtml(page);
+  QString whole;
+  for (QTextBlock block = read.begin(); block.isValid(); block = block.next())
+    if (block.text().size() > whole.size()) whole = block.text();
+  QVERIFY(whole.size() >= text.size());
+  HtmlView view;
+  view.showPage(page);
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, whole);
+  qsizetype at = -1;
+  int pieces = 0;
+  for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
+    const QString piece = block.text();
+    if (at < 0) {
+      at = whole.indexOf(piece.first(std::min<qsizetype>(piece.size(), 20)));
+      if (at != 0 || piece.isEmpty()) {
+        at = -1;
+        continue;
+      }
+    }
+    if (at >= whole.size()) break;
+    ++pieces;
+    QVERIFY2(piece.size() <= HtmlView::kLongestParagraph, qPrintable(QString::number(pieces)));
+    QVERIFY(piece.count(QChar::LineSeparator) < HtmlView::kParagraphLines);
+    QCOMPARE(whole.sliced(at, piece.size()), piece);
+    at += piece.size();
+    if (at == whole.size()) break;
+    characters.setPosition(int(at));
+    QVERIFY2(characters.isAtBoundary(), qPrintable(QStringLiteral("cut at %1").arg(at)));
+    // The line end where it was parted goes.
+    if (whole.at(at) == QChar::LineSeparator) ++at;
+  }
+  QCOMPARE(at, whole.size());
+  QVERIFY2(pieces >= 3, qPrintable(QString::number(pieces)));
+  QVERIFY(view.document()->toPlainText().endsWith(QStringLiteral("After")));
+}
+
+// Printing says how far it got, page by page, in the busy display, and is gone when done.
+void TestHtmlView::printingShowsItsPages() {
+  QTemporaryDir dir;
+  HtmlView view;
+  view.resize(600, 400);
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  view.showPage(PageTemplate::FillPage(
+      QStringLiteral("Report"),
+      QStringLiteral("<p>%1</p>").arg(QStringLiteral("word ").repeated(12000))));
+  QStringList shown;
+  struct Watch final : QObject {
+    QStringList* shown = nullptr;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("lblBusyWhat")) {
+        const QString text = static_cast<QLabel*>(watched)->text();
+        if (shown->isEmpty() || shown->last() != text) *shown << text;
+      }
+      return false;
+    }
+  } watch;
+  watch.shown = &shown;
+  qApp->installEventFilter(&watch);
+  const bool printed = view.printToPdf(dir.filePath(QStringLiteral("report.pdf")));
+  qApp->removeEventFilter(&watch);
+  QVERIFY(printed);
+  QVERIFY2(shown.size() >= 2, qPrintable(shown.join(QLatin1Char('|'))));
+  QCOMPARE(shown.first(), QStringLiteral("Preparing the pages ..."));
+  static const QRegularExpression page(
+      QStringLiteral("^Printing page (\\d+) of (\\d+) \\.\\.\\.$"));
+  const QRegularExpressionMatch last = page.match(shown.last());
+  QVERIFY2(last.hasMatch(), qPrintable(shown.last()));
+  QVERIFY(last.captured(2).toInt() > 1);
+  QVERIFY(!QApplication::overrideCursor());
+  for (QWidget* w : QApplication::topLevelWidgets())
+    QVERIFY(w->objectName() != QLatin1String("BusyWork") || !w->isVisible());
 }
 
 void TestHtmlView::shortPageKeepsItsShapes_data() {

@@ -262,12 +262,15 @@ void TestWStartNavigation::reportChoiceAndPrint() {
   QVERIFY(shown().contains(QStringLiteral("Relationship Story")));
 
   // The print button asks through the print dialog, over the report view; cancelled,
-  // nothing is written.
+  // nothing is written. Without typing since, the report shown is printed as it is: it is
+  // not built again before the dialog (a long one took seconds).
   const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
+  const QString shownFile = m_window->nxHTML->pageFile();
   int asked = 0;
   bool cancel = false;
   HtmlView::setPrintDialog([&](QPrinter& printer, QWidget* parent) {
     ++asked;
+    if (m_window->nxHTML->pageFile() != shownFile) return false;
     if (parent != m_window->nxHTML || cancel) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);

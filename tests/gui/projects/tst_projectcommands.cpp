@@ -59,6 +59,8 @@ private slots:
   void refillShowsTheDefaultOrder();
   void exportImportRoundTrip();
   void exportRefusesWhatCannotBeReadBack();
+  void exportTooLargeRefusedBeforeItIsBuilt_data();
+  void exportTooLargeRefusedBeforeItIsBuilt();
   void exportProposesANameTheDiskTakes();
   void longWorkShowsThatItWorks_data();
   void longWorkShowsThatItWorks();
@@ -528,6 +530,78 @@ void TestProjectCommands::exportRefusesWhatCannotBeReadBack() {
   QVERIFY(!QFile::exists(path));
   QCOMPARE(m_messages->last().message, QStringLiteral("Narvex was not exported"));
   QVERIFY(m_messages->last().explanation.contains(QStringLiteral("import")));
+}
+
+void TestProjectCommands::exportTooLargeRefusedBeforeItIsBuilt_data() {
+  QTest::addColumn<int>("idea");        // characters of the story idea
+  QTest::addColumn<QString>("letter");  // the story idea's one letter
+  QTest::addColumn<int>("motivation");  // characters of Mara's Motivation notes
+  QTest::addColumn<QStringList>("work");
+  QTest::addColumn<QStringList>("told");  // what the explanation says; empty: exported
+  const QStringList built{QStringLiteral("Reading the project ..."),
+                          QStringLiteral("Preparing the export file ...")};
+  const int mb = 1 << 20;
+  QTest::newRow("texts over the bound: refused at once")
+      << 14 * mb << "x" << 20 * mb << QStringList()
+      << QStringList{QStringLiteral("its texts alone take 34.0 MB"),
+                     QStringLiteral("the Motivation notes of the character \u201cMara\u201d "
+                                    "(20.0 MB); the story idea (14.0 MB)")};
+  QTest::newRow("just under the bound: exported")
+      << 32 * mb - 64 * 1024 << "x" << 0
+      << built + QStringList{QStringLiteral("Writing the export file ...")} << QStringList();
+  // Each single quote is written twice: the file grows past what the bound tells.
+  QTest::newRow("written longer than stored: refused once built")
+      << 17 * mb << "'" << 0 << built
+      << QStringList{QStringLiteral("MB, more than the 32 MB an import can read back.")};
+}
+
+// An export too large for an import to read back is refused from the lengths of the stored
+// texts, before anything is read or built, and the message names the texts that make it
+// large; what the lengths cannot tell is refused once the file is built, and a project just
+// within the bound exports.
+void TestProjectCommands::exportTooLargeRefusedBeforeItIsBuilt() {
+  QFETCH(int, idea);
+  QFETCH(QString, letter);
+  QFETCH(int, motivation);
+  QFETCH(QStringList, work);
+  QFETCH(QStringList, told);
+  const qint64 id = save(QStringLiteral("Big"));
+  // Chosen while small; the texts grow in the database only.
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  QVERIFY(Globals::db
+              ->query(QStringLiteral("UPDATE Narvex SET SDIdea=printf('%.*c', ?, ?) WHERE id=?"),
+                      {idea, letter, id})
+              .exec());
+  if (motivation > 0)
+    QVERIFY(Globals::db
+                ->query(QStringLiteral("INSERT INTO NXCharacters (CharacterName, NotesMotivation, "
+                                       "Characters_id, Narvex_id) VALUES ('Mara', "
+                                       "printf('%.*c', ?, 'm'), 1, ?)"),
+                        {motivation, id})
+                .exec());
+  RecordingFileDialogs files;
+  const QString path = m_dir.filePath(QStringLiteral("large.js"));
+  files.choose(path);
+  m_messages->clear();
+  {
+    BusyWatch watch(m_window);
+    QVERIFY(UserInput::click(m_window->btnExport));
+    QCOMPARE(watch.texts, work);
+  }
+  exec(QStringLiteral("DELETE FROM NXCharacters"));
+  if (told.isEmpty()) {
+    QCOMPARE(m_messages->last().message, QStringLiteral("Narvex was exported"));
+    QCOMPARE(files.requests().size(), 1);
+    QVERIFY(QFileInfo(path).size() <= NarvexImport::maxFileBytes);
+    QFile::remove(path);
+    return;
+  }
+  QVERIFY(files.requests().isEmpty());
+  QVERIFY(!QFile::exists(path));
+  QCOMPARE(m_messages->messages(), QStringList{QStringLiteral("Narvex was not exported")});
+  for (const QString& part : told)
+    QVERIFY2(m_messages->last().explanation.contains(part),
+             qPrintable(m_messages->last().explanation));
 }
 
 void TestProjectCommands::failedListQueryEmptiesTheList() {
