@@ -18,4 +18,6 @@ void button(int number, bool down);
 bool typeCharacter(char32_t character);
 // Sends what was queued: the server has it when this returns.
 void send();
+// Closes the connection, before the display server ends (a later call opens it again).
+void close();
 }  // namespace XServerInput
