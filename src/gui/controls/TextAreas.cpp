@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -22,7 +23,7 @@
 #include <QTextEdit>
 #include <QVariant>
 
-#include <memory>
+#include <algorithm>
 
 namespace {
 // The text a widget was given, kept while the widget shows it in a form of its own.
@@ -235,22 +236,24 @@ Selected selectedOf(const QLineEdit* field, const QString& value) {
           keptPlace(field, value, start + field->selectedText().size())};
 }
 
-// A held field's menu of its own (right button, the menu key): Copy and Cut take what the
-// selection stands for, as their keys do.
+// A held field's menu of its own (right button, the menu key), as the toolkit's of a
+// read-only field: Copy, which takes what the selection stands for as its key does, and
+// Select All.
 void showHeldMenu(QLineEdit* field, const QContextMenuEvent* event) {
-  const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
-  for (QAction* action : menu->actions()) {
-    const QString name = action->objectName();
-    if (name == QLatin1String("edit-copy")) {
-      action->disconnect();
-      QObject::connect(action, &QAction::triggered, field, [field] { TextAreas::copy(field); });
-    } else if (name == QLatin1String("edit-cut")) {
-      action->disconnect();
-      action->setEnabled(TextAreas::takesCut(field));
-      QObject::connect(action, &QAction::triggered, field, [field] { TextAreas::cut(field); });
-    }
-  }
-  menu->exec(event->globalPos());
+  QMenu menu;
+  const auto item = [&menu](const char* name, const QString& text, QKeySequence::StandardKey key) {
+    QAction* action = menu.addAction(text + QLatin1Char('\t') +
+                                     QKeySequence(key).toString(QKeySequence::NativeText));
+    action->setObjectName(QLatin1String(name));
+    return action;
+  };
+  QAction* copy = item("edit-copy", QStringLiteral("&Copy"), QKeySequence::Copy);
+  copy->setEnabled(field->hasSelectedText());
+  QObject::connect(copy, &QAction::triggered, field, [field] { TextAreas::copy(field); });
+  menu.addSeparator();
+  QAction* all = item("select-all", QStringLiteral("Select All"), QKeySequence::SelectAll);
+  QObject::connect(all, &QAction::triggered, field, &QLineEdit::selectAll);
+  menu.exec(event->globalPos());
 }
 
 // Turns the writer's attempt to change a held value into the question whether it may be

@@ -39,7 +39,8 @@ void setReadOnly(QWidget* area, bool readOnly);
 // editable. False when the area holds nothing or the writer said no.
 bool offerLineBreaks(QWidget* area);
 
-// Copy and Cut of a one-line field, by their keys, from its own menu and from the Edit menu:
+// Copy and Cut of a one-line field, by their keys and from the Edit menu (Copy also from the
+// field's own menu):
 // the field's own, but of a held value they take all that the selection stands for, the
 // "…" that ends the start shown standing for the rest of the value; so a selection of all
 // of it takes the whole value. A cut takes that part out of the value kept, as an ordinary

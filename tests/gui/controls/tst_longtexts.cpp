@@ -35,13 +35,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <initializer_list>
@@ -674,6 +677,19 @@ void TestLongTexts::heldValueIsCopiedWholeAndCutForTyping() {
   field->setSelection(0, 5);
   QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(clipboard->text(), value.left(5));
+  // The field's own menu copies as the key does.
+  clipboard->clear();
+  field->selectAll();
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* copy = menu ? menu->findChild<QAction*>(QStringLiteral("edit-copy")) : nullptr;
+    if (copy) copy->trigger();
+    if (menu) menu->close();
+  });
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            field->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(field, &menuKey);
+  QCOMPARE(clipboard->text(), value);
 
   QVERIFY(hold());
   clipboard->clear();
