@@ -2,8 +2,9 @@
 
 // The machine-readable figures of a benchmark. narvex_bench runs every benchmark with
 // NARVEX_BENCH_FIGURES set and collects, from each, the lines "@figure <ms> <name>" and,
-// for a figure measured several times, "@spread <lowest ms> <highest ms> <runs> <name>"; a
-// benchmark run alone prints only its own report.
+// for a figure measured several times, "@spread <lowest ms> <highest ms> <runs> <name>", and for
+// a ratio of two figures measured side by side, "@ratio <median> <lowest> <highest> <runs>
+// <name>"; a benchmark run alone prints only its own report.
 #include <QString>
 #include <QTextStream>
 #include <QtGlobal>
@@ -16,6 +17,7 @@ namespace BenchFigures {
 inline constexpr char kEnvironment[] = "NARVEX_BENCH_FIGURES";
 inline constexpr char kPrefix[] = "@figure ";
 inline constexpr char kSpreadPrefix[] = "@spread ";
+inline constexpr char kRatioPrefix[] = "@ratio ";
 
 inline bool wanted() { return qEnvironmentVariableIsSet(kEnvironment); }
 
@@ -68,6 +70,15 @@ inline void figure(QTextStream& out, const QString& name, const Samples& s) {
   if (!wanted() || s.runs() < 2) return;
   out << kSpreadPrefix << QString::number(s.lowest(), 'f', 3) << ' '
       << QString::number(s.highest(), 'f', 3) << ' ' << s.runs() << ' ' << name << '\n';
+  out.flush();
+}
+
+// The ratios of runs side by side under their name, when narvex_bench asks for figures.
+inline void ratio(QTextStream& out, const QString& name, const Samples& s) {
+  if (!wanted() || s.runs() < 1) return;
+  out << kRatioPrefix << QString::number(s.median(), 'f', 3) << ' '
+      << QString::number(s.lowest(), 'f', 3) << ' ' << QString::number(s.highest(), 'f', 3) << ' '
+      << s.runs() << ' ' << name << '\n';
   out.flush();
 }
 

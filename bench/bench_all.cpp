@@ -6,11 +6,13 @@
 // their figures and prints each one as
 //   <name>: <ms> ms[ (<lowest> to <highest> ms over <n> runs)], ratio <r>
 // with r the figure (a median where it was measured several times) divided by the bare window's
-// cold start of this run. It also measures a bare main window with ten empty tabs the same way, the
-// reference of the application's own start: the start-up benchmark's main window is printed once
-// more with its ratio to that (goal: at most 1.5). Every window counts as shown once it is painted
-// and its event loop takes a key; the first line names the screen the windows showed on (see
-// BenchDisplay.h). Each benchmark can still be run alone.
+// cold start of this run; a ratio that a benchmark measured itself, of figures side by side (the
+// start-up benchmark's main window against a bare main window with ten empty tabs, goal: at most
+// 1.5), is printed as
+//   <name>: ratio <r> (<lowest> to <highest> over <n> runs)
+// Every window counts as shown once it is painted and its event loop takes a key; the first line
+// names the screen the windows showed on (see BenchDisplay.h). Each benchmark can still be run
+// alone.
 // Usage: narvex_bench
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -19,18 +21,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMainWindow>
 #include <QProcess>
-#include <QTabWidget>
 #include <QTextStream>
 #include <QWidget>
 
 namespace {
 constexpr int kBareRuns = 7;
 constexpr int kBenchmarkTimeoutMs = 15 * 60 * 1000;
-
-// The start-up benchmark's figure that the ten-tab window is the reference of.
-constexpr char kMainWindowFigure[] = "start-up, main window (a) servers refuse";
 
 // The benchmarks, in the order they run.
 const char* const kBenchmarks[] = {"narvex_bench_startup",  "narvex_bench_mainwindow",
@@ -41,22 +38,13 @@ const char* const kBenchmarks[] = {"narvex_bench_startup",  "narvex_bench_mainwi
 // to the next, and the main window's figure is set against the ten-tab reference.
 constexpr int kStartRuns = 7;
 
-// The child: shows a bare window (or a bare main window whose tab panel holds ten empty
-// pages) and prints the nanoseconds from the entry of its main function until then, the way
-// the other benchmarks measure their starts.
-int bareWindow(const QElapsedTimer& sinceStart, int argc, char** argv, bool tabs) {
+// The child: shows a bare window and prints the nanoseconds from the entry of its main function
+// until then, the way the other benchmarks measure their starts.
+int bareWindow(const QElapsedTimer& sinceStart, int argc, char** argv) {
   QApplication app(argc, argv);
-  QWidget plain;
-  QMainWindow main;
-  QWidget* window = &plain;
-  if (tabs) {
-    auto* panel = new QTabWidget(&main);
-    for (int i = 0; i < 10; ++i) panel->addTab(new QWidget(), QStringLiteral("Page %1").arg(i));
-    main.setCentralWidget(panel);
-    window = &main;
-  }
-  window->resize(1280, 1000);
-  BenchDisplay::showAndWait(window);
+  QWidget window;
+  window.resize(1280, 1000);
+  BenchDisplay::showAndWait(&window);
   QTextStream(stdout) << sinceStart.nsecsElapsed() << Qt::endl;
   return 0;
 }
@@ -84,6 +72,8 @@ struct Figure {
   double lowest = 0;
   double highest = 0;
   int runs = 1;
+  // A ratio the benchmark measured itself: ms, lowest and highest are ratios then.
+  bool ratio = false;
 };
 
 // Runs one benchmark and collects its figures. Its own error output (progress and platform
@@ -104,8 +94,15 @@ QList<Figure> runBenchmark(const QString& program, const QStringList& arguments)
   }
   const QString prefix = QLatin1String(BenchFigures::kPrefix);
   const QString spreadPrefix = QLatin1String(BenchFigures::kSpreadPrefix);
+  const QString ratioPrefix = QLatin1String(BenchFigures::kRatioPrefix);
   for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n')) {
-    if (line.startsWith(prefix)) {
+    if (line.startsWith(ratioPrefix)) {
+      // "<median> <lowest> <highest> <runs> <name>"
+      const QStringList parts = line.mid(ratioPrefix.size()).split(QLatin1Char(' '));
+      if (parts.size() > 4)
+        figures.append({parts.mid(4).join(QLatin1Char(' ')).trimmed(), parts.at(0).toDouble(),
+                        parts.at(1).toDouble(), parts.at(2).toDouble(), parts.at(3).toInt(), true});
+    } else if (line.startsWith(prefix)) {
       const QString rest = line.mid(prefix.size());
       const qsizetype space = rest.indexOf(QLatin1Char(' '));
       bool ok = false;
@@ -134,9 +131,7 @@ int main(int argc, char** argv) {
   sinceStart.start();
   // A child finds the display of the run that started it.
   if (argc == 2 && qstrcmp(argv[1], "--bare-window") == 0)
-    return bareWindow(sinceStart, argc, argv, false);
-  if (argc == 2 && qstrcmp(argv[1], "--ten-tabs") == 0)
-    return bareWindow(sinceStart, argc, argv, true);
+    return bareWindow(sinceStart, argc, argv);
 
   const BenchDisplay display;
   QCoreApplication app(argc, argv);
@@ -146,19 +141,11 @@ int main(int argc, char** argv) {
   out << "windows shown on " << display.description() << Qt::endl;
 
   const QString plainMode = QStringLiteral("--bare-window");
-  const QString tabsMode = QStringLiteral("--ten-tabs");
   bareColdStart(self, plainMode);  // loads the libraries into the caches: not counted
-  bareColdStart(self, tabsMode);
-  // The two references take turns, so that a change in the machine's load falls on both.
   BenchFigures::Samples bareRuns;
-  BenchFigures::Samples tabsRuns;
-  for (int i = 0; i < kBareRuns; ++i) {
-    bareRuns.add(bareColdStart(self, plainMode));
-    tabsRuns.add(bareColdStart(self, tabsMode));
-  }
+  for (int i = 0; i < kBareRuns; ++i) bareRuns.add(bareColdStart(self, plainMode));
   const double bare = bareRuns.median();
-  const double tenTabs = tabsRuns.median();
-  if (bare <= 0 || tenTabs <= 0) {
+  if (bare <= 0) {
     out << "bare window, cold start: failed\n";
     return 1;
   }
@@ -171,7 +158,6 @@ int main(int argc, char** argv) {
     return Figure{{}, s.median(), s.lowest(), s.highest(), s.runs()};
   };
   line(QStringLiteral("bare Qt window, cold start"), reference(bareRuns), bare);
-  line(QStringLiteral("bare Qt window with ten tabs, cold start"), reference(tabsRuns), bare);
 
   int failed = 0;
   for (const char* name : kBenchmarks) {
@@ -188,10 +174,14 @@ int main(int argc, char** argv) {
     const QList<Figure> figures = runBenchmark(program, arguments);
     if (figures.isEmpty()) ++failed;
     for (const Figure& f : figures) {
-      line(f.name, f, bare);
-      if (f.name == QLatin1String(kMainWindowFigure))
-        line(QStringLiteral("main window from start until it answers a key, against ten tabs"), f,
-             tenTabs);
+      if (f.ratio)
+        out << f.name << ": ratio " << QString::number(f.ms, 'f', 3)
+            << QStringLiteral(" (%1 to %2 over %3 runs)")
+                   .arg(QString::number(f.lowest, 'f', 3), QString::number(f.highest, 'f', 3))
+                   .arg(f.runs)
+            << Qt::endl;
+      else
+        line(f.name, f, bare);
     }
   }
   return failed == 0 ? 0 : 1;

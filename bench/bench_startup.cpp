@@ -1,31 +1,42 @@
 // Start-up benchmark: the time from the start of the program to the first window (the
-// start window) and to the main window, each shown as a user meets it (painted and taking
-// a key, see BenchDisplay.h), with
+// start window) and to the main window, each shown as a user meets it, with
 //   (a) statistics and update servers refusing connections,
 //   (b) both servers accepting connections and never answering,
 //   (c) a statistics server that sends one byte per second (the update server refusing),
 // each as the median of several runs (the cases taking turns) with their spread and as a ratio to
-// (a), on a real display server when there is one (see BenchDisplay.h). Every run is a
-// fresh process (this program started again with --scenario) over one data folder of its own, so
-// the user's own files are never touched; every message box is answered at once and counted. Usage:
+// (a), on a real display server when there is one (see BenchDisplay.h). The start window counts as
+// shown once painted and taking a key posted at its first paint; the main window once a letter
+// typed at its first paint into the story's title, through the display server's keyboard (see
+// BenchKeys.h), is painted in the field. Its reference, a bare main window with ten empty tabs
+// and a field on the first, measured the same way, starts in turn with case (a), so that a change
+// in the machine's load falls on both: the main window's ratio to it is the median of the ratios
+// of the runs side by side (goal: at most 1.5). Every run is a fresh process (this program
+// started again with --scenario) over one data folder of its own, so the user's own files are
+// never touched; every message box is answered at once and counted. Usage:
 // narvex_bench_startup [--runs N]
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
+#include "BenchKeys.h"
 
 #include "support/TestServers.h"
 
 #include "gui/app/App.h"
 #include "gui/app/wLogin.h"
+#include "gui/controls/nxTextField.h"
 #include "gui/mainwindow/wStart.h"
 
 #include "core/app/AppConfig.h"
 #include "core/app/Dialogs.h"
 #include "core/app/EncDecDB.h"
+#include "core/app/ProcessSetup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMap>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -50,8 +61,8 @@ public:
   int count = 0;
 };
 
-// Notes when the start window and the main window are shown: painted, and taking a key
-// posted at their first paint (see BenchDisplay.h). The run ends with the main window.
+// Notes when the start window and the main window are shown (see above). The run ends with the
+// main window.
 class PaintWatch final : public QObject {
 public:
   explicit PaintWatch(const QElapsedTimer& clock) : m_clock(clock) {}
@@ -67,25 +78,57 @@ protected:
             login, [this] { firstWindowMs = m_clock.elapsed(); });
         m_first->post();
       }
+    // The main window's next paint, in this pass, types the letter.
     if (!m_main)
-      if (auto* window = qobject_cast<wStart*>(watched)) {
-        m_main = std::make_unique<BenchDisplay::KeyProbe>(window, [this] {
+      if (auto* window = qobject_cast<wStart*>(watched))
+        m_main = std::make_unique<BenchKeys::TypeOnceShown>(window, window->StoryTitle, [this] {
           mainWindowMs = m_clock.elapsed();
           QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         });
-        m_main->post();
-      }
     return false;
   }
 
 private:
   const QElapsedTimer& m_clock;
   std::unique_ptr<BenchDisplay::KeyProbe> m_first;
-  std::unique_ptr<BenchDisplay::KeyProbe> m_main;
+  std::unique_ptr<BenchKeys::TypeOnceShown> m_main;
 };
+
+// One start of the reference: a bare main window with ten empty tabs and a field on the first,
+// shown as the main window is, measured from the entry of the process.
+int runReference(int argc, char** argv) {
+  QElapsedTimer clock;
+  clock.start();
+  qint64 shownMs = -1;
+  qint64 exitMs = -1;
+  {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    auto* panel = new QTabWidget(&window);
+    auto* first = new QWidget();
+    auto* field = new QLineEdit(first);
+    field->setGeometry(80, 60, 400, 22);
+    panel->addTab(first, QStringLiteral("Page 0"));
+    for (int i = 1; i < 10; ++i) panel->addTab(new QWidget(), QStringLiteral("Page %1").arg(i));
+    window.setCentralWidget(panel);
+    window.resize(1280, 1000);
+    const BenchKeys::TypeOnceShown typing(&window, field, [&shownMs, &clock] {
+      shownMs = clock.elapsed();
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    });
+    QTimer::singleShot(kGuardMs, &app, &QCoreApplication::quit);
+    window.show();
+    app.exec();
+    exitMs = clock.elapsed();
+  }
+  QTextStream(stdout) << "first=-1 main=" << shownMs << " exit=" << exitMs
+                      << " messages=0 display=" << int(BenchKeys::throughDisplay()) << "\n";
+  return 0;
+}
 
 // One start of the application, measured from the entry of the process.
 int runScenario(int argc, char** argv) {
+  if (qstrcmp(argv[2], "reference") == 0) return runReference(argc, argv);
   QElapsedTimer clock;
   clock.start();
   AnsweringMessages messages;
@@ -95,6 +138,7 @@ int runScenario(int argc, char** argv) {
   qint64 exitMs = -1;
   {
     // As the program's own start does.
+    ProcessSetup::prepare();
     EncDecDB::startOpening();
     App app(argc, argv);
     app.installEventFilter(&watch);
@@ -107,7 +151,8 @@ int runScenario(int argc, char** argv) {
   }
   Dialogs::install(nullptr);
   QTextStream(stdout) << "first=" << watch.firstWindowMs << " main=" << watch.mainWindowMs
-                      << " exit=" << exitMs << " messages=" << messages.count << "\n";
+                      << " exit=" << exitMs << " messages=" << messages.count
+                      << " display=" << int(BenchKeys::throughDisplay()) << "\n";
   return rc;
 }
 
@@ -115,6 +160,8 @@ struct Figures {
   QList<qint64> first, main, exit;
   int messages = 0;
   int failures = 0;
+  // A key was posted to a main window, not sent through the display server.
+  bool posted = false;
 };
 
 BenchFigures::Samples samples(const QList<qint64>& runs) {
@@ -169,6 +216,7 @@ void measure(const QString& scenario, Figures& f, const QProcessEnvironment& bas
     f.main << values.value(QStringLiteral("main"), -1);
     f.exit << values.value(QStringLiteral("exit"), -1);
     f.messages += static_cast<int>(values.value(QStringLiteral("messages")));
+    if (values.value(QStringLiteral("display")) == 0) f.posted = true;
   }
 }
 
@@ -201,12 +249,18 @@ int main(int argc, char** argv) {
   out << "windows shown on " << display.description() << "\n";
   Figures warmUp;
   measure(QStringLiteral("refused"), warmUp, base);  // installs the database: not counted
-  // The cases take turns, so that a change in the machine's load falls on all of them.
-  Figures a, b, c;
+  measure(QStringLiteral("reference"), warmUp, base);
+  // The cases take turns, so that a change in the machine's load falls on all of them; the
+  // reference starts right after (a), whose ratio to it each pair gives.
+  Figures a, b, c, tenTabs;
+  BenchFigures::Samples ratios;
   for (int i = 0; i < runs; ++i) {
     measure(QStringLiteral("refused"), a, base);
+    measure(QStringLiteral("reference"), tenTabs, base);
     measure(QStringLiteral("silent"), b, base);
     measure(QStringLiteral("drip"), c, base);
+    if (a.main.last() > 0 && tenTabs.main.last() > 0)
+      ratios.add(double(a.main.last()) / double(tenTabs.main.last()));
   }
   const qint64 firstA = median(a.first);
   const qint64 mainA = median(a.main);
@@ -227,6 +281,22 @@ int main(int argc, char** argv) {
       BenchFigures::figure(out, QStringLiteral("start-up, ") + QLatin1String(what) + name, s);
     }
   }
+  const BenchFigures::Samples referenceRuns = samples(tenTabs.main);
+  out << "bare Qt window with ten tabs, cold start: " << median(tenTabs.main) << " ms"
+      << BenchFigures::spreadText(referenceRuns) << "\n";
+  BenchFigures::figure(out, QStringLiteral("bare Qt window with ten tabs, cold start"),
+                       referenceRuns);
+  const QString against =
+      QStringLiteral("main window from start until it answers a key, against ten tabs");
+  out << against << ": ratio " << QString::number(ratios.median(), 'f', 2) << " ("
+      << QString::number(ratios.lowest(), 'f', 2) << " to "
+      << QString::number(ratios.highest(), 'f', 2) << " over " << ratios.runs()
+      << " runs side by side; goal: at most 1.5)\n";
+  BenchFigures::ratio(out, against, ratios);
+  out << (a.posted || tenTabs.posted
+              ? "keys posted to the main windows (no X display): they skip the display server, "
+                "no reference\n"
+              : "keys typed into the main windows through the X server's keyboard (XTest)\n");
   bool met = true;
   for (const Figures* f : {&b, &c}) {
     met = met && median(f->first) <= firstA * 12 / 10 + 1 &&
@@ -234,7 +304,7 @@ int main(int argc, char** argv) {
   }
   out << "runs per case: " << runs << ", update time-out: " << updateTimeoutMs << " ms\n";
   out << "message boxes shown: " << a.messages + b.messages + c.messages
-      << ", failed runs: " << a.failures + b.failures + c.failures << "\n";
+      << ", failed runs: " << a.failures + b.failures + c.failures + tenTabs.failures << "\n";
   out << "goal (first window within 1.2x of (a), main window within (a) + update time-out): "
       << (met ? "met" : "NOT met") << "\n";
   return 0;

@@ -1,23 +1,31 @@
 // Typing benchmark: a note of 2 MB (in lines, with misspelt words that spell checking
 // marks, as a writer's notes are) in a weaving card, in an act card and in the Main
 // Character's notes of an open project, each typed into through the main window a key at a
-// time at the end of the note. Each key is timed from its press until the note has painted
-// it and the window answers the next event:
+// time at the end of the note, the keys coming as a writer's do: through the X server's
+// keyboard on an X display (see BenchKeys.h). Each key is timed from the moment it is sent
+// until the note has painted its echo and the window answers the next event:
 //   - keys back to back (the median of kKeys);
-//   - keys that follow a pause just longer than the one after which a card's note is
-//     written, so that the key comes while that write runs (the median of kPauses), timed
-//     from the moment the key is pressed;
-// goal: at most 10 ms a key. The write of a card's note once typing pauses (which the key
-// after a pause waits for) is timed on its own, the median over both cards' notes: goal at
-// most 50 ms on a quiet machine.
+//   - keys that follow a pause (the median of kPauses), each sent the moment the pause has
+//     ended and set off the write of a card's note, so that it comes while that write runs,
+//     as the writer's next key does; in the Main Character's notes, which the pause writes
+//     nowhere, just after the pause;
+// goal: at most 10 ms a key, and at most 50 ms for a key that comes while the write runs. The
+// write of a card's note once typing pauses is also timed on its own, the median over both
+// cards' notes: goal at most 50 ms on a quiet machine. Last, keys typed into the story's title
+// holding a value of a million characters in mixed scripts, which the first key lets Narvex
+// cut (the median of kKeys after that one): goal at most 50 ms a key.
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
+#include "BenchKeys.h"
 #include "BenchWidgets.h"
 
 #include "gui/app/App.h"
 #include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
+#include "gui/controls/TextAreas.h"
+#include "gui/controls/TypedText.h"
+#include "gui/controls/nxTextField.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
 #include "gui/mainwindow/wStart.h"
@@ -27,6 +35,7 @@
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
+#include "core/app/ProcessSetup.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
 #include "core/text/SpellChecker.h"
@@ -34,7 +43,7 @@
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -43,13 +52,12 @@
 #include <QTimer>
 
 namespace {
-using BenchWidgets::PaintCounter;
 using BenchWidgets::SilentMessages;
 
 constexpr int kKeys = 40;
 constexpr int kPauses = 8;
 constexpr int kWrites = 8;
-// A pause after which the note's write has begun when the next key comes.
+// After a pause this long a key comes all the same, where no write is set off.
 constexpr int kPauseMs = PendingSave::PauseMs + 50;
 constexpr qsizetype kNoteBytes = 2 * 1000 * 1000;
 
@@ -69,30 +77,62 @@ qint64 project(Db& db) {
   return card.exec() ? id : 0;
 }
 
-// One key typed into the area as the keyboard gives it, pressedNs on the clock being the
-// moment the writer pressed it; the nanoseconds from then until the area has painted it and
-// the window answers the next event.
-qint64 typeKey(QAbstractScrollArea* area, QChar key, const QElapsedTimer& clock, qint64 pressedNs) {
-  PaintCounter counter;
-  area->viewport()->installEventFilter(&counter);
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(key));
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QString(key));
-  QCoreApplication::sendEvent(area, &press);
-  QCoreApplication::sendEvent(area, &release);
-  BenchWidgets::waitPainted(counter, clock, clock.elapsed() + 60000);
-  area->viewport()->removeEventFilter(&counter);
-  return clock.nsecsElapsed() - pressedNs;
+// One key typed into the area (which has the keyboard); the milliseconds from the moment it
+// is sent until its echo is painted and the window answers the next event, -1 without an echo.
+double typeKey(QWidget* area, QChar key) {
+  BenchKeys::Echo echo(area->window());
+  QElapsedTimer sent;
+  sent.start();
+  BenchKeys::type(area, key);
+  return echo.wait() ? double(sent.nsecsElapsed()) / 1e6 : -1;
 }
 
-// Runs the event loop until the clock reads untilNs, as it runs while the writer pauses:
-// the write that the pause sets off runs meanwhile, and may run past it.
-void pauseUntil(const QElapsedTimer& clock, qint64 untilNs) {
-  const qint64 left = (untilNs - clock.nsecsElapsed()) / 1000000;
-  if (left <= 0) return;
-  QEventLoop loop;
-  QTimer::singleShot(int(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-  loop.exec();
-}
+// Sends a key the moment the pause after typing ends: when a pause's timer runs out and sets
+// off its write (the key then waits in the display server's queue until the write is done, as
+// a writer's does), else kPauseMs after it was made.
+class KeyAfterPause final : public QObject {
+public:
+  KeyAfterPause(QAbstractScrollArea* area, QChar key) : m_area(area), m_key(key) {
+    for (QTimer* pause : area->window()->findChildren<QTimer*>(QStringLiteral("typingPause")))
+      pause->installEventFilter(this);
+    m_late.setSingleShot(true);
+    m_late.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_late, &QTimer::timeout, this, [this] { send(); });
+    m_late.start(kPauseMs);
+  }
+  // The milliseconds from the key's sending until its echo; -1 without one.
+  double wait() {
+    BenchKeys::Echo echo(m_area->window());
+    QEventLoop loop;
+    QObject::connect(&m_late, &QTimer::timeout, &loop, &QEventLoop::quit);
+    m_quit = &loop;
+    if (!m_sent.isValid()) loop.exec();
+    m_quit = nullptr;
+    return echo.wait() ? double(m_sent.nsecsElapsed()) / 1e6 : -1;
+  }
+
+protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    // Before the timer's own handling: the write runs right after this.
+    if (event->type() == QEvent::Timer) send();
+    return false;
+  }
+
+private:
+  void send() {
+    if (m_sent.isValid()) return;
+    m_late.stop();
+    m_sent.start();
+    BenchKeys::type(m_area, m_key);
+    if (m_quit) m_quit->quit();
+  }
+
+  QAbstractScrollArea* m_area;
+  QChar m_key;
+  QTimer m_late;
+  QElapsedTimer m_sent;
+  QEventLoop* m_quit = nullptr;
+};
 
 struct Typed {
   BenchFigures::Samples keys;
@@ -117,21 +157,18 @@ Typed typeInto(QAbstractScrollArea* area, bool writes) {
     typed.text += key;
     return key;
   };
-  QElapsedTimer clock;
-  clock.start();
-  for (int i = 0; i < kKeys; ++i)
-    typed.keys.add(double(typeKey(area, next(), clock, clock.nsecsElapsed())) / 1e6);
+  for (int i = 0; i < kKeys; ++i) typed.keys.add(typeKey(area, next()));
   for (int i = 0; i < kPauses; ++i) {
-    const qint64 pressed = clock.nsecsElapsed() + qint64(kPauseMs) * 1000000;
-    pauseUntil(clock, pressed);
-    typed.afterPause.add(double(typeKey(area, next(), clock, pressed)) / 1e6);
+    KeyAfterPause key(area, next());
+    typed.afterPause.add(key.wait());
   }
   if (!writes) return typed;
   for (int i = 0; i < kWrites; ++i) {
-    for (int k = 0; k < 3; ++k) typeKey(area, next(), clock, clock.nsecsElapsed());
-    const qint64 start = clock.nsecsElapsed();
+    for (int k = 0; k < 3; ++k) typeKey(area, next());
+    QElapsedTimer write;
+    write.start();
     PendingSave::flushAll();
-    typed.writes.add(double(clock.nsecsElapsed() - start) / 1e6);
+    typed.writes.add(double(write.nsecsElapsed()) / 1e6);
   }
   return typed;
 }
@@ -149,7 +186,10 @@ QString ms(double value) { return QString::number(value, 'f', 2); }
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program's start does.
+  ProcessSetup::prepare();
   const BenchDisplay display;
+  const BenchKeys::Closing keys;
   const QTemporaryDir& data = BenchData::privateFolder(NARVEX_BENCH_RESOURCES);
   QTextStream out(stdout);
   out << "windows shown on " << display.description() << "\n";
@@ -171,6 +211,11 @@ int main(int argc, char** argv) {
 
   wStart* window = wStart::instance();
   BenchDisplay::showAndWait(window);
+  out << BenchKeys::howSent() << "\n";
+  if (!BenchKeys::activate(window)) {
+    out << "the window did not get the keyboard\n";
+    return 1;
+  }
   window->ClearFields(true);
   Globals::nx->id = id;
   window->DBDisplayProject();
@@ -188,10 +233,30 @@ int main(int argc, char** argv) {
 
   window->tpMain->setCurrentIndex(PageNavigation::MainCharacter);
   const Typed mainCharacter = typeInto(window->QMCNotes, false);
+  // As a save takes them.
+  TypedText::takeAll();
   const bool modelTook = Globals::nx->QNotes[0].toString().endsWith(mainCharacter.text);
   SpellChecker::setShared(nullptr);
-  if (!weavingStored || !actStored || !modelTook) {
-    out << "the keys did not reach the stored notes\n";
+
+  // The story's title holds a value of a million characters in mixed scripts, longer than the
+  // field takes; the first key asks whether it may be cut (answered yes), the others go in.
+  window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+  QLineEdit* title = window->StoryTitle;
+  TextAreas::setPlainText(title, BenchData::mixedText(1000 * 1000));
+  title->setFocus();
+  QCoreApplication::processEvents();
+  typeKey(title, QLatin1Char('t'));
+  BenchFigures::Samples valueKeys;
+  QString typedIntoValue;
+  for (int i = 0; i < kKeys; ++i) {
+    const QChar key = QLatin1Char("typing"[i % 6]);
+    typedIntoValue += key;
+    valueKeys.add(typeKey(title, key));
+  }
+  const bool valueTook = TextAreas::plainText(title).endsWith(typedIntoValue);
+  if (!weavingStored || !actStored || !modelTook || !valueTook) {
+    out << "the keys did not reach the stored notes (weaving " << weavingStored << ", act card "
+        << actStored << ", Main Character " << modelTook << ", title " << valueTook << ")\n";
     return 1;
   }
 
@@ -207,8 +272,8 @@ int main(int argc, char** argv) {
     const QString name = QStringLiteral("2 MB ") + QLatin1String(note.name);
     out << "type in a " << name << ": " << ms(note.typed.keys.median()) << " ms a key"
         << BenchFigures::spreadText(note.typed.keys) << " (goal: at most 10)\n";
-    out << "  a key after a pause of " << kPauseMs << " ms: " << ms(note.typed.afterPause.median())
-        << " ms" << BenchFigures::spreadText(note.typed.afterPause) << " (goal: at most 10)\n";
+    out << "  a key that comes as the pause ends: " << ms(note.typed.afterPause.median()) << " ms"
+        << BenchFigures::spreadText(note.typed.afterPause) << " (goal: at most 50)\n";
     if (note.typed.writes.runs() > 0)
       out << "  the note written once typing pauses: " << ms(note.typed.writes.median()) << " ms"
           << BenchFigures::spreadText(note.typed.writes) << "\n";
@@ -216,6 +281,11 @@ int main(int argc, char** argv) {
     BenchFigures::figure(out, QStringLiteral("type after a pause in a ") + name,
                          note.typed.afterPause);
   }
+  const QString valueName =
+      QStringLiteral("type in a one-line value of 1,000,000 mixed-script characters, cut");
+  out << valueName << ": " << ms(valueKeys.median()) << " ms a key"
+      << BenchFigures::spreadText(valueKeys) << " (goal: at most 50)\n";
+  BenchFigures::figure(out, valueName, valueKeys);
   out << "write after a typing pause, 2 MB note: " << ms(writes.median()) << " ms"
       << BenchFigures::spreadText(writes) << " (goal: at most 50 on a quiet machine)\n";
   BenchFigures::figure(out, QStringLiteral("write after a typing pause, 2 MB note"), writes);

@@ -12,9 +12,14 @@ struct CloseDisplay {
   void operator()(Display* display) const { XCloseDisplay(display); }
 };
 
+std::unique_ptr<Display, CloseDisplay>& connection() {
+  static std::unique_ptr<Display, CloseDisplay> connection;
+  return connection;
+}
+
 Display* display() {
-  static const std::unique_ptr<Display, CloseDisplay> connection{XOpenDisplay(nullptr)};
-  return connection.get();
+  if (!connection()) connection().reset(XOpenDisplay(nullptr));
+  return connection().get();
 }
 
 void key(KeyCode code, bool down) { XTestFakeKeyEvent(display(), code, down ? 1 : 0, CurrentTime); }
@@ -74,3 +79,5 @@ bool XServerInput::toScreen(unsigned long window, int x, int y, int& screenX, in
   XSetErrorHandler(previous);
   return same != 0;
 }
+
+void XServerInput::close() { connection().reset(); }

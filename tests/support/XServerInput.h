@@ -23,4 +23,6 @@ unsigned long focusWindow();
 // The point of the screen, in the server's pixels, where a point of the window lies now;
 // false when the window is gone.
 bool toScreen(unsigned long window, int x, int y, int& screenX, int& screenY);
+// Closes the connection, before the display server ends (a later call opens it again).
+void close();
 }  // namespace XServerInput

@@ -1,5 +1,7 @@
 #include "gui/app/MainMenuBar.h"
 
+#include "gui/controls/TextAreas.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -36,8 +38,9 @@ EditState stateOf(QWidget* w) {
     const bool sel = le->hasSelectedText();
     const bool rw = !le->isReadOnly();
     const bool secret = le->echoMode() != QLineEdit::Normal;
+    // A held value is read-only, yet Cut takes it (TextAreas).
     s = {le->isUndoAvailable() && rw,
-         sel && rw && !secret,
+         TextAreas::takesCut(le),
          sel && !secret,
          clipText && rw,
          sel && rw,
@@ -189,9 +192,9 @@ void MainMenuBar::runEdit(QAction* action) {
     if (action == EditUndo)
       le->undo();
     else if (action == EditCut)
-      le->cut();
+      TextAreas::cut(le);
     else if (action == EditCopy)
-      le->copy();
+      TextAreas::copy(le);
     else if (action == EditPaste)
       le->paste();
     else if (action == EditClear)

@@ -6,16 +6,24 @@
 #include "core/text/OneLine.h"
 #include "core/text/Paragraphs.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace {
 // The text a widget was given, kept while the widget shows it in a form of its own.
@@ -107,10 +115,14 @@ bool cannotTake(const QWidget* area, const QString& text) {
 }
 
 // What the text the widget holds becomes when the writer lets it change: a text area's
-// text with line breaks added, a field's value cut to as much as the field takes.
+// text with line breaks added, a field's value cut to its start of TextAreas::kCutValue
+// characters. A field lays out its whole value at every key, and tens of thousands of
+// characters in Arabic, Chinese or emoji take it a good part of a second: so short a start
+// takes keys at once, and leaves room to type.
 QString takenForm(const QWidget* area, const QString& text) {
   if (isTextArea(area)) return Paragraphs::broken(text);
-  return text.left(Paragraphs::wholeCharacters(text, fieldMax(area)));
+  return text.left(
+      Paragraphs::wholeCharacters(text, std::min(TextAreas::kCutValue, fieldMax(area))));
 }
 
 // What the widget shows of a text it holds. A field lays out the whole of what it is given,
@@ -156,6 +168,16 @@ void release(QWidget* area) {
   area->setProperty(kOwnToolTip, QVariant());
 }
 
+// Gives the widget the text as the writer's change, which its owner hears of and saves as
+// after typing, also where the widget shows what it showed before (a field that holds a
+// value still and shows the same start of it).
+void changeTo(QWidget* area, const QString& text) {
+  const QString shown = ownText(area);
+  TextAreas::setPlainText(area, text);
+  if (auto* field = qobject_cast<QLineEdit*>(area); field && field->text() == shown)
+    emit field->textChanged(field->text());
+}
+
 // Asks the writer whether the held text may take the form it can be changed in (takenForm):
 // a text area's text with the line breaks it is shown with, a field's value cut. On yes the
 // widget takes that as an ordinary change (which its owner saves) and becomes editable.
@@ -178,23 +200,60 @@ bool offerShownForm(QWidget* area) {
                          "This value has %1 characters, more than a one-line field "
                          "takes (%2).")
                          .arg(number(kept.size()), number(fieldMax(area)));
-    dialog.Explanation = QStringLiteral(
-        "It is kept whole as long as you leave it as it is, and only its start is shown. To "
-        "change it, let Narvex cut it to as much of its start as the field takes; the rest of "
-        "the value is then gone.");
+    dialog.Explanation =
+        QStringLiteral(
+            "It is kept whole as long as you leave it as it is, and only its start is "
+            "shown. To change it, let Narvex cut it to its first %1 characters; the "
+            "rest of the value is then gone.")
+            .arg(number(TextAreas::kCutValue));
     dialog.ActionButton.Caption = QStringLiteral("Cut the Value");
   }
   dialog.CancelButton.Visible = true;
   if (dialog.ShowModal() != &dialog.ActionButton) return false;
   // The text takes the added breaks or the cut and nothing else: its own line ends stay as
   // they are.
-  const QString shown = ownText(area);
-  TextAreas::setPlainText(area, takenForm(area, kept));
-  // A field tells of no change when it is given the text it shows already: its owner hears
-  // of the change as after typing.
-  if (auto* field = qobject_cast<QLineEdit*>(area); field && field->text() == shown)
-    emit field->textChanged(field->text());
+  changeTo(area, takenForm(area, kept));
   return true;
+}
+
+// Where a place in the start a held field shows lies in the value it keeps: the "…" that
+// ends the start stands for the rest of the value.
+qsizetype keptPlace(const QLineEdit* field, const QString& kept, qsizetype place) {
+  const QString shown = field->text();
+  const bool cut = shown.size() < kept.size() && shown.endsWith(OneLine::kEllipsis);
+  return cut && place >= shown.size() ? kept.size() : std::min(place, kept.size());
+}
+
+// The part of the value a field holds that its selection stands for, from and to.
+struct Selected {
+  qsizetype from = 0;
+  qsizetype to = 0;
+};
+Selected selectedOf(const QLineEdit* field, const QString& value) {
+  const qsizetype start = field->selectionStart();
+  if (start < 0) return {};
+  return {keptPlace(field, value, start),
+          keptPlace(field, value, start + field->selectedText().size())};
+}
+
+// A held field's menu of its own (right button, the menu key), as the toolkit's of a
+// read-only field: Copy, which takes what the selection stands for as its key does, and
+// Select All.
+void showHeldMenu(QLineEdit* field, const QContextMenuEvent* event) {
+  QMenu menu;
+  const auto item = [&menu](const char* name, const QString& text, QKeySequence::StandardKey key) {
+    QAction* action = menu.addAction(text + QLatin1Char('\t') +
+                                     QKeySequence(key).toString(QKeySequence::NativeText));
+    action->setObjectName(QLatin1String(name));
+    return action;
+  };
+  QAction* copy = item("edit-copy", QStringLiteral("&Copy"), QKeySequence::Copy);
+  copy->setEnabled(field->hasSelectedText());
+  QObject::connect(copy, &QAction::triggered, field, [field] { TextAreas::copy(field); });
+  menu.addSeparator();
+  QAction* all = item("select-all", QStringLiteral("Select All"), QKeySequence::SelectAll);
+  QObject::connect(all, &QAction::triggered, field, &QLineEdit::selectAll);
+  menu.exec(event->globalPos());
 }
 
 // Turns the writer's attempt to change a held value into the question whether it may be
@@ -211,9 +270,22 @@ protected:
       showWiderStart(field);
       return false;
     }
+    if (event->type() == QEvent::ContextMenu) {
+      showHeldMenu(field, static_cast<const QContextMenuEvent*>(event));
+      return true;
+    }
     bool change = false;
     if (event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<const QKeyEvent*>(event);
+      // Copy and Cut take the whole of what the selection stands for.
+      if (key->matches(QKeySequence::Copy)) {
+        TextAreas::copy(field);
+        return true;
+      }
+      if (key->matches(QKeySequence::Cut)) {
+        TextAreas::cut(field);
+        return true;
+      }
       change = key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
                TextLimit::changesText(key);
     } else if (event->type() == QEvent::InputMethod) {
@@ -301,3 +373,35 @@ void TextAreas::setReadOnly(QWidget* area, bool readOnly) {
 }
 
 bool TextAreas::offerLineBreaks(QWidget* area) { return isTextArea(area) && offerShownForm(area); }
+
+void TextAreas::copy(QLineEdit* field) {
+  if (!field) return;
+  if (!isHeld(field)) {
+    field->copy();
+    return;
+  }
+  const QString kept = plainText(field);
+  const Selected part = selectedOf(field, kept);
+  if (part.to > part.from)
+    QGuiApplication::clipboard()->setText(kept.sliced(part.from, part.to - part.from));
+}
+
+void TextAreas::cut(QLineEdit* field) {
+  if (!field || !takesCut(field)) return;
+  if (!isHeld(field)) {
+    field->cut();
+    return;
+  }
+  // The part goes to the clipboard whole, and out of the value; what is left is held
+  // again when it is still longer than the field takes.
+  QString kept = plainText(field);
+  const Selected part = selectedOf(field, kept);
+  QGuiApplication::clipboard()->setText(kept.sliced(part.from, part.to - part.from));
+  kept.remove(part.from, part.to - part.from);
+  changeTo(field, kept);
+}
+
+bool TextAreas::takesCut(const QLineEdit* field) {
+  if (!field || !field->hasSelectedText() || field->echoMode() != QLineEdit::Normal) return false;
+  return isHeld(field) ? !field->property(kOwnReadOnly).toBool() : !field->isReadOnly();
+}

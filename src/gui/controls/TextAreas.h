@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 // Plain text of the text areas and one-line fields of the pages, whichever text widget
@@ -20,6 +21,11 @@ class QWidget;
 // change (it is read-only and says why in its tool tip), and plainText() answers the text
 // kept, so that what is stored goes back unchanged.
 namespace TextAreas {
+// The start a held one-line value is cut to once the writer lets it change (at most the
+// field's maximum length), between whole characters: a field takes keys into so short a
+// value at once, also in scripts that are slow to lay out, and has room for more.
+inline constexpr qsizetype kCutValue = 1000;
+
 QString plainText(const QWidget* area);
 // Sets the text as an ordinary change of the widget's text; a widget holds a text it
 // cannot take whole (see above) and lets go of one it held.
@@ -32,4 +38,17 @@ void setReadOnly(QWidget* area, bool readOnly);
 // yes the area takes them as an ordinary change (which its owner saves) and becomes
 // editable. False when the area holds nothing or the writer said no.
 bool offerLineBreaks(QWidget* area);
+
+// Copy and Cut of a one-line field, by their keys and from the Edit menu (Copy also from the
+// field's own menu):
+// the field's own, but of a held value they take all that the selection stands for, the
+// "…" that ends the start shown standing for the rest of the value; so a selection of all
+// of it takes the whole value. A cut takes that part out of the value kept, as an ordinary
+// change (which the field's owner saves); what is left stays held while it is still longer
+// than the field takes.
+void copy(QLineEdit* field);
+void cut(QLineEdit* field);
+// True when cut() takes the selection: there is one, and the field takes changes (a held
+// value takes them when its field does of its own).
+bool takesCut(const QLineEdit* field);
 }  // namespace TextAreas

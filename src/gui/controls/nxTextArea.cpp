@@ -1,12 +1,13 @@
 #include "gui/controls/nxTextArea.h"
 
 #include "gui/controls/TextAreas.h"
+#include "gui/controls/TypedText.h"
 
 #include "core/controls/ModelBinding.h"
 
 nxTextArea::nxTextArea(QWidget* parent) : LimitedPlainTextEdit(parent) {
   // setPlainText signals a change even when the new text equals the old one.
-  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+  TypedText::follow(this, [this] {
     ModelBinding::storeText(NXArrayName, NXArrayIDX, text());
     emit TextChanged();
   });

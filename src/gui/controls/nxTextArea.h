@@ -3,8 +3,9 @@
 #include "gui/controls/LimitedTextEdit.h"
 
 // A multi-line text area whose every text change, typed or set by code, goes into
-// the open model's array NXArrayName ("StoryData") at element NXArrayIDX. A text with a
-// paragraph longer than the area takes is held (TextAreas): the model gets it unchanged.
+// the open model's array NXArrayName ("StoryData") at element NXArrayIDX (typing once the
+// area loses the focus, see TypedText). A text with a paragraph longer than the area takes
+// is held (TextAreas): the model gets it unchanged.
 class nxTextArea final : public LimitedPlainTextEdit {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(nxTextArea)

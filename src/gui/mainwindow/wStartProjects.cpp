@@ -6,6 +6,7 @@
 #include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
+#include "gui/controls/TypedText.h"
 #include "gui/controls/nxTextField.h"
 #include "gui/projects/StoryDataPage.h"
 
@@ -154,6 +155,8 @@ void wStart::btnAddUpdate_Pressed() {
   // miss it.
   const QString unsaved = PendingSave::flushBeforeStep();
   if (m_projectGone) return;
+  // The notes typed last reach the model that is saved.
+  TypedText::takeAll();
   if (!unsaved.isEmpty()) {
     Globals::MsgBox(QStringLiteral("The project was not saved"),
                     QStringLiteral("What you typed could not be saved, so the save stopped.") +
@@ -218,6 +221,7 @@ void wStart::btnExport_Pressed() {
     return;
   }
   // A project never saved that the writer has put something into: the import clears it.
+  TypedText::takeAll();
   if (Globals::nx->holdsTyping(TextAreas::plainText(taPremise))) {
     MessageDialog dialog;
     const DialogButton* pressed = Globals::mf->MsgDlg(

@@ -14,6 +14,7 @@
 #include "core/questions/ThroughlineChecks.h"
 #include "gui/controls/PagePopover.h"
 #include "gui/controls/TextAreas.h"
+#include "gui/controls/TypedText.h"
 #include "gui/controls/wSPJInfo.h"
 #include "gui/questions/DynamicsAnswers.h"
 
@@ -79,7 +80,7 @@ MainCharacterPage::MainCharacterPage(QWidget* page) : Page(page, PageNavigation:
 
   tabOrder({QMCNotes, btnPromptDynamicsMC, btnExamplesMCDynamics});
 
-  connect(QMCNotes, &QPlainTextEdit::textChanged, this, &MainCharacterPage::QMCNotes_TextChanged);
+  TypedText::follow(QMCNotes, [this] { QMCNotes_TextChanged(); });
   for (nxSBTNAnswerMC* button : sbtnMainCharacter) {
     connect(button, &SegmentedButton::Pressed, this,
             [this, button](int segment) { sbtnMainCharacter_Pressed(button->Index(), segment); });

@@ -14,6 +14,7 @@
 #include "core/questions/ThroughlineChecks.h"
 #include "gui/controls/PagePopover.h"
 #include "gui/controls/TextAreas.h"
+#include "gui/controls/TypedText.h"
 #include "gui/controls/wSPJInfo.h"
 #include "gui/questions/DynamicsAnswers.h"
 
@@ -80,8 +81,7 @@ OverallStoryPage::OverallStoryPage(QWidget* page) : Page(page, PageNavigation::O
 
   tabOrder({QStoryNotes, btnPromptDynamicsOS, btnExamplesOSDynamics});
 
-  connect(QStoryNotes, &QPlainTextEdit::textChanged, this,
-          &OverallStoryPage::QStoryNotes_TextChanged);
+  TypedText::follow(QStoryNotes, [this] { QStoryNotes_TextChanged(); });
   for (nxSBTNAnswerPlot* button : sbtnPlot) {
     connect(button, &SegmentedButton::Pressed, this,
             [this, button](int segment) { sbtnPlot_Pressed(button->Index(), segment); });

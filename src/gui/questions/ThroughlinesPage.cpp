@@ -3,6 +3,7 @@
 #include "gui/controls/BigScreenLabel.h"
 #include "gui/controls/RectangleFrame.h"
 #include "gui/controls/TextAreas.h"
+#include "gui/controls/TypedText.h"
 #include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/questions/nxBtnStoryExamples.h"
@@ -164,8 +165,7 @@ ThroughlinesPage::ThroughlinesPage(QWidget* page) : Page(page, PageNavigation::T
     connect(button, &SegmentedButton::Pressed, this,
             [this, button](int segment) { sbtnOverall_Pressed(button->Index(), segment); });
   }
-  connect(QProblemNotes, &QPlainTextEdit::textChanged, this,
-          &ThroughlinesPage::QProblemNotes_TextChanged);
+  TypedText::follow(QProblemNotes, [this] { QProblemNotes_TextChanged(); });
   QProblemNotes->installEventFilter(this);
   connect(popThroughline, &QComboBox::currentIndexChanged, this,
           &ThroughlinesPage::popThroughline_SelectionChanged);

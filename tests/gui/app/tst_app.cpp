@@ -7,6 +7,7 @@
 #include "gui/app/App.h"
 #include "gui/app/MainMenuBar.h"
 #include "gui/app/wLogin.h"
+#include "gui/controls/TextAreas.h"
 
 #include "core/app/AppPaths.h"
 #include "core/app/Db.h"
@@ -54,6 +55,7 @@ private slots:
   void quitKeyFromAnyWindow();
   void editActionsWorkOnFocusedField();
   void editItemsActOnTheFieldWhileTheBarHasTheFocus();
+  void editItemsTakeAHeldValueWhole();
   void logoCache();
   void fileQuitEndsTheRun();
 
@@ -369,6 +371,39 @@ void TestApp::editItemsActOnTheFieldWhileTheBarHasTheFocus() {
   QTest::mouseClick(bar->EditMenu, Qt::LeftButton, {},
                     bar->EditMenu->actionGeometry(bar->EditSelectAll).center());
   QCOMPARE(line->selectedText(), QStringLiteral("Hello world"));
+}
+
+// A field that holds a value longer than it takes shows only its start, read-only: Copy and Cut
+// of the Edit menu take the whole value all the same, and Cut leaves the field empty.
+void TestApp::editItemsTakeAHeldValueWhole() {
+  MainMenuBar* bar = MainMenuBar::instance();
+  QWidget window;
+  auto* line = new QLineEdit(&window);
+  line->resize(200, 22);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  line->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), line);
+  const QString value = QString::fromUtf8("灯塔 😀 keeper ").repeated(4000);
+  TextAreas::setPlainText(line, value);
+  QVERIFY(TextAreas::isHeld(line));
+  const auto openMenu = [bar] {
+    bar->EditMenu->popup(QPoint(0, 0));
+    bar->EditMenu->hide();
+  };
+
+  bar->EditSelectAll->trigger();
+  openMenu();
+  QVERIFY(bar->EditCopy->isEnabled());
+  QVERIFY(bar->EditCut->isEnabled());
+  bar->EditCopy->trigger();
+  QCOMPARE(QGuiApplication::clipboard()->text(), value);
+  QGuiApplication::clipboard()->clear();
+  bar->EditCut->trigger();
+  QCOMPARE(QGuiApplication::clipboard()->text(), value);
+  QCOMPARE(TextAreas::plainText(line), QString());
+  QVERIFY(!TextAreas::isHeld(line));
 }
 
 void TestApp::logoCache() {

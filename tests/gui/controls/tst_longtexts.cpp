@@ -35,13 +35,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <initializer_list>
@@ -143,6 +146,7 @@ private slots:
   void heldFieldShowsAStartOfItsWidth();
   void changeKeepsEveryOtherCharacter_data();
   void changeKeepsEveryOtherCharacter();
+  void heldValueIsCopiedWholeAndCutForTyping();
 
 private:
   std::optional<ProcessState> m_state;
@@ -512,12 +516,12 @@ void TestLongTexts::fieldsKeepValuesTheyCannotShow() {
   window->btnAddUpdate->click();
   QCOMPARE(stored(), before);
 
-  // Said yes: the value is cut to as much of its start as the field takes (up to the last
-  // whole character) and takes typing from then on.
+  // Said yes: the value is cut to its start of TextAreas::kCutValue characters (up to the
+  // last whole character) and takes typing from then on.
   m_messages->clear();
   window->tpMain->setCurrentIndex(4);
   window->tpNarrative->setCurrentIndex(2);
-  const QString cut = incident.left(incidentField->maxLength() - 1);
+  const QString cut = incident.left(TextAreas::kCutValue);
   typeInto(incidentField, MessageService::Answer::Action);
   QCOMPARE(m_messages->entries().size(), 1);
   QVERIFY(!TextAreas::isHeld(incidentField));
@@ -535,7 +539,7 @@ void TestLongTexts::fieldsKeepValuesTheyCannotShow() {
 // A field lays out all it is given, and tens of thousands of characters in Arabic, Chinese
 // or emoji take it a second or more: a held value shows only the start its width can show,
 // a longer one once the field grows, without a change anyone hears of; the value's cut keeps
-// as much as the field takes.
+// a start that the field edits at once.
 void TestLongTexts::heldFieldShowsAStartOfItsWidth_data() {
   QTest::addColumn<QString>("words");
   QTest::newRow("Latin") << QStringLiteral("The keeper counts the stairs again. ");
@@ -574,7 +578,7 @@ void TestLongTexts::heldFieldShowsAStartOfItsWidth() {
   field.setFocus();
   QTest::keyClick(&field, Qt::Key_A);
   QCOMPARE(m_messages->entries().size(), 1);
-  const QString cut = value.left(Paragraphs::wholeCharacters(value, field.maxLength()));
+  const QString cut = value.left(Paragraphs::wholeCharacters(value, TextAreas::kCutValue));
   QCOMPARE(TextAreas::plainText(&field), cut);
   QCOMPARE(field.text(), cut);
   QVERIFY(!TextAreas::isHeld(&field));
@@ -639,6 +643,76 @@ void TestLongTexts::changeKeepsEveryOtherCharacter() {
   Query q = db.query(QStringLiteral("SELECT CAST(%1 AS BLOB) FROM Narvex WHERE id=1").arg(column));
   QVERIFY(q.next());
   QCOMPARE(q.value(0).toByteArray(), (text + QLatin1Char('x')).toUtf8());
+}
+
+// A held value in mixed scripts: Ctrl+A and Ctrl+C copy the whole value (not the start shown
+// with its "…"), and so does Ctrl+X, which takes it out of the field; a selection that ends
+// before the "…" copies only what it covers. Let cut, the value keeps a start short enough
+// for the field to take the letters typed next, all of them.
+void TestLongTexts::heldValueIsCopiedWholeAndCutForTyping() {
+  // Arabic, Chinese, emoji (a family joined by zero-width joiners), Latin, Hebrew.
+  const QString words = QString::fromUtf8(
+      "\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 "
+      "\u706f\u5854\u5b88\u62a4\u8005 \U0001F600\U0001F30D keeper \u05e1\u05d9\u05e4\u05d5\u05e8 "
+      "\U0001F468\u200D\U0001F469\u200D\U0001F467 1948 ");
+  const QString value = words.repeated(100000 / words.size());
+  QWidget window;
+  auto* field = new QLineEdit(&window);
+  field->setGeometry(10, 10, 300, 22);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QSignalSpy changed(field, &QLineEdit::textChanged);
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const auto hold = [field, &value] {
+    TextAreas::setPlainText(field, value);
+    field->setFocus();
+    return TextAreas::isHeld(field) && field->text().size() < value.size();
+  };
+
+  QVERIFY(hold());
+  clipboard->clear();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(clipboard->text(), value);
+  field->setSelection(0, 5);
+  QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(clipboard->text(), value.left(5));
+  // The field's own menu copies as the key does.
+  clipboard->clear();
+  field->selectAll();
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* copy = menu ? menu->findChild<QAction*>(QStringLiteral("edit-copy")) : nullptr;
+    if (copy) copy->trigger();
+    if (menu) menu->close();
+  });
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            field->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(field, &menuKey);
+  QCOMPARE(clipboard->text(), value);
+
+  QVERIFY(hold());
+  clipboard->clear();
+  changed.clear();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+  QCOMPARE(clipboard->text(), value);
+  QCOMPARE(TextAreas::plainText(field), QString());
+  QVERIFY(!TextAreas::isHeld(field));
+  QCOMPARE(changed.count(), 1);
+  QCOMPARE(m_messages->entries().size(), 0);
+
+  QVERIFY(hold());
+  m_messages->queue(MessageService::Answer::Action);
+  QTest::keyClick(field, Qt::Key_End);
+  QTest::keyClick(field, Qt::Key_Z);
+  QCOMPARE(m_messages->entries().size(), 1);
+  const QString cut = value.left(Paragraphs::wholeCharacters(value, TextAreas::kCutValue));
+  QCOMPARE(TextAreas::plainText(field), cut);
+  QVERIFY(!TextAreas::isHeld(field));
+  QTest::keyClicks(field, QStringLiteral("abcdefghij"));
+  QCOMPARE(TextAreas::plainText(field), cut + QStringLiteral("abcdefghij"));
+  QCOMPARE(m_messages->entries().size(), 1);
 }
 
 QTEST_MAIN(TestLongTexts)

@@ -13,6 +13,7 @@
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
+#include "gui/controls/nxTextArea.h"
 #include "gui/controls/wSPJInfo.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/questions/ThroughlinesPage.h"
@@ -62,6 +63,8 @@ private slots:
   void constructFromThePage_data();
   void constructFromThePage();
   void answerPressesAndNotes();
+  void typedNotesReachTheModelAsTheWriterMovesOn_data();
+  void typedNotesReachTheModelAsTheWriterMovesOn();
 
 private:
   std::optional<ProcessState> m_state;
@@ -328,6 +331,52 @@ void TestThroughlineCascade::answerPressesAndNotes() {
   QCOMPARE(Globals::nx->QNotes[0].toString(), QStringLiteral("mc"));
   QCOMPARE(Globals::nx->QNotes[1].toString(), QString());
   QCOMPARE(Globals::nx->QNotes[2].toString(), QStringLiteral("tl"));
+}
+
+// A notes area of the pages hands its text to the model without copying a long note at every
+// key: what the writer types reaches the model once the focus leaves the area, and at once
+// when the project is saved with the focus still in it; a text set by code at once.
+void TestThroughlineCascade::typedNotesReachTheModelAsTheWriterMovesOn_data() {
+  QTest::addColumn<int>("page");
+  QTest::addColumn<int>("area");  // 0 to 2 the notes of QNotes, 3 the story idea
+  QTest::newRow("Main Character notes") << 1 << 0;
+  QTest::newRow("Overall Story notes") << 2 << 1;
+  QTest::newRow("Throughlines notes") << 3 << 2;
+  QTest::newRow("story idea") << 0 << 3;
+}
+
+void TestThroughlineCascade::typedNotesReachTheModelAsTheWriterMovesOn() {
+  QFETCH(int, page);
+  QFETCH(int, area);
+  QPlainTextEdit* const areas[] = {m_window->QMCNotes, m_window->QStoryNotes,
+                                   m_window->QProblemNotes, m_window->StoryIdea};
+  QPlainTextEdit* notes = areas[area];
+  const auto model = [area] {
+    return (area < 3 ? Globals::nx->QNotes.at(std::size_t(area)) : Globals::nx->StoryData.at(1))
+        .toString();
+  };
+  m_window->tpMain->setCurrentIndex(page);
+  m_window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(m_window));
+  m_window->btnAddUpdate->setFocus();
+  notes->setPlainText(QStringLiteral("Set"));
+  QCOMPARE(model(), QStringLiteral("Set"));
+
+  notes->setFocus();
+  QTRY_VERIFY(notes->hasFocus());
+  notes->moveCursor(QTextCursor::End);
+  QTest::keyClicks(notes, QStringLiteral(" typed"));
+  QCOMPARE(notes->toPlainText(), QStringLiteral("Set typed"));
+  QCOMPARE(model(), QStringLiteral("Set"));
+  m_window->btnAddUpdate->setFocus();
+  QCOMPARE(model(), QStringLiteral("Set typed"));
+
+  notes->setFocus();
+  QTRY_VERIFY(notes->hasFocus());
+  QTest::keyClicks(notes, QStringLiteral(" again"));
+  m_window->btnAddUpdate->click();
+  QCOMPARE(model(), QStringLiteral("Set typed again"));
+  QVERIFY(notes->hasFocus());
 }
 
 QTEST_MAIN(TestThroughlineCascade)
