@@ -12,7 +12,11 @@
 // it, and that press and its release go on to where the writer pressed as the display
 // delivers them, so a field takes the focus, a button is pressed once, a tab is chosen,
 // whether press and release come apart or together (a touchpad's tap). A press on the
-// control that opened it only closes it. While it shows it has the keys; Escape closes it.
+// control that opened it only closes it. While it shows it has the keys; Escape closes it,
+// also where its window has taken the keys back. It closes as well when its window moves or
+// changes state (minimised, maximised, restored), which the display server tells the program
+// of without a press, and when the program loses the keys to another application: it never
+// stays behind on the screen, away from its control.
 // Closed by Escape or by the program, it gives the focus back to the control that opened it;
 // closed by a press elsewhere, the focus is where that press put it, and never left on the
 // opener, so keys typed next do not press the opener again.
@@ -67,20 +71,26 @@ signals:
   void Closing();
 
 protected:
-  // Watches the program's presses while the popover shows.
+  // Watches the program's presses and keys, and the window it belongs to, while the popover
+  // shows; Escape closes it, which has no close button of its own.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // Escape closes the popover, which has no close button of its own.
-  void keyPressEvent(QKeyEvent* event) override;
 
 private:
+  // The window the popover belongs to: the one that holds its control.
+  QWidget* ownerWindow() const;
+
   // The control the popover was opened from.
   QPointer<QWidget> m_opener;
   // The widget whose press outside closed the popover; none while it is open, and none when
   // it closed otherwise.
   QPointer<QWidget> m_pressed;
+  // Where the window it belongs to stood when it showed.
+  QPoint m_windowAt;
+  // Whether it closed as its window was minimised or another application took the keys.
+  bool m_away = false;
 };
 
 // Where each opener of a prompt shows its popover: the height it sets (0: the window's
