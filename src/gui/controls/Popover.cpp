@@ -117,8 +117,13 @@ void Popover::placeWindow(QWidget* window, QWidget* anchor, int facing,
   if (!area.isEmpty()) window->resize(window->size().boundedTo(area.size()));
   QRect clear;
   if (anchor) {
+    QList<QWidget*> kept = keepClear.always;
+    for (const char* name : kWindowCommands)
+      if (auto* command = anchor->window()->findChild<QWidget*>(QLatin1String(name));
+          command && !kept.contains(command))
+        kept << command;
     const QRect frame = anchor->window()->frameGeometry();
-    const QList<QRect> always = seenParts(keepClear.always);
+    const QList<QRect> always = seenParts(kept);
     const QList<QRect> all = always + seenParts(keepClear.rather);
     if (!all.isEmpty()) clear = placeClear(anchorRect, window->size(), facing, all, frame, area);
     // Where no room is free of all, what must stay in view does, and the anchor with it: the

@@ -37,8 +37,10 @@ public:
   // Shows the popover beside anchor, as placeWindow places it, and gives it the keys.
   void showPopover(QWidget* anchor, int facing, const KeepClear& keepClear = {});
   // Places a top-level window that is about to show beside anchor on the side the facing code
-  // names, made no larger than the available part of the anchor's screen. Where keepClear
-  // names widgets, the window covers none of them where the screen has a room for it of
+  // names, made no larger than the available part of the anchor's screen. It keeps the
+  // commands of the anchor's window (kWindowCommands) in view as if keepClear named them
+  // always. Where keepClear names widgets, the window covers none of them where the screen
+  // has a room for it of
   // kLeastClearSize (see placeClear). Where it has none, the window covers none of the
   // widgets in always nor the anchor, shrunk into the room that shows most of it (at least
   // kLeastShrunkSize); only where there is none of that either does it stand beside the
@@ -56,6 +58,9 @@ public:
   static QRect placeClear(const QRect& anchor, const QSize& size, int facing,
                           const QList<QRect>& keepClear, const QRect& window, const QRect& screen,
                           QSize least = kLeastClearSize);
+  // The object names of the window's commands, which the writer presses next whatever a
+  // popover shows: save (Insert! / Update!), Delete ... and Export ....
+  static constexpr const char* kWindowCommands[] = {"btnAddUpdate", "btnDelete", "btnExport"};
   // The least size a popover takes to stay clear of what the writer needs.
   static constexpr QSize kLeastClearSize{320, 160};
   // The least size it shrinks to in order to leave in view what the writer uses while
