@@ -33,6 +33,10 @@ class Window final : public QWidget {
 public:
   Window() {
     setWindowTitle(QStringLiteral("Busy work"));
+    // Kept from a window manager, which holds a press on a window back for its own bindings
+    // and hands it on in its own time: the click comes to the program in the order the X
+    // server sent it, before the marks that follow it (MarkWatch).
+    setWindowFlag(Qt::X11BypassWindowManagerHint);
     resize(700, 500);
     button = new QPushButton(QStringLiteral("Work"), this);
     button->setGeometry(20, 20, 120, 30);
