@@ -400,7 +400,9 @@ void ctCharacter::Button1_Pressed() {
   input.team = rgTeam->selectedIndex();
   if (QRadioButton* radio = rgTeam->button(input.team)) input.teamCaption = radio->text();
   for (int i = 0; i < kCharacterTraitCount; ++i) input.traits[i] = btnCharacterTrait[i]->text();
-  openPagePopover<wSPJInfo>(Button1, PopoverPlacements::Character, CharacterPrompt::Page(input));
+  // The character's notes the answer goes into stay in view, and the button.
+  openPagePopover<wSPJInfo>(Button1, PopoverPlacements::Character, CharacterPrompt::Page(input), {},
+                            {{Button1, tpDimension}, {}});
 }
 
 bool ctCharacter::eventFilter(QObject* watched, QEvent* event) {

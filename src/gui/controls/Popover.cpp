@@ -117,8 +117,13 @@ void Popover::placeWindow(QWidget* window, QWidget* anchor, int facing,
   if (!area.isEmpty()) window->resize(window->size().boundedTo(area.size()));
   QRect clear;
   if (anchor) {
+    QList<QWidget*> kept = keepClear.always;
+    for (const char* name : kWindowCommands)
+      if (auto* command = anchor->window()->findChild<QWidget*>(QLatin1String(name));
+          command && !kept.contains(command))
+        kept << command;
     const QRect frame = anchor->window()->frameGeometry();
-    const QList<QRect> always = seenParts(keepClear.always);
+    const QList<QRect> always = seenParts(kept);
     const QList<QRect> all = always + seenParts(keepClear.rather);
     if (!all.isEmpty()) clear = placeClear(anchorRect, window->size(), facing, all, frame, area);
     // Where no room is free of all, what must stay in view does, and the anchor with it: the
@@ -141,7 +146,13 @@ void Popover::showPopover(QWidget* anchor, int facing, const KeepClear& keepClea
   activateWindow();
 }
 
+QWidget* Popover::ownerWindow() const {
+  if (m_opener) return m_opener->window();
+  return parentWidget() ? parentWidget()->window() : nullptr;
+}
+
 void Popover::showEvent(QShowEvent* event) {
+  if (const QWidget* owner = ownerWindow()) m_windowAt = owner->pos();
   qApp->installEventFilter(this);
   QWidget::showEvent(event);
 }
@@ -152,11 +163,48 @@ void Popover::hideEvent(QHideEvent* event) {
 }
 
 bool Popover::eventFilter(QObject* watched, QEvent* event) {
-  // A press that ends a double click comes to the widgets as a double click.
-  const bool press =
-      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-  if (!press || !watched->isWidgetType() || !isVisible())
-    return QWidget::eventFilter(watched, event);
+  if (!isVisible()) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::ApplicationStateChange:
+      // Another application has the keys: the popover does not stay over its windows.
+      if (QGuiApplication::applicationState() != Qt::ApplicationActive) {
+        m_away = true;
+        close();
+      }
+      return QWidget::eventFilter(watched, event);
+    case QEvent::Move:
+    case QEvent::WindowStateChange:
+      // Its window moved, or was minimised, maximised or restored, mostly through the window
+      // manager's frame, whose presses the program never sees: the popover would stand where
+      // the window was.
+      if (const QWidget* owner = ownerWindow();
+          watched == owner &&
+          (event->type() == QEvent::WindowStateChange || owner->pos() != m_windowAt)) {
+        m_away = owner->isMinimized();
+        close();
+      }
+      return QWidget::eventFilter(watched, event);
+    case QEvent::KeyPress:
+      // Escape closes the popover wherever the keys are, in its window too when that has taken
+      // them back; a menu that drops down, a question asked and another popover keep their own.
+      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched->isWidgetType()) {
+        const QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (window == this ||
+            (window->windowType() != Qt::Popup && !qobject_cast<const Popover*>(window) &&
+             !QApplication::activeModalWidget())) {
+          close();
+          return true;
+        }
+      }
+      return QWidget::eventFilter(watched, event);
+    case QEvent::MouseButtonPress:
+    // A press that ends a double click comes to the widgets as a double click.
+    case QEvent::MouseButtonDblClick:
+      break;
+    default:
+      return QWidget::eventFilter(watched, event);
+  }
+  if (!watched->isWidgetType()) return QWidget::eventFilter(watched, event);
   auto* pressed = static_cast<QWidget*>(watched);
   // A press on the popover itself, in a menu or list that drops down (which closes itself),
   // or in a question asked while the popover shows leaves it open.
@@ -175,9 +223,11 @@ bool Popover::eventFilter(QObject* watched, QEvent* event) {
 void Popover::closeEvent(QCloseEvent* event) {
   emit Closing();
   if (m_opener && !m_pressed) {
-    // Closed by Escape or by the program: the writer goes on at the control that opened it.
+    // Closed by Escape or by the program: the writer goes on at the control that opened it,
+    // at once, or when the window takes the keys again where it was minimised or another
+    // application has them (which it does not take from them).
     if (m_opener->isVisible()) {
-      m_opener->window()->activateWindow();
+      if (!m_away) m_opener->window()->activateWindow();
       m_opener->setFocus(Qt::OtherFocusReason);
     }
   } else if (m_opener && m_pressed != m_opener && !m_opener->isAncestorOf(m_pressed)) {
@@ -189,12 +239,4 @@ void Popover::closeEvent(QCloseEvent* event) {
       m_opener->window()->setFocus(Qt::MouseFocusReason);
   }
   QWidget::closeEvent(event);
-}
-
-void Popover::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }

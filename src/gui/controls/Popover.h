@@ -12,7 +12,11 @@
 // it, and that press and its release go on to where the writer pressed as the display
 // delivers them, so a field takes the focus, a button is pressed once, a tab is chosen,
 // whether press and release come apart or together (a touchpad's tap). A press on the
-// control that opened it only closes it. While it shows it has the keys; Escape closes it.
+// control that opened it only closes it. While it shows it has the keys; Escape closes it,
+// also where its window has taken the keys back. It closes as well when its window moves or
+// changes state (minimised, maximised, restored), which the display server tells the program
+// of without a press, and when the program loses the keys to another application: it never
+// stays behind on the screen, away from its control.
 // Closed by Escape or by the program, it gives the focus back to the control that opened it;
 // closed by a press elsewhere, the focus is where that press put it, and never left on the
 // opener, so keys typed next do not press the opener again.
@@ -33,8 +37,10 @@ public:
   // Shows the popover beside anchor, as placeWindow places it, and gives it the keys.
   void showPopover(QWidget* anchor, int facing, const KeepClear& keepClear = {});
   // Places a top-level window that is about to show beside anchor on the side the facing code
-  // names, made no larger than the available part of the anchor's screen. Where keepClear
-  // names widgets, the window covers none of them where the screen has a room for it of
+  // names, made no larger than the available part of the anchor's screen. It keeps the
+  // commands of the anchor's window (kWindowCommands) in view as if keepClear named them
+  // always. Where keepClear names widgets, the window covers none of them where the screen
+  // has a room for it of
   // kLeastClearSize (see placeClear). Where it has none, the window covers none of the
   // widgets in always nor the anchor, shrunk into the room that shows most of it (at least
   // kLeastShrunkSize); only where there is none of that either does it stand beside the
@@ -52,6 +58,9 @@ public:
   static QRect placeClear(const QRect& anchor, const QSize& size, int facing,
                           const QList<QRect>& keepClear, const QRect& window, const QRect& screen,
                           QSize least = kLeastClearSize);
+  // The object names of the window's commands, which the writer presses next whatever a
+  // popover shows: save (Insert! / Update!), Delete ... and Export ....
+  static constexpr const char* kWindowCommands[] = {"btnAddUpdate", "btnDelete", "btnExport"};
   // The least size a popover takes to stay clear of what the writer needs.
   static constexpr QSize kLeastClearSize{320, 160};
   // The least size it shrinks to in order to leave in view what the writer uses while
@@ -67,20 +76,26 @@ signals:
   void Closing();
 
 protected:
-  // Watches the program's presses while the popover shows.
+  // Watches the program's presses and keys, and the window it belongs to, while the popover
+  // shows; Escape closes it, which has no close button of its own.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // Escape closes the popover, which has no close button of its own.
-  void keyPressEvent(QKeyEvent* event) override;
 
 private:
+  // The window the popover belongs to: the one that holds its control.
+  QWidget* ownerWindow() const;
+
   // The control the popover was opened from.
   QPointer<QWidget> m_opener;
   // The widget whose press outside closed the popover; none while it is open, and none when
   // it closed otherwise.
   QPointer<QWidget> m_pressed;
+  // Where the window it belongs to stood when it showed.
+  QPoint m_windowAt;
+  // Whether it closed as its window was minimised or another application took the keys.
+  bool m_away = false;
 };
 
 // Where each opener of a prompt shows its popover: the height it sets (0: the window's

@@ -498,10 +498,8 @@ void ctCardboardDetails::sbtnSignposts_Pressed(int index) {
 
 Popover::KeepClear ctCardboardDetails::inUseWhilePopoverOpen() const {
   Popover::KeepClear inUse;
+  // Besides these, the window's commands (Popover::kWindowCommands).
   inUse.always = {msp_Notes, mjo_Notes, mpopPSRDomain, mpopPSRConcern, mbtnPSRHelp, mbtnSetPSR};
-  // The window's save button, which the writer presses next.
-  if (QWidget* save = window()->findChild<QWidget*>(QStringLiteral("btnAddUpdate")))
-    inUse.always << save;
   for (QWidget* w = parentWidget(); w && inUse.rather.isEmpty(); w = w->parentWidget())
     if (auto* tabs = qobject_cast<QTabWidget*>(w)) inUse.rather << tabs;
   if (inUse.rather.isEmpty()) inUse.rather << const_cast<ctCardboardDetails*>(this);

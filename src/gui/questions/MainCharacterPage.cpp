@@ -77,6 +77,7 @@ MainCharacterPage::MainCharacterPage(QWidget* page) : Page(page, PageNavigation:
   btnExamplesMCDynamics->setText(QStringLiteral("Story examples ..."));
   btnExamplesMCDynamics->setDbField(QStringLiteral("Q1MC"));
   btnExamplesMCDynamics->setVisible(false);
+  btnExamplesMCDynamics->keepInView({QMCNotes, btnPromptDynamicsMC});
 
   tabOrder({QMCNotes, btnPromptDynamicsMC, btnExamplesMCDynamics});
 
@@ -112,8 +113,10 @@ void MainCharacterPage::sbtnMainCharacter_Pressed(int index, int segment) {
 }
 
 void MainCharacterPage::btnPromptDynamicsMC_Pressed() {
+  // The notes the answer goes into stay in view, and the button that closes it again.
   openPagePopover<wSPJInfo>(btnPromptDynamicsMC, PopoverPlacements::MainCharacterDynamics,
-                            DynamicsPrompt::mainCharacterPage(DynamicsPrompt::currentInputs(0)));
+                            DynamicsPrompt::mainCharacterPage(DynamicsPrompt::currentInputs(0)), {},
+                            {{QMCNotes, btnPromptDynamicsMC}, {}});
 }
 
 void MainCharacterPage::clear(bool /*forOpen*/) {

@@ -78,6 +78,7 @@ OverallStoryPage::OverallStoryPage(QWidget* page) : Page(page, PageNavigation::O
   btnExamplesOSDynamics->setText(QStringLiteral("Story examples ..."));
   btnExamplesOSDynamics->setDbField(QStringLiteral("Q2Story"));
   btnExamplesOSDynamics->setVisible(false);
+  btnExamplesOSDynamics->keepInView({QStoryNotes, btnPromptDynamicsOS});
 
   tabOrder({QStoryNotes, btnPromptDynamicsOS, btnExamplesOSDynamics});
 
@@ -106,8 +107,10 @@ void OverallStoryPage::sbtnPlot_Pressed(int index, int segment) {
 }
 
 void OverallStoryPage::btnPromptDynamicsOS_Pressed() {
+  // The notes the answer goes into stay in view, and the button that closes it again.
   openPagePopover<wSPJInfo>(btnPromptDynamicsOS, PopoverPlacements::OverallStoryDynamics,
-                            DynamicsPrompt::overallStoryPage(DynamicsPrompt::currentInputs(1)));
+                            DynamicsPrompt::overallStoryPage(DynamicsPrompt::currentInputs(1)), {},
+                            {{QStoryNotes, btnPromptDynamicsOS}, {}});
 }
 
 void OverallStoryPage::clear(bool /*forOpen*/) {

@@ -4,8 +4,9 @@
 #include "gui/controls/PagePopover.h"
 #include "gui/controls/wSPJInfo.h"
 
-wSPJInfo* TLPrompt(QWidget* btnPromptTL) {
+wSPJInfo* TLPrompt(QWidget* btnPromptTL, const QList<QWidget*>& keepInView) {
   return openPagePopover<wSPJInfo>(
       btnPromptTL, PopoverPlacements::Throughlines,
-      ThroughlinePrompt::promptPage(ThroughlinePrompt::currentInputs()));
+      ThroughlinePrompt::promptPage(ThroughlinePrompt::currentInputs()), {},
+      {QList<QWidget*>{btnPromptTL} + keepInView, {}});
 }

@@ -217,4 +217,4 @@ void ThroughlinesPage::btnConstructTL_Pressed() {
   }
 }
 
-void ThroughlinesPage::btnPromptTL_Pressed() { TLPrompt(btnPromptTL); }
+void ThroughlinesPage::btnPromptTL_Pressed() { TLPrompt(btnPromptTL, {QProblemNotes}); }

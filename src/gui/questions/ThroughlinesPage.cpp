@@ -157,6 +157,7 @@ ThroughlinesPage::ThroughlinesPage(QWidget* page) : Page(page, PageNavigation::T
   place(btnExamplesTL, QStringLiteral("btnExamplesTL"), QRect(80, 890, 180, 20), L | B);
   btnExamplesTL->setText(QStringLiteral("Story examples ..."));
   btnExamplesTL->setDbField(QStringLiteral("Q3TLMC"));
+  btnExamplesTL->keepInView({QProblemNotes, btnPromptTL});
 
   tabOrder({QProblemNotes, popThroughline, btnExplain[0], btnExplain[1], btnExplain[2],
             btnExplain[3], btnConstructTL, btnPromptTL, btnExamplesTL});

@@ -39,6 +39,7 @@ void nxBtnStoryExamples::nxBtnStoryExamples_Pressed() {
   }
   auto* popover = new wPopoverStoryExamples(window());
   connect(popover, &wPopoverStoryExamples::NarvexAdopted, this, &nxBtnStoryExamples::NarvexAdopted);
-  popover->showPopover(this, PopoverPlacements::Throughlines.facing);
+  popover->showPopover(this, PopoverPlacements::Throughlines.facing,
+                       {QList<QWidget*>{this} + m_keepInView, {}});
   popover->DisplayStories(m_lookup.arrResults);
 }

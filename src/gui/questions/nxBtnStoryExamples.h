@@ -2,6 +2,7 @@
 
 #include "core/questions/StoryExamples.h"
 
+#include <QList>
 #include <QPushButton>
 #include <QVariant>
 
@@ -30,6 +31,9 @@ public:
   void CheckPattern(std::span<const QVariant> answers, qint64 row);
   // The lookup of the current pattern (see CheckPattern for row).
   void dbGetExamples(qint64 row);
+  // What the popover covers none of besides the button and the window's commands: the
+  // page's notes and its AI-prompt button, which the writer goes on with.
+  void keepInView(const QList<QWidget*>& widgets) { m_keepInView = widgets; }
 
 signals:
   // An example was adopted into the stored project (or the copy failed): the window
@@ -41,4 +45,5 @@ private:
   bool followsThroughline() const;
 
   StoryExamples::Lookup m_lookup;
+  QList<QWidget*> m_keepInView;
 };

@@ -6,12 +6,15 @@
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 #include "support/XServerInput.h"
+#include "support/XServerWindow.h"
 
 #include "core/app/Busy.h"
 #include "core/app/Dialogs.h"
 #include "gui/controls/BusyWork.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +24,8 @@
 
 #include <optional>
 
+#include <xcb/xcb.h>
+
 namespace {
 // A window with a button in its corner, away from the dialog over its middle; counts its
 // paints and the button's clicks.
@@ -28,6 +33,10 @@ class Window final : public QWidget {
 public:
   Window() {
     setWindowTitle(QStringLiteral("Busy work"));
+    // Kept from a window manager, which holds a press on a window back for its own bindings
+    // and hands it on in its own time: the click comes to the program in the order the X
+    // server sent it, before the marks that follow it (MarkWatch).
+    setWindowFlag(Qt::X11BypassWindowManagerHint);
     resize(700, 500);
     button = new QPushButton(QStringLiteral("Work"), this);
     button->setGeometry(20, 20, 120, 30);
@@ -55,6 +64,38 @@ QString shownWhat() {
   const auto* what = dialog ? dialog->findChild<QLabel*>(QStringLiteral("lblBusyWhat")) : nullptr;
   return what ? what->text() : QString();
 }
+
+// Sees the X server tell the program of a mark on a window (XServerWindow::mark): all it
+// sent before has come to the program by then.
+class MarkWatch final : public QAbstractNativeEventFilter {
+public:
+  explicit MarkWatch(const QWidget* window) : m_window(quint32(window->winId())) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  ~MarkWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+  Q_DISABLE_COPY_MOVE(MarkWatch)
+
+  // Marks the window; marked() tells when the program has the mark.
+  void mark() {
+    m_seen = false;
+    m_atom = XServerWindow::mark(m_window);
+  }
+  bool marked() const { return m_seen; }
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
+      const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+      if (change->window == m_window && change->atom == m_atom) m_seen = true;
+    }
+    return false;
+  }
+
+private:
+  quint32 m_window = 0;
+  quint32 m_atom = 0;
+  bool m_seen = false;
+};
 
 bool busyPointer() {
   return QApplication::overrideCursor() &&
@@ -200,19 +241,32 @@ void TestBusyWork::clickDuringTheWorkIsDropped() {
   QFETCH(bool, busy);
   if (QGuiApplication::platformName() != QLatin1String("xcb") || !XServerInput::open())
     QSKIP("needs an X display");
+  MarkWatch watch(&*m_window);
   std::optional<BusyWork> display;
   if (busy) display.emplace(&*m_window);
   Busy::step(QStringLiteral("Reading the file ..."));
-  // The work goes on without a turn of the event loop while the click comes.
+  // The work goes on while the click comes: the program takes what the server sends, but no
+  // input, until the server's mark after the click has come (a timer wakes the wait now and
+  // then to look at the clock).
   const QPoint at = m_window->button->mapToGlobal(m_window->button->rect().center());
   XServerInput::movePointer(at.x(), at.y());
   XServerInput::button(1, true);
   XServerInput::button(1, false);
   XServerInput::send();
-  QThread::msleep(200);
+  watch.mark();
+  QTimer wake;
+  wake.start(20);
+  const QDeadlineTimer deadline(10000);
+  while (!watch.marked() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::WaitForMoreEvents);
+  QVERIFY2(watch.marked(), "the click did not come");
+  QCOMPARE(m_window->clicks, 0);
   Busy::step(QStringLiteral("Adding the project ..."));
   display.reset();
-  QTest::qWait(200);
+  // The work is done: once a mark given now has come, the click has been handled or dropped.
+  watch.mark();
+  QTRY_VERIFY(watch.marked());
   QCOMPARE(m_window->clicks, busy ? 0 : 1);
 }
 

@@ -2,12 +2,15 @@
 // X server, press and release together as a touchpad's tap sends them, or apart): the click
 // that closes it reaches what lies under the pointer and acts there exactly once, a click on
 // the control that opened it only closes it, and the focus goes where the writer expects it.
-// Every kind of popover: the prompt, the plain page and the story examples. Run offscreen and
-// on the test displays (tests.cmake).
+// It closes when its window moves, changes state or loses the keys to another program, and
+// with Escape wherever the keys are. Every kind of popover: the prompt, the plain page and the
+// story examples. Run offscreen and on the test displays (tests.cmake), with and without a
+// window manager.
 #include "support/ProcessState.h"
 #include "support/TestEnv.h"
 #include "support/UrlRecorder.h"
 #include "support/UserInput.h"
+#include "support/XServerWindow.h"
 
 #include "core/app/AppConfig.h"
 #include "core/app/Globals.h"
@@ -141,6 +144,10 @@ private slots:
   void clickOnTheOpenerCloses();
   void escapeGivesTheFocusBack_data();
   void escapeGivesTheFocusBack();
+  void escapeInItsWindowCloses_data();
+  void escapeInItsWindowCloses();
+  void closesWhenItsWindowGoes_data();
+  void closesWhenItsWindowGoes();
   void stripAnswersTheKeyboard();
 
 private:
@@ -149,6 +156,19 @@ private:
   bool openOn(Page& page, int kind);
   std::optional<ProcessState> m_state;
 };
+
+namespace {
+bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// Gives the keys to the window as the writer does: on X through the window manager where one
+// runs (a click on its frame, a pager), elsewhere as the program does.
+void giveKeysTo(QWidget* window) {
+  if (onX() && XServerWindow::managed())
+    XServerWindow::restore(window->winId());
+  else
+    window->activateWindow();
+}
+}  // namespace
 
 void TestPopoverClicks::initTestCase() {
   qputenv("NARVEX_ASSISTANT_PAGE", QByteArrayLiteral("https://assistant.example/chat"));
@@ -294,14 +314,22 @@ void TestPopoverClicks::clickOnTheOpenerCloses() {
 
 void TestPopoverClicks::escapeGivesTheFocusBack_data() {
   QTest::addColumn<int>("kind");
-  for (int kind = 0; kind < 3; ++kind) QTest::addRow("%s", kKinds[kind]) << kind;
+  QTest::addColumn<Qt::FocusPolicy>("policy");
+  for (int kind = 0; kind < 3; ++kind) {
+    QTest::addRow("%s", kKinds[kind]) << kind << Qt::StrongFocus;
+    // Such a button keeps the focus where it was when it is clicked: only the popover's
+    // closing can give it the keys.
+    QTest::addRow("%s, opener reached by Tab only", kKinds[kind]) << kind << Qt::TabFocus;
+  }
 }
 
 // Closed by Escape, the popover gives the keys back to the button that opened it: the writer
 // goes on from there with Tab, or opens it again with a space.
 void TestPopoverClicks::escapeGivesTheFocusBack() {
   QFETCH(int, kind);
+  QFETCH(Qt::FocusPolicy, policy);
   Page page;
+  page.openers[size_t(kind)]->setFocusPolicy(policy);
   QVERIFY(openOn(page, kind));
   const QPointer<Popover> shown = page.popover;
   QTRY_VERIFY(shown->isActiveWindow());
@@ -312,6 +340,100 @@ void TestPopoverClicks::escapeGivesTheFocusBack() {
   QVERIFY(UserInput::typeOnDisplay(&page, QStringLiteral("\t")));
   QWidget* next = kind < 2 ? static_cast<QWidget*>(page.openers[size_t(kind + 1)]) : page.after;
   QCOMPARE(page.focusWidget(), next);
+  QCOMPARE(page.opened, 1);
+}
+
+void TestPopoverClicks::escapeInItsWindowCloses_data() {
+  QTest::addColumn<int>("kind");
+  for (int kind = 0; kind < 3; ++kind) QTest::addRow("%s", kKinds[kind]) << kind;
+}
+
+// Where the popover's window has taken the keys back while it shows (a click on the window's
+// frame, a window manager's restore), Escape there closes it and gives the focus to its
+// button.
+void TestPopoverClicks::escapeInItsWindowCloses() {
+  QFETCH(int, kind);
+  Page page;
+  QVERIFY(openOn(page, kind));
+  const QPointer<Popover> shown = page.popover;
+  QTRY_VERIFY(shown->isActiveWindow());
+  giveKeysTo(&page);
+  QTRY_VERIFY(page.isActiveWindow());
+  QVERIFY(shown && shown->isVisible());
+  QVERIFY(UserInput::typeOnDisplay(&page, QStringLiteral("\x1b")));
+  QTRY_VERIFY(!shown);
+  QTRY_COMPARE(page.focusWidget(), page.openers[size_t(kind)]);
+  QCOMPARE(page.opened, 1);
+}
+
+void TestPopoverClicks::closesWhenItsWindowGoes_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("how");
+  for (int kind = 0; kind < 3; ++kind)
+    for (const char* how :
+         {"moved", "maximised", "restored", "minimised", "left for another program"})
+      QTest::addRow("%s, window %s", kKinds[kind], how) << kind << QString::fromLatin1(how);
+}
+
+// The window moves (by its title bar), is maximised or restored from maximised (by its frame's
+// buttons), is minimised, or another program takes the keys: none of it comes as a press the
+// popover sees, and it closes all the same. After a minimise the window comes back without it,
+// its button holding the focus.
+void TestPopoverClicks::closesWhenItsWindowGoes() {
+  QFETCH(int, kind);
+  QFETCH(QString, how);
+  const bool managed = onX() && XServerWindow::managed();
+  if (onX() && !managed && how != QLatin1String("moved") &&
+      how != QLatin1String("left for another program"))
+    QSKIP("only a window manager changes a window's state");
+  if (!onX() && how == QLatin1String("left for another program"))
+    QSKIP("needs a display with other programs");
+  Page page;
+  if (how == QLatin1String("restored")) {
+    page.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_VERIFY(page.isMaximized());
+  }
+  QVERIFY(openOn(page, kind));
+  const QPointer<Popover> shown = page.popover;
+  QTRY_VERIFY(shown->isActiveWindow());
+  const QRect was = page.frameGeometry();
+  if (how == QLatin1String("moved")) {
+    if (onX())
+      QVERIFY(XServerWindow::moveBy(page.winId(), 60, 40));
+    else
+      page.move(page.pos() + QPoint(60, 40));
+    QTRY_VERIFY(page.frameGeometry().topLeft() != was.topLeft());
+  } else if (how == QLatin1String("maximised") || how == QLatin1String("restored")) {
+    if (onX())
+      XServerWindow::toggleMaximized(page.winId());
+    else if (how == QLatin1String("maximised"))
+      page.showMaximized();
+    else
+      page.showNormal();
+    QTRY_COMPARE(page.isMaximized(), how == QLatin1String("maximised"));
+  } else if (how == QLatin1String("minimised")) {
+    if (onX())
+      XServerWindow::minimize(page.winId());
+    else
+      page.showMinimized();
+    QTRY_VERIFY(page.isMinimized());
+  } else {
+    QVERIFY(XServerWindow::showOther());
+  }
+  QTRY_VERIFY(!shown);
+  if (how == QLatin1String("minimised")) {
+    if (onX()) {
+      XServerWindow::restore(page.winId());
+    } else {
+      page.showNormal();
+      page.activateWindow();
+    }
+    QTRY_VERIFY(!page.isMinimized() && page.isActiveWindow());
+    QCOMPARE(page.focusWidget(), page.openers[size_t(kind)]);
+  }
+  XServerWindow::closeOther();
+  QVERIFY(noPopover());
   QCOMPARE(page.opened, 1);
 }
 

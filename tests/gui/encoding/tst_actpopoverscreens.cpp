@@ -1,7 +1,8 @@
 // The popovers of an act card on every screen the README names, down to 1366 x 768 at 150 %
-// (911 x 512 logical pixels), the Encoding page scrolled anywhere: none covers what the writer
-// uses while reading it, the act's notes, its menus, Set! and Update!. The screens come from
-// screens.json beside this file (offscreen platform).
+// (911 x 512 logical pixels), the window maximised or restored, the first and the last act,
+// the Encoding page scrolled anywhere: none covers what the writer uses while reading it, the
+// act's notes, its menus, Set! and the window's Update!, Delete ... and Export .... The
+// screens come from screens.json beside this file (offscreen platform).
 #include "ActRows.h"
 #include "EncodingWindow.h"
 #include "core/app/Db.h"
@@ -74,8 +75,12 @@ private slots:
   void clearOfWhatTheWriterUses();
 
 private:
+  // Presses each opener of the act's card on the screen, the page scrolled in steps.
+  void checkOpeners(QScreen* on, const QString& act);
   QWidget* opener(const QString& name) const;
-  ctCardboardDetails* card() const { return m_window->ctCardboard1->card(0); }
+  ctCardboardDetails* card() const { return m_window->ctCardboard1->card(m_act); }
+  // The act whose card shows (0 to 3).
+  int m_act = 0;
 };
 
 void TestActPopoverScreens::initTestCase() {
@@ -103,14 +108,20 @@ QWidget* TestActPopoverScreens::opener(const QString& name) const {
 
 void TestActPopoverScreens::clearOfWhatTheWriterUses_data() {
   QTest::addColumn<QString>("screen");
-  for (const char* screen : kScreens) QTest::newRow(screen) << QString::fromLatin1(screen);
+  QTest::addColumn<bool>("maximised");
+  for (const char* screen : kScreens) {
+    QTest::addRow("%s, maximised", screen) << QString::fromLatin1(screen) << true;
+    QTest::addRow("%s, restored", screen) << QString::fromLatin1(screen) << false;
+  }
 }
 
-// On each screen, maximised, the page scrolled from top to bottom in steps: at each step
-// where an opener can be seen whole, the writer presses it, and what opens lies on the screen,
-// at least kLeastShrunkSize, over none of what they use while reading it.
+// On each screen, maximised and restored, the first and the last act, the page scrolled from
+// top to bottom in steps: at each step where an opener can be seen whole, the writer presses
+// it, and what opens lies on the screen, at least kLeastShrunkSize, over none of what they use
+// while reading it.
 void TestActPopoverScreens::clearOfWhatTheWriterUses() {
   QFETCH(QString, screen);
+  QFETCH(bool, maximised);
   QScreen* on = screenNamed(screen);
   QVERIFY(on);
   m_window->showNormal();
@@ -118,13 +129,23 @@ void TestActPopoverScreens::clearOfWhatTheWriterUses() {
     m_window->move(on->availableGeometry().topLeft());
     QTRY_COMPARE(m_window->screen(), on);
   }
-  MainWindowFixture::showMaximized(m_window);
+  if (maximised) MainWindowFixture::showMaximized(m_window);
   m_window->activateWindow();
   QVERIFY(EncodingWindow::openFirstAct(m_window, kStory));
+  for (const int act : {0, 3}) {
+    m_act = act;
+    QVERIFY(UserInput::clickTab(m_window->ctCardboard1->tpSPJO(), act));
+    checkOpeners(on, QStringLiteral("act %1, ").arg(act + 1));
+    if (QTest::currentTestFailed()) return;
+  }
+}
+
+void TestActPopoverScreens::checkOpeners(QScreen* on, const QString& act) {
   m_messages->clear();
   QApplication::processEvents();
   const QList<QWidget*> used{card()->sp_Notes(),      card()->jo_Notes(),  card()->popPSRDomain(),
-                             card()->popPSRConcern(), card()->btnSetPSR(), m_window->btnAddUpdate};
+                             card()->popPSRConcern(), card()->btnSetPSR(), m_window->btnAddUpdate,
+                             m_window->btnDelete,     m_window->btnExport};
 
   for (const char* name : kOpeners) {
     QWidget* w = opener(QString::fromLatin1(name));
@@ -150,7 +171,7 @@ void TestActPopoverScreens::clearOfWhatTheWriterUses() {
       const QRect at = shown->frameGeometry();
       const QRect room = on->availableGeometry();
       const QString where = QStringLiteral("%1 scrolled to %2 of %3 opens at %4,%5 %6 x %7")
-                                .arg(QString::fromLatin1(name))
+                                .arg(act + QString::fromLatin1(name))
                                 .arg(step)
                                 .arg(steps)
                                 .arg(at.x() - room.x())
