@@ -229,12 +229,12 @@ bool PendingSave::flushAll(const QObject* within) {
   return all;
 }
 
-QString PendingSave::flushBeforeStep() {
+QString PendingSave::flushBeforeStep(const QObject* within) {
   QStringList reasons;
   QStringList fates;
   bool lasting = false;
   for (const QPointer<PendingSave>& save : alive()) {
-    if (!save || !save->isPending()) continue;
+    if (!save || !save->isPending() || !save->lies(within)) continue;
     QStringList its;
     QString fate;
     const Outcome outcome = save->attempt(its, fate);

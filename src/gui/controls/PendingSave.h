@@ -67,10 +67,11 @@ public:
   static void settleAll(const QObject* within = nullptr);
   static void discardAll(const QObject* within = nullptr);
   // Before a step that takes what the project holds stored (a save, an export, the report,
-  // printing): writes every pending change. Empty when nothing is left unwritten; else what
-  // the step's own message says of it (why the writes failed and what becomes of the
-  // typing), also when a failure of the same run was told before. Nothing is shown here.
-  static QString flushBeforeStep();
+  // printing): writes every pending change, or those whose owner lies within the object.
+  // Empty when nothing of them is left unwritten; else what the step's own message says of
+  // it (why the writes failed and what becomes of the typing), also when a failure of the
+  // same run was told before. Nothing is shown here.
+  static QString flushBeforeStep(const QObject* within = nullptr);
   // Whether any change waits to be written.
   static bool anyPending();
 

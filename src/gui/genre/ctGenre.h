@@ -102,9 +102,6 @@ private:
   // stored choice no longer fits the catalogue, the pickers from there on at placeholders.
   bool RestorePattern(const QString& pattern, qint64 genreId, const QVariant& subGenreId);
 
-  // Writes the notes into the story open now: at once, or once typing pauses.
-  void saveNotes(bool now);
-
   NarrativeProtocol m_protocol{QStringLiteral("SGGenre")};
   // The notes' change not written yet.
   PendingSave* m_notesSave = nullptr;

@@ -52,15 +52,10 @@ void ctGenre::DBLoadGenres() {
     row->setData(1, kMainTag, g.mainGenre);
     row->setToolTip(3, g.question);
   }
-  // Setting the notes writes them back through the notes handler, unless the area reads
-  // just what is stored: writing that again would change nothing. Empty notes are written
-  // as before, so a missing value still becomes an empty text.
+  // Showing the stored notes writes nothing: only the writer's changes are stored.
   if (const auto notes = GenreStore::DBLoadGenreNotes(story)) {
-    {
-      const QSignalBlocker quiet(taGenreNotes);
-      TextAreas::setPlainText(taGenreNotes, *notes);
-    }
-    if (notes->isEmpty() || TextAreas::plainText(taGenreNotes) != *notes) saveNotes(true);
+    const QSignalBlocker quiet(taGenreNotes);
+    TextAreas::setPlainText(taGenreNotes, *notes);
   }
 }
 
@@ -195,16 +190,11 @@ void ctGenre::btnRemoveGenre_Pressed() {
   select(popCategory, 0);
 }
 
-void ctGenre::taGenreNotes_TextChanged() { saveNotes(false); }
-
-void ctGenre::saveNotes(bool now) {
+void ctGenre::taGenreNotes_TextChanged() {
+  // Written into the story open now once typing pauses.
   const qint64 story = openProjectId();
   if (story < 1 || m_saveLock.isLocked()) return;
-  const PendingSave::Write write = [this, story] {
+  m_notesSave->changed([this, story] {
     return GenreStore::DBUpdateGenreNotes(story, TextAreas::plainText(taGenreNotes));
-  };
-  if (now)
-    m_notesSave->chosen(write);
-  else
-    m_notesSave->changed(write);
+  });
 }

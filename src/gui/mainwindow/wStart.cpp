@@ -312,6 +312,8 @@ void wStart::connectPages() {
   // afresh, so that no act card writes an old order back.
   for (nxBtnStoryExamples* b : {btnExamplesMCDynamics, btnExamplesOSDynamics, btnExamplesTL})
     connect(b, &nxBtnStoryExamples::NarvexAdopted, this, [this] { ctCardboard1->DisplayData(0); });
+  // The details of the report show the characters' names and notes as stored.
+  reportPage->setDetailsPanels(charactersPage);
   connectNavigation();
 }
 

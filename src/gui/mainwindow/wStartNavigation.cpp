@@ -14,6 +14,7 @@
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
 #include "gui/encoding/ctCardboard.h"
+#include "gui/projects/ReportPage.h"
 #include "gui/weaving/WeavingPage.h"
 
 #include "core/app/FileDialogs.h"
@@ -71,21 +72,15 @@ void wStart::tpMain_PanelChanged(int index) {
   // cards); the page's own help comes last, and only that page is put on the panel.
   ctHelp::Hold help(ctHTML);
   // What was typed on the page before is written before the page shown loads; the report
-  // says when it lacks what could not be written.
+  // says when it lacks what could not be written of the texts it shows.
   QString unsaved;
-  if (index == PageNavigation::Report)
-    unsaved = PendingSave::flushBeforeStep();
-  else
-    PendingSave::flushAll();
+  if (index == PageNavigation::Report) unsaved = reportPage->flushShown();
+  PendingSave::flushAll();
   if (const auto caption = PageNavigation::saveCaption(index, openProjectId()))
     btnAddUpdate->setText(*caption);
   if (Page* page = pageAt(index)) page->activated();
   GetPanelHelpText(index);
-  if (!unsaved.isEmpty())
-    Globals::MsgBox(QStringLiteral("The report lacks what you typed"),
-                    QStringLiteral("What you typed could not be saved, so the report shows what "
-                                   "was saved before.\n\n") +
-                        unsaved);
+  if (!unsaved.isEmpty()) ReportPage::tellUnsaved(unsaved);
 }
 
 void wStart::tpMain_MouseDown() { GetPanelHelpText(tpMain->currentIndex()); }
@@ -97,11 +92,12 @@ void wStart::GetPanelHelpText(int page) {
 }
 
 void wStart::Button2_Pressed() {
-  // The report printed holds everything typed: what could not be written stops the print,
-  // and what was written since the report was shown comes in. Else the report shown is
-  // printed as it is: building a long one again held the print dialog back for seconds.
+  // The report printed holds everything typed that it shows: what of that could not be
+  // written stops the print, and what was written since the report was shown comes in.
+  // Else the report shown is printed as it is: building a long one again held the print
+  // dialog back for seconds.
   const bool typed = PendingSave::anyPending();
-  if (const QString unsaved = PendingSave::flushBeforeStep(); !unsaved.isEmpty()) {
+  if (const QString unsaved = reportPage->flushShown(); !unsaved.isEmpty()) {
     Globals::MsgBox(QStringLiteral("The report was not printed"),
                     QStringLiteral("What you typed could not be saved, so the report would "
                                    "lack it.\n\n") +

@@ -1,6 +1,7 @@
 #include "gui/projects/ReportPage.h"
 
 #include "gui/controls/HtmlView.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/WindowPlace.h"
 
@@ -48,10 +49,25 @@ void ReportPage::CreateNarvex() {
 }
 
 void ReportPage::rgNX_SelectionChanged(int index) {
+  // The details show the characters' texts: what was typed there goes in first.
+  const QString unsaved = flushShown();
   if (index == 0)
     CreateNarvexCompact();
   else if (index == 1)
     CreateNarvex();
+  if (!unsaved.isEmpty()) tellUnsaved(unsaved);
+}
+
+QString ReportPage::flushShown() const {
+  if (rgNX->selectedIndex() == 0 || !m_detailsPanels) return {};
+  return PendingSave::flushBeforeStep(m_detailsPanels);
+}
+
+void ReportPage::tellUnsaved(const QString& unsaved) {
+  Globals::MsgBox(QStringLiteral("The report lacks what you typed"),
+                  QStringLiteral("What you typed could not be saved, so the report shows what "
+                                 "was saved before.\n\n") +
+                      unsaved);
 }
 
 void ReportPage::setHtml(const QString& page) {

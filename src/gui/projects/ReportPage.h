@@ -2,6 +2,7 @@
 
 #include "gui/controls/Page.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -33,10 +34,21 @@ public:
   QString html() const { return mhtml; }
   void setHtml(const QString& page);
 
+  // The panels whose stored texts the details show (the characters'); the overview shows
+  // the model's choices alone, which no panel leaves unwritten. Set by the window.
+  void setDetailsPanels(const QObject* panels) { m_detailsPanels = panels; }
+  // Writes what was typed and not written yet in the panels whose texts the report chosen
+  // shows. Empty when nothing of it is left unwritten, else what the message about it says
+  // (see PendingSave::flushBeforeStep).
+  QString flushShown() const;
+  // Says that the report shown lacks what was typed; unsaved: what flushShown said.
+  static void tellUnsaved(const QString& unsaved);
+
 protected:
   // The report is built anew each time its help is asked for.
   void refreshForHelp() override;
 
 private:
   QString mhtml;
+  QPointer<const QObject> m_detailsPanels;
 };

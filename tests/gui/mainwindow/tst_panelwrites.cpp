@@ -30,6 +30,7 @@
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/HtmlView.h"
 #include "gui/controls/PendingSave.h"
+#include "gui/controls/RadioGroup.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopTextArea.h"
@@ -54,6 +55,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,6 +158,8 @@ private slots:
   void passingLockWrittenWithoutAKey();
   void stepWithoutTheTypingSaysSo_data();
   void stepWithoutTheTypingSaysSo();
+  void reportWarnsOnlyOfWhatItShows_data();
+  void reportWarnsOnlyOfWhatItShows();
   void goneProjectToldOnceAndClosed_data();
   void goneProjectToldOnceAndClosed();
   void typingWrittenWhenTheWindowMovesOn_data();
@@ -663,10 +667,15 @@ void TestPanelWrites::stepWithoutTheTypingSaysSo() {
     return false;
   });
   const auto printer = qScopeGuard([] { HtmlView::setPrintDialog({}); });
+  // The details of the report show the characters' notes.
+  const bool report = step == Step::Report || step == Step::Print;
+  const Panel panel = report ? Panel::CharacterNotes : Panel::ActNotes;
+  if (report) m_window->rgNX->setSelectedIndex(1);
+  const auto overview = qScopeGuard([this] { m_window->rgNX->setSelectedIndex(0); });
   openProject();
-  QWidget* control = showPanel(Panel::ActNotes);
+  QWidget* control = showPanel(panel);
   QVERIFY(control);
-  const QString before = stored(Panel::ActNotes);
+  const QString before = stored(panel);
 
   apply(cause);
   control->setFocus();
@@ -712,8 +721,79 @@ void TestPanelWrites::stepWithoutTheTypingSaysSo() {
   QCOMPARE(printed, 0);
   QCOMPARE(openProjectId(), qint64(1));
   QCOMPARE(cell(QStringLiteral("SELECT SDTitle FROM Narvex WHERE id=1")).toString(), title);
-  QCOMPARE(stored(Panel::ActNotes), before);
+  QCOMPARE(stored(panel), before);
   QVERIFY(m_window->btnAddUpdate->isEnabled());
+}
+
+void TestPanelWrites::reportWarnsOnlyOfWhatItShows_data() {
+  QTest::addColumn<Panel>("panel");
+  // The report chosen when the page is shown, and the one chosen on it after that.
+  QTest::addColumn<int>("view");
+  QTest::addColumn<int>("chosen");
+  QTest::addColumn<bool>("shown");
+  const std::pair<const char*, Panel> panels[] = {{"genre notes", Panel::GenreNotes},
+                                                  {"device question", Panel::DeviceQuestion},
+                                                  {"alternate world", Panel::SpaceAlternateWorld},
+                                                  {"point-of-view notes", Panel::PointOfViewNotes},
+                                                  {"act notes", Panel::ActNotes},
+                                                  {"weaving notes", Panel::WeavingNotes},
+                                                  {"character notes", Panel::CharacterNotes}};
+  for (const auto& [name, panel] : panels) {
+    const bool details = panel == Panel::CharacterNotes;
+    QTest::addRow("%s, overview", name) << panel << 0 << 0 << false;
+    QTest::addRow("%s, details", name) << panel << 1 << 1 << details;
+    QTest::addRow("%s, overview, then details", name) << panel << 0 << 1 << details;
+  }
+}
+
+// Typing that cannot be written is told by the report and stops the print only when the
+// report chosen shows it: the details show the characters' notes, the overview none of the
+// panels' texts. Whatever the report shows, the typing stays on screen, unwritten.
+void TestPanelWrites::reportWarnsOnlyOfWhatItShows() {
+  QFETCH(Panel, panel);
+  QFETCH(int, view);
+  QFETCH(int, chosen);
+  QFETCH(bool, shown);
+  int printed = 0;
+  HtmlView::setPrintDialog([&printed](QPrinter&, QWidget*) {
+    ++printed;
+    return false;
+  });
+  const auto printer = qScopeGuard([] { HtmlView::setPrintDialog({}); });
+  m_window->rgNX->setSelectedIndex(view);
+  const auto overview = qScopeGuard([this] { m_window->rgNX->setSelectedIndex(0); });
+  openProject();
+  QWidget* control = typingAtTheEnd(panel);
+  QVERIFY(control);
+  const QString before = stored(panel);
+  apply(Cause::ReadOnlyDatabase);
+  QTest::keyClicks(control, QStringLiteral("Zq7"));
+  QTRY_COMPARE(m_messages->entries().size(), 1);
+  m_messages->clear();
+  const QString lacks = QStringLiteral("The report lacks what you typed");
+
+  QVERIFY(UserInput::clickTab(m_window->tpMain, PageNavigation::Report));
+  QCOMPARE(m_messages->messages(), view == 1 && shown ? QStringList{lacks} : QStringList());
+  m_messages->clear();
+  if (chosen != view) {
+    QVERIFY(UserInput::clickIndicator(m_window->rgNX->button(chosen)));
+    QCOMPARE(m_messages->messages(), shown ? QStringList{lacks} : QStringList());
+    m_messages->clear();
+  }
+  QVERIFY(!m_window->nxHTML->toPlainText().contains(QStringLiteral("Zq7")));
+  QVERIFY(Shots::take(m_window, QStringLiteral("report-%1-%2").arg(int(panel)).arg(chosen)));
+  QVERIFY(UserInput::click(m_window->Button2));
+  if (shown) {
+    QCOMPARE(m_messages->messages(), QStringList{QStringLiteral("The report was not printed")});
+    QVERIFY2(m_messages->last().explanation.endsWith(kReadOnlyNow),
+             qPrintable(m_messages->last().explanation));
+    QCOMPARE(printed, 0);
+  } else {
+    QTRY_COMPARE(printed, 1);
+    QCOMPARE(m_messages->messages(), QStringList());
+  }
+  QVERIFY(UserInput::textOf(control).endsWith(QStringLiteral("Zq7")));
+  QCOMPARE(stored(panel), before);
 }
 
 void TestPanelWrites::goneProjectToldOnceAndClosed_data() {
