@@ -35,6 +35,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -537,9 +538,23 @@ void TestWStartQuit::firstEndIsNeverDropped() {
   } else {
     makeReadOnly(path);
   }
+  // Nothing may stand in the way before the end is asked for: a box that does is named, and
+  // answered so that the test goes on.
+  QString early;
+  QTimer watch;
+  watch.setInterval(10);
+  QObject::connect(&watch, &QTimer::timeout, &watch, [&early] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box->buttons().isEmpty()) return;
+    early = box->text() + QLatin1Char('\n') + box->informativeText();
+    box->buttons().constFirst()->click();
+  });
+  watch.start();
   QVERIFY(UserInput::clickOnDisplay(notes, UserInput::Press::Tap));
   QVERIFY(UserInput::typeOnDisplay(window, QStringLiteral("Typed")));
   QTRY_VERIFY(window->lblSaveNotice->isVisible());
+  watch.stop();
+  QVERIFY2(early.isEmpty(), qPrintable(QStringLiteral("a box stood before the end: ") + early));
 
   QStringList boxes;
   ModalHelper::onNextModal(
