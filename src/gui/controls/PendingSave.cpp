@@ -323,9 +323,14 @@ void PendingSave::settleSaves(QList<QPointer<PendingSave>> saves) {
     if (failing.isEmpty()) return;
     if (Dialogs::ending()) {
       // Nobody is left to answer: the writes are tried again, as often as they are while the
-      // window runs, for as long as a logout allows; then the run ends with them.
+      // window runs, for as long as a logout allows; then the run ends without them, and
+      // nothing that follows (a page emptied) writes into their rows.
       if (ending.isForever()) ending.setRemainingTime(EndingWaitMs);
-      if (ending.hasExpired()) return;
+      if (ending.hasExpired()) {
+        for (const QPointer<PendingSave>& save : std::as_const(failing))
+          if (save) save->discard();
+        return;
+      }
       if (pass.elapsed() < BusyWaitMs) QThread::msleep(BusyWaitMs);
       continue;
     }

@@ -66,7 +66,8 @@ public:
   // Before the control shows the value of another row: writes now when a change is pending,
   // and while that fails shows the control's page and asks the writer whether to try again,
   // to copy what was typed or to discard the change. While the run ends by a signal it asks
-  // nothing and discards nothing: it tries again for EndingWaitMs at most.
+  // nothing: it tries again for EndingWaitMs at most, and the run ends without what is still
+  // unwritten then.
   void settle();
   // Drops the pending change unwritten.
   void discard();
