@@ -10,7 +10,8 @@ MessageService::Answer RecordingMessages::show(const MessageDialog& dialog) {
           dialog.Explanation,
           dialog.ActionButton.Visible ? dialog.ActionButton.Caption : QString(),
           dialog.AlternateActionButton.Visible ? dialog.AlternateActionButton.Caption : QString(),
-          dialog.CancelButton.Visible};
+          dialog.CancelButton.Visible,
+          dialog.CancelButton.Visible ? dialog.CancelButton.Caption : QString()};
   m_entries.append(e);
   if (onShow) onShow(e);
   return m_answers.isEmpty() ? Answer::Action : m_answers.takeFirst();
@@ -24,5 +25,5 @@ QStringList RecordingMessages::messages() const {
 
 RecordingMessages::Entry RecordingMessages::last() const {
   if (!m_entries.isEmpty()) return m_entries.constLast();
-  return {MessageDialog::Icon::None, QLatin1String(kNone), {}, {}, {}, false};
+  return {MessageDialog::Icon::None, QLatin1String(kNone), {}, {}, {}, false, {}};
 }

@@ -18,6 +18,7 @@ public:
     QString action;     // caption of the action button
     QString alternate;  // caption of the alternate button when shown, else empty
     bool cancelShown;
+    QString cancel;  // caption of the cancel button when shown, else empty
   };
 
   RecordingMessages();

@@ -15,14 +15,8 @@ const bool g_registered = [] {
     return std::function<void()>(
         [pattern, domainIdx] { ctCardboardDetails::setShared(pattern, domainIdx); });
   });
-  // The pending saves: what the test left unwritten goes, and whether a failure was told.
-  ProcessState::addSaver([] {
-    const PendingSave::Told told = PendingSave::told();
-    return std::function<void()>([told] {
-      PendingSave::discardAll();
-      PendingSave::setTold(told);
-    });
-  });
+  // The pending saves: what the test left unwritten goes, and with it the notice.
+  ProcessState::addSaver([] { return std::function<void()>([] { PendingSave::discardAll(); }); });
   return true;
 }();
 }  // namespace

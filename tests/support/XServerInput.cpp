@@ -1,8 +1,10 @@
 #include "support/XServerInput.h"
 
 #include <memory>
+#include <vector>
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -57,6 +59,45 @@ bool XServerInput::typeCharacter(char32_t character) {
   key(code, false);
   if (shifted) key(shift, false);
   return true;
+}
+
+bool XServerInput::pressChord(std::initializer_list<const char*> keys) {
+  std::vector<KeyCode> codes;
+  for (const char* name : keys) {
+    const KeySym symbol = XStringToKeysym(name);
+    const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display(), symbol);
+    if (code == 0) return false;
+    codes.push_back(code);
+  }
+  for (const KeyCode code : codes) key(code, true);
+  for (auto it = codes.rbegin(); it != codes.rend(); ++it) key(*it, false);
+  return true;
+}
+
+bool XServerInput::hasWindowManager() {
+  const Atom check = XInternAtom(display(), "_NET_SUPPORTING_WM_CHECK", 1);
+  if (check == 0) return false;
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const int read = XGetWindowProperty(display(), DefaultRootWindow(display()), check, 0, 1, 0,
+                                      XA_WINDOW, &type, &format, &items, &after, &data);
+  const bool found = read == Success && type == XA_WINDOW && items == 1;
+  if (data) XFree(data);
+  return found;
+}
+
+void XServerInput::askToClose(unsigned long window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display(), "WM_PROTOCOLS", 0);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = long(XInternAtom(display(), "WM_DELETE_WINDOW", 0));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display(), window, 0, NoEventMask, &event);
 }
 
 void XServerInput::send() { XSync(display(), 0); }

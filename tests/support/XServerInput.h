@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 // The X server's own pointer and keyboard, driven through its XTest extension on the display
 // that DISPLAY names. The server delivers what they send as it delivers a writer's mouse and
 // keys: to the window under the pointer or with the keyboard, with every grab and the window
@@ -16,6 +18,14 @@ void button(int number, bool down);
 // needs it; Return for a line end, Tab for a tab, Escape for the escape character); false when
 // the keyboard has no key for it.
 bool typeCharacter(char32_t character);
+// Queues a press of the keys named by their key symbols ("Alt_L", "F4"), one after another,
+// then their release in the reverse order; false when the keyboard has no key for one.
+bool pressChord(std::initializer_list<const char*> keys);
+// True when a window manager runs on the display (it names itself on the root window).
+bool hasWindowManager();
+// Queues the request that a window manager sends to a window when the writer closes it on its
+// frame (WM_DELETE_WINDOW), for a display without one.
+void askToClose(unsigned long window);
 // Sends what was queued: the server has it when this returns.
 void send();
 // The window that has the display's keyboard (0 for none), as the server has it now.

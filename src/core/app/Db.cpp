@@ -102,6 +102,8 @@ void Query::setError(const QString& text) {
 
 bool Query::writeRefused() const { return m_code == SQLITE_READONLY || m_code == SQLITE_CANTOPEN; }
 
+bool Query::diskFull() const { return m_code == SQLITE_FULL; }
+
 // A statement whose connection has been closed (or whose Db is gone) runs no more.
 bool Query::connectionAlive() {
   if (!m_conn.expired()) return true;

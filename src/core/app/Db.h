@@ -62,6 +62,9 @@ public:
   // stays until someone acts: the file or its folder cannot be written, or the connection
   // only reads. A lock another connection holds, a full disk or any other failure passes.
   bool writeRefused() const;
+  // True when the statement failed for want of space: the disk that holds the database (or
+  // its journal) is full.
+  bool diskFull() const;
 
 private:
   friend class Db;

@@ -83,6 +83,10 @@ void reportLastingChangeError(const QString& message) {
   tell(HeldMessages::Kind::Lasting, QStringLiteral("DB Error: ") + message);
 }
 
+void reportFullChangeError(const QString& message) {
+  tell(HeldMessages::Kind::Full, QStringLiteral("DB Error: ") + message);
+}
+
 QString projectGoneMessage() {
   return QStringLiteral(
       "The project no longer exists: it was deleted elsewhere. Nothing was saved.");

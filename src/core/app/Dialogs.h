@@ -16,7 +16,9 @@ struct DialogButton {
 
 // The modal message dialog: an icon, a message, an explanation and up to three
 // buttons (action, alternate action, cancel). Nothing but the installed message
-// service shows it, so tests can answer every dialog of the program.
+// service shows it, so tests can answer every dialog of the program. A cancel button
+// with a caption other than "Cancel" is a third choice of its own: the Escape key does
+// not press it.
 class MessageDialog final {
 public:
   // Caution for warnings and questions, Information for reports of success.
@@ -69,9 +71,10 @@ void setEnding(bool ending);
 class HeldMessages final {
 public:
   // Plain: any other message. Lasting: a change failed for a cause that stays until
-  // someone acts (reportLastingChangeError). ProjectGone: a save found the project gone; its
-  // text is empty when the installed handler takes it.
-  enum class Kind { Plain, Lasting, ProjectGone };
+  // someone acts (reportLastingChangeError). Full: a change failed for want of space
+  // (reportFullChangeError). ProjectGone: a save found the project gone; its text is empty
+  // when the installed handler takes it.
+  enum class Kind { Plain, Lasting, Full, ProjectGone };
   struct Message {
     Kind kind = Kind::Plain;
     QString text;
@@ -99,6 +102,8 @@ void reportChangeError(const QString& message);
 // The same for a change that failed for a cause that stays until someone acts: the database
 // or its folder cannot be written.
 void reportLastingChangeError(const QString& message);
+// The same for a change that failed because the disk that holds the database is full.
+void reportFullChangeError(const QString& message);
 // A save found no row of the open project: it was deleted elsewhere. The installed handler
 // takes it; without one the plain message box says projectGoneMessage().
 void reportProjectGone();

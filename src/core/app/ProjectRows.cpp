@@ -97,6 +97,8 @@ OpResult ProjectRows::Change::reported() const {
   }
   if (m_lasting)
     reportLastingChangeError(m_message);
+  else if (m_full)
+    reportFullChangeError(m_message);
   else
     reportChangeError(m_message);
   return OpResult::failure(m_message);
@@ -110,7 +112,8 @@ ProjectRows::Change run(Db& db, const QString& statement, const QVariantList& va
   if (statement.isEmpty()) return Change::failed(QStringLiteral("not a change of project rows"));
   Query write = db.query(statement, values);
   if (!write.isValid() || write.hasError() || !write.exec())
-    return Change::failed(write.error(), write.writeRefused());
+    return write.diskFull() ? Change::full(write.error())
+                            : Change::failed(write.error(), write.writeRefused());
   return Change::written(db.changes());
 }
 }  // namespace

@@ -28,6 +28,12 @@ public:
     change.m_lasting = lasting;
     return change;
   }
+  // A failed statement that found no space left (Query::diskFull).
+  static Change full(QString message) {
+    Change change(Status::Failed, std::move(message), 0);
+    change.m_full = true;
+    return change;
+  }
   static Change gone() { return Change(Status::ProjectGone, {}, 0); }
 
   Status status() const { return m_status; }
@@ -40,8 +46,11 @@ public:
   const QString& message() const { return m_message; }
   // A failed statement whose cause lasts (see failed()).
   bool lasting() const { return m_lasting; }
+  // A failed statement that found no space left (see full()).
+  bool full() const { return m_full; }
   // The change as a writer hands it on: success when written; a failed statement is
-  // reported ("DB Error: ", as a lasting failure where it is one) and fails with the
+  // reported ("DB Error: ", as a lasting failure or one for want of space where it is one)
+  // and fails with the
   // database's message; a project gone, said already, fails ("The project is gone.") and
   // shows nothing more.
   OpResult reported() const;
@@ -53,6 +62,7 @@ private:
   QString m_message;
   int m_rows = 0;
   bool m_lasting = false;
+  bool m_full = false;
 };
 
 // Runs sql with values only while the project's row exists. sql is one of

@@ -15,7 +15,11 @@ void NarrativeProtocol::setStartup(bool value) {
   if (!value) return;
   SendHelp();
   if (!load || openProjectId() < 1) return;  // no saved project: the guard stays raised
-  if (settle) settle();
+  // What the controls hold and could not write yet stays on screen, to be written.
+  if (flush && !flush()) {
+    misStartup = false;
+    return;
+  }
   setSavingFailed(false);
   load();
   misStartup = false;

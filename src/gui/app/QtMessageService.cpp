@@ -47,13 +47,18 @@ MessageService::Answer QtMessageService::show(const MessageDialog& dialog) {
     action = box.addButton(dialog.ActionButton.Caption, QMessageBox::AcceptRole);
   if (dialog.AlternateActionButton.Visible)
     alternate = box.addButton(dialog.AlternateActionButton.Caption, QMessageBox::ActionRole);
-  if (dialog.CancelButton.Visible) cancel = box.addButton(QMessageBox::Cancel);
+  // The standard cancel button; one with a caption of its own is a third choice, which
+  // neither the Escape key nor closing the box picks.
+  const bool ownCancel = dialog.CancelButton.Caption != MessageDialog().CancelButton.Caption;
+  if (dialog.CancelButton.Visible)
+    cancel = ownCancel ? box.addButton(dialog.CancelButton.Caption, QMessageBox::ActionRole)
+                       : box.addButton(QMessageBox::Cancel);
   if (action) box.setDefaultButton(qobject_cast<QPushButton*>(action));
-  if (cancel) box.setEscapeButton(cancel);
+  if (cancel && !ownCancel) box.setEscapeButton(cancel);
   box.exec();
   const QAbstractButton* pressed = box.clickedButton();
   if (pressed && pressed == alternate) return Answer::Alternate;
   if (pressed && pressed == cancel) return Answer::Cancel;
-  if (!pressed && cancel) return Answer::Cancel;
+  if (!pressed && cancel && !ownCancel) return Answer::Cancel;
   return Answer::Action;
 }

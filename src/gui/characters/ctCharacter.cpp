@@ -102,6 +102,7 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
   Label19 = Widgets::label(this, QStringLiteral("Label19"), QStringLiteral("Name:"),
                            {20, 52, 56, 20}, Widgets::Weight::Bold);
   txtCharacterName = new QLineEdit(this);
+  txtCharacterName->setAccessibleName(QStringLiteral("Name"));
   txtCharacterName->setGeometry(77, 52, 199, 22);
   txtCharacterName->setObjectName(QStringLiteral("txtCharacterName"));
 
@@ -174,6 +175,7 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
     lblSelection[k]->setObjectName(QStringLiteral("lblSelection%1").arg(k));
     lblSelection[k]->setFixedHeight(20);
     taCharacterNotes[k] = new LimitedPlainTextEdit(page);
+    taCharacterNotes[k]->setAccessibleName(QStringLiteral("Notes"));
     taCharacterNotes[k]->setObjectName(QStringLiteral("taCharacterNotes%1").arg(k));
     taCharacterNotes[k]->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     taCharacterNotes[k]->setMinimumHeight(40);

@@ -131,10 +131,13 @@ void ctCardboardDetails::buildControls() {
   msbtnSignposts =
       segments(this, "sbtnSignposts", {112, 5, 521, 24}, ActCard::placeholderSignposts(), 130);
   mjo_Notes = notesArea(this, "jo_Notes", {114, 310, 566, 143});
+  mjo_Notes->setAccessibleName(QStringLiteral("Journey notes"));
   mjo_Headline = headlineField(this, "jo_Headline", {112, 277, 568, 22},
                                QStringLiteral("Describe the development in a short headline"));
+  mjo_Headline->setAccessibleName(QStringLiteral("Journey headline"));
   msp_Headline = headlineField(this, "sp_Headline", {112, 37, 568, 22},
                                QStringLiteral("Describe the signpost in a short headline"));
+  msp_Headline->setAccessibleName(QStringLiteral("Signpost headline"));
   mlblPS = Widgets::label(this, QStringLiteral("lblPS"), QStringLiteral("Plot Sequence"),
                           {0, 245, 100, 20}, Widgets::Weight::Inherited, Widgets::Ink::Black);
   msbtnPSR =
@@ -164,6 +167,7 @@ void ctCardboardDetails::buildControls() {
   mbtnReset = button<QPushButton>(
       this, "btnReset", QStringLiteral("Reset Signpost and Inner Perspective!"), {0, 465, 250, 20});
   msp_Notes = notesArea(this, "sp_Notes", {112, 69, 566, 100});
+  msp_Notes->setAccessibleName(QStringLiteral("Signpost notes"));
   mlblSignpostNotes =
       Widgets::label(this, QStringLiteral("lblSignpostNotes"), QStringLiteral("Your notes"),
                      {0, 69, 100, 20}, Widgets::Weight::Inherited, Widgets::Ink::Black);

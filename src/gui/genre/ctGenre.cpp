@@ -108,6 +108,7 @@ void ctGenre::buildLayout() {
   Label1 = named(new QLabel(QStringLiteral("Your notes and explanations"), this), "Label1");
   outer->addWidget(Label1);
   taGenreNotes = textArea(this, "taGenreNotes");
+  taGenreNotes->setAccessibleName(QStringLiteral("Your notes and explanations"));
   taGenreNotes->setMinimumHeight(80);
   outer->addWidget(taGenreNotes, 2);
 }

@@ -36,10 +36,11 @@ QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
 }  // namespace
 
 void ctGenre::DBLoadGenres() {
-  // Typing not written yet goes in before the stored notes are shown.
-  PendingSave::settleAll(this);
+  // Typing not written yet goes in before the stored notes are shown; what cannot go in yet
+  // (a lock another program holds) stays on screen in their place, to be written.
+  const bool typing = !PendingSave::flushAll(this);
   const qint64 story = openProjectId();
-  m_saveLock.unlock();
+  if (!typing) m_saveLock.unlock();
   lbGenre->clear();
   lbGenre_SelectionChanged();
   for (const GenreStore::ListedGenre& g : GenreStore::DBLoadGenres(story)) {
@@ -52,6 +53,7 @@ void ctGenre::DBLoadGenres() {
     row->setData(1, kMainTag, g.mainGenre);
     row->setToolTip(3, g.question);
   }
+  if (typing) return;
   // Showing the stored notes writes nothing: only the writer's changes are stored.
   if (const auto notes = GenreStore::DBLoadGenreNotes(story)) {
     const QSignalBlocker quiet(taGenreNotes);

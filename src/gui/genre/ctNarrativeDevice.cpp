@@ -85,6 +85,7 @@ void ctNarrativeDevice::buildLayout() {
   Label1 = Widgets::label(GroupBox7, QStringLiteral("Label1"), QStringLiteral("Age:"));
   Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtAge = bound<dbDesktopTextField>(GroupBox7, "txtAge", "SAMAge");
+  txtAge->setAccessibleName(QStringLiteral("Age"));
   txtAge->setAlignment(Qt::AlignRight);
   txtAge->setText(QStringLiteral("0"));
   txtAge->setFixedWidth(60);
@@ -106,12 +107,14 @@ void ctNarrativeDevice::buildLayout() {
   rgSAMLikeID->setItems({QStringLiteral("the protagonist"), QStringLiteral("other")});
   rgSAMLikeID->setSelectedIndex(0);
   txtSAMLike = bound<dbDesktopTextField>(GroupBox7, "txtSAMLike", "SAMLike");
+  txtSAMLike->setAccessibleName(QStringLiteral("Someone like"));
   Label25 = Widgets::label(GroupBox7, QStringLiteral("Label25"),
                            QStringLiteral("SAM's question to the Author:"));
   btnPromptSAM =
       new QPushButton(QStringLiteral("AI prompt to construct SAM's question"), GroupBox7);
   btnPromptSAM->setObjectName(QStringLiteral("btnPromptSAM"));
   SAMQuestion = bound<dbDesktopTextArea>(GroupBox7, "SAMQuestion", "SAMQuestion");
+  SAMQuestion->setAccessibleName(QStringLiteral("SAM's question to the Author"));
 
   auto* samLayout = new QVBoxLayout(GroupBox7);
   auto* who = new QHBoxLayout;
@@ -155,6 +158,7 @@ void ctNarrativeDevice::buildLayout() {
       QStringLiteral("AI prompt to construct the tonality of the story"), GroupBox8);
   btnPromptAuthor->setObjectName(QStringLiteral("btnPromptAuthor"));
   taAuthor = bound<dbDesktopTextArea>(GroupBox8, "taAuthor", "AuthorRole");
+  taAuthor->setAccessibleName(QStringLiteral("How would the Author tell the story?"));
   auto* authorLayout = new QGridLayout(GroupBox8);
   authorLayout->addWidget(Label28, 0, 0, Qt::AlignTop);
   authorLayout->addWidget(rgAuthor, 0, 1, 1, 2);
@@ -180,6 +184,7 @@ void ctNarrativeDevice::connectSaves() {
                           SAMQuestion, rgAuthor, taAuthor});
   m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
   m_protocol.settle = [this] { PendingSave::settleAll(this); };
+  m_protocol.flush = [this] { return PendingSave::flushAll(this); };
   const auto save = [this](auto* control) { return NarrativeBinding::saver(m_protocol, control); };
   connect(taDFP, &QPlainTextEdit::textChanged, this, save(taDFP));
   connect(SAMQuestion, &QPlainTextEdit::textChanged, this, save(SAMQuestion));

@@ -125,11 +125,18 @@ wStart::wStart(bool allPages, bool withData) : QMainWindow(nullptr) {
       [this] { completePages(); });
   ReturnKeyFilter::install(this);
   Dialogs::setProjectGoneHandler([this] { ProjectGone(); });
+  PendingSave::setNoticeView([this](const QString& notice) {
+    lblSaveNotice->setText(notice);
+    lblSaveNotice->setVisible(!notice.isEmpty());
+  });
   if (withData) runOpenings();
   if (allPages) buildPages();
 }
 
-wStart::~wStart() { Dialogs::setProjectGoneHandler({}); }
+wStart::~wStart() {
+  Dialogs::setProjectGoneHandler({});
+  PendingSave::setNoticeView({});
+}
 
 void wStart::CreateControls(QWidget* central) {
   tpMain = new TabPanel(central);
@@ -266,6 +273,18 @@ void wStart::createFrame(QWidget* central) {
                     QStringLiteral("Explore characters, plot, theme, and conflict from four "
                                    "perspectives and build a Grand Argument Story"),
                     QRect(82, 20, 776, 20));
+
+  lblSaveNotice =
+      addLabel(central, QStringLiteral("lblSaveNotice"), QString(), QRect(82, 14, 776, 62), L | T);
+  lblSaveNotice->setTextFormat(Qt::PlainText);
+  lblSaveNotice->setWordWrap(true);
+  lblSaveNotice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblSaveNotice->setFocusPolicy(Qt::NoFocus);
+  lblSaveNotice->setStyleSheet(QStringLiteral(
+      "#lblSaveNotice { background: #FFF3C4; color: #000000; border: 1px solid #D4A017; "
+      "border-radius: 3px; padding: 2px 6px; }"));
+  setFontSize(lblSaveNotice, 11);
+  lblSaveNotice->hide();
 
   timerUpdate = new QTimer(this);
   timerUpdate->setObjectName(QStringLiteral("timerUpdate"));

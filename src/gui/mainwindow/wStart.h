@@ -121,6 +121,10 @@ public:
   QLabel* lblVersion = nullptr;
   QPushButton* btnExport = nullptr;
   QLabel* Label1 = nullptr;
+  // Says, over the two lines above the pages, why what was typed is not stored yet and what
+  // becomes of it (PendingSave::notice()); hidden while nothing waits after a failure. It
+  // takes no input and stops nothing.
+  QLabel* lblSaveNotice = nullptr;
   QTimer* timerUpdate = nullptr;
   // The hidden database maintenance panel; never made visible.
   ctEncDecDB* ctEncDecDB1 = nullptr;

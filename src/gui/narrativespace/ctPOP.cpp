@@ -133,6 +133,7 @@ void ctPOP::buildLayout() {
   sideBySide(rgIIAppearance);
   Label1 = named(new QLabel(QStringLiteral("Force of Antagonism"), GroupBox3), "Label1");
   taAntagonism = bound<dbDesktopTextArea>(GroupBox3, "taAntagonism", "IIAntagonism");
+  taAntagonism->setAccessibleName(QStringLiteral("Force of Antagonism"));
   taAntagonism->Standard = StandardTexts::Antagonism();
   TextAreas::setPlainText(taAntagonism, taAntagonism->Standard);
   taAntagonism->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -165,6 +166,7 @@ void ctPOP::connectHandlers() {
                           txtIncitingIncident, taAntagonism});
   m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
   m_protocol.settle = [this] { PendingSave::settleAll(this); };
+  m_protocol.flush = [this] { return PendingSave::flushAll(this); };
   const auto save = [this](auto* control) { return NarrativeBinding::saver(m_protocol, control); };
   connect(cbReaderExperience, &QComboBox::currentIndexChanged, this, save(cbReaderExperience));
   connect(rgIICategory, &RadioGroup::SelectionChanged, this, save(rgIICategory));

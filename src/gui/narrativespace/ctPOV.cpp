@@ -36,6 +36,7 @@ ctPOV::ctPOV(QWidget* parent) : QWidget(parent) {
   m_saveLock.setControls({rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience, taPOVNotes});
   m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
   m_protocol.settle = [this] { PendingSave::settleAll(this); };
+  m_protocol.flush = [this] { return PendingSave::flushAll(this); };
   for (dbDesktopRadioGroup* group : {rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience})
     connect(group, &RadioGroup::SelectionChanged, this, NarrativeBinding::saver(m_protocol, group));
   connect(taPOVNotes, &QPlainTextEdit::textChanged, this,

@@ -61,6 +61,7 @@ WeavingPage::WeavingPage(QWidget* page) : Page(page, PageNavigation::Weaving) {
   Label21 = addLabel(gbWeavingInfo, QStringLiteral("Label21"), QStringLiteral("Headline"),
                      QRect(60, 490, 67, 20));
   whatHeadline = new QLineEdit(gbWeavingInfo);
+  whatHeadline->setAccessibleName(QStringLiteral("Headline"));
   place(whatHeadline, QStringLiteral("whatHeadline"), QRect(139, 488, 677, 22), L | T);
   setBackground(whatHeadline, kWhite);
   setTextColor(whatHeadline, kBlack);
@@ -71,6 +72,7 @@ WeavingPage::WeavingPage(QWidget* page) : Page(page, PageNavigation::Weaving) {
   btnAction->setDefault(true);
   btnAction->setEnabled(false);
   whatNotes = new LimitedTextEdit(gbWeavingInfo);
+  whatNotes->setAccessibleName(QStringLiteral("Notes"));
   place(whatNotes, QStringLiteral("whatNotes"), QRect(139, 522, 677, 361), L | T | B);
   textAreaDefaults(whatNotes);
   whatNotes->setAcceptRichText(true);

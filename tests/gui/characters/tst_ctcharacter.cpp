@@ -395,9 +395,9 @@ void TestCtCharacter::failedSaveToldOnce_data() {
                                              "database");
 }
 
-// A save that fails for a cause that lasts is told once, not once per key: the panel then
-// takes no more typing that could not be stored, until the next load, and keeps what was
-// typed on screen.
+// A save that fails for a cause that lasts is told once, not once per key (a project gone by
+// its message, a read-only database by the notice of the window): the panel then takes no more
+// typing that could not be stored, until the next load, and keeps what was typed on screen.
 void TestCtCharacter::failedSaveToldOnce() {
   QFETCH(QString, cause);
   QFETCH(QString, message);
@@ -411,7 +411,9 @@ void TestCtCharacter::failedSaveToldOnce() {
   QTest::keyClicks(p.txtCharacterName, QStringLiteral("Dora"));
   QTest::keyClicks(p.taCharacterNotes[0], QStringLiteral("needs"));
   p.cbSex->setCurrentIndex(2);
-  QCOMPARE(messages.messages(), QStringList{message});
+  const bool gone = message.startsWith(QLatin1String("The project"));
+  QCOMPARE(messages.messages(), gone ? QStringList{message} : QStringList());
+  if (!gone) QVERIFY2(PendingSave::notice().startsWith(message), qPrintable(PendingSave::notice()));
   QCOMPARE(db.cell(QStringLiteral("SELECT count(*) FROM NXCharacters")).toInt(), 0);
   QCOMPARE(p.txtCharacterName->text(), QStringLiteral("Dora"));
   QVERIFY(p.txtCharacterName->isReadOnly());
@@ -434,7 +436,8 @@ void TestCtCharacter::failedSaveToldOnce() {
   QCOMPARE(db.cell(QStringLiteral("SELECT CharacterName FROM NXCharacters WHERE Narvex_id = 4"))
                .toString(),
            QStringLiteral("DoraEve"));
-  QCOMPARE(messages.messages().size(), 1);
+  QCOMPARE(messages.messages().size(), gone ? 1 : 0);
+  QCOMPARE(PendingSave::notice(), QString());
 }
 
 void TestCtCharacter::traitHighlight() {

@@ -179,9 +179,12 @@ void TestCtNarrativeDevice::failedExistenceTestWritesNothing() {
   Db::failNthStatement(1);
   panel.txtSAMLike->setText(QStringLiteral("a"));
   QVERIFY(!PendingSave::flushAll());
-  QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
+  // Told by the notice of the window; nothing asks.
+  QVERIFY(messages.entries().isEmpty());
+  QVERIFY2(PendingSave::notice().startsWith(QStringLiteral("Error: injected failure\n")),
+           qPrintable(PendingSave::notice()));
   QCOMPARE(rowCount(), 0);
-  // Told once; the panel keeps taking changes, and the next one writes all the field holds.
+  // The panel keeps taking changes, and the next one writes all the field holds.
   QVERIFY(!panel.txtSAMLike->isReadOnly());
   QVERIFY(panel.cbSex->isEnabled());
   Db::failNthStatement(1);
@@ -192,7 +195,8 @@ void TestCtNarrativeDevice::failedExistenceTestWritesNothing() {
   QVERIFY(PendingSave::flushAll());
   QCOMPARE(rowCount(), 1);
   QCOMPARE(stored(8, QStringLiteral("SAMLike")), QStringLiteral("abc"));
-  QCOMPARE(messages.messages().size(), 1);
+  QVERIFY(messages.entries().isEmpty());
+  QCOMPARE(PendingSave::notice(), QString());
 }
 
 void TestCtNarrativeDevice::samAndAuthorPromptsUseScreenValues() {

@@ -1,11 +1,14 @@
 // What the writer's typing on the panels of an open project comes to, through the main
 // window: the age unit the writer sees is the one kept; a write that fails for a cause that
-// lasts is told once, after which the panel takes no more typing until it loads again
-// (when what was typed goes in), whether the database or its file is read-only or its folder
-// cannot be written; a write that fails for a while (another connection holds the database's
-// write lock) is told once with what becomes of the typing and leaves it editable, the writes
-// meanwhile wait only briefly, and the next change, or the lock's end without one, stores all
-// of it; a save, an export, the report or printing that would miss typing that cannot be
+// lasts is told in the window's notice (no box), after which the panel takes no more typing
+// until it loads again (when what was typed goes in), whether the database or its file is
+// read-only or its folder cannot be written; a write that fails for a while (another
+// connection holds the database's write lock, the disk is full) is told in the notice with
+// what becomes of the typing and leaves it editable, the writes meanwhile wait only briefly,
+// a change of page asks nothing and keeps the typing on screen, and the next change, or the
+// lock's end without one, stores all of it and takes the notice away; the question that a
+// change of project asks names the fields and shows their page, and its Copy takes every
+// text; a save, an export, the report or printing that would miss typing that cannot be
 // written says so and does none of it; a project another instance deleted gets no rows, is
 // said to be gone once and is closed, whichever save finds it; an import into a read-only
 // database says so in one message; a placement on the scene board that waits for a deck never
@@ -32,6 +35,7 @@
 #include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/TabPanel.h"
+#include "gui/controls/TextAreas.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/dbDesktopTextField.h"
@@ -47,9 +51,11 @@
 #include "gui/weaving/ctCardDeck.h"
 #include "gui/weaving/ctWeaving.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -104,6 +110,15 @@ enum class MoveOn {
 };
 constexpr uid_t kNobody = 65534;
 
+// A generous bound for what answers at once: a wait as long as the connection's own for a
+// lock would take all of it.
+constexpr qint64 kAtOnceMs = Db::DefaultBusyTimeoutMs / 2;
+const QString kFull = QStringLiteral(
+    "The disk that holds the database is full. What you typed is kept on screen, and saved "
+    "once there is room again: free some space on that disk, for instance by deleting or "
+    "moving files you no longer need.");
+const QString kQuestion = QStringLiteral("What you typed has not been saved.");
+
 const QString kGone =
     QStringLiteral("The project no longer exists: it was deleted elsewhere. Nothing was saved.");
 const QString kKept =
@@ -112,6 +127,17 @@ const QString kReadOnlyNow = QStringLiteral(
     "The fields where this happened are read-only now, and what you typed in them is kept on "
     "screen. Once the database can be written again, open the project anew: what you typed is "
     "saved then, and the fields take changes again.");
+
+// Keys that type the text at the cursor; a letter beyond ASCII comes as the key's text.
+void typeKeys(QWidget* w, const QString& text) {
+  for (const char32_t c : text.toUcs4()) {
+    if (c < 128)
+      QTest::keyClick(w, char(c));
+    else
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                          Qt::NoModifier);
+  }
+}
 
 bool isReadOnly(const QWidget* w) {
   if (auto* field = qobject_cast<const QLineEdit*>(w)) return field->isReadOnly();
@@ -156,6 +182,12 @@ private slots:
   void passingFailureKeepsTyping();
   void passingLockWrittenWithoutAKey_data();
   void passingLockWrittenWithoutAKey();
+  void pageChangesDuringALockAskNothing_data();
+  void pageChangesDuringALockAskNothing();
+  void fullDiskIsNamed();
+  void questionNamesTheFieldAndShowsItsPage_data();
+  void questionNamesTheFieldAndShowsItsPage();
+  void copyTakesEveryText();
   void stepWithoutTheTypingSaysSo_data();
   void stepWithoutTheTypingSaysSo();
   void reportWarnsOnlyOfWhatItShows_data();
@@ -186,6 +218,8 @@ private:
   void writableFolder();
   void moveOn(MoveOn event);
   void placeFromDeck(int throughline);
+  // The page of the main window that shows the panel, and its narrative sub-page (-1: none).
+  static std::pair<int, int> pageOf(Panel panel);
 
   QTemporaryDir m_dir;
   QString m_dbPath;
@@ -231,7 +265,8 @@ void TestPanelWrites::cleanup() {
   Globals::db->exec(QStringLiteral("PRAGMA query_only = OFF"));
   m_holder.close();
   writableFolder();
-  Globals::db->regainWrites();
+  // A connection that a test left read-only, or with a limit, starts anew.
+  QVERIFY(Globals::db->open(true));
   for (wSPJInfo* popover : m_window->findChildren<wSPJInfo*>()) delete popover;
   // What a test left unwritten goes first: closing the project would ask about it.
   PendingSave::discardAll();
@@ -491,7 +526,7 @@ void TestPanelWrites::failedWriteToldOnce_data() {
   });
 }
 
-// However many keys are typed, a failure whose cause lasts brings one message, which says
+// However many keys are typed, a failure whose cause lasts is told in the notice, which says
 // that the panel is read-only now and how it takes changes again; the panel then looks and
 // is read-only, keeps what was typed and writes nothing until it loads again, when what was
 // typed goes in (for a file that was read-only when it was opened, and is writable now: once
@@ -511,8 +546,8 @@ void TestPanelWrites::failedWriteToldOnce() {
   apply(cause);
   control->setFocus();
   QTest::keyClicks(control, QStringLiteral("abcde"));
-  QTRY_COMPARE(m_messages->messages(), QStringList{message});
   if (cause == Cause::DeletedElsewhere) {
+    QTRY_COMPARE(m_messages->messages(), QStringList{message});
     QCOMPARE(projectRows(), 0);
     QCOMPARE(openProjectId(), qint64(0));
     QCOMPARE(m_window->tpMain->currentIndex(), int(PageNavigation::StoryData));
@@ -520,7 +555,10 @@ void TestPanelWrites::failedWriteToldOnce() {
     QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Insert!"));
     return;
   }
-  QCOMPARE(m_messages->last().explanation, kReadOnlyNow);
+  // Told in the window's notice, which blocks nothing; no box.
+  QTRY_COMPARE(PendingSave::notice(), message + QLatin1Char('\n') + kReadOnlyNow);
+  QVERIFY(m_window->lblSaveNotice->isVisible());
+  QVERIFY(m_messages->entries().isEmpty());
   QVERIFY(isReadOnly(control));
   QVERIFY(background(control) != QColor(Qt::white));
   if (cause == Cause::ReadOnlyDatabase)
@@ -552,7 +590,9 @@ void TestPanelWrites::failedWriteToldOnce() {
   QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClicks(control, QStringLiteral("z"));
   QTRY_VERIFY2(stored(panel).endsWith(QLatin1Char('z')), qPrintable(stored(panel)));
-  QCOMPARE(m_messages->messages().size(), 1);
+  QVERIFY(m_messages->entries().isEmpty());
+  QCOMPARE(PendingSave::notice(), QString());
+  QVERIFY(m_window->lblSaveNotice->isHidden());
 }
 
 void TestPanelWrites::passingFailureKeepsTyping_data() {
@@ -561,8 +601,8 @@ void TestPanelWrites::passingFailureKeepsTyping_data() {
 }
 
 // Another connection holds the database's write lock past the busy wait, then lets go: the
-// failure is told once however often the writes meet it, the typing stays editable on screen,
-// and the next change stores everything typed.
+// notice tells the failure however often the writes meet it, nothing asks, the typing stays
+// editable on screen, and the next change stores everything typed.
 void TestPanelWrites::passingFailureKeepsTyping() {
   QFETCH(Panel, panel);
   openProject();
@@ -578,18 +618,19 @@ void TestPanelWrites::passingFailureKeepsTyping() {
   const auto wait =
       qScopeGuard([] { sqlite3_busy_timeout(Globals::db->handle(), Db::DefaultBusyTimeoutMs); });
   QTest::keyClicks(control, QStringLiteral("abc"));
-  QTRY_COMPARE(m_messages->messages(), QStringList{QStringLiteral("DB Error: database is locked")});
+  QTRY_COMPARE(PendingSave::notice(), QStringLiteral("DB Error: database is locked\n") + kKept);
   QVERIFY(!isReadOnly(control));
   QTest::keyClicks(control, QStringLiteral("de"));
   QVERIFY(!PendingSave::flushAll());
-  QCOMPARE(m_messages->messages().size(), 1);
+  QVERIFY(m_messages->entries().isEmpty());
   QVERIFY(!isReadOnly(control));
   QCOMPARE(UserInput::textOf(control), before + QStringLiteral("abcde"));
 
   QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
   QTest::keyClicks(control, QStringLiteral("f"));
   QTRY_COMPARE(stored(panel), before + QStringLiteral("abcdef"));
-  QCOMPARE(m_messages->messages().size(), 1);
+  QVERIFY(m_messages->entries().isEmpty());
+  QCOMPARE(PendingSave::notice(), QString());
 }
 
 void TestPanelWrites::passingLockWrittenWithoutAKey_data() {
@@ -597,10 +638,10 @@ void TestPanelWrites::passingLockWrittenWithoutAKey_data() {
   addPanelRows([](const char* name, Panel panel) { QTest::addRow("%s", name) << panel; });
 }
 
-// Another connection holds the write lock for a while: the message says what becomes of the
-// typing, the writes meanwhile give up after a short wait instead of holding the window for
-// the connection's own seconds, and once the lock goes what was typed is stored without
-// another key.
+// Another connection holds the write lock for a while: the notice says what becomes of the
+// typing and asks nothing of the writer, who may have stepped away; the writes meanwhile give
+// up after a short wait instead of holding the window for the connection's own seconds, and
+// once the lock goes what was typed is stored without another key and the notice goes.
 void TestPanelWrites::passingLockWrittenWithoutAKey() {
   QFETCH(Panel, panel);
   openProject();
@@ -612,9 +653,18 @@ void TestPanelWrites::passingLockWrittenWithoutAKey() {
 
   apply(Cause::HeldLock);
   QTest::keyClicks(control, QStringLiteral("abc"));
-  QTRY_COMPARE(m_messages->messages(), QStringList{QStringLiteral("DB Error: database is locked")});
-  QCOMPARE(m_messages->last().explanation, kKept);
+  QTRY_COMPARE(PendingSave::notice(), QStringLiteral("DB Error: database is locked\n") + kKept);
+  QTRY_VERIFY(m_window->lblSaveNotice->isVisible());
+  QCOMPARE(m_window->lblSaveNotice->text(), PendingSave::notice());
+  // The notice asks nothing of the writer, who has stepped away.
+  QVERIFY(m_messages->entries().isEmpty());
   QTest::keyClicks(control, QStringLiteral("de"));
+  if (panel == Panel::ActNotes) {
+    typeKeys(control, QStringLiteral(" \U0001F600"));
+    Shots::take(m_window, QStringLiteral("notice-held-lock"));
+    QTest::keyClick(control, Qt::Key_Backspace);
+    QTest::keyClick(control, Qt::Key_Backspace);
+  }
   // A generous bound: a write that waited as long as the connection's other writes do would
   // take all of it.
   QElapsedTimer clock;
@@ -628,8 +678,219 @@ void TestPanelWrites::passingLockWrittenWithoutAKey() {
 
   undo(Cause::HeldLock);
   QTRY_COMPARE(stored(panel), before + QStringLiteral("abcde"));
-  QCOMPARE(m_messages->messages().size(), 1);
+  QVERIFY(m_messages->entries().isEmpty());
   QVERIFY(PendingSave::flushAll());
+  QCOMPARE(PendingSave::notice(), QString());
+  QVERIFY(m_window->lblSaveNotice->isHidden());
+}
+
+std::pair<int, int> TestPanelWrites::pageOf(Panel panel) {
+  switch (panel) {
+    case Panel::GenreNotes:
+      return {PageNavigation::Narrative, 0};
+    case Panel::DeviceAge:
+    case Panel::DeviceQuestion:
+      return {PageNavigation::Narrative, 1};
+    case Panel::SpaceAlternateWorld:
+      return {PageNavigation::Narrative, 2};
+    case Panel::PointOfViewNotes:
+      return {PageNavigation::Narrative, 3};
+    case Panel::ActHeadline:
+    case Panel::ActNotes:
+      return {PageNavigation::Encoding, -1};
+    case Panel::WeavingNotes:
+      return {PageNavigation::Weaving, -1};
+    case Panel::CharacterNotes:
+      return {PageNavigation::Characters, -1};
+  }
+  return {PageNavigation::StoryData, -1};
+}
+
+void TestPanelWrites::pageChangesDuringALockAskNothing_data() {
+  QTest::addColumn<Panel>("panel");
+  addPanelRows([](const char* name, Panel panel) { QTest::addRow("%s", name) << panel; });
+  QTest::addRow("character notes") << Panel::CharacterNotes;
+}
+
+// Another connection holds the write lock while the writer goes to another page and back,
+// and to another narrative sub-page and back, three times: each step answers at once, nothing
+// asks, the typing stays on screen (no load puts the stored text over it), and it is stored
+// once the lock goes.
+void TestPanelWrites::pageChangesDuringALockAskNothing() {
+  QFETCH(Panel, panel);
+  openProject();
+  QWidget* control = typingAtTheEnd(panel);
+  QVERIFY(control);
+  const QString typed = UserInput::textOf(control) + QStringLiteral("abc");
+  const QString storedBefore = stored(panel);
+  QCOMPARE(Globals::db->busyTimeout(), Db::DefaultBusyTimeoutMs);
+  apply(Cause::HeldLock);
+  QTest::keyClicks(control, QStringLiteral("abc"));
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+
+  const auto [page, subPage] = pageOf(panel);
+  QList<std::pair<QTabWidget*, int>> steps;
+  for (int round = 0; round < 3; ++round) {
+    steps << std::pair<QTabWidget*, int>{m_window->tpMain, PageNavigation::StoryData}
+          << std::pair<QTabWidget*, int>{m_window->tpMain, page};
+    if (subPage >= 0)
+      steps << std::pair<QTabWidget*, int>{m_window->tpNarrative, (subPage + 1) % 4}
+            << std::pair<QTabWidget*, int>{m_window->tpNarrative, subPage};
+  }
+  for (const auto& [tabs, index] : std::as_const(steps)) {
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(UserInput::clickTab(tabs, index));
+    QVERIFY2(clock.elapsed() < kAtOnceMs, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(m_messages->entries().isEmpty(), qPrintable(m_messages->last().explanation));
+  }
+  QCOMPARE(UserInput::textOf(control), typed);
+  QCOMPARE(stored(panel), storedBefore);
+
+  undo(Cause::HeldLock);
+  QTRY_COMPARE(stored(panel), typed);
+  QVERIFY(m_messages->entries().isEmpty());
+  QCOMPARE(PendingSave::notice(), QString());
+}
+
+// The disk is full (here: the database may grow no more): the notice names that cause and
+// what to do, and so does the question; once there is room the typing goes in.
+void TestPanelWrites::fullDiskIsNamed() {
+  openProject();
+  QWidget* control = typingAtTheEnd(Panel::GenreNotes);
+  QVERIFY(control);
+  exec(QStringLiteral("VACUUM"));
+  exec(QStringLiteral("PRAGMA max_page_count = %1")
+           .arg(cell(QStringLiteral("PRAGMA page_count")).toLongLong()));
+  // More than the pages free in the file can take.
+  const QString line = QString(500, QLatin1Char('w')) + QStringLiteral(" ليلاً 夜里\n");
+  QString typed;
+  for (int i = 0; i < 400; ++i) typed += line;
+  TextAreas::setPlainText(control, typed);
+  QTRY_COMPARE(PendingSave::notice(),
+               QStringLiteral("DB Error: database or disk is full\n") + kFull);
+  QVERIFY(m_window->lblSaveNotice->isVisible());
+  QVERIFY(m_messages->entries().isEmpty());
+  Shots::take(m_window, QStringLiteral("notice-full-disk"));
+
+  QString explanation;
+  m_messages->onShow = [&](const RecordingMessages::Entry& entry) {
+    explanation = entry.explanation;
+    exec(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+  };
+  const auto quiet = qScopeGuard([this] { m_messages->onShow = {}; });
+  closeProject();
+  QCOMPARE(m_messages->messages(), QStringList{kQuestion});
+  QVERIFY2(explanation.contains(QStringLiteral("DB Error: database or disk is full\n\nThe disk "
+                                               "that holds the database is full: free some space "
+                                               "on it")),
+           qPrintable(explanation));
+  QCOMPARE(stored(Panel::GenreNotes), typed);
+  QCOMPARE(PendingSave::notice(), QString());
+}
+
+void TestPanelWrites::questionNamesTheFieldAndShowsItsPage_data() {
+  QTest::addColumn<Panel>("panel");
+  QTest::addColumn<QString>("place");
+  const auto quoted = [](const char* field, const char* page) {
+    return QStringLiteral("\u201C%1\u201D on %2")
+        .arg(QString::fromUtf8(field),
+             QString::fromUtf8(page).replace(QLatin1String(" > "), QStringLiteral(" \u25B8 ")));
+  };
+  QTest::newRow("genre notes") << Panel::GenreNotes
+                               << quoted("Your notes and explanations", "Narrative > Genre");
+  QTest::newRow("device question")
+      << Panel::DeviceQuestion
+      << quoted("SAM's question to the Author", "Narrative > Narrative Device");
+  QTest::newRow("alternate world")
+      << Panel::SpaceAlternateWorld << quoted("Alternate World", "Narrative > Narrative Space");
+  QTest::newRow("point-of-view notes")
+      << Panel::PointOfViewNotes << quoted("Your notes", "Narrative > Point of View");
+  QTest::newRow("act notes") << Panel::ActNotes
+                             << quoted("Signpost notes", "Encoding > Beginning Hook");
+  QTest::newRow("weaving notes") << Panel::WeavingNotes << quoted("Notes", "Weaving");
+  QTest::newRow("character notes")
+      << Panel::CharacterNotes << quoted("Notes", "Characters > Protagonist > Motivation (Need)");
+}
+
+// Closing the project while the lock holds the typing back asks about it: the question names
+// the field and its page and shows that page; Copy puts the typing on the clipboard and asks
+// again, Discard drops it, and the window is back where the writer was.
+void TestPanelWrites::questionNamesTheFieldAndShowsItsPage() {
+  QFETCH(Panel, panel);
+  QFETCH(QString, place);
+  openProject();
+  QWidget* control = typingAtTheEnd(panel);
+  QVERIFY(control);
+  const QString storedBefore = stored(panel);
+  apply(Cause::HeldLock);
+  QTest::keyClicks(control, QStringLiteral("abc"));
+  const QString typed = UserInput::textOf(control);
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+  QVERIFY(UserInput::clickTab(m_window->tpMain, PageNavigation::StoryData));
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+  QStringList explanations;
+  bool shown = true;
+  QString clipboardAtSecond;
+  m_messages->onShow = [&](const RecordingMessages::Entry& entry) {
+    explanations << entry.explanation;
+    if (explanations.size() <= 2) shown = shown && control->isVisible();
+    if (explanations.size() == 1) {
+      m_messages->queue(MessageService::Answer::Cancel);
+    } else {
+      clipboardAtSecond = QGuiApplication::clipboard()->text();
+      m_messages->queue(MessageService::Answer::Alternate);
+    }
+  };
+  const auto quiet = qScopeGuard([this] { m_messages->onShow = {}; });
+  closeProject();
+  // (Showing the Narrative page may leave a write of the genre panel's load to ask about.)
+  QVERIFY2(m_messages->messages().mid(0, 2) == (QStringList{kQuestion, kQuestion}),
+           qPrintable(explanations.join(QStringLiteral("\n---\n"))));
+  QCOMPARE(m_messages->entries().at(1).cancel, QStringLiteral("Copy"));
+  QVERIFY2(explanations.at(0).startsWith(QStringLiteral("Not saved: ") + place + QLatin1Char('\n')),
+           qPrintable(explanations.at(0)));
+  QVERIFY2(explanations.at(1).startsWith(QStringLiteral("What you typed is on the clipboard now.")),
+           qPrintable(explanations.at(1)));
+  QVERIFY(shown);
+  QCOMPARE(clipboardAtSecond, typed);
+  QCOMPARE(m_window->tpMain->currentIndex(), int(PageNavigation::StoryData));
+  QCOMPARE(openProjectId(), qint64(0));
+  undo(Cause::HeldLock);
+  QCOMPARE(stored(panel), storedBefore);
+  QCOMPARE(PendingSave::notice(), QString());
+}
+
+// Two panels hold typing back: one question names both, and its Copy takes both texts, each
+// under its place.
+void TestPanelWrites::copyTakesEveryText() {
+  openProject();
+  QWidget* genre = typingAtTheEnd(Panel::GenreNotes);
+  QVERIFY(genre);
+  apply(Cause::HeldLock);
+  typeKeys(genre, QStringLiteral("Genre يغادر"));
+  QWidget* act = typingAtTheEnd(Panel::ActNotes);
+  QVERIFY(act);
+  typeKeys(act, QStringLiteral("Act 离家 \U0001F600"));
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+  const QString genrePlace =
+      QStringLiteral("\u201CYour notes and explanations\u201D on Narrative \u25B8 Genre");
+  const QString actPlace =
+      QStringLiteral("\u201CSignpost notes\u201D on Encoding \u25B8 Beginning Hook");
+  // In the order the panels were made.
+  const QString copied = actPlace + QStringLiteral(":\n") + UserInput::textOf(act) +
+                         QStringLiteral("\n\n") + genrePlace + QStringLiteral(":\n") +
+                         UserInput::textOf(genre);
+  m_messages->queue(MessageService::Answer::Cancel);
+  m_messages->queue(MessageService::Answer::Alternate);
+  closeProject();
+  QCOMPARE(m_messages->messages(), (QStringList{kQuestion, kQuestion}));
+  QVERIFY2(m_messages->entries().first().explanation.startsWith(
+               QStringLiteral("Not saved: ") + actPlace + QLatin1Char('\n') + genrePlace +
+               QStringLiteral("\n\nDB Error: database is locked")),
+           qPrintable(m_messages->entries().first().explanation));
+  QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
 void TestPanelWrites::stepWithoutTheTypingSaysSo_data() {
@@ -681,10 +942,10 @@ void TestPanelWrites::stepWithoutTheTypingSaysSo() {
   control->setFocus();
   QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClicks(control, QStringLiteral("abc"));
-  // Told once already.
-  QTRY_COMPARE(m_messages->entries().size(), 1);
+  // Told in the notice already.
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
   QTest::keyClicks(control, QStringLiteral("de"));
-  m_messages->clear();
+  QVERIFY(m_messages->entries().isEmpty());
   if (step == Step::Print) {
     QVERIFY(UserInput::clickTab(m_window->tpMain, PageNavigation::Report));
     QCOMPARE(m_messages->messages(),

@@ -2,11 +2,14 @@
 // runs once (the database is closed), the one window is gone, and what was typed into the
 // story data but not saved is neither saved nor asked about, while what was typed into a
 // panel that stores its fields itself, and was not written yet, is written. When that write
-// fails (another connection holds the write lock, the file is read-only), whichever way the
-// run ends (the window closed, File > Quit, its key) the question stands over the window that
-// still shows the typing: Try Again writes or asks again, Discard drops it and leaves it on
-// the clipboard, and the run ends normally either way. SIGTERM, SIGHUP and SIGINT end the
-// program as File > Quit does: what is pending is written and the exit status is 0.
+// fails (another connection holds the write lock, the file is read-only), the window says so
+// in its notice and nothing stands in the way: whichever way the run is ended (the window
+// manager's close, File > Quit with the pointer, its key) the question comes at once, over
+// the window that shows the page of the typing, and names the field; Try Again writes or
+// says that it failed again, Copy puts the typing on the clipboard, Discard drops it and
+// leaves the clipboard alone, and the run ends normally. While the run ends by a signal
+// nothing is asked: a passing lock is waited for a few seconds. SIGTERM, SIGHUP and SIGINT
+// end the program as File > Quit does: what is pending is written and the exit status is 0.
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalHelper.h"
@@ -22,6 +25,7 @@
 #include "gui/controls/nxTextField.h"
 #include "gui/genre/ctGenre.h"
 #include "gui/mainwindow/wStart.h"
+#include "support/XServerInput.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
@@ -31,12 +35,15 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -46,10 +53,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 #include <sqlite3.h>
 #include <sys/fsuid.h>
@@ -58,9 +68,20 @@
 namespace {
 enum class Cause { HeldLock, ReadOnlyFile };
 enum class Way { CloseWindow, FileQuit, QuitKey };
+// How the writer ends the run on the display.
+enum class DisplayWay { WindowManager, MenuWithPointer, QuitKey };
 constexpr uid_t kNobody = 65534;
 const QString kQuestion = QStringLiteral("What you typed has not been saved.");
 const QString kTyped = QStringLiteral("Typed before the end يغادر 离家");
+const QString kPlace =
+    QStringLiteral("Not saved: \u201CYour notes and explanations\u201D on Narrative \u25B8 Genre");
+const QString kFailedAgain = QStringLiteral("Tried again: it could not be saved this time either.");
+// More questions than a quit that works asks: the answers stop there, and the test fails with
+// the question's text.
+constexpr int kMostQuestions = 5;
+// A generous bound for what answers at once: a wait as long as the connection's own for a
+// lock would take all of it.
+constexpr qint64 kAtOnceMs = Db::DefaultBusyTimeoutMs / 2;
 // Names the database a child run of this test types into before it is signalled.
 const char kChildVariable[] = "NARVEX_TEST_SIGNALLED_CHILD";
 
@@ -101,13 +122,44 @@ void quitBy(Way way, wStart* window) {
   }
 }
 
+// The writer ends the run on the display: Alt+F4, which the window manager turns into its
+// request to close (without a manager the request itself), File > Quit with the pointer, or
+// the quit key. False when the display does not take it.
+bool endOnDisplay(DisplayWay way, wStart* window) {
+  switch (way) {
+    case DisplayWay::WindowManager:
+      if (!XServerInput::open()) return false;
+      if (XServerInput::hasWindowManager()) {
+        if (!XServerInput::pressChord({"Alt_L", "F4"})) return false;
+      } else {
+        XServerInput::askToClose(window->windowHandle()->winId());
+      }
+      XServerInput::send();
+      return true;
+    case DisplayWay::MenuWithPointer: {
+      MainMenuBar* bar = MainMenuBar::instance();
+      QMenu* file = bar->FileMenu;
+      const QRect title = bar->actionGeometry(file->menuAction());
+      if (!UserInput::clickOnDisplay(bar, UserInput::Press::Tap, title.center())) return false;
+      if (!QTest::qWaitFor([file] { return file->isVisible(); }, 5000)) return false;
+      return UserInput::clickOnDisplay(file, UserInput::Press::Tap,
+                                       file->actionGeometry(bar->FileQuit).center());
+    }
+    case DisplayWay::QuitKey:
+      if (!XServerInput::open() || !XServerInput::pressChord({"Control_L", "q"})) return false;
+      XServerInput::send();
+      return true;
+  }
+  return false;
+}
+
 // Runs the application's event loop until the run ends; its exit status, or 3 when the
-// guard had to end it.
-int runUntilTheEnd() {
+// guard had to end it after guardMs.
+int runUntilTheEnd(int guardMs = 120000) {
   QTimer guard;
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(3); });
-  guard.start(120000);
+  guard.start(guardMs);
   return QCoreApplication::exec();
 }
 
@@ -144,6 +196,7 @@ int typeUntilSignalled(App& app, const QString& path) {
 }  // namespace
 Q_DECLARE_METATYPE(Cause)
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(DisplayWay)
 
 class TestWStartQuit : public QObject {
   Q_OBJECT
@@ -155,6 +208,10 @@ private slots:
   void quitWhileAWriteFails_data();
   void quitWhileAWriteFails();
   void questionStandsOverTheWindow();
+  void firstEndIsNeverDropped_data();
+  void firstEndIsNeverDropped();
+  void endingWaitsForAPassingLock_data();
+  void endingWaitsForAPassingLock();
   void signalEndsTheRunNormally_data();
   void signalEndsTheRunNormally();
 
@@ -295,35 +352,49 @@ void TestWStartQuit::quitWhileAWriteFails() {
   openProject(window);
   QPointer<QPlainTextEdit> notes = genreNotes(window);
 
+  // The connection waits for a lock as long as it always does: the end must not.
   Db other;
   if (cause == Cause::HeldLock) {
     QVERIFY(other.open(path, {}, true));
     QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
-    // The end waits for the lock as any other write does; not the program's seconds here.
-    Globals::db->setBusyTimeout(100);
   } else {
     makeReadOnly(path);
   }
   notes->setFocus();
   QVERIFY(UserInput::type(notes, kTyped));
-  // The write after the pause fails, and says so.
-  QTRY_COMPARE(messages.entries().size(), 1);
-  QCoreApplication::processEvents();
+  // The write after the pause fails: the window's notice says so, and nothing asks.
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+  QVERIFY(window->lblSaveNotice->isVisible());
+  QCOMPARE(window->lblSaveNotice->text(), PendingSave::notice());
+  QCOMPARE(messages.messages(), QStringList());
   QCOMPARE(notes->toPlainText(), kTyped);
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  // The writer has moved on to another page: the question shows the typing's.
+  window->tpMain->setCurrentIndex(PageNavigation::StoryData);
 
   int asked = 0;
   bool overTheWindow = true;
+  bool named = true;
+  bool saidAgain = true;
+  QString beyond;
+  qint64 slowest = 0;
+  QElapsedTimer sinceAnswer;
   messages.onShow = [&](const RecordingMessages::Entry& entry) {
     if (entry.message != kQuestion) return;
+    slowest = std::max(slowest, sinceAnswer.elapsed());
     ++asked;
     overTheWindow = overTheWindow && window && window->isVisible() && notes && notes->isVisible() &&
                     notes->toPlainText() == kTyped;
+    named = named && entry.explanation.contains(kPlace) && entry.cancel == QLatin1String("Copy");
+    if (asked > 1) saidAgain = saidAgain && entry.explanation.startsWith(kFailedAgain);
     // What a dialog's own event loop runs meanwhile.
     QEventLoop loop;
     QTimer::singleShot(20, &loop, &QEventLoop::quit);
     loop.exec();
-    if (!tryAgain) {
+    if (asked > kMostQuestions) {
+      beyond = entry.explanation;
+      messages.queue(MessageService::Answer::Alternate);
+    } else if (!tryAgain) {
       messages.queue(MessageService::Answer::Alternate);
     } else if (asked == 2) {
       // The first Try Again meets the cause still there, and asks again; then it passes.
@@ -333,25 +404,35 @@ void TestWStartQuit::quitWhileAWriteFails() {
         makeWritable(path);
     }
     // The last answer: the end of the run removes what the run made, as the user who made it.
-    if (geteuid() == 0 && (!tryAgain || asked == 2)) setfsuid(0);
+    if (geteuid() == 0 && (!tryAgain || asked >= 2)) setfsuid(0);
+    sinceAnswer.start();
   };
-  QTimer::singleShot(0, window, [window, way] { quitBy(way, window); });
+  QTimer::singleShot(0, window, [window, way, &sinceAnswer] {
+    sinceAnswer.start();
+    quitBy(way, window);
+  });
   const int status = runUntilTheEnd();
   if (geteuid() == 0) setfsuid(0);
 
+  QVERIFY2(beyond.isEmpty(), qPrintable(QStringLiteral("asked again and again: ") + beyond));
   QCOMPARE(status, 0);
   QCOMPARE(asked, tryAgain ? 2 : 1);
   QVERIFY(overTheWindow);
+  QVERIFY2(named, qPrintable(messages.last().explanation));
+  QVERIFY2(saidAgain, qPrintable(messages.last().explanation));
+  QVERIFY2(slowest < kAtOnceMs, qPrintable(QString::number(slowest)));
   QCOMPARE(messages.last().message, kQuestion);
   QCOMPARE(messages.last().action, QStringLiteral("Try Again"));
   QCOMPARE(messages.last().alternate, QStringLiteral("Discard"));
   QTRY_VERIFY(!window);
   QCOMPARE(storedNotes(path), tryAgain ? kTyped : QString());
-  QCOMPARE(QGuiApplication::clipboard()->text(), tryAgain ? QStringLiteral("before") : kTyped);
+  // Discard leaves the writer's clipboard as it was.
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 }
 
-// The question is the program's own message box, over the main window, and its answer ends
-// the run with the window still whole.
+// The question is the program's own message box, over the main window on the page of the
+// typing; Copy puts the typing on the clipboard and asks again, and Discard ends the run with
+// the window still whole.
 void TestWStartQuit::questionStandsOverTheWindow() {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("box.db"));
@@ -360,25 +441,43 @@ void TestWStartQuit::questionStandsOverTheWindow() {
   openProject(window);
   QPlainTextEdit* notes = genreNotes(window);
   makeReadOnly(path);
-  // Told before in this run of failures: only the question comes.
-  PendingSave::setTold({true, true});
   notes->setFocus();
   QVERIFY(UserInput::type(notes, kTyped));
   QTRY_VERIFY(notes->isReadOnly());
+  QVERIFY(window->lblSaveNotice->isVisible());
+  window->tpMain->setCurrentIndex(PageNavigation::Premise);
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 
-  QPointer<QWidget> box;
-  bool overTheWindow = false;
-  QString text;
+  QList<QPointer<QWidget>> boxes;
+  bool overTheWindow = true;
+  QStringList texts;
+  QStringList buttons;
+  const auto press = [](QMessageBox* message, const QString& caption) {
+    for (QAbstractButton* button : message->buttons())
+      if (button->text() == caption) button->click();
+  };
+  const auto look = [&](QWidget* modal) {
+    boxes << modal;
+    overTheWindow = overTheWindow && window && window->isVisible() &&
+                    modal->parentWidget() == window && notes->isVisible();
+    auto* message = qobject_cast<QMessageBox*>(modal);
+    if (!message) return static_cast<QMessageBox*>(nullptr);
+    texts << message->text() + QLatin1Char('\n') + message->informativeText();
+    for (QAbstractButton* button : message->buttons()) buttons << button->text();
+    return message;
+  };
   ModalHelper::onNextModal(
       [&](QWidget* modal) {
-        box = modal;
-        overTheWindow = window && window->isVisible() && modal->parentWidget() == window;
-        auto* message = qobject_cast<QMessageBox*>(modal);
+        QMessageBox* message = look(modal);
         if (!message) return;
-        text = message->text();
-        if (geteuid() == 0) setfsuid(0);
-        for (QAbstractButton* button : message->buttons())
-          if (button->text() == QLatin1String("Discard")) button->click();
+        ModalHelper::onNextModal(
+            [&](QWidget* again) {
+              QMessageBox* second = look(again);
+              if (geteuid() == 0) setfsuid(0);
+              if (second) press(second, QStringLiteral("Discard"));
+            },
+            60000);
+        press(message, QStringLiteral("Copy"));
       },
       60000);
   QTimer::singleShot(0, window, [window] { MainMenuBar::instance()->FileQuit->trigger(); });
@@ -386,12 +485,155 @@ void TestWStartQuit::questionStandsOverTheWindow() {
   if (geteuid() == 0) setfsuid(0);
 
   QCOMPARE(status, 0);
-  QCOMPARE(text, kQuestion);
+  QCOMPARE(texts.size(), 2);
+  QVERIFY2(texts.at(0).startsWith(kQuestion + QLatin1Char('\n') + kPlace), qPrintable(texts.at(0)));
+  QVERIFY2(texts.at(1).startsWith(kQuestion +
+                                  QStringLiteral("\nWhat you typed is on the clipboard now.")),
+           qPrintable(texts.at(1)));
+  QCOMPARE(buttons.mid(0, 3), (QStringList{QStringLiteral("Try Again"), QStringLiteral("Discard"),
+                                           QStringLiteral("Copy")}));
   QVERIFY(overTheWindow);
-  QTRY_VERIFY(!box);
+  for (const QPointer<QWidget>& box : std::as_const(boxes)) QTRY_VERIFY(!box);
   QTRY_VERIFY(!window);
   QCOMPARE(storedNotes(path), QString());
   QCOMPARE(QGuiApplication::clipboard()->text(), kTyped);
+}
+
+void TestWStartQuit::firstEndIsNeverDropped_data() {
+  QTest::addColumn<Cause>("cause");
+  QTest::addColumn<DisplayWay>("way");
+  const std::pair<const char*, Cause> causes[] = {{"held lock", Cause::HeldLock},
+                                                  {"read-only file", Cause::ReadOnlyFile}};
+  const std::pair<const char*, DisplayWay> ways[] = {
+      {"window manager's close", DisplayWay::WindowManager},
+      {"File > Quit with the pointer", DisplayWay::MenuWithPointer},
+      {"quit key", DisplayWay::QuitKey}};
+  for (int round = 1; round <= 3; ++round)
+    for (const auto& [cause, c] : causes)
+      for (const auto& [way, w] : ways) QTest::addRow("%s, %s, %d", cause, way, round) << c << w;
+}
+
+// The writer types on the display while the writes fail, waits until the window says so, and
+// ends the run once: the first request is the one that asks the question (the program's own
+// box, the first modal one of the run), and its Try Again, once the cause is gone, stores the
+// typing and ends the run.
+void TestWStartQuit::firstEndIsNeverDropped() {
+  QFETCH(Cause, cause);
+  QFETCH(DisplayWay, way);
+  const bool onX = QGuiApplication::platformName() == QLatin1String("xcb");
+  if (!onX && way != DisplayWay::MenuWithPointer)
+    QSKIP("the window manager's close and keys of the display need an X display");
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("first.db"));
+  QPointer<wStart> window = MainWindowFixture::open(path);
+  QVERIFY(window);
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  openProject(window);
+  QPointer<QPlainTextEdit> notes = genreNotes(window);
+  Db other;
+  if (cause == Cause::HeldLock) {
+    QVERIFY(other.open(path, {}, true));
+    QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+  } else {
+    makeReadOnly(path);
+  }
+  // Nothing may stand in the way before the end is asked for: a box that does is named, and
+  // answered so that the test goes on.
+  QString early;
+  QTimer watch;
+  watch.setInterval(10);
+  QObject::connect(&watch, &QTimer::timeout, &watch, [&early] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box->buttons().isEmpty()) return;
+    early = box->text() + QLatin1Char('\n') + box->informativeText();
+    box->buttons().constFirst()->click();
+  });
+  watch.start();
+  QVERIFY(UserInput::clickOnDisplay(notes, UserInput::Press::Tap));
+  QVERIFY(UserInput::typeOnDisplay(window, QStringLiteral("Typed")));
+  QTRY_VERIFY(window->lblSaveNotice->isVisible());
+  watch.stop();
+  QVERIFY2(early.isEmpty(), qPrintable(QStringLiteral("a box stood before the end: ") + early));
+
+  QStringList boxes;
+  ModalHelper::onNextModal(
+      [&](QWidget* modal) {
+        auto* message = qobject_cast<QMessageBox*>(modal);
+        boxes << (message ? message->text() + QLatin1Char('\n') + message->informativeText()
+                          : QString::fromLatin1(modal->metaObject()->className()));
+        if (cause == Cause::HeldLock)
+          other.exec(QStringLiteral("ROLLBACK"));
+        else
+          makeWritable(path);
+        if (geteuid() == 0) setfsuid(0);
+        if (!message) {
+          modal->close();
+          return;
+        }
+        // Any other box is answered too, so that the run goes on to the guard.
+        QAbstractButton* answer = message->buttons().value(0);
+        for (QAbstractButton* button : message->buttons())
+          if (button->text() == QLatin1String("Try Again")) answer = button;
+        if (answer) answer->click();
+      },
+      60000);
+  bool sent = false;
+  QTimer::singleShot(0, window, [window, way, &sent] { sent = endOnDisplay(way, window); });
+  // A request that was dropped leaves the run going: the guard ends it.
+  const int status = runUntilTheEnd(30000);
+  if (geteuid() == 0) setfsuid(0);
+
+  QVERIFY(sent);
+  QCOMPARE(status, 0);
+  QCOMPARE(boxes.size(), 1);
+  QVERIFY2(boxes.first().startsWith(kQuestion), qPrintable(boxes.first()));
+  QTRY_VERIFY(!window);
+  QCOMPARE(storedNotes(path), QStringLiteral("Typed"));
+}
+
+void TestWStartQuit::endingWaitsForAPassingLock_data() {
+  QTest::addColumn<bool>("released");
+  QTest::newRow("lock released while the run ends") << true;
+  QTest::newRow("lock held on") << false;
+}
+
+// The run ends by a signal (a logout) while another program holds the lock and the notice
+// stands: nothing is asked and nothing discarded; the pending write is tried again for as
+// long as a logout allows, stores the typing once the lock goes, and the run ends normally
+// either way.
+void TestWStartQuit::endingWaitsForAPassingLock() {
+  QFETCH(bool, released);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("ending.db"));
+  RecordingMessages messages;
+  QPointer<wStart> window = MainWindowFixture::open(path);
+  QVERIFY(window);
+  openProject(window);
+  QPlainTextEdit* notes = genreNotes(window);
+  Db other;
+  QVERIFY(other.open(path, {}, true));
+  QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+  notes->setFocus();
+  QVERIFY(UserInput::type(notes, kTyped));
+  QTRY_VERIFY(window->lblSaveNotice->isVisible());
+
+  Dialogs::setEnding(true);
+  // The other program lets go while the run ends, with the window's thread busy ending it.
+  std::thread releasing;
+  if (released)
+    releasing = std::thread([&other] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      other.exec(QStringLiteral("ROLLBACK"));
+    });
+  QTimer::singleShot(0, window, [window] { window->close(); });
+  const int status = runUntilTheEnd();
+  if (releasing.joinable()) releasing.join();
+
+  QCOMPARE(status, 0);
+  QCOMPARE(messages.messages(), QStringList());
+  QTRY_VERIFY(!window);
+  QCOMPARE(storedNotes(path), released ? kTyped : QString());
 }
 
 void TestWStartQuit::signalEndsTheRunNormally_data() {
