@@ -1029,8 +1029,8 @@ void TestPanelWrites::reportWarnsOnlyOfWhatItShows() {
   const QString before = stored(panel);
   apply(Cause::ReadOnlyDatabase);
   QTest::keyClicks(control, QStringLiteral("Zq7"));
-  QTRY_COMPARE(m_messages->entries().size(), 1);
-  m_messages->clear();
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+  QCOMPARE(m_messages->messages(), QStringList());
   const QString lacks = QStringLiteral("The report lacks what you typed");
 
   QVERIFY(UserInput::clickTab(m_window->tpMain, PageNavigation::Report));
