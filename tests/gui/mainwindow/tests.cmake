@@ -1,3 +1,6 @@
 # Ending the run while a write fails: the window manager's close, the menu with the pointer and
 # the quit key, on the test displays as well.
 narvex_on_x11(gui/mainwindow/tst_wstartquit)
+# Every cause of a failed write over every panel, with the report's and the page changes' rows:
+# more than the default time under the sanitizers.
+set_tests_properties(gui/mainwindow/tst_panelwrites PROPERTIES TIMEOUT 900)
