@@ -10,11 +10,13 @@
 // note of 1,000,000 characters without a line break, which the report shows whole.
 //
 // Then the Details of a character whose Motivation note holds 2 MB in Arabic, Chinese and
-// emoji mixed, written in lines of 80 (goal: at most a second); the report printed to a PDF
-// file with a note of 1,000,000 such characters, with the longest time the window waited
-// for a paint meanwhile (goals: at most five seconds, and 250 ms); and, in a fresh process
-// of this program, the main window's Print ... with the 2 MB note in lines until the print
-// dialog is shown (goal: at most a second).
+// emoji mixed, written in lines of 80: laid out whole at once (goal: at most a second), until
+// shown (goal: at most a second), and laid out whole while the event loop runs, with the
+// longest time a paint of the window waited meanwhile (goal: 250 ms); the report printed to a
+// PDF file with a note of 1,000,000 such characters, with the longest wait for a paint
+// meanwhile (goals: at most five seconds, and 250 ms); and, in a fresh process of this
+// program, the main window's Print ... with the 2 MB note in lines until the print dialog is
+// shown (goal: at most a second).
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -38,6 +40,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -47,6 +50,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextStream>
 #include <QWidget>
 
@@ -143,38 +147,38 @@ QString mixedNoteInLines() {
   return QString::fromUcs4(reinterpret_cast<const char32_t*>(note.constData()), note.size());
 }
 
-// The longest time in milliseconds the window went without a paint while the work ran: the
-// window asks for a paint again after each one, which it gets whenever the events are seen to.
+// The longest time in milliseconds a paint of the window waited while the work ran, as one
+// that the display server asks for when the window is uncovered: from the moment the window
+// asks for it until it is painted. The window asks for the next paint as soon as the events
+// are seen to after each one.
 class PaintGaps final : public QObject {
 public:
   explicit PaintGaps(QWidget* window) : m_window(window) {
     qApp->installEventFilter(this);
-    m_since.start();
-    m_window->update();
+    ask();
   }
   ~PaintGaps() override { qApp->removeEventFilter(this); }
-  double longest() {
-    note();
-    return double(m_longest) / 1e6;
-  }
+  double longest() const { return double(std::max(m_longest, m_asked.nsecsElapsed())) / 1e6; }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched == m_window) {
-      note();
-      QMetaObject::invokeMethod(
-          m_window, [w = m_window] { w->update(); }, Qt::QueuedConnection);
+    if (event->type() == QEvent::Paint && watched == m_window && m_waiting) {
+      m_longest = std::max(m_longest, m_asked.nsecsElapsed());
+      m_waiting = false;
+      QMetaObject::invokeMethod(this, &PaintGaps::ask, Qt::QueuedConnection);
     }
     return false;
   }
 
 private:
-  void note() {
-    m_longest = std::max(m_longest, m_since.nsecsElapsed());
-    m_since.restart();
+  void ask() {
+    m_asked.start();
+    m_waiting = true;
+    m_window->update();
   }
   QWidget* m_window;
-  QElapsedTimer m_since;
+  QElapsedTimer m_asked;
+  bool m_waiting = false;
   qint64 m_longest = 0;
 };
 
@@ -323,6 +327,34 @@ int main(int argc, char** argv) {
   BenchFigures::Samples shown;
   for (int i = 0; i < kRuns; ++i) shown.add(ms(showDetails(page)));
   line(QStringLiteral("show report Details, 2 MB note in lines"), shown);
+  // As the writer meets it: the view shows the part in view and lays out the rest on the
+  // event loop's later turns, painting the window meanwhile.
+  BenchFigures::Samples firstPaint;
+  BenchFigures::Samples laidOut;
+  BenchFigures::Samples laidOutGaps;
+  for (int i = 0; i < kRuns; ++i) {
+    page.rgNX->setSelectedIndex(0);
+    page.rgNX_SelectionChanged(0);
+    QCoreApplication::processEvents();
+    BenchWidgets::PaintCounter painted;
+    page.nxHTML->viewport()->installEventFilter(&painted);
+    QElapsedTimer clicked;
+    clicked.start();
+    page.rgNX->setSelectedIndex(1);
+    page.rgNX_SelectionChanged(1);
+    while (painted.paints == 0 && clicked.elapsed() < 60000) QCoreApplication::processEvents();
+    firstPaint.add(ms(clicked.nsecsElapsed()));
+    PaintGaps watch(&window);
+    const QTextDocument* document = page.nxHTML->document();
+    while (document->lastBlock().layout()->lineCount() == 0 && clicked.elapsed() < 120000)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    laidOut.add(ms(clicked.nsecsElapsed()));
+    laidOutGaps.add(watch.longest());
+  }
+  line(QStringLiteral("show report Details, 2 MB note in lines, until shown"), firstPaint);
+  line(QStringLiteral("show report Details, 2 MB note in lines, laid out on the event loop"),
+       laidOut);
+  line(QStringLiteral("show report Details, 2 MB note in lines, longest paint gap"), laidOutGaps);
   out << "report of the 2 MB note in lines (" << inLines.count(QLatin1Char('\n')) + 1
       << " lines): " << page.nxHTML->document()->characterCount() << " characters, "
       << page.nxHTML->document()->blockCount() << " paragraphs\n";

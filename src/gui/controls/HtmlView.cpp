@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageRanges>
@@ -22,6 +23,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QSaveFile>
@@ -142,6 +144,104 @@ QString printName(const QString& name) {
   if (extension.match(safe).hasMatch()) safe += pdf;
   return safe;
 }
+
+void printPages(QTextDocument* shown, QPagedPaintDevice* device) {
+  // As the toolkit prints a document that is not paged itself: a copy laid out on the
+  // device's pages with margins of 2 cm and numbered at their feet. Laid out a few
+  // paragraphs at a time and printed a page at a time, saying how far it got, so that the
+  // windows are painted meanwhile (see core/app/Busy.h).
+  QMarginsF margins = device->pageLayout().margins(QPageLayout::Millimeter);
+  if (margins.isNull()) {
+    margins = QMarginsF(2, 2, 2, 2);
+    device->setPageMargins(margins, QPageLayout::Millimeter);
+  }
+  const QString preparing = QStringLiteral("Preparing the pages ...");
+  Busy::step(preparing);
+  QPainter painter(device);
+  if (!painter.isActive()) return;
+  const std::unique_ptr<QTextDocument> copy(shown->clone(shown));
+  // Without a size until it is set up, so that it is laid out once, at the page's size: a
+  // change of its frame with a size lays out all of it at once.
+  copy->setPageSize(QSizeF(0, 0));
+  QAbstractTextDocumentLayout* layout = copy->documentLayout();
+  layout->setPaintDevice(device);
+  // The paragraphs keep the shapes of their text from the layout to the printing of their
+  // page, which would shape them anew: shaping text in many scripts is what printing it costs
+  // most of all (every emoji's picture is read again to measure it).
+  for (QTextBlock block = copy->begin(); block.isValid(); block = block.next())
+    block.layout()->setCacheEnabled(true);
+  Busy::step(preparing);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal screenDpiX = screen ? qRound(screen->logicalDotsPerInchX()) : 100;
+  const qreal screenDpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 100;
+  const int marginX = int(2 / 2.54 * screenDpiX);
+  const int marginY = int(2 / 2.54 * screenDpiY);
+  QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+  frame.setLeftMargin(marginX);
+  frame.setRightMargin(marginX);
+  frame.setTopMargin(marginY);
+  frame.setBottomMargin(marginY);
+  copy->rootFrame()->setFrameFormat(frame);
+  const QRectF body(0, 0, device->width(), device->height());
+  const QPointF numberAt(body.width() - marginX * device->logicalDpiX() / screenDpiX,
+                         body.height() - marginY * device->logicalDpiY() / screenDpiY +
+                             QFontMetrics(copy->defaultFont(), device).ascent() +
+                             5 * device->logicalDpiY() / 72.0);
+  copy->setPageSize(body.size());
+
+  // The layout goes on from where it stopped, as far as each paragraph asked for.
+  const auto saidBefore = [](QElapsedTimer& since) {
+    if (since.elapsed() < HtmlView::kPrintStepMs) return false;
+    since.restart();
+    return true;
+  };
+  QElapsedTimer since;
+  since.start();
+  for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+    layout->blockBoundingRect(block);
+    if (saidBefore(since)) Busy::step(preparing);
+  }
+  const int pages = copy->pageCount();
+  const QPageRanges ranges = device->pageRanges();
+  const int from = ranges.isEmpty() ? 1 : std::max(1, ranges.firstPage());
+  const int to = ranges.isEmpty() ? pages : std::min(pages, ranges.lastPage());
+  for (int page = from; page <= to; ++page) {
+    if (page > from && !device->newPage()) return;
+    if (page == from || saidBefore(since))
+      Busy::step(QStringLiteral("Printing page %1 of %2 ...").arg(page).arg(pages));
+    painter.save();
+    painter.translate(body.left(), body.top() - (page - 1) * body.height());
+    const QRectF view(0, (page - 1) * body.height(), body.width(), body.height());
+    painter.setClipRect(view);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = view;
+    // Black on the paper, whatever the screen's colours.
+    context.palette.setColor(QPalette::Text, Qt::black);
+    layout->draw(&painter, context);
+    painter.setClipping(false);
+    painter.setFont(copy->defaultFont());
+    const QString number = QString::number(page);
+    painter.drawText(qRound(numberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
+                     qRound(numberAt.y() + view.top()), number);
+    painter.restore();
+  }
+}
+
+// Printing a font into a PDF asks it for its outlines at its design size. A colour emoji
+// font has none, only pictures of one size, and the toolkit's question leaves the font,
+// which every window shares, without that size: after a print the emoji on the screen were
+// measured as nothing wide and drawn over the text that followed them. A copy of the font
+// at another size picks the size of its pictures again.
+void keepEmojiSized(const QFont& font) {
+  QTextLayout sample(QStringLiteral("\U0001F3EE\U0001F600\u2764\uFE0F"), font);
+  sample.beginLayout();
+  sample.createLine();
+  sample.endLayout();
+  for (const QGlyphRun& run : sample.glyphRuns()) {
+    QRawFont copy = run.rawFont();
+    copy.setPixelSize(copy.pixelSize() + 1);
+  }
+}
 }  // namespace
 
 HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
@@ -157,6 +257,33 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
           [this](const QSizeF& laidOut) { m_laidOutHeight = laidOut.height(); });
   connect(document(), &QTextDocument::contentsChange, this,
           [this](int from, int, int added) { keepShaped(from, added); });
+  document()->documentLayout()->installEventFilter(this);
+}
+
+bool HtmlView::eventFilter(QObject* watched, QEvent* event) {
+  // The layout's timers are its turns: the next step of laying out and the news of the
+  // size laid out. While paragraphs are left, a turn lays out some of them instead, and the
+  // timers come back for the next; the size is told once all are laid out.
+  if (event->type() == QEvent::Timer && watched == document()->documentLayout() && layOutMore())
+    return true;
+  return QTextBrowser::eventFilter(watched, event);
+}
+
+bool HtmlView::layOutMore() {
+  const QTextDocument* shown = document();
+  QAbstractTextDocumentLayout* layout = shown->documentLayout();
+  QElapsedTimer turn;
+  turn.start();
+  bool laidOut = false;
+  for (QTextBlock block = shown->begin(); block.isValid(); block = block.next()) {
+    if (!block.isVisible() || block.layout()->lineCount() > 0) continue;
+    if (laidOut && turn.elapsed() >= kLayoutTurnMs) return true;
+    // Lays the page out up to this paragraph, from where the layout stopped: a few
+    // paragraphs at the most, as the toolkit's own first steps.
+    layout->blockBoundingRect(block);
+    laidOut = true;
+  }
+  return false;
 }
 
 void HtmlView::keepShaped(int from, int length) {
@@ -244,86 +371,8 @@ QString HtmlView::showPage(const QString& page) {
 }
 
 void HtmlView::printPage(QPagedPaintDevice* device) const {
-  // As the toolkit prints a document that is not paged itself: a copy laid out on the
-  // device's pages with margins of 2 cm and numbered at their feet. Laid out a few
-  // paragraphs at a time and printed a page at a time, saying how far it got, so that the
-  // windows are painted meanwhile (see core/app/Busy.h).
-  QMarginsF margins = device->pageLayout().margins(QPageLayout::Millimeter);
-  if (margins.isNull()) {
-    margins = QMarginsF(2, 2, 2, 2);
-    device->setPageMargins(margins, QPageLayout::Millimeter);
-  }
-  const QString preparing = QStringLiteral("Preparing the pages ...");
-  Busy::step(preparing);
-  QPainter painter(device);
-  if (!painter.isActive()) return;
-  QTextDocument* shown = document();
-  const std::unique_ptr<QTextDocument> copy(shown->clone(shown));
-  // Without a size until it is set up, so that it is laid out once, at the page's size: a
-  // change of its frame with a size lays out all of it at once.
-  copy->setPageSize(QSizeF(0, 0));
-  QAbstractTextDocumentLayout* layout = copy->documentLayout();
-  layout->setPaintDevice(device);
-  // The paragraphs keep the shapes of their text from the layout to the printing of their
-  // page, which would shape them anew: shaping text in many scripts is what printing it costs
-  // most of all (every emoji's picture is read again to measure it).
-  for (QTextBlock block = copy->begin(); block.isValid(); block = block.next())
-    block.layout()->setCacheEnabled(true);
-  Busy::step(preparing);
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const qreal screenDpiX = screen ? qRound(screen->logicalDotsPerInchX()) : 100;
-  const qreal screenDpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 100;
-  const int marginX = int(2 / 2.54 * screenDpiX);
-  const int marginY = int(2 / 2.54 * screenDpiY);
-  QTextFrameFormat frame = copy->rootFrame()->frameFormat();
-  frame.setLeftMargin(marginX);
-  frame.setRightMargin(marginX);
-  frame.setTopMargin(marginY);
-  frame.setBottomMargin(marginY);
-  copy->rootFrame()->setFrameFormat(frame);
-  const QRectF body(0, 0, device->width(), device->height());
-  const QPointF numberAt(body.width() - marginX * device->logicalDpiX() / screenDpiX,
-                         body.height() - marginY * device->logicalDpiY() / screenDpiY +
-                             QFontMetrics(copy->defaultFont(), device).ascent() +
-                             5 * device->logicalDpiY() / 72.0);
-  copy->setPageSize(body.size());
-
-  // The layout goes on from where it stopped, as far as each paragraph asked for.
-  const auto saidBefore = [](QElapsedTimer& since) {
-    if (since.elapsed() < kPrintStepMs) return false;
-    since.restart();
-    return true;
-  };
-  QElapsedTimer since;
-  since.start();
-  for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
-    layout->blockBoundingRect(block);
-    if (saidBefore(since)) Busy::step(preparing);
-  }
-  const int pages = copy->pageCount();
-  const QPageRanges ranges = device->pageRanges();
-  const int from = ranges.isEmpty() ? 1 : std::max(1, ranges.firstPage());
-  const int to = ranges.isEmpty() ? pages : std::min(pages, ranges.lastPage());
-  for (int page = from; page <= to; ++page) {
-    if (page > from && !device->newPage()) return;
-    if (page == from || saidBefore(since))
-      Busy::step(QStringLiteral("Printing page %1 of %2 ...").arg(page).arg(pages));
-    painter.save();
-    painter.translate(body.left(), body.top() - (page - 1) * body.height());
-    const QRectF view(0, (page - 1) * body.height(), body.width(), body.height());
-    painter.setClipRect(view);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = view;
-    // Black on the paper, whatever the screen's colours.
-    context.palette.setColor(QPalette::Text, Qt::black);
-    layout->draw(&painter, context);
-    painter.setClipping(false);
-    painter.setFont(copy->defaultFont());
-    const QString number = QString::number(page);
-    painter.drawText(qRound(numberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
-                     qRound(numberAt.y() + view.top()), number);
-    painter.restore();
-  }
+  printPages(document(), device);
+  keepEmojiSized(document()->defaultFont());
 }
 
 void HtmlView::setPrintDialog(PrintDialog dialog) { printDialog() = std::move(dialog); }

@@ -38,6 +38,13 @@ public:
   static constexpr qsizetype kLongestParagraph = 10000;
   static constexpr qsizetype kParagraphLines = 200;
 
+  // The toolkit lays out the part of a page in view at once and the rest on later turns of
+  // the event loop, in steps that double up to 200,000 characters: in text with many emoji,
+  // each measured from its picture, one step froze the window for most of a second. The
+  // view takes those turns over and lays out the next paragraphs for about this many
+  // milliseconds a turn (see layOutMore).
+  static constexpr int kLayoutTurnMs = 40;
+
   explicit HtmlView(QWidget* parent = nullptr);
 
   // Shows a complete page through a new file (Show page), its long paragraphs parted (see
@@ -48,7 +55,7 @@ public:
   QString pageFile() const { return m_pageUrl.toLocalFile(); }
 
   // Printing says at most this many milliseconds apart how far it got (see core/app/Busy.h).
-  static constexpr int kPrintStepMs = 100;
+  static constexpr int kPrintStepMs = 50;
 
   // Prints the document (to a printer or a PDF writer): from the first to the last page of
   // the device's range, else all of them.
@@ -72,6 +79,7 @@ public:
 
 protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -80,6 +88,9 @@ private:
   void keepShaped(int from, int length);
   // Wraps the text to the view's width, when a drag left it wrapped to another.
   void rewrap();
+  // Lays out the paragraphs the layout has not reached yet, in their order, until
+  // kLayoutTurnMs have passed. False when it found none left.
+  bool layOutMore();
   QUrl m_pageUrl;
   // The height of the part of the page laid out so far, in pixels.
   qreal m_laidOutHeight = 0;

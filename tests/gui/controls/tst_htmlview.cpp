@@ -41,6 +41,9 @@ private slots:
   void longParagraphsArePartedWhole_data();
   void longParagraphsArePartedWhole();
   void printingShowsItsPages();
+  void emojiKeepTheirWidthAfterPrinting();
+  void restIsLaidOutOnLaterTurns_data();
+  void restIsLaidOutOnLaterTurns();
   void shortPageKeepsItsShapes_data();
   void shortPageKeepsItsShapes();
   void dragWrapsOnceItPauses_data();
@@ -265,6 +268,84 @@ void TestHtmlView::printingShowsItsPages() {
   QVERIFY(!QApplication::overrideCursor());
   for (QWidget* w : QApplication::topLevelWidgets())
     QVERIFY(w->objectName() != QLatin1String("BusyWork") || !w->isVisible());
+}
+
+// Printing into a PDF asks the colour emoji font for outlines it does not have, which left
+// the font, shared by every window, without the size of its pictures: the emoji laid out
+// after a print had no width and were drawn over the text that followed them.
+void TestHtmlView::emojiKeepTheirWidthAfterPrinting() {
+  const QString text = QStringLiteral(
+      "\U0001F3EE\U0001F30D keeper \U0001F468\u200D\U0001F469\u200D\U0001F467 "
+      "\u706F\u5854 \u0645\u0631\u062D\u0628\u0627");
+  const auto width = [&text](const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(10000);
+    layout.endLayout();
+    return line.naturalTextWidth();
+  };
+  QTemporaryDir dir;
+  HtmlView view;
+  view.resize(600, 400);
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  view.showPage(PageTemplate::FillPage(QStringLiteral("Report"),
+                                       QStringLiteral("<h1>%1</h1><p>%1</p>").arg(text)));
+  const QFont font = view.document()->defaultFont();
+  const qreal before = width(font);
+  QVERIFY(before > 0);
+  for (int print = 1; print <= 2; ++print) {
+    QVERIFY(view.printToPdf(dir.filePath(QStringLiteral("report%1.pdf").arg(print))));
+    QCOMPARE(width(font), before);
+  }
+}
+
+void TestHtmlView::restIsLaidOutOnLaterTurns_data() {
+  QTest::addColumn<QString>("meanwhile");
+  QTest::newRow("left alone") << QString();
+  QTest::newRow("shown anew") << QStringLiteral("show");
+  QTest::newRow("resized") << QStringLiteral("resize");
+}
+
+// A long page shows its start at once and is laid out whole on the event loop's later
+// turns, also when it is shown anew or wrapped anew meanwhile; the scroll bar then covers
+// all of it and the layout's turns end.
+void TestHtmlView::restIsLaidOutOnLaterTurns() {
+  QFETCH(QString, meanwhile);
+  QString paragraphs;
+  for (int i = 0; i < 3000; ++i)
+    paragraphs += QStringLiteral(
+                      "<p>%1 \u0643\u062A\u0627\u0628 \u6545\u4E8B "
+                      "\U0001F3EE words to wrap over the view's width</p>")
+                      .arg(i);
+  const QString page = PageTemplate::FillPage(QStringLiteral("Report"), paragraphs);
+  HtmlView view;
+  view.resize(400, 300);
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  view.showPage(page);
+  const QTextDocument* shown = view.document();
+  QVERIFY(shown->firstBlock().layout()->lineCount() > 0);
+  QCOMPARE(shown->lastBlock().layout()->lineCount(), 0);
+  QCoreApplication::processEvents();
+  if (meanwhile == QLatin1String("show")) view.showPage(page);
+  if (meanwhile == QLatin1String("resize")) view.resize(300, 300);
+  QTRY_VERIFY_WITH_TIMEOUT(shown->lastBlock().layout()->lineCount() > 0, 120000);
+  for (QTextBlock block = shown->begin(); block.isValid(); block = block.next())
+    QVERIFY2(block.layout()->lineCount() > 0, qPrintable(block.text()));
+  const int height = qRound(shown->documentLayout()->documentSize().height());
+  QTRY_COMPARE(view.verticalScrollBar()->maximum(), height - view.viewport()->height());
+  struct Turns final : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Timer) ++count;
+      return false;
+    }
+  } turns;
+  shown->documentLayout()->installEventFilter(&turns);
+  QTest::qWait(200);
+  QCOMPARE(turns.count, 0);
 }
 
 void TestHtmlView::shortPageKeepsItsShapes_data() {
