@@ -18,8 +18,8 @@
 #include "gui/encoding/dlgPSRHelp.h"
 #include "gui/encoding/nxBtnSPPSR.h"
 #include "gui/mainwindow/wStart.h"
-#include "support/MainWindowFixture.h"
 #include "support/MainWindowTest.h"
+#include "support/PopoverFit.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
 #include "support/UserInput.h"
@@ -30,26 +30,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
 namespace {
 constexpr qint64 kStory = 3;
-
-QScreen* screenNamed(const QString& name) {
-  for (QScreen* s : QGuiApplication::screens())
-    if (s->name() == name) return s;
-  return nullptr;
-}
-
-// What the writer sees of a widget, in global coordinates; empty when nothing.
-QRect seen(const QWidget* w) {
-  if (!w->isVisible()) return {};
-  const QRect r = w->visibleRegion().boundingRect();
-  return r.isEmpty() ? QRect() : QRect(w->mapToGlobal(r.topLeft()), r.size());
-}
 
 // The window that shows over the main window, if any: a popover or the inner perspective's
 // help.
@@ -122,15 +107,9 @@ void TestActPopoverScreens::clearOfWhatTheWriterUses_data() {
 void TestActPopoverScreens::clearOfWhatTheWriterUses() {
   QFETCH(QString, screen);
   QFETCH(bool, maximised);
-  QScreen* on = screenNamed(screen);
+  QScreen* on = PopoverFit::screenNamed(screen);
   QVERIFY(on);
-  m_window->showNormal();
-  if (m_window->screen() != on) {
-    m_window->move(on->availableGeometry().topLeft());
-    QTRY_COMPARE(m_window->screen(), on);
-  }
-  if (maximised) MainWindowFixture::showMaximized(m_window);
-  m_window->activateWindow();
+  QVERIFY(PopoverFit::putOn(m_window, on, maximised));
   QVERIFY(EncodingWindow::openFirstAct(m_window, kStory));
   for (const int act : {0, 3}) {
     m_act = act;
@@ -148,47 +127,9 @@ void TestActPopoverScreens::checkOpeners(QScreen* on, const QString& act) {
                              m_window->btnDelete,     m_window->btnExport};
 
   for (const char* name : kOpeners) {
-    QWidget* w = opener(QString::fromLatin1(name));
-    // The page's scroll area: the one around the opener that scrolls furthest.
-    QScrollArea* page = nullptr;
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-      if (auto* area = qobject_cast<QScrollArea*>(p);
-          area &&
-          (!page || area->verticalScrollBar()->maximum() > page->verticalScrollBar()->maximum()))
-        page = area;
-    QVERIFY(page);
-    QScrollBar* bar = page->verticalScrollBar();
-    int pressed = 0;
-    const int steps = 6;
-    for (int step = 0; step <= steps; ++step) {
-      bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) * step / steps);
-      QApplication::processEvents();
-      if (seen(w).size() != w->size()) continue;
-      ++pressed;
-      QVERIFY(UserInput::clickOnDisplay(w, UserInput::Press::Apart));
-      QTRY_VERIFY(shownOver());
-      QWidget* shown = shownOver();
-      const QRect at = shown->frameGeometry();
-      const QRect room = on->availableGeometry();
-      const QString where = QStringLiteral("%1 scrolled to %2 of %3 opens at %4,%5 %6 x %7")
-                                .arg(act + QString::fromLatin1(name))
-                                .arg(step)
-                                .arg(steps)
-                                .arg(at.x() - room.x())
-                                .arg(at.y() - room.y())
-                                .arg(at.width())
-                                .arg(at.height());
-      QVERIFY2(room.contains(at), qPrintable(where));
-      QVERIFY2(at.width() >= Popover::kLeastShrunkSize.width() &&
-                   at.height() >= Popover::kLeastShrunkSize.height(),
-               qPrintable(where));
-      for (const QWidget* u : used)
-        QVERIFY2(!at.intersects(seen(u)),
-                 qPrintable(where + QStringLiteral(", over ") + u->objectName()));
-      shown->close();
-      QTRY_VERIFY(!shownOver());
-    }
-    QVERIFY2(pressed > 0, name);
+    PopoverFit::checkPresses(opener(QString::fromLatin1(name)), act + QString::fromLatin1(name), on,
+                             used, 6, shownOver);
+    if (QTest::currentTestFailed()) return;
   }
 }
 

@@ -66,7 +66,10 @@
 #include <unistd.h>
 
 namespace {
+// Why the writes fail: another connection holds the write lock, or the file is read-only.
 enum class Cause { HeldLock, ReadOnlyFile };
+const std::pair<const char*, Cause> kCauses[] = {{"held lock", Cause::HeldLock},
+                                                 {"read-only file", Cause::ReadOnlyFile}};
 enum class Way { CloseWindow, FileQuit, QuitKey };
 // How the writer ends the run on the display.
 enum class DisplayWay { WindowManager, MenuWithPointer, QuitKey };
@@ -216,8 +219,14 @@ private slots:
   void signalEndsTheRunNormally();
 
 private:
+  // Opens the window over a saved project at path, active and on the genre notes (notes), and
+  // makes its writes fail for the cause: other holds the write lock, or the file is read-only.
+  void openWhileWritesFail(const QString& path, Cause cause, Db& other, QPointer<wStart>& window,
+                           QPointer<QPlainTextEdit>& notes);
+  // Takes the cause away again: other lets go of the lock, or the file may be written. True
+  // when it did.
+  static bool letWritesPass(const QString& path, Cause cause, Db& other);
   void makeReadOnly(const QString& path);
-  void makeWritable(const QString& path);
 
   std::optional<ProcessState> m_state;
 };
@@ -244,9 +253,27 @@ void TestWStartQuit::makeReadOnly(const QString& path) {
   QCOMPARE(sqlite3_db_readonly(Globals::db->handle(), "main"), 1);
 }
 
-void TestWStartQuit::makeWritable(const QString& path) {
-  QVERIFY(QFile::setPermissions(
-      path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+void TestWStartQuit::openWhileWritesFail(const QString& path, Cause cause, Db& other,
+                                         QPointer<wStart>& window,
+                                         QPointer<QPlainTextEdit>& notes) {
+  window = MainWindowFixture::open(path);
+  QVERIFY(window);
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  openProject(window);
+  notes = genreNotes(window);
+  if (cause == Cause::HeldLock) {
+    QVERIFY(other.open(path, {}, true));
+    QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+  } else {
+    makeReadOnly(path);
+  }
+}
+
+bool TestWStartQuit::letWritesPass(const QString& path, Cause cause, Db& other) {
+  if (cause == Cause::HeldLock) return other.exec(QStringLiteral("ROLLBACK"));
+  return QFile::setPermissions(
+      path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 void TestWStartQuit::closingTheWindowQuits() {
@@ -326,12 +353,10 @@ void TestWStartQuit::quitWhileAWriteFails_data() {
   QTest::addColumn<Cause>("cause");
   QTest::addColumn<Way>("way");
   QTest::addColumn<bool>("tryAgain");
-  const std::pair<const char*, Cause> causes[] = {{"held lock", Cause::HeldLock},
-                                                  {"read-only file", Cause::ReadOnlyFile}};
   const std::pair<const char*, Way> ways[] = {{"window closed", Way::CloseWindow},
                                               {"File > Quit", Way::FileQuit},
                                               {"quit key", Way::QuitKey}};
-  for (const auto& [cause, c] : causes)
+  for (const auto& [cause, c] : kCauses)
     for (const auto& [way, w] : ways) {
       QTest::addRow("%s, %s, try again", cause, way) << c << w << true;
       QTest::addRow("%s, %s, discard", cause, way) << c << w << false;
@@ -345,21 +370,12 @@ void TestWStartQuit::quitWhileAWriteFails() {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("quit.db"));
   RecordingMessages messages;
-  QPointer<wStart> window = MainWindowFixture::open(path);
-  QVERIFY(window);
-  window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window));
-  openProject(window);
-  QPointer<QPlainTextEdit> notes = genreNotes(window);
-
   // The connection waits for a lock as long as it always does: the end must not.
   Db other;
-  if (cause == Cause::HeldLock) {
-    QVERIFY(other.open(path, {}, true));
-    QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
-  } else {
-    makeReadOnly(path);
-  }
+  QPointer<wStart> window;
+  QPointer<QPlainTextEdit> notes;
+  openWhileWritesFail(path, cause, other, window, notes);
+  if (QTest::currentTestFailed()) return;
   notes->setFocus();
   QVERIFY(UserInput::type(notes, kTyped));
   // The write after the pause fails: the window's notice says so, and nothing asks.
@@ -398,10 +414,7 @@ void TestWStartQuit::quitWhileAWriteFails() {
       messages.queue(MessageService::Answer::Alternate);
     } else if (asked == 2) {
       // The first Try Again meets the cause still there, and asks again; then it passes.
-      if (cause == Cause::HeldLock)
-        QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
-      else
-        makeWritable(path);
+      QVERIFY(letWritesPass(path, cause, other));
     }
     // The last answer: the end of the run removes what the run made, as the user who made it.
     if (geteuid() == 0 && (!tryAgain || asked >= 2)) setfsuid(0);
@@ -502,14 +515,12 @@ void TestWStartQuit::questionStandsOverTheWindow() {
 void TestWStartQuit::firstEndIsNeverDropped_data() {
   QTest::addColumn<Cause>("cause");
   QTest::addColumn<DisplayWay>("way");
-  const std::pair<const char*, Cause> causes[] = {{"held lock", Cause::HeldLock},
-                                                  {"read-only file", Cause::ReadOnlyFile}};
   const std::pair<const char*, DisplayWay> ways[] = {
       {"window manager's close", DisplayWay::WindowManager},
       {"File > Quit with the pointer", DisplayWay::MenuWithPointer},
       {"quit key", DisplayWay::QuitKey}};
   for (int round = 1; round <= 3; ++round)
-    for (const auto& [cause, c] : causes)
+    for (const auto& [cause, c] : kCauses)
       for (const auto& [way, w] : ways) QTest::addRow("%s, %s, %d", cause, way, round) << c << w;
 }
 
@@ -525,19 +536,11 @@ void TestWStartQuit::firstEndIsNeverDropped() {
     QSKIP("the window manager's close and keys of the display need an X display");
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("first.db"));
-  QPointer<wStart> window = MainWindowFixture::open(path);
-  QVERIFY(window);
-  window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window));
-  openProject(window);
-  QPointer<QPlainTextEdit> notes = genreNotes(window);
   Db other;
-  if (cause == Cause::HeldLock) {
-    QVERIFY(other.open(path, {}, true));
-    QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
-  } else {
-    makeReadOnly(path);
-  }
+  QPointer<wStart> window;
+  QPointer<QPlainTextEdit> notes;
+  openWhileWritesFail(path, cause, other, window, notes);
+  if (QTest::currentTestFailed()) return;
   // Nothing may stand in the way before the end is asked for: a box that does is named, and
   // answered so that the test goes on.
   QString early;
@@ -557,15 +560,13 @@ void TestWStartQuit::firstEndIsNeverDropped() {
   QVERIFY2(early.isEmpty(), qPrintable(QStringLiteral("a box stood before the end: ") + early));
 
   QStringList boxes;
+  bool passed = false;
   ModalHelper::onNextModal(
       [&](QWidget* modal) {
         auto* message = qobject_cast<QMessageBox*>(modal);
         boxes << (message ? message->text() + QLatin1Char('\n') + message->informativeText()
                           : QString::fromLatin1(modal->metaObject()->className()));
-        if (cause == Cause::HeldLock)
-          other.exec(QStringLiteral("ROLLBACK"));
-        else
-          makeWritable(path);
+        passed = letWritesPass(path, cause, other);
         if (geteuid() == 0) setfsuid(0);
         if (!message) {
           modal->close();
@@ -587,6 +588,7 @@ void TestWStartQuit::firstEndIsNeverDropped() {
   QVERIFY(sent);
   QCOMPARE(status, 0);
   QCOMPARE(boxes.size(), 1);
+  QVERIFY(passed);
   QVERIFY2(boxes.first().startsWith(kQuestion), qPrintable(boxes.first()));
   QTRY_VERIFY(!window);
   QCOMPARE(storedNotes(path), QStringLiteral("Typed"));

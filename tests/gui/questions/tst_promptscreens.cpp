@@ -13,9 +13,8 @@
 #include "gui/controls/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/questions/nxBtnStoryExamples.h"
-#include "support/MainWindowFixture.h"
 #include "support/MainWindowTest.h"
-#include "support/Shots.h"
+#include "support/PopoverFit.h"
 #include "support/TestEnv.h"
 #include "support/UserInput.h"
 
@@ -23,8 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -32,19 +29,6 @@
 #include <functional>
 
 namespace {
-QScreen* screenNamed(const QString& name) {
-  for (QScreen* s : QGuiApplication::screens())
-    if (s->name() == name) return s;
-  return nullptr;
-}
-
-// What the writer sees of a widget, in global coordinates; empty when nothing.
-QRect seen(const QWidget* w) {
-  if (!w->isVisible()) return {};
-  const QRect r = w->visibleRegion().boundingRect();
-  return r.isEmpty() ? QRect() : QRect(w->mapToGlobal(r.topLeft()), r.size());
-}
-
 Popover* shownPopover() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* p = qobject_cast<Popover*>(w); p && p->isVisible()) return p;
@@ -129,22 +113,12 @@ void TestPromptScreens::clearOfWhatTheWriterNeedsNext_data() {
 void TestPromptScreens::clearOfWhatTheWriterNeedsNext() {
   QFETCH(QString, screen);
   QFETCH(bool, maximised);
-  QScreen* on = screenNamed(screen);
+  QScreen* on = PopoverFit::screenNamed(screen);
   QVERIFY(on);
-  m_window->showNormal();
-  if (m_window->screen() != on) {
-    m_window->move(on->availableGeometry().topLeft());
-    QTRY_COMPARE(m_window->screen(), on);
-  }
-  if (maximised) MainWindowFixture::showMaximized(m_window);
-  m_window->activateWindow();
-  const QString shots =
-      Shots::folder().isEmpty()
-          ? QString()
-          : QStringLiteral("%1/%2-%3-")
-                .arg(Shots::folder(),
-                     QString(screen).remove(QLatin1Char(' ')).remove(QLatin1Char('%')),
-                     maximised ? QStringLiteral("max") : QStringLiteral("restored"));
+  QVERIFY(PopoverFit::putOn(m_window, on, maximised));
+  const QString shotStem = QStringLiteral("%1-%2-").arg(
+      QString(screen).remove(QLatin1Char(' ')).remove(QLatin1Char('%')),
+      maximised ? QStringLiteral("max") : QStringLiteral("restored"));
 
   for (const Opener& opener : kOpeners) {
     m_window->tpMain->setCurrentIndex(opener.tab);
@@ -156,53 +130,10 @@ void TestPromptScreens::clearOfWhatTheWriterNeedsNext() {
     QVERIFY2(button->isVisible(), opener.name);
     QList<QWidget*> used = opener.inView(m_window);
     used << button << m_window->btnAddUpdate << m_window->btnDelete << m_window->btnExport;
-    // The page's scroll area: the one around the opener that scrolls furthest.
-    QScrollArea* page = nullptr;
-    for (QWidget* p = button->parentWidget(); p; p = p->parentWidget())
-      if (auto* area = qobject_cast<QScrollArea*>(p);
-          area &&
-          (!page || area->verticalScrollBar()->maximum() > page->verticalScrollBar()->maximum()))
-        page = area;
-    QVERIFY(page);
-    QScrollBar* bar = page->verticalScrollBar();
-    int pressed = 0;
-    const int steps = 4;
-    for (int step = 0; step <= steps; ++step) {
-      bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) * step / steps);
-      QApplication::processEvents();
-      if (seen(button).size() != button->size()) continue;
-      ++pressed;
-      QVERIFY(UserInput::clickOnDisplay(button, UserInput::Press::Apart));
-      QTRY_VERIFY(shownPopover());
-      Popover* shown = shownPopover();
-      const QRect at = shown->frameGeometry();
-      const QRect room = on->availableGeometry();
-      const QString where = QStringLiteral("%1 scrolled to %2 of %3 opens at %4,%5 %6 x %7")
-                                .arg(QString::fromLatin1(opener.name))
-                                .arg(step)
-                                .arg(steps)
-                                .arg(at.x() - room.x())
-                                .arg(at.y() - room.y())
-                                .arg(at.width())
-                                .arg(at.height());
-      if (pressed == 1 && !shots.isEmpty()) {
-        // The popover is a window of its own: the picture is of the screen.
-        QTRY_VERIFY(QTest::qWaitForWindowExposed(shown));
-        QVERIFY(on->grabWindow(0).save(
-            shots + QString::fromLatin1(opener.name).replace(QLatin1Char(' '), QLatin1Char('-')) +
-            QStringLiteral(".png")));
-      }
-      QVERIFY2(room.contains(at), qPrintable(where));
-      QVERIFY2(at.width() >= Popover::kLeastShrunkSize.width() &&
-                   at.height() >= Popover::kLeastShrunkSize.height(),
-               qPrintable(where));
-      for (const QWidget* u : used)
-        QVERIFY2(!at.intersects(seen(u)),
-                 qPrintable(where + QStringLiteral(", over ") + u->objectName()));
-      shown->close();
-      QTRY_VERIFY(!shownPopover());
-    }
-    QVERIFY2(pressed > 0, opener.name);
+    PopoverFit::checkPresses(
+        button, QString::fromLatin1(opener.name), on, used, 4, shownPopover,
+        shotStem + QString::fromLatin1(opener.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+    if (QTest::currentTestFailed()) return;
   }
 }
 

@@ -1,0 +1,91 @@
+#include "support/PopoverFit.h"
+
+#include "gui/controls/Popover.h"
+#include "gui/mainwindow/wStart.h"
+#include "support/MainWindowFixture.h"
+#include "support/Shots.h"
+#include "support/UserInput.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+namespace PopoverFit {
+
+QScreen* screenNamed(const QString& name) {
+  for (QScreen* s : QGuiApplication::screens())
+    if (s->name() == name) return s;
+  return nullptr;
+}
+
+QRect seen(const QWidget* w) {
+  if (!w->isVisible()) return {};
+  const QRect r = w->visibleRegion().boundingRect();
+  return r.isEmpty() ? QRect() : QRect(w->mapToGlobal(r.topLeft()), r.size());
+}
+
+bool putOn(wStart* window, QScreen* on, bool maximised) {
+  window->showNormal();
+  if (window->screen() != on) {
+    window->move(on->availableGeometry().topLeft());
+    if (!QTest::qWaitFor([window, on] { return window->screen() == on; })) return false;
+  }
+  if (maximised) MainWindowFixture::showMaximized(window);
+  window->activateWindow();
+  return true;
+}
+
+void checkPresses(QWidget* opener, const QString& name, QScreen* on, const QList<QWidget*>& clear,
+                  int steps, const Shown& shown, const QString& shot) {
+  QScrollArea* page = nullptr;
+  for (QWidget* p = opener->parentWidget(); p; p = p->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(p);
+        area &&
+        (!page || area->verticalScrollBar()->maximum() > page->verticalScrollBar()->maximum()))
+      page = area;
+  QVERIFY2(page, qPrintable(name));
+  QScrollBar* bar = page->verticalScrollBar();
+  const QString shotFile = shot.isEmpty() || Shots::folder().isEmpty()
+                               ? QString()
+                               : Shots::folder() + QLatin1Char('/') + shot + QStringLiteral(".png");
+  int pressed = 0;
+  for (int step = 0; step <= steps; ++step) {
+    bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) * step / steps);
+    QApplication::processEvents();
+    if (seen(opener).size() != opener->size()) continue;
+    ++pressed;
+    QVERIFY(UserInput::clickOnDisplay(opener, UserInput::Press::Apart));
+    QTRY_VERIFY(shown());
+    QWidget* opened = shown();
+    const QRect at = opened->frameGeometry();
+    const QRect room = on->availableGeometry();
+    const QString where = QStringLiteral("%1 scrolled to %2 of %3 opens at %4,%5 %6 x %7")
+                              .arg(name)
+                              .arg(step)
+                              .arg(steps)
+                              .arg(at.x() - room.x())
+                              .arg(at.y() - room.y())
+                              .arg(at.width())
+                              .arg(at.height());
+    if (pressed == 1 && !shotFile.isEmpty()) {
+      // What opened is a window of its own: the picture is of the screen.
+      QTRY_VERIFY(QTest::qWaitForWindowExposed(opened));
+      QVERIFY(on->grabWindow(0).save(shotFile));
+    }
+    QVERIFY2(room.contains(at), qPrintable(where));
+    QVERIFY2(at.width() >= Popover::kLeastShrunkSize.width() &&
+                 at.height() >= Popover::kLeastShrunkSize.height(),
+             qPrintable(where));
+    for (const QWidget* u : clear)
+      QVERIFY2(!at.intersects(seen(u)),
+               qPrintable(where + QStringLiteral(", over ") + u->objectName()));
+    opened->close();
+    QTRY_VERIFY(!shown());
+  }
+  QVERIFY2(pressed > 0, qPrintable(name));
+}
+
+}  // namespace PopoverFit
