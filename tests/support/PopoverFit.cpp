@@ -7,6 +7,8 @@
 #include "support/UserInput.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
@@ -71,9 +73,18 @@ void checkPresses(QWidget* opener, const QString& name, QScreen* on, const QList
                               .arg(at.width())
                               .arg(at.height());
     if (pressed == 1 && !shotFile.isEmpty()) {
-      // What opened is a window of its own: the picture is of the screen.
+      // What opened is a window of its own: the picture is of the screen, put together from
+      // its windows, since the offscreen platform's own picture of a screen at a scale of
+      // 150 % comes out sheared.
       QTRY_VERIFY(QTest::qWaitForWindowExposed(opened));
-      QVERIFY(on->grabWindow(0).save(shotFile));
+      QImage screen(on->geometry().size() * on->devicePixelRatio(), QImage::Format_RGB32);
+      screen.setDevicePixelRatio(on->devicePixelRatio());
+      screen.fill(Qt::black);
+      QPainter painter(&screen);
+      for (QWidget* window : {opener->window(), opened})
+        painter.drawPixmap(window->geometry().topLeft() - on->geometry().topLeft(), window->grab());
+      painter.end();
+      QVERIFY(screen.save(shotFile));
     }
     QVERIFY2(room.contains(at), qPrintable(where));
     QVERIFY2(at.width() >= Popover::kLeastShrunkSize.width() &&
