@@ -330,7 +330,11 @@ void TestHtmlView::restIsLaidOutOnLaterTurns() {
   QCOMPARE(shown->lastBlock().layout()->lineCount(), 0);
   QCoreApplication::processEvents();
   if (meanwhile == QLatin1String("show")) view.showPage(page);
-  if (meanwhile == QLatin1String("resize")) view.resize(300, 300);
+  if (meanwhile == QLatin1String("resize")) {
+    view.resize(300, 300);
+    QTRY_COMPARE(shown->pageSize().width(), qreal(view.viewport()->width()));
+    QCOMPARE(view.width(), 300);
+  }
   QTRY_VERIFY_WITH_TIMEOUT(shown->lastBlock().layout()->lineCount() > 0, 120000);
   for (QTextBlock block = shown->begin(); block.isValid(); block = block.next())
     QVERIFY2(block.layout()->lineCount() > 0, qPrintable(block.text()));
