@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QPageSize>
@@ -145,6 +147,101 @@ QString printName(const QString& name) {
   return safe;
 }
 
+// The toolkit prints a font into a PDF by the outlines of its glyphs. A colour emoji font
+// has none, only pictures, and its emoji were left out of the print, a blank in their
+// place: each is drawn there as the picture the screen shows.
+class EmojiPictures {
+public:
+  EmojiPictures(const QTextDocument& document, const QAbstractTextDocumentLayout& layout)
+      : m_layout(layout), m_first(document.begin()) {}
+  // Draws the pictures of the glyphs without outlines of the lines within page, in the
+  // document's coordinates as the painter takes them; the pages come in their order.
+  void draw(QPainter& painter, const QRectF& page) {
+    for (QTextBlock block = m_first; block.isValid(); block = block.next()) {
+      const QRectF rect = m_layout.blockBoundingRect(block);
+      if (rect.bottom() < page.top()) {
+        if (block == m_first) m_first = block.next();
+        continue;
+      }
+      if (rect.top() > page.bottom()) break;
+      const QTextLayout* text = block.layout();
+      const QString characters = block.text();
+      for (int n = 0; n < text->lineCount(); ++n) {
+        const QTextLine line = text->lineAt(n);
+        const QRectF at = line.rect().translated(rect.topLeft());
+        if (at.bottom() < page.top() || at.top() > page.bottom() ||
+            !mayHoldEmoji(QStringView(characters).sliced(line.textStart(), line.textLength())))
+          continue;
+        for (const QGlyphRun& run : line.glyphRuns()) {
+          Font& font = fontOf(run.rawFont());
+          if (!font.pictured) continue;
+          const QList<quint32> glyphs = run.glyphIndexes();
+          const QList<QPointF> positions = run.positions();
+          for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const Picture& shown = picture(run.rawFont(), font, glyphs.at(i));
+            if (!shown.image.isNull())
+              painter.drawImage(shown.box.translated(rect.topLeft() + positions.at(i)),
+                                shown.image);
+          }
+        }
+      }
+    }
+  }
+
+private:
+  struct Picture {
+    QRectF box;
+    QImage image;
+  };
+  struct Font {
+    // Whether its glyphs are pictures without outlines: such a font holds them in a table
+    // of its own.
+    bool pictured = false;
+    QHash<quint32, Picture> pictures;
+  };
+  // Emoji are symbols, most of them beyond the first plane of characters, some made so by a
+  // variation selector.
+  static bool mayHoldEmoji(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+      return c.isSurrogate() || c.category() == QChar::Symbol_Other || c.unicode() == 0xFE0F;
+    });
+  }
+  Font& fontOf(const QRawFont& raw) {
+    const QString name = raw.familyName() + QLatin1Char('/') + raw.styleName() + QLatin1Char('/') +
+                         QString::number(raw.pixelSize());
+    auto known = m_fonts.find(name);
+    if (known == m_fonts.end()) {
+      known = m_fonts.insert(name, {});
+      known->pictured = !raw.fontTable("CBLC").isEmpty() || !raw.fontTable("sbix").isEmpty();
+    }
+    return *known;
+  }
+  // The glyph drawn as the screen draws it, at the print's size: measured and drawn once,
+  // so that the PDF holds it once.
+  static const Picture& picture(const QRawFont& raw, Font& font, quint32 glyph) {
+    auto known = font.pictures.find(glyph);
+    if (known != font.pictures.end()) return *known;
+    Picture made;
+    made.box = raw.boundingRect(glyph);
+    if (!made.box.isEmpty()) {
+      made.image = QImage(made.box.size().toSize().expandedTo(QSize(1, 1)),
+                          QImage::Format_ARGB32_Premultiplied);
+      made.image.fill(Qt::transparent);
+      QGlyphRun one;
+      one.setRawFont(raw);
+      one.setGlyphIndexes({glyph});
+      one.setPositions({-made.box.topLeft()});
+      QPainter painter(&made.image);
+      painter.drawGlyphRun(QPointF(), one);
+    }
+    return *font.pictures.insert(glyph, made);
+  }
+  const QAbstractTextDocumentLayout& m_layout;
+  // The first paragraph that may reach the next page.
+  QTextBlock m_first;
+  QHash<QString, Font> m_fonts;
+};
+
 void printPages(QTextDocument* shown, QPagedPaintDevice* device) {
   // As the toolkit prints a document that is not paged itself: a copy laid out on the
   // device's pages with margins of 2 cm and numbered at their feet. Laid out a few
@@ -202,6 +299,7 @@ void printPages(QTextDocument* shown, QPagedPaintDevice* device) {
     if (saidBefore(since)) Busy::step(preparing);
   }
   const int pages = copy->pageCount();
+  EmojiPictures emoji(*copy, *layout);
   const QPageRanges ranges = device->pageRanges();
   const int from = ranges.isEmpty() ? 1 : std::max(1, ranges.firstPage());
   const int to = ranges.isEmpty() ? pages : std::min(pages, ranges.lastPage());
@@ -218,6 +316,7 @@ void printPages(QTextDocument* shown, QPagedPaintDevice* device) {
     // Black on the paper, whatever the screen's colours.
     context.palette.setColor(QPalette::Text, Qt::black);
     layout->draw(&painter, context);
+    emoji.draw(painter, view);
     painter.setClipping(false);
     painter.setFont(copy->defaultFont());
     const QString number = QString::number(page);

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -42,6 +43,8 @@ private slots:
   void longParagraphsArePartedWhole();
   void printingShowsItsPages();
   void emojiKeepTheirWidthAfterPrinting();
+  void emojiArePrintedAsPictures_data();
+  void emojiArePrintedAsPictures();
   void restIsLaidOutOnLaterTurns_data();
   void restIsLaidOutOnLaterTurns();
   void shortPageKeepsItsShapes_data();
@@ -299,6 +302,51 @@ void TestHtmlView::emojiKeepTheirWidthAfterPrinting() {
     QVERIFY(view.printToPdf(dir.filePath(QStringLiteral("report%1.pdf").arg(print))));
     QCOMPARE(width(font), before);
   }
+}
+
+void TestHtmlView::emojiArePrintedAsPictures_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("pictures");
+  QTest::newRow("an emoji") << QStringLiteral("keeper \U0001F3EE \u706F\u5854") << 1;
+  // The family's picture is grey.
+  QTest::newRow("a family first")
+      << QStringLiteral("keeper \U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F3EE") << 2;
+  QTest::newRow("no emoji") << QStringLiteral("keeper \u706F\u5854 \u0645\u0631\u062D") << 0;
+}
+
+// A PDF takes a font by the outlines of its glyphs, which a colour emoji font does not have:
+// its emoji are printed as pictures, and the rest of the text as text.
+void TestHtmlView::emojiArePrintedAsPictures() {
+  QFETCH(QString, text);
+  QFETCH(int, pictures);
+  QImage sample(64, 64, QImage::Format_ARGB32_Premultiplied);
+  sample.fill(Qt::white);
+  {
+    QPainter painter(&sample);
+    painter.drawText(QPointF(4, 40), QStringLiteral("\U0001F3EE"));
+  }
+  bool coloured = false;
+  for (int y = 0; y < sample.height(); ++y)
+    for (int x = 0; x < sample.width(); ++x) {
+      const QRgb pixel = sample.pixel(x, y);
+      coloured = coloured || qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel);
+    }
+  if (!coloured) QSKIP("No colour emoji font is installed.");
+  QTemporaryDir dir;
+  HtmlView view;
+  view.resize(600, 400);
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  view.showPage(PageTemplate::FillPage(QStringLiteral("Report"),
+                                       QStringLiteral("<p>%1</p>").arg(text.repeated(50))));
+  const QString path = dir.filePath(QStringLiteral("report.pdf"));
+  QVERIFY(view.printToPdf(path));
+  QFile pdf(path);
+  QVERIFY(pdf.open(QIODevice::ReadOnly));
+  const QByteArray written = pdf.readAll();
+  // Each emoji's picture, with its transparency, once however often the emoji stands.
+  const qsizetype images = written.count("/Subtype /Image");
+  QVERIFY2(images >= pictures && images <= 2 * pictures, qPrintable(QString::number(images)));
 }
 
 void TestHtmlView::restIsLaidOutOnLaterTurns_data() {
