@@ -273,6 +273,15 @@ void TestHtmlView::printingShowsItsPages() {
     QVERIFY(w->objectName() != QLatin1String("BusyWork") || !w->isVisible());
 }
 
+// The view shown on the screen with a report of body; false when it is not shown.
+static bool showsReport(HtmlView& view, const QString& body) {
+  view.resize(600, 400);
+  view.show();
+  if (!QTest::qWaitForWindowExposed(&view)) return false;
+  view.showPage(PageTemplate::FillPage(QStringLiteral("Report"), body));
+  return true;
+}
+
 // Printing into a PDF asks the colour emoji font for outlines it does not have, which left
 // the font, shared by every window, without the size of its pictures: the emoji laid out
 // after a print had no width and were drawn over the text that followed them.
@@ -290,11 +299,7 @@ void TestHtmlView::emojiKeepTheirWidthAfterPrinting() {
   };
   QTemporaryDir dir;
   HtmlView view;
-  view.resize(600, 400);
-  view.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&view));
-  view.showPage(PageTemplate::FillPage(QStringLiteral("Report"),
-                                       QStringLiteral("<h1>%1</h1><p>%1</p>").arg(text)));
+  QVERIFY(showsReport(view, QStringLiteral("<h1>%1</h1><p>%1</p>").arg(text)));
   const QFont font = view.document()->defaultFont();
   const qreal before = width(font);
   QVERIFY(before > 0);
@@ -334,11 +339,7 @@ void TestHtmlView::emojiArePrintedAsPictures() {
   if (!coloured) QSKIP("No colour emoji font is installed.");
   QTemporaryDir dir;
   HtmlView view;
-  view.resize(600, 400);
-  view.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&view));
-  view.showPage(PageTemplate::FillPage(QStringLiteral("Report"),
-                                       QStringLiteral("<p>%1</p>").arg(text.repeated(50))));
+  QVERIFY(showsReport(view, QStringLiteral("<p>%1</p>").arg(text.repeated(50))));
   const QString path = dir.filePath(QStringLiteral("report.pdf"));
   QVERIFY(view.printToPdf(path));
   QFile pdf(path);
