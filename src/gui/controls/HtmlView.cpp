@@ -188,12 +188,26 @@ public:
     }
   }
 
+  // Once the print is written: putting a font into the PDF asks it for its outlines at its
+  // design size. A font of pictures has none, and the question leaves it, shared by every
+  // window, without the size of its pictures: after a print the emoji on the screen (and in
+  // the next print) were measured as nothing wide and drawn over the text after them. A
+  // copy of the font at another size picks that size again.
+  void keepSized() const {
+    for (const Font& font : m_fonts) {
+      if (!font.pictured) continue;
+      QRawFont copy = font.raw;
+      copy.setPixelSize(copy.pixelSize() + 1);
+    }
+  }
+
 private:
   struct Picture {
     QRectF box;
     QImage image;
   };
   struct Font {
+    QRawFont raw;
     // Whether its glyphs are pictures without outlines: such a font holds them in a table
     // of its own.
     bool pictured = false;
@@ -211,7 +225,7 @@ private:
                          QString::number(raw.pixelSize());
     auto known = m_fonts.find(name);
     if (known == m_fonts.end()) {
-      known = m_fonts.insert(name, {});
+      known = m_fonts.insert(name, {raw, false, {}});
       known->pictured = !raw.fontTable("CBLC").isEmpty() || !raw.fontTable("sbix").isEmpty();
     }
     return *known;
@@ -304,7 +318,7 @@ void printPages(QTextDocument* shown, QPagedPaintDevice* device) {
   const int from = ranges.isEmpty() ? 1 : std::max(1, ranges.firstPage());
   const int to = ranges.isEmpty() ? pages : std::min(pages, ranges.lastPage());
   for (int page = from; page <= to; ++page) {
-    if (page > from && !device->newPage()) return;
+    if (page > from && !device->newPage()) break;
     if (page == from || saidBefore(since))
       Busy::step(QStringLiteral("Printing page %1 of %2 ...").arg(page).arg(pages));
     painter.save();
@@ -324,22 +338,8 @@ void printPages(QTextDocument* shown, QPagedPaintDevice* device) {
                      qRound(numberAt.y() + view.top()), number);
     painter.restore();
   }
-}
-
-// Printing a font into a PDF asks it for its outlines at its design size. A colour emoji
-// font has none, only pictures of one size, and the toolkit's question leaves the font,
-// which every window shares, without that size: after a print the emoji on the screen were
-// measured as nothing wide and drawn over the text that followed them. A copy of the font
-// at another size picks the size of its pictures again.
-void keepEmojiSized(const QFont& font) {
-  QTextLayout sample(QStringLiteral("\U0001F3EE\U0001F600\u2764\uFE0F"), font);
-  sample.beginLayout();
-  sample.createLine();
-  sample.endLayout();
-  for (const QGlyphRun& run : sample.glyphRuns()) {
-    QRawFont copy = run.rawFont();
-    copy.setPixelSize(copy.pixelSize() + 1);
-  }
+  painter.end();
+  emoji.keepSized();
 }
 }  // namespace
 
@@ -469,10 +469,7 @@ QString HtmlView::showPage(const QString& page) {
   return path;
 }
 
-void HtmlView::printPage(QPagedPaintDevice* device) const {
-  printPages(document(), device);
-  keepEmojiSized(document()->defaultFont());
-}
+void HtmlView::printPage(QPagedPaintDevice* device) const { printPages(document(), device); }
 
 void HtmlView::setPrintDialog(PrintDialog dialog) { printDialog() = std::move(dialog); }
 
