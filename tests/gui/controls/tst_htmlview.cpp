@@ -47,6 +47,7 @@ private slots:
   void emojiArePrintedAsPictures();
   void restIsLaidOutOnLaterTurns_data();
   void restIsLaidOutOnLaterTurns();
+  void goneWhileLayingOut();
   void shortPageKeepsItsShapes_data();
   void shortPageKeepsItsShapes();
   void dragWrapsOnceItPauses_data();
@@ -399,6 +400,20 @@ void TestHtmlView::restIsLaidOutOnLaterTurns() {
   shown->documentLayout()->installEventFilter(&turns);
   QTest::qWait(200);
   QCOMPARE(turns.count, 0);
+}
+
+// A view closed and deleted while its page is still being laid out leaves nothing behind
+// that a later turn of the event loop would reach.
+void TestHtmlView::goneWhileLayingOut() {
+  QString paragraphs;
+  for (int i = 0; i < 3000; ++i)
+    paragraphs += QStringLiteral("<p>%1 \u6545\u4E8B \U0001F3EE words to wrap</p>").arg(i);
+  auto* view = new HtmlView;
+  QVERIFY(showsReport(*view, paragraphs));
+  QCOMPARE(view->document()->lastBlock().layout()->lineCount(), 0);
+  view->close();
+  delete view;
+  QTest::qWait(200);
 }
 
 void TestHtmlView::shortPageKeepsItsShapes_data() {
