@@ -344,7 +344,9 @@ void TestEndBySignal::endsWhateverWaits() {
     QTest::qWait(lockHeldMs);
     QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
   }
-  const bool ended = child.process.waitForFinished(kEndMs);
+  // A child that ended while the lock held has been seen to end already.
+  const bool ended =
+      child.process.state() == QProcess::NotRunning || child.process.waitForFinished(kEndMs);
   child.read();
   if (lockHeldMs == kHeldOn) QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
   QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after the signal\n%2")

@@ -352,6 +352,9 @@ void TestThroughlineCascade::typedNotesReachTheModelAsTheWriterMovesOn() {
   QFETCH(int, page);
   QFETCH(int, area);
   QFETCH(QString, column);
+  // After an Update! the button tells of the save a moment, then takes clicks (and the focus)
+  // again.
+  QTRY_VERIFY(m_window->btnAddUpdate->isEnabled());
   // A saved project, opened: Update! stores it.
   m_window->lbProject->clearSelection();
   QVERIFY(
@@ -402,8 +405,6 @@ void TestThroughlineCascade::typedNotesReachTheModelAsTheWriterMovesOn() {
   }
   QCOMPARE(model(), QStringLiteral("Set typed again"));
   QVERIFY(notes->hasFocus());
-  // The button tells of the save a moment, then takes clicks (and the focus) again.
-  QTRY_VERIFY(m_window->btnAddUpdate->isEnabled());
 }
 
 QTEST_MAIN(TestThroughlineCascade)
