@@ -90,7 +90,7 @@ setup)
     failures+="try $try: $why"$'\n'
     echo "X display, try $try of $tries failed: ${why%%; it said:*}" >&2
     # Another server starting at the same moment may still hold what this one wanted.
-    [ "$try" -lt "$tries" ] && sleep "$try"
+    [ "$try" -lt "$tries" ] && sleep 1
   done
   if [ -z "$started" ]; then
     echo "The X display${with_wm:+ with Openbox} did not start in $tries tries:" >&2
