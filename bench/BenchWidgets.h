@@ -2,7 +2,7 @@
 
 // What the benchmarks that time a widget's painting share: the opening of the application as
 // the program's start does it, a message service that shows nothing, a counter of a widget's
-// paint events and the wait for them.
+// paint events and the wait for them, and the watch of the event loop's stalls.
 #include "gui/app/App.h"
 
 #include "core/app/Dialogs.h"
@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace BenchWidgets {
 
@@ -54,5 +56,36 @@ inline void waitPainted(const PaintCounter& counter, const QElapsedTimer& timer,
   QTimer::singleShot(0, [&answered] { answered = true; });
   while (!answered) QCoreApplication::processEvents();
 }
+
+// The longest time the event loop of the window's thread did not come round, from the watch's
+// start until longestMs() is asked: an event posted to the watch waits for the loop's next
+// pass (a pass the work makes itself, as its busy display does, counts), and is posted again
+// as soon as it comes. A message shown counts as a pass too (pass()): its dialog runs the loop.
+class LoopStalls final : public QObject {
+public:
+  LoopStalls() {
+    m_since.start();
+    post();
+  }
+  void pass() {
+    m_longest = std::max(m_longest, m_since.nsecsElapsed());
+    m_since.restart();
+  }
+  double longestMs() const { return double(std::max(m_longest, m_since.nsecsElapsed())) / 1e6; }
+
+protected:
+  bool event(QEvent* event) override {
+    if (event->type() != kBeat) return QObject::event(event);
+    pass();
+    post();
+    return true;
+  }
+
+private:
+  static constexpr QEvent::Type kBeat = QEvent::Type(QEvent::User + 70);
+  void post() { QCoreApplication::postEvent(this, new QEvent(kBeat)); }
+  QElapsedTimer m_since;
+  qint64 m_longest = 0;
+};
 
 }  // namespace BenchWidgets

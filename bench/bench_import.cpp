@@ -1,8 +1,12 @@
 // Import benchmark: builds a project whose export file is about 30 MB, then imports that
 // file into the same keyed database and prints the import's time and its peak memory
-// (the highest resident size during the import above the size before it).
+// (the highest resident size during the import above the size before it). Then imports it
+// once more with a busy display installed, as the window's command has one, and prints the
+// longest time the display was not stepped (goal: at most 250 ms): the window paints at each
+// step, and nowhere else while the import runs.
 #include "BenchFigures.h"
 
+#include "core/app/Busy.h"
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
@@ -18,6 +22,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 namespace {
 // Answers every message dialog with its action button and shows nothing.
 class SilentMessages final : public MessageService {
@@ -27,6 +33,30 @@ public:
     return Answer::Action;
   }
   QString last;
+};
+
+// A display that keeps the longest time between its steps, from its making until longestMs()
+// is asked; a message shown counts as a step (its dialog runs the event loop).
+class StepGaps final : public Busy::Display, public MessageService {
+public:
+  StepGaps() { m_since.start(); }
+  void step(const QString& /*what*/) override { pass(); }
+  void stepAside() override { pass(); }
+  Answer show(const MessageDialog& dialog) override {
+    pass();
+    last = dialog.Message + QLatin1Char(' ') + dialog.Explanation;
+    return Answer::Action;
+  }
+  double longestMs() const { return double(std::max(m_longest, m_since.nsecsElapsed())) / 1e6; }
+  QString last;
+
+private:
+  void pass() {
+    m_longest = std::max(m_longest, m_since.nsecsElapsed());
+    m_since.restart();
+  }
+  QElapsedTimer m_since;
+  qint64 m_longest = 0;
 };
 
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when unreadable.
@@ -138,7 +168,31 @@ int main(int argc, char** argv) {
   } else {
     out << "import peak memory: unknown (no /proc/self/clear_refs)" << Qt::endl;
   }
+  // The same file with a busy display, which the import keeps stepping.
+  ImportResult shown;
+  double stall = 0;
+  const qint64 shownMs = [&] {
+    StepGaps display;
+    Dialogs::install(&display);
+    Busy::install(&display);
+    QElapsedTimer t;
+    t.start();
+    shown = NarvexImport::importFile(file);
+    const qint64 elapsed = t.elapsed();
+    stall = display.longestMs();
+    Busy::install(nullptr);
+    Dialogs::install(nullptr);
+    if (shown.status != ImportResult::Status::Imported)
+      out << "import with a busy display: failed: " << display.last << Qt::endl;
+    return elapsed;
+  }();
+  if (shown.status == ImportResult::Status::Imported) {
+    out << "import time with a busy display: " << shownMs << " ms\n";
+    out << "import longest stall: " << QString::number(stall, 'f', 1) << " ms\n";
+    BenchFigures::figure(
+        out, QStringLiteral("import of a %1 MB export, longest stall").arg(qRound(mb)), stall);
+  }
   Globals::nx.reset();
   Globals::db.reset();
-  return 0;
+  return shown.status == ImportResult::Status::Imported ? 0 : 1;
 }

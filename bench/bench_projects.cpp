@@ -19,7 +19,9 @@
 // Narrative and the Characters page, the Encoding page shown again, a cell of its list
 // pressed) named in the report (goal: each at most a second). Between them, the export of a
 // project whose long texts hold twice as much as an import takes, until it is refused (goal:
-// at most a second).
+// at most a second), and the longest stall of the window's event loop meanwhile (goal: at
+// most 250 ms); and the longest stall while the project with long texts in lines is chosen
+// in the list and opened (goal: at most a second).
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -47,17 +49,21 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
 // Answers every message dialog with its action button, shows nothing and keeps the text.
+// A message shown is a pass of the watched event loop, as its dialog's loop is.
 class RecordingMessages final : public MessageService {
 public:
   Answer show(const MessageDialog& dialog) override {
     messages << dialog.Message + QLatin1Char(' ') + dialog.Explanation;
+    if (watch) watch->pass();
     return Answer::Action;
   }
   QStringList messages;
+  BenchWidgets::LoopStalls* watch = nullptr;
 };
 
 constexpr int kReportPage = 9;
@@ -225,7 +231,8 @@ bool fillLongTextProjects(Db& db, qint64& inLines, qint64& withoutBreaks, qint64
 }
 
 // A child run: the main window over the application's database, a project chosen in the
-// list, then every page shown once, each timed with its painting; prints "open <ns>" and
+// list, then every page shown once, each timed with its painting; prints "open <ns>", the
+// longest stall of the event loop while the project opens as "open stall <ns>" and
 // "page <index> <ns>" lines.
 int childRun(qint64 id) {
   RecordingMessages messages;
@@ -238,10 +245,14 @@ int childRun(qint64 id) {
   QTextStream out(stdout);
   wStart* window = wStart::instance();
   BenchDisplay::showAndWait(window);
+  std::optional<BenchWidgets::LoopStalls> watch;
   out << "open " << timed([&] {
+    watch.emplace();
     chooseInList(window, id);
     QCoreApplication::processEvents();
   }) << "\n";
+  out << "open stall " << qint64(watch->longestMs() * 1e6) << "\n";
+  watch.reset();
   const auto show = [](QTabWidget* tabs, int index) {
     return timed([&] {
       tabs->setCurrentIndex(index);
@@ -368,15 +379,21 @@ int main(int argc, char** argv) {
   const qint64 openId = Globals::nx->id;
   const QString caption = window->btnExport->text();
   BenchFigures::Samples refused;
+  BenchFigures::Samples refusedStalls;
   for (int i = 0; i < kLongTextRuns; ++i) {
     // As the window has it with the project chosen in the list.
     Globals::nx->id = tooLarge;
     window->btnExport->setText(QStringLiteral("Export ..."));
     messages.messages.clear();
+    BenchWidgets::LoopStalls watch;
+    messages.watch = &watch;
     const qint64 ns = timed([&] { window->btnExport->click(); });
-    refused.add(messages.messages.value(0).startsWith(QStringLiteral("Narvex was not exported"))
-                    ? ms(ns)
-                    : -1);
+    const double stall = watch.longestMs();
+    messages.watch = nullptr;
+    const bool ok =
+        messages.messages.value(0).startsWith(QStringLiteral("Narvex was not exported"));
+    refused.add(ok ? ms(ns) : -1);
+    refusedStalls.add(ok ? stall : -1);
   }
   out << "export refused: " << messages.messages.value(0) << "\n";
   messages.messages.clear();
@@ -384,6 +401,7 @@ int main(int argc, char** argv) {
   window->btnExport->setText(caption);
   if (!ProjectStore::deleteProject(*Globals::db, tooLarge)) return 1;
   line(QStringLiteral("refuse an export over 32 MB"), refused);
+  line(QStringLiteral("refuse an export over 32 MB, longest stall"), refusedStalls);
 
   QStringList pages;
   for (int page = 0; page < window->tpMain->count(); ++page) pages << window->tpMain->tabText(page);
@@ -402,6 +420,8 @@ int main(int argc, char** argv) {
   line(QStringLiteral("open project, long texts in lines"), lines.value(QStringLiteral("open")));
   line(QStringLiteral("open project, long texts without line breaks"),
        unbroken.value(QStringLiteral("open")));
+  line(QStringLiteral("open project, long texts, longest stall"),
+       lines.value(QStringLiteral("open stall")));
   // The runs of the page whose median is the highest.
   const auto slowest = [&pages](const QMap<QString, BenchFigures::Samples>& run) {
     BenchFigures::Samples worst;
@@ -447,7 +467,7 @@ int main(int argc, char** argv) {
   QString worstName;
   BenchFigures::Samples worst;
   for (auto it = mixedValues.cbegin(); it != mixedValues.cend(); ++it) {
-    if (it.key() == QLatin1String("open")) continue;
+    if (it.key().startsWith(QLatin1String("open"))) continue;
     QString name = it.key();
     if (name.startsWith(QLatin1String("page ")))
       name = QStringLiteral("page ") + pages.value(name.mid(5).toInt()) +

@@ -3,6 +3,7 @@
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/app/SqlIdentifier.h"
+#include "core/app/StoredBytes.h"
 #include "core/app/StoryTables.h"
 
 #include <QHash>
@@ -64,12 +65,26 @@ QString textName(const QString& table, const QString& column, const QString& row
     return QStringLiteral("the narrative's ") + columnWords(column);
   return QStringLiteral("the ") + columnWords(column) + QStringLiteral(" of ") + table;
 }
+// The first characters (code points, as the database counts them) of a start of a stored
+// UTF-8 text that holds at least them: a character cut off at the start's end lies beyond.
+QString firstCharacters(const QByteArray& start, qsizetype characters) {
+  const QString text = QString::fromUtf8(start);
+  qsizetype end = 0;
+  for (qsizetype n = 0; end < text.size() && n < characters; ++n)
+    end +=
+        text.at(end).isHighSurrogate() && end + 1 < text.size() && text.at(end + 1).isLowSurrogate()
+            ? 2
+            : 1;
+  return text.left(end);
+}
 }  // namespace
 
 ExportBound ExportBound::of(qint64 id) {
   ExportBound bound;
   Db* db = Globals::db.get();
   if (!db || !db->isOpen()) return bound;
+  // A character's name is its start: as many characters as this, of at most four bytes each.
+  constexpr qsizetype kNameCharacters = 200;
   QList<ExportBound::Text> texts;
   for (const StoryTables::ProjectTable& part : StoryTables::projectTables()) {
     const QString table = QLatin1String(part.table);
@@ -77,31 +92,41 @@ ExportBound ExportBound::of(qint64 id) {
     Query info = db->query(QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
     while (info.isValid() && info.next()) columns << info.value(QStringLiteral("name")).toString();
     if (!info.isValid() || info.hasError() || columns.isEmpty()) continue;
-    // Each value's bytes as stored (a number's as its digits): only the lengths come back.
+    // Each value's bytes as stored: a number's as its digits; a text or a blob (-1 here) is
+    // measured from its row's record alone, so that no long text is read, nor decrypted.
     QStringList lengths;
     for (const QString& column : std::as_const(columns))
-      lengths << QStringLiteral("length(CAST(%1 AS BLOB))").arg(quoteIdentifier(column));
-    // What names a row for the writer: a character's name (its start), an act card's
-    // throughline.
-    QString row = QStringLiteral("NULL");
-    if (table == QLatin1String("NXCharacters"))
-      row = QStringLiteral("substr(CharacterName, 1, 200)");
-    else if (table == QLatin1String("StoryDevelopment"))
-      row = QStringLiteral(
-          "(SELECT caption FROM Throughline WHERE Throughline.id = "
-          "StoryDevelopment.Throughline_id)");
+      lengths << QStringLiteral(
+                     "CASE WHEN typeof(%1) IN ('text', 'blob') THEN -1 "
+                     "ELSE length(CAST(%1 AS BLOB)) END")
+                     .arg(quoteIdentifier(column));
+    // What names a row for the writer: an act card's throughline; a character's name is
+    // read below, its start only.
+    const bool character = table == QLatin1String("NXCharacters");
+    const QString row = table == QLatin1String("StoryDevelopment")
+                            ? QStringLiteral(
+                                  "(SELECT caption FROM Throughline WHERE Throughline.id = "
+                                  "StoryDevelopment.Throughline_id)")
+                            : QStringLiteral("NULL");
     const bool own = table == QLatin1String("Narvex");
-    Query q = db->query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
+    Query q = db->query(QStringLiteral("SELECT rowid, %1, %2 FROM %3 WHERE %4 = ?")
                             .arg(row, lengths.join(QStringLiteral(", ")), quoteIdentifier(table),
                                  own ? QStringLiteral("id") : QStringLiteral("Narvex_id")),
                         {id});
     while (q.isValid() && q.next()) {
-      const QString name = q.value(0).toString();
+      const qint64 rowid = q.value(0).toLongLong();
+      QString name = q.value(1).toString();
+      if (character) {
+        QByteArray start;
+        storedBytes(*db, table, QStringLiteral("CharacterName"), rowid, &start,
+                    4 * kNameCharacters);
+        name = firstCharacters(start, kNameCharacters);
+      }
       for (qsizetype c = 0; c < columns.size(); ++c) {
-        const qint64 bytes = q.value(int(c) + 1).toLongLong();
+        qint64 bytes = q.value(int(c) + 2).toLongLong();
+        if (bytes < 0) bytes = std::max<qint64>(0, storedBytes(*db, table, columns.at(c), rowid));
         bound.bytes += bytes;
         if (bytes == 0) continue;
-        const bool character = table == QLatin1String("NXCharacters");
         texts.append({textName(table, columns.at(c), character ? QString() : name),
                       character ? name : QString(), bytes});
       }

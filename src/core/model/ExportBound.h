@@ -22,7 +22,8 @@ struct ExportBound {
   static constexpr int kNamed = 5;
 
   // The bound of the project with the id, from the open database, read from the lengths of
-  // the stored values (nothing else is read). A table that cannot be read counts nothing
-  // here: the export itself reports it.
+  // the stored values: a text's length is told by its row's record, so that the texts are
+  // neither read nor decrypted (of a character's name, its start only). A table that cannot
+  // be read counts nothing here: the export itself reports it.
   static ExportBound of(qint64 id);
 };

@@ -24,6 +24,7 @@ const std::span<const ImportPart> kParts = StoryTables::projectTables();
 
 const QString kKey = QStringLiteral("id");
 const QString kProject = QStringLiteral("Narvex_id");
+const QString kReading = QStringLiteral("Reading the file ...");
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -66,16 +67,12 @@ bool tableColumns(Db& db, const QString& table, QStringList& columns) {
   return !columns.isEmpty();
 }
 
-// Takes one part's statements apart and checks them against its table: the table must
-// be the part's own, every column must exist there and stand once, and the key id must
-// be NULL (the database assigns it).
-// The text is released once it is taken apart.
-bool checkPart(Db& db, const ImportPart& part, QString text, CheckedPart& out) {
+// Checks one part's statements, taken apart, against its table: the table must be the
+// part's own, every column must exist there and stand once, and the key id must be NULL
+// (the database assigns it).
+bool checkPart(Db& db, const ImportPart& part, const QList<InsertStatement::Parsed>& statements,
+               CheckedPart& out) {
   const QString table = QLatin1String(part.table);
-  QList<InsertStatement::Parsed> statements;
-  const bool parsed = InsertStatement::parse(text, statements).ok();
-  text = QString();
-  if (!parsed) return false;
   if (table == QLatin1String("Narvex") && statements.size() != 1) return false;
   QStringList known;
   if (!tableColumns(db, table, known)) return false;
@@ -149,9 +146,10 @@ qsizetype longestParagraph(const QList<CheckedPart>& parts) {
   return longest;
 }
 
-ImportResult write(Db& db, QList<CheckedPart>& parts) {
+// Writes the checked parts as one new project in one transaction; newId is the project's.
+// Runs aside (core/app/Busy.h): it shows nothing.
+OpResult writeParts(Db& db, QList<CheckedPart>& parts, qint64& newId) {
   Transaction transaction(db);
-  qint64 newId = 0;
   OpResult written = transaction.begin() ? OpResult::success() : OpResult::failure(db.errorText());
   QHash<qint64, qint64> rowByThroughline;
   for (CheckedPart& checked : parts) {
@@ -159,7 +157,6 @@ ImportResult write(Db& db, QList<CheckedPart>& parts) {
     const QString table = QLatin1String(checked.part->table);
     const bool project = table == QLatin1String("Narvex");
     for (Insert& row : checked.rows) {
-      Busy::step(QStringLiteral("Adding the project ..."));
       if (!project) setValue(row, kProject, newId);
       if (table == QLatin1String("StoryWeaving")) {
         const qsizetype at = row.columns.indexOf(QStringLiteral("pattern"));
@@ -182,8 +179,20 @@ ImportResult write(Db& db, QList<CheckedPart>& parts) {
     }
   }
   if (written && !transaction.commit()) written = OpResult::failure(db.errorText());
+  if (!written) transaction.rollback();
+  return written;
+}
+
+ImportResult write(Db& db, QList<CheckedPart>& parts) {
+  // The rows of a large file and their commit take seconds, the commit in one call.
+  qint64 newId = 0;
+  OpResult written = OpResult::success();
+  qsizetype longest = 0;
+  Busy::aside(QStringLiteral("Adding the project ..."), [&] {
+    written = writeParts(db, parts, newId);
+    if (written) longest = longestParagraph(parts);
+  });
   if (!written) {
-    transaction.rollback();
     // One message: what went wrong, with the database's own reason in it.
     Globals::MsgBox(QStringLiteral("Error while importing"),
                     QStringLiteral("The database cannot be written (%1), so Narvex was NOT "
@@ -193,7 +202,7 @@ ImportResult write(Db& db, QList<CheckedPart>& parts) {
   }
   Dialogs::success(QStringLiteral("Success: Narvex was imported!"),
                    QStringLiteral("Have fun writing :)"));
-  if (longestParagraph(parts) > Paragraphs::kMax) {
+  if (longest > Paragraphs::kMax) {
     // Imported as they are: the text areas show them with line breaks added, the one-line
     // fields a value longer than they take with its start only. A one-line value is one
     // paragraph, so a long one is told of here too.
@@ -231,14 +240,15 @@ QString NarvexImport::rewriteWeaving(const QString& pattern,
 }
 
 ImportResult NarvexImport::importFile(const QString& path) {
-  Busy::step(QStringLiteral("Reading the file ..."));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     Dialogs::plain(QStringLiteral("Ooops - the input file could not be read!"));
     return failed();
   }
   // One byte more than allowed is enough to refuse a file that is too large.
-  return importBytes(file.read(maxFileBytes + 1));
+  QByteArray bytes;
+  Busy::aside(kReading, [&] { bytes = file.read(maxFileBytes + 1); });
+  return importBytes(std::move(bytes));
 }
 
 // Peak memory stays a few times the file size: the bytes are released once parsed, the
@@ -252,8 +262,11 @@ ImportResult NarvexImport::importBytes(QByteArray bytes) {
   }
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
   QJsonParseError parseError;
-  QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-  bytes = QByteArray();
+  QJsonDocument document;
+  Busy::aside(kReading, [&] {
+    document = QJsonDocument::fromJson(bytes, &parseError);
+    bytes = QByteArray();
+  });
   if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
     formatError();
     return failed();
@@ -281,21 +294,29 @@ ImportResult NarvexImport::importBytes(QByteArray bytes) {
     reportChangeError(QStringLiteral("database is not open"));
     return failed();
   }
-  // Check the whole file before anything is written.
+  // Check the whole file before anything is written. Each part is taken apart aside (a
+  // part of megabytes takes a while) and then checked against its table; its text is
+  // released once it is taken apart.
   QList<CheckedPart> parts;
   for (PartText& entry : texts) {
-    Busy::step(QStringLiteral("Checking the file ..."));
-    CheckedPart checked;
     const bool isText = entry.value.isString();
-    QString text = isText ? entry.value.toString() : QString();
-    entry.value = QJsonValue();
     // An escaped half of a surrogate pair ("\uD800") stands for no character, as invalid
     // UTF-8 does; the database would store it as "?".
-    if (!QStringView(text).isValidUtf16()) {
+    bool valid = true;
+    bool parsed = false;
+    QList<InsertStatement::Parsed> statements;
+    Busy::aside(QStringLiteral("Checking the file ..."), [&] {
+      QString text = isText ? entry.value.toString() : QString();
+      entry.value = QJsonValue();
+      valid = QStringView(text).isValidUtf16();
+      parsed = valid && isText && InsertStatement::parse(text, statements).ok();
+    });
+    if (!valid) {
       formatError();
       return failed();
     }
-    if (!isText || !checkPart(*db, *entry.part, std::move(text), checked)) {
+    CheckedPart checked;
+    if (!parsed || !checkPart(*db, *entry.part, statements, checked)) {
       partError(*entry.part);
       return failed();
     }

@@ -4,6 +4,7 @@
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/WindowPlace.h"
 
+#include "core/app/Busy.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
 
@@ -58,6 +59,9 @@ void CharactersPage::ShowCharacters() {
   for (size_t i = 0; i < ctAT.size(); ++i) {
     ctAT[i]->ResetAT = noProject;
     ctAT[i]->setIdx(qint64(i));
+    // A character's long notes take a while to read and show: the opening of a large
+    // project paints the window between them.
+    Busy::again();
   }
 }
 

@@ -6,9 +6,13 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPaintEvent>
-#include <QProgressBar>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
 #include <QThread>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 // Paint events, and input that the dialog's modality drops for the windows it blocks; no
@@ -17,6 +21,42 @@ constexpr QEventLoop::ProcessEventsFlags kPaintOnly = QEventLoop::X11ExcludeTime
 // The display server answers a window's showing in its own time: the dialog is waited for
 // so long at most.
 constexpr int kShowWaitMs = 500;
+
+// A bar that shows the work going on: a block runs to and fro along it, a little further at
+// each step of the work. The toolkit's own busy bar moves on timers, which wait while the
+// work runs.
+class WorkBar final : public QWidget {
+public:
+  explicit WorkBar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("barBusyWork"));
+    setMinimumHeight(fontMetrics().height() + 6);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+  void advance() {
+    ++m_steps;
+    update();
+  }
+
+protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    QStyleOptionProgressBar groove;
+    groove.initFrom(this);
+    style()->drawControl(QStyle::CE_ProgressBarGroove, &groove, &painter, this);
+    // Back and forth over the room the block leaves, kStride pixels a step.
+    const QRect inside = rect().adjusted(2, 2, -2, -2);
+    const int block = std::max(1, inside.width() / 4);
+    const int turn = std::max(1, (inside.width() - block) / kStride);
+    const int step = m_steps % (2 * turn);
+    const int x = kStride * (step <= turn ? step : 2 * turn - step);
+    painter.fillRect(QRect(inside.left() + x, inside.top(), block, inside.height()),
+                     palette().highlight());
+  }
+
+private:
+  static constexpr int kStride = 6;
+  int m_steps = 0;
+};
 
 // What the work does, over a bar that shows it is working. No button: the Escape key and
 // the window's close button do nothing.
@@ -31,15 +71,14 @@ public:
     what = new QLabel(this);
     what->setObjectName(QStringLiteral("lblBusyWhat"));
     what->setMinimumWidth(320);
-    auto* bar = new QProgressBar(this);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
+    bar = new WorkBar(this);
     layout->addWidget(what);
     layout->addWidget(bar);
   }
   void reject() override {}
 
   QLabel* what = nullptr;
+  WorkBar* bar = nullptr;
   bool painted = false;
 
 protected:
@@ -77,6 +116,7 @@ void BusyWork::step(const QString& what) {
     m_dialog = dialog;
   }
   dialog->what->setText(what);
+  dialog->bar->advance();
   if (!dialog->isVisible()) {
     dialog->adjustSize();
     if (m_window) dialog->move(m_window->window()->geometry().center() - dialog->rect().center());

@@ -284,6 +284,10 @@ private:
   bool m_projectGone = false;
   // True while the window's close writes what is pending.
   bool m_closing = false;
+  // While a large project is closed or opened from the list, what its busy display says at
+  // each step of the pages' work; else empty. openingStep() makes such a step.
+  QString m_openingStep;
+  void openingStep() const;
 
   std::unique_ptr<MainWindowView> m_view;
   bool m_openingsRun = false;

@@ -5,6 +5,7 @@
 #include "gui/controls/PendingSave.h"
 #include "gui/controls/ctHelp.h"
 
+#include "core/app/Busy.h"
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
@@ -14,6 +15,10 @@
 
 #include <optional>
 
+void wStart::openingStep() const {
+  if (!m_openingStep.isEmpty()) Busy::step(m_openingStep);
+}
+
 void wStart::ClearFields(bool forOpen) {
   // Typing not written yet goes into the project it was made for before the pages empty.
   PendingSave::settleAll();
@@ -22,8 +27,11 @@ void wStart::ClearFields(bool forOpen) {
   ctHelp::Hold help(ctHTML);
   Globals::nx = std::make_shared<Narvex>();
   UpdateFld = false;
-  for (Page* page : pages())
-    if (page) page->clear(forOpen);
+  for (Page* page : pages()) {
+    if (!page) continue;
+    page->clear(forOpen);
+    openingStep();
+  }
   ctHTML->setD(knowledgeHelpRequest(QStringLiteral("StoryData")));
 }
 
@@ -41,6 +49,9 @@ void wStart::DBDisplayProject() {
     reportProjectGone();
     return;
   }
-  for (Page* page : pages())
-    if (page) page->load(record ? &*record : nullptr);
+  for (Page* page : pages()) {
+    if (!page) continue;
+    openingStep();
+    page->load(record ? &*record : nullptr);
+  }
 }

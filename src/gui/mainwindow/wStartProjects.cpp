@@ -27,12 +27,21 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <optional>
+
 namespace {
 const QString kDefaultOrder = QString::fromLatin1(ProjectStore::DefaultOrder);
+
+// A project whose stored values take this many bytes or more takes a while to empty the
+// pages of or to open (told from the sizes alone, see ExportBound).
+constexpr qint64 kLargeProject = 4 << 20;
+
+bool isLarge(qint64 id) { return id > 0 && ExportBound::of(id).bytes >= kLargeProject; }
 
 void setCaptionColor(QLabel* label, const QColor& color) {
   QPalette p = label->palette();
@@ -128,6 +137,19 @@ void wStart::fillProjectList(const QString& order) {
 void wStart::lbProject_SelectionChanged() {
   buildPages();
   const QList<QTreeWidgetItem*> selected = lbProject->selectedItems();
+  const qint64 chosen =
+      selected.isEmpty() ? 0 : selected.first()->data(0, Qt::UserRole).toLongLong();
+  // Closing or opening a large project takes seconds: the window shows at once the row
+  // chosen and that it works, and paints between the pages' work.
+  std::optional<BusyWork> busy;
+  const QString previousStep = m_openingStep;
+  if (isLarge(Globals::nx ? Globals::nx->id : 0) || isLarge(chosen)) {
+    busy.emplace(this);
+    m_openingStep = chosen > 0 ? QStringLiteral("Opening the project ...")
+                               : QStringLiteral("Closing the project ...");
+    openingStep();
+  }
+  const auto ended = qScopeGuard([this, previousStep] { m_openingStep = previousStep; });
   ClearFields(!selected.isEmpty());
   if (selected.isEmpty()) {
     btnAddUpdate->setText(QStringLiteral("Insert!"));
@@ -144,7 +166,7 @@ void wStart::lbProject_SelectionChanged() {
   btnExport->setText(QStringLiteral("Export ..."));
   lblStoryCaption->setText(item->text(0));
   setCaptionColor(lblStoryCaption, QColor(0x00, 0x00, 0x00));
-  Globals::nx->id = item->data(0, Qt::UserRole).toLongLong();
+  Globals::nx->id = chosen;
   DBDisplayProject();
 }
 

@@ -2,6 +2,9 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 
+#include "core/app/StoryTables.h"
+#include "core/model/ExportBound.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -9,6 +12,8 @@
 #include <optional>
 
 #include <limits>
+
+#include <sqlite3.h>
 
 using Row = InsertStatement::Row;
 Q_DECLARE_METATYPE(InsertStatement::Row)
@@ -25,6 +30,7 @@ private slots:
   void goneProjectGivesNothing();
   void everyTableWithRowsBecomesAPart();
   void failedQueryIsReportedAndMarked();
+  void boundIsTheStoredBytesLeftUnread();
 
 private:
   std::optional<ProcessState> m_state;
@@ -172,6 +178,89 @@ void TestNarvexExport::failedQueryIsReportedAndMarked() {
   QVERIFY(content.contains(QStringLiteral("Narvex")));
   QVERIFY(!content.contains(QStringLiteral("Encoding")));
   QVERIFY(content.contains(QStringLiteral("Weaving")));
+}
+
+namespace {
+// Every stored value of the project with its bytes as stored (a number's as its digits), as
+// the database tells them when it reads each value: what the bound must come to.
+qint64 storedBytesRead(qint64 id) {
+  qint64 bytes = 0;
+  for (const StoryTables::ProjectTable& part : StoryTables::projectTables()) {
+    const QString table = QLatin1String(part.table);
+    for (const QVariantMap& column :
+         ModelTestDb::rows(QStringLiteral("PRAGMA table_info(%1)").arg(table))) {
+      bytes += ModelTestDb::row(QStringLiteral("SELECT total(length(CAST(\"%1\" AS BLOB))) AS n "
+                                               "FROM %2 WHERE %3 = ?")
+                                    .arg(column.value(QStringLiteral("name")).toString(), table,
+                                         table == QLatin1String("Narvex") ? "id" : "Narvex_id"),
+                                {id})
+                   .value(QStringLiteral("n"))
+                   .toLongLong();
+    }
+  }
+  return bytes;
+}
+
+// The pages the connection has read from its file since the last call.
+int pagesRead() {
+  int pages = 0;
+  int highest = 0;
+  sqlite3_db_status(ModelTestDb::db().handle(), SQLITE_DBSTATUS_CACHE_MISS, &pages, &highest, 1);
+  return pages;
+}
+}  // namespace
+
+// The bound of an export is the sum of the bytes of the project's stored values, texts in
+// many scripts, numbers, blobs and nothing alike, and it is told without reading the texts:
+// with the page cache emptied, a text of megabytes leaves its pages unread. The longest texts
+// are named, a character's by the start of its name in whole characters.
+void TestNarvexExport::boundIsTheStoredBytesLeftUnread() {
+  ModelTestDb env;
+  RecordingMessages messages;
+  const QString name = QStringLiteral("\U0001F600\u00C6").repeated(150);
+  QVERIFY(env.db().exec(QStringLiteral(
+      "INSERT INTO Narvex (id, SDTitle, SDIdea) VALUES (1, 'Other', printf('%.*c', 9000, 'o'));"
+      "INSERT INTO Narvex (id, SDTitle, SDIdea, Premise, Q1MC, GenreNotes) VALUES (2, "
+      "'T\u00EDtulo \u0639\u0646\u0648\u0627\u0646 \u6807\u9898 \U0001F44D\U0001F3FD', "
+      "printf('%.*c', 3000000, 'i'), '', '1-2-0-4', NULL);"
+      "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, sp1Headline, sp1Notes, "
+      "joDomainIDX) "
+      "VALUES (2, 1, 'mc', printf('%.*c', 20000, 's'), 3);"
+      "INSERT INTO StorySGNarrative (Narvex_id, DFP, SAMWaterID, SAMAgeID) "
+      "VALUES (2, X'00FF10', -1, 2.5);")));
+  QVERIFY(env.db()
+              .query(QStringLiteral("INSERT INTO NXCharacters (CharacterName, NotesMotivation, "
+                                    "CharacterSex, Characters_id, Narvex_id) VALUES (?, "
+                                    "printf('%.*c', 60000, 'm'), 1, 1, 2)"),
+                     {name})
+              .exec());
+  const qint64 expected = storedBytesRead(2);
+  QVERIFY(expected > 3000000);
+
+  QVERIFY(sqlite3_db_release_memory(env.db().handle()) == SQLITE_OK);
+  pagesRead();
+  const ExportBound bound = ExportBound::of(2);
+  const int read = pagesRead();
+  QCOMPARE(bound.bytes, expected);
+  // The story idea alone lies on thousands of pages.
+  QVERIFY2(read < 100, qPrintable(QString::number(read)));
+  QVERIFY(sqlite3_db_release_memory(env.db().handle()) == SQLITE_OK);
+  QCOMPARE(env.db().query(QStringLiteral("SELECT length(SDIdea) FROM Narvex WHERE id = 2")).next(),
+           true);
+  QVERIFY(pagesRead() > 1000);
+
+  QCOMPARE(bound.longest.size(), ExportBound::kNamed);
+  QCOMPARE(bound.longest.at(0).what, QStringLiteral("the story idea"));
+  QCOMPARE(bound.longest.at(0).bytes, qint64(3000000));
+  QCOMPARE(bound.longest.at(1).what, QStringLiteral("the Motivation notes of the character"));
+  // 200 characters: a hundred times the emoji and the letter.
+  QCOMPARE(bound.longest.at(1).owner, name.left(300));
+  QCOMPARE(bound.longest.at(1).bytes, qint64(60000));
+  QVERIFY(bound.longest.at(2).what.startsWith(QStringLiteral("the notes of Signpost 1")));
+  QCOMPARE(bound.longest.at(3).what, QStringLiteral("the name of the character"));
+  QCOMPARE(bound.longest.at(3).owner, name.left(300));
+  QCOMPARE(bound.longest.at(3).bytes, qint64(name.toUtf8().size()));
+  QVERIFY(messages.entries().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestNarvexExport)

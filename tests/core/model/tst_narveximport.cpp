@@ -3,10 +3,13 @@
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
 
+#include "core/app/Busy.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <optional>
@@ -119,6 +122,7 @@ private slots:
   void escapedCharacters();
   void hugeFileIsRefusedUnread();
   void databaseFailureRollsBackEverything();
+  void displayMovesWhileTheCommitWaits();
   void weavingTokens_data();
   void weavingTokens();
 
@@ -453,6 +457,79 @@ void TestNarvexImport::databaseFailureRollsBackEverything() {
   }
   Db::failNthStatement(0);
   QVERIFY(n > 15);  // the checks, the savepoint, nine rows and the release
+}
+
+namespace {
+// Counts the steps of the import's last stage; at the given one, ends the read that holds
+// the database.
+class AddingSteps final : public Busy::Display {
+public:
+  AddingSteps(Db& reader, int endAt) : m_reader(reader), m_endAt(endAt) {}
+  void step(const QString& what) override {
+    texts << what;
+    if (what == QLatin1String("Adding the project ...") && ++m_adding == m_endAt)
+      readEnded = m_reader.exec(QStringLiteral("COMMIT"));
+  }
+  void stepAside() override {}
+  QStringList texts;
+  bool readEnded = false;
+
+private:
+  Db& m_reader;
+  int m_endAt;
+  int m_adding = 0;
+};
+}  // namespace
+
+// The commit of a large import is one long call, and the display goes on moving while it
+// runs. Here it waits for another connection's read to end, which ends only once the
+// display has been stepped more often than the file has rows (an import that stepped once
+// a row and then committed would wait on, and fail): the import then completes with the
+// rows of an import without a display.
+void TestNarvexImport::displayMovesWhileTheCommitWaits() {
+  ModelTestDb env;
+  RecordingMessages messages;
+  Globals::nx->id = makeProject();
+  const QString path = writeFile(env.dir, Globals::nx->CreateExport().toJson());
+  const ImportResult plain = NarvexImport::importFile(path);
+  QCOMPARE(plain.status, ImportResult::Status::Imported);
+  qsizetype rows = 0;
+  for (const QString& table : kChildTables) rows += projectRows(table, plain.newId).size();
+  QVERIFY(rows > 5);
+
+  Db reader;
+  QVERIFY(reader.open(env.db().databaseFile(), "model-key", true));
+  QVERIFY(reader.exec(QStringLiteral("BEGIN")));
+  QVERIFY(reader.query(QStringLiteral("SELECT count(*) FROM Narvex")).next());
+  AddingSteps display(reader, int(rows) + 4);
+  Busy::install(&display);
+  const ImportResult stepped = NarvexImport::importFile(path);
+  Busy::install(nullptr);
+  if (!display.readEnded) reader.exec(QStringLiteral("COMMIT"));
+  QVERIFY(display.readEnded);
+  QCOMPARE(stepped.status, ImportResult::Status::Imported);
+  QStringList texts = display.texts;
+  texts.removeDuplicates();
+  QCOMPARE(texts, (QStringList{"Reading the file ...", "Checking the file ...",
+                               "Adding the project ..."}));
+  // The board order names each project's own act card rows.
+  const auto sameBoard = [](QList<QVariantMap> list) {
+    static const QRegularExpression card(QStringLiteral("\\d+:(\\d+:\\d+)"));
+    for (QVariantMap& row : list)
+      if (row.contains(QStringLiteral("pattern")))
+        row[QStringLiteral("pattern")] =
+            row.value(QStringLiteral("pattern")).toString().replace(card, QStringLiteral("\\1"));
+    return list;
+  };
+  for (const QString& table : QStringList{"Narvex"} + kChildTables)
+    QCOMPARE(sameBoard(projectRows(table, stepped.newId)),
+             sameBoard(projectRows(table, plain.newId)));
+  QCOMPARE(sameBoard(projectRows(QStringLiteral("StoryWeaving"), plain.newId))
+               .first()
+               .value(QStringLiteral("pattern")),
+           QVariant(QStringLiteral("1:0-2:1-1:4")));
+  const QString success = QStringLiteral("Success: Narvex was imported! | Have fun writing :)");
+  QCOMPARE(shown(messages), (QStringList{success, success}));
 }
 
 void TestNarvexImport::weavingTokens_data() {

@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -114,6 +116,7 @@ private slots:
   void dialogStaysTillTheWorkEnds_data();
   void dialogStaysTillTheWorkEnds();
   void workWithinWorkShowsOnce();
+  void barMovesAtEveryStep();
   void clickDuringTheWorkIsDropped_data();
   void clickDuringTheWorkIsDropped();
 
@@ -155,6 +158,21 @@ void TestBusyWork::showsWhatTheWorkDoes() {
   QVERIFY(!shownDialog());
   QVERIFY(!busyPointer());
   QVERIFY(!Busy::display());
+}
+
+// The bar of the dialog moves a little at every step, also when the step says what the last
+// one said (a long call that runs aside steps so): the display never stands still.
+void TestBusyWork::barMovesAtEveryStep() {
+  BusyWork busy(&*m_window);
+  QImage last;
+  for (int step = 0; step < 200; ++step) {
+    Busy::step(QStringLiteral("Adding the project ..."));
+    QWidget* bar = shownDialog()->findChild<QWidget*>(QStringLiteral("barBusyWork"));
+    QVERIFY(bar);
+    const QImage now = bar->grab().toImage();
+    QVERIFY2(now != last, qPrintable(QString::number(step)));
+    last = now;
+  }
 }
 
 void TestBusyWork::stepsAsideForAMessage() {

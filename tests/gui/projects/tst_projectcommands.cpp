@@ -19,7 +19,9 @@
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/app/StoryTables.h"
+#include "core/model/ExportBound.h"
 #include "core/model/Narvex.h"
+#include "core/model/NarvexImport.h"
 #include "core/model/ThroughlineLevels.h"
 
 #include <QAbstractSpinBox>
@@ -41,6 +43,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
 #include <optional>
 
 class TestProjectCommands : public QObject {
@@ -64,6 +67,10 @@ private slots:
   void exportProposesANameTheDiskTakes();
   void longWorkShowsThatItWorks_data();
   void longWorkShowsThatItWorks();
+  void largeProjectShowsChosenAtOnce_data();
+  void largeProjectShowsChosenAtOnce();
+  void exportBoundHoldsAtItsEdge_data();
+  void exportBoundHoldsAtItsEdge();
   void failedListQueryEmptiesTheList();
   void clearingWritesNothing();
   void openingFillsThePages_data();
@@ -424,7 +431,10 @@ public:
     if (watched->objectName() == QLatin1String("lblBusyWhat")) {
       const QString text = static_cast<QLabel*>(watched)->text();
       // Something of the window to paint anew while the dialog shows.
-      if (texts.isEmpty()) m_window->update();
+      if (texts.isEmpty()) {
+        m_window->update();
+        if (onFirst) onFirst();
+      }
       if (texts.isEmpty() || texts.last() != text) texts << text;
       busyPointer = busyPointer && QApplication::overrideCursor() &&
                     QApplication::overrideCursor()->shape() == Qt::WaitCursor;
@@ -441,6 +451,8 @@ public:
   QStringList texts;
   bool busyPointer = true;
   bool windowPainted = false;
+  // Called as the dialog paints its first text.
+  std::function<void()> onFirst;
 
 private:
   QWidget* m_window;
@@ -503,6 +515,78 @@ void TestProjectCommands::longWorkShowsThatItWorks() {
                                                        ? QStringLiteral("Narvex was exported")
                                                        : QStringLiteral("Success")),
              qPrintable(m_messages->last().message));
+}
+
+void TestProjectCommands::largeProjectShowsChosenAtOnce_data() {
+  QTest::addColumn<int>("idea");    // characters of the story idea
+  QTest::addColumn<int>("notes");   // characters of the notes on the Main Character
+  QTest::addColumn<bool>("shown");  // whether its opening and closing show the busy display
+  QTest::newRow("large") << 3000000 << 2000000 << true;
+  QTest::newRow("small") << 3000 << 2000 << false;
+}
+
+// A click on a large project's row shows the row chosen and the busy display before the
+// project has been loaded into the pages, and the window paints between the pages' loads;
+// the pages then hold its texts whole, and the list takes the next click. Closing it shows
+// the display alike, also when a small project is opened in its place. A small project
+// opens without the display.
+void TestProjectCommands::largeProjectShowsChosenAtOnce() {
+  QFETCH(int, idea);
+  QFETCH(int, notes);
+  QFETCH(bool, shown);
+  const qint64 small = save(QStringLiteral("Small"));
+  const qint64 id = save(QStringLiteral("Large"));
+  // Texts in lines of 80, as the text areas show them.
+  const QString ideaText = (QString(79, QLatin1Char('i')) + QLatin1Char('\n')).repeated(idea / 80);
+  const QString notesText =
+      (QString(79, QLatin1Char('n')) + QLatin1Char('\n')).repeated(notes / 80);
+  QVERIFY(Globals::db
+              ->query(QStringLiteral("UPDATE Narvex SET SDIdea=?, Q1Note=? WHERE id=?"),
+                      {ideaText, notesText, id})
+              .exec());
+  const auto opening = [shown](const char* text) {
+    return shown ? QStringList{QLatin1String(text)} : QStringList();
+  };
+  // The large project opened twice, closed between.
+  for (int open = 0; open < 2; ++open) {
+    QTreeWidgetItem* row = UserInput::row(m_window->lbProject, QStringLiteral("Large"));
+    QVERIFY(row);
+    bool chosenFirst = false;
+    qsizetype ideaFirst = -1;
+    BusyWatch watch(m_window);
+    watch.onFirst = [&] {
+      chosenFirst = row->isSelected() && m_window->lbProject->selectedItems().size() == 1;
+      ideaFirst = m_window->StoryIdea->toPlainText().size();
+      QVERIFY(Shots::take(m_window, QStringLiteral("projects-opening-large")));
+    };
+    QVERIFY(UserInput::clickRow(m_window->lbProject, row));
+    QCOMPARE(watch.texts, opening("Opening the project ..."));
+    QCOMPARE(watch.windowPainted, shown);
+    QCOMPARE(chosenFirst, shown);
+    QCOMPARE(ideaFirst, qsizetype(shown ? 0 : -1));
+    QVERIFY(!BusyWatch::busyShown());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(Globals::nx->id, id);
+    QCOMPARE(m_window->lblStoryCaption->text(), QStringLiteral("Large"));
+    QCOMPARE(m_window->StoryIdea->toPlainText(), ideaText);
+    QCOMPARE(m_window->QMCNotes->toPlainText(), notesText);
+    if (open == 1) break;
+    BusyWatch closing(m_window);
+    m_window->lbProject->clearSelection();
+    QCOMPARE(closing.texts, opening("Closing the project ..."));
+    QCOMPARE(Globals::nx->id, 0);
+    QVERIFY(m_window->StoryIdea->toPlainText().isEmpty());
+    QVERIFY(m_window->QMCNotes->toPlainText().isEmpty());
+  }
+  BusyWatch watch(m_window);
+  QVERIFY(UserInput::clickRow(m_window->lbProject,
+                              UserInput::row(m_window->lbProject, QStringLiteral("Small"))));
+  QCOMPARE(watch.texts, opening("Opening the project ..."));
+  QCOMPARE(Globals::nx->id, small);
+  QCOMPARE(m_window->lblStoryCaption->text(), QStringLiteral("Small"));
+  QVERIFY(m_window->StoryIdea->toPlainText().isEmpty());
+  QVERIFY(m_window->QMCNotes->toPlainText().isEmpty());
+  QVERIFY(m_messages->entries().isEmpty());
 }
 
 void TestProjectCommands::exportRefusesWhatCannotBeReadBack() {
@@ -602,6 +686,45 @@ void TestProjectCommands::exportTooLargeRefusedBeforeItIsBuilt() {
   for (const QString& part : told)
     QVERIFY2(m_messages->last().explanation.contains(part),
              qPrintable(m_messages->last().explanation));
+}
+
+void TestProjectCommands::exportBoundHoldsAtItsEdge_data() {
+  QTest::addColumn<int>("over");  // bytes the stored values take beyond what an import reads
+  QTest::addColumn<bool>("refusedAtOnce");
+  QTest::newRow("at the edge: built, then refused") << 0 << false;
+  QTest::newRow("a byte over: refused at once") << 1 << true;
+}
+
+// The early refusal takes what the stored values take exactly: a project whose values take
+// as many bytes as an import reads is built (and refused once its file is seen to be larger),
+// one byte more is refused before anything is built.
+void TestProjectCommands::exportBoundHoldsAtItsEdge() {
+  QFETCH(int, over);
+  QFETCH(bool, refusedAtOnce);
+  const qint64 id = save(QStringLiteral("Edge"));
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  // What the project's values take besides the story idea.
+  QVERIFY(
+      Globals::db->query(QStringLiteral("UPDATE Narvex SET SDIdea='' WHERE id=?"), {id}).exec());
+  const qint64 rest = ExportBound::of(id).bytes;
+  QVERIFY(rest > 0);
+  QVERIFY(Globals::db
+              ->query(QStringLiteral("UPDATE Narvex SET SDIdea=printf('%.*c', ?, 'x') WHERE id=?"),
+                      {NarvexImport::maxFileBytes - rest + over, id})
+              .exec());
+  QCOMPARE(ExportBound::of(id).bytes, NarvexImport::maxFileBytes + over);
+  RecordingFileDialogs files;
+  files.choose(m_dir.filePath(QStringLiteral("edge.js")));
+  m_messages->clear();
+  {
+    BusyWatch watch(m_window);
+    QVERIFY(UserInput::click(m_window->btnExport));
+    QCOMPARE(watch.texts.isEmpty(), refusedAtOnce);
+  }
+  QVERIFY(files.requests().isEmpty());
+  QCOMPARE(m_messages->messages(), QStringList{QStringLiteral("Narvex was not exported")});
+  QCOMPARE(m_messages->last().explanation.contains(QStringLiteral("its texts alone take")),
+           refusedAtOnce);
 }
 
 void TestProjectCommands::failedListQueryEmptiesTheList() {
