@@ -720,12 +720,20 @@ void TestLongTexts::heldValueIsCopiedWholeAndCutForTyping() {
 namespace {
 // The names of the items of the menu that the field shows for the menu key, in their order,
 // with the enabled ones marked "+", and their texts; the item of that name is triggered, if
-// one is given.
+// one is given. With pictures wanted, texts asked for: a picture of the field's window and of
+// the menu.
 QStringList menuOf(QLineEdit* field, const QString& trigger = {}, QStringList* texts = nullptr) {
   QStringList items;
-  QTimer::singleShot(0, [&items, &trigger, texts] {
+  QTimer::singleShot(0, [&items, &trigger, texts, field] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
+    if (texts) {
+      const QString name = QStringLiteral("held-menu-%1")
+                               .arg(QString::fromLatin1(QTest::currentDataTag()))
+                               .replace(QLatin1Char(' '), QLatin1Char('-'));
+      Shots::take(field->window(), name + QStringLiteral("-field"));
+      Shots::take(menu, name);
+    }
     QAction* chosen = nullptr;
     for (QAction* action : menu->actions()) {
       if (action->isSeparator()) continue;

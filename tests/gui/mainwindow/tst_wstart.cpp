@@ -458,8 +458,9 @@ void TestWStart::noticeStripHidesNothing_data() {
   for (const int height : {1000, 800}) {
     QTest::addRow("long path, %d", height) << folder(latin) << height;
     QTest::addRow("path in Arabic, Chinese and emoji, %d", height) << folder(scripts) << height;
+    // Wider than the window, without a blank.
     QTest::addRow("folder path unbroken, %d", height)
-        << folder(QString(latin).remove(QLatin1Char(' '))) << height;
+        << folder(QString(latin).remove(QLatin1Char(' ')).repeated(2)) << height;
     QTest::addRow("full disk, %d", height) << full << height;
   }
 }
