@@ -112,11 +112,23 @@ void drag(Window frame, int x, int y, int dx, int dy) {
 }
 }  // namespace
 
-bool XServerWindow::moveBy(quintptr window, int dx, int dy) {
-  const auto client = static_cast<Window>(window);
-  const Window frame = outermost(client);
+namespace {
+// A window of the test and what holds it on the screen: the window manager's frame, or the
+// window itself.
+struct Framed {
+  Window client = 0;
+  Window frame = 0;
   XWindowAttributes at{};
-  if (!XGetWindowAttributes(display(), frame, &at)) return false;
+  explicit Framed(quintptr window)
+      : client(static_cast<Window>(window)), frame(outermost(client)) {}
+  bool read() { return XGetWindowAttributes(display(), frame, &at) != 0; }
+};
+}  // namespace
+
+bool XServerWindow::moveBy(quintptr window, int dx, int dy) {
+  Framed w(window);
+  if (!w.read()) return false;
+  const auto& [client, frame, at] = w;
   if (!managed()) {
     XMoveWindow(display(), client, at.x + dx, at.y + dy);
     XSync(display(), 0);
@@ -133,10 +145,9 @@ bool XServerWindow::moveBy(quintptr window, int dx, int dy) {
 }
 
 bool XServerWindow::resizeBy(quintptr window, int dw, int dh) {
-  const auto client = static_cast<Window>(window);
-  const Window frame = outermost(client);
-  XWindowAttributes at{};
-  if (!XGetWindowAttributes(display(), frame, &at)) return false;
+  Framed w(window);
+  if (!w.read()) return false;
+  const auto& [client, frame, at] = w;
   if (!managed()) {
     XWindowAttributes own{};
     XGetWindowAttributes(display(), client, &own);

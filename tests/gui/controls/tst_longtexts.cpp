@@ -651,13 +651,20 @@ void TestLongTexts::changeKeepsEveryOtherCharacter() {
 // with its "…"), and so does Ctrl+X, which takes it out of the field; a selection that ends
 // before the "…" copies only what it covers. Let cut, the value keeps a start short enough
 // for the field to take the letters typed next, all of them.
-void TestLongTexts::heldValueIsCopiedWholeAndCutForTyping() {
-  // Arabic, Chinese, emoji (a family joined by zero-width joiners), Latin, Hebrew.
+namespace {
+// Words in Arabic, Chinese, emoji (a family joined by zero-width joiners), Latin and Hebrew,
+// repeated to a value of about the length.
+QString mixedScripts(qsizetype length) {
   const QString words = QString::fromUtf8(
       "\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 "
       "\u706f\u5854\u5b88\u62a4\u8005 \U0001F600\U0001F30D keeper \u05e1\u05d9\u05e4\u05d5\u05e8 "
       "\U0001F468\u200D\U0001F469\u200D\U0001F467 1948 ");
-  const QString value = words.repeated(100000 / words.size());
+  return words.repeated(length / words.size());
+}
+}  // namespace
+
+void TestLongTexts::heldValueIsCopiedWholeAndCutForTyping() {
+  const QString value = mixedScripts(100000);
   QWidget window;
   auto* field = new QLineEdit(&window);
   field->setGeometry(10, 10, 300, 22);
@@ -762,10 +769,7 @@ void TestLongTexts::heldValuesMenuHasTheToolkitsItems_data() {
 // Undo and Redo on the changes made to the whole value, each change heard as the writer's.
 void TestLongTexts::heldValuesMenuHasTheToolkitsItems() {
   QFETCH(bool, readOnly);
-  const QString words = QString::fromUtf8(
-      "\u0645\u0631\u062d\u0628\u0627 \u706f\u5854\u5b88\u62a4\u8005 \U0001F600\U0001F30D "
-      "keeper ");
-  const QString value = words.repeated(40000 / words.size());
+  const QString value = mixedScripts(40000);
   QWidget window;
   auto* field = new QLineEdit(&window);
   field->setGeometry(10, 10, 300, 22);

@@ -35,55 +35,74 @@
 namespace {
 constexpr qint64 kStory = 7;
 
-// An opener: its tab (and the tab within it), the button, and the fields it keeps in view
-// besides the window's commands and itself.
+// An opener: its tab (and the tab within it), and its button followed by the fields it keeps
+// in view besides the window's commands.
 struct Opener {
   const char* name;
   int tab;
   int innerTab;
-  std::function<QPushButton*(wStart*)> button;
-  std::function<QList<QWidget*>(wStart*)> inView;
+  std::function<QList<QWidget*>(wStart*)> widgets;
 };
+using W = wStart*;
+using L = QList<QWidget*>;
 
 const Opener kOpeners[] = {
-    {"Main Character prompt", 1, -1, [](wStart* w) { return w->btnPromptDynamicsMC; },
-     [](wStart* w) { return QList<QWidget*>{w->QMCNotes}; }},
+    {"Main Character prompt", 1, -1,
+     [](W w) {
+       return L{w->btnPromptDynamicsMC, w->QMCNotes};
+     }},
     {"Main Character examples", 1, -1,
-     [](wStart* w) -> QPushButton* { return w->btnExamplesMCDynamics; },
-     [](wStart* w) {
-       return QList<QWidget*>{w->QMCNotes, w->btnPromptDynamicsMC};
+     [](W w) {
+       return L{w->btnExamplesMCDynamics, w->QMCNotes, w->btnPromptDynamicsMC};
      }},
-    {"Overall Story prompt", 2, -1, [](wStart* w) { return w->btnPromptDynamicsOS; },
-     [](wStart* w) { return QList<QWidget*>{w->QStoryNotes}; }},
+    {"Overall Story prompt", 2, -1,
+     [](W w) {
+       return L{w->btnPromptDynamicsOS, w->QStoryNotes};
+     }},
     {"Overall Story examples", 2, -1,
-     [](wStart* w) -> QPushButton* { return w->btnExamplesOSDynamics; },
-     [](wStart* w) {
-       return QList<QWidget*>{w->QStoryNotes, w->btnPromptDynamicsOS};
+     [](W w) {
+       return L{w->btnExamplesOSDynamics, w->QStoryNotes, w->btnPromptDynamicsOS};
      }},
-    {"Throughline prompt", 3, -1, [](wStart* w) { return w->btnPromptTL; },
-     [](wStart* w) { return QList<QWidget*>{w->QProblemNotes}; }},
-    {"Genre prompt", 4, 0, [](wStart* w) { return w->ctGenre1->Button1; },
-     [](wStart* w) { return QList<QWidget*>{w->ctGenre1->GroupBox1}; }},
+    {"Throughline prompt", 3, -1,
+     [](W w) {
+       return L{w->btnPromptTL, w->QProblemNotes};
+     }},
+    {"Genre prompt", 4, 0,
+     [](W w) {
+       return L{w->ctGenre1->Button1, w->ctGenre1->GroupBox1};
+     }},
     {"Double Factor Problem prompt", 4, 1,
-     [](wStart* w) { return w->ctNarrativeDevice1->btnPrompt; },
-     [](wStart* w) { return QList<QWidget*>{w->ctNarrativeDevice1->taDFP}; }},
-    {"SAM prompt", 4, 1, [](wStart* w) { return w->ctNarrativeDevice1->btnPromptSAM; },
-     [](wStart* w) { return QList<QWidget*>{w->ctNarrativeDevice1->SAMQuestion}; }},
-    {"Author prompt", 4, 1, [](wStart* w) { return w->ctNarrativeDevice1->btnPromptAuthor; },
-     [](wStart* w) { return QList<QWidget*>{w->ctNarrativeDevice1->taAuthor}; }},
-    {"Modes of Expression prompt", 4, 2, [](wStart* w) { return w->ctPOP1->btnPromptMOE; },
-     [](wStart* w) { return QList<QWidget*>{w->ctPOP1->GroupBox4}; }},
-    {"Alternate World prompt", 4, 2, [](wStart* w) { return w->ctPOP1->btnPromptAlternateWorld; },
-     [](wStart* w) { return QList<QWidget*>{w->ctPOP1->GroupBox2}; }},
-    {"Inciting Incident prompt", 4, 2,
-     [](wStart* w) { return w->ctPOP1->btnPromptIncitingIncident; },
-     [](wStart* w) { return QList<QWidget*>{w->ctPOP1->GroupBox3}; }},
-    {"Point of View prompt", 4, 3, [](wStart* w) { return w->ctPOV1->Button1; },
-     [](wStart* w) {
-       return QList<QWidget*>{w->ctPOV1->gbPOV, w->ctPOV1->taPOVNotes};
+     [](W w) {
+       return L{w->ctNarrativeDevice1->btnPrompt, w->ctNarrativeDevice1->taDFP};
      }},
-    {"Character prompt", 6, 0, [](wStart* w) { return w->ctCharacters[0]->Button1; },
-     [](wStart* w) { return QList<QWidget*>{w->ctCharacters[0]->tpDimension}; }},
+    {"SAM prompt", 4, 1,
+     [](W w) {
+       return L{w->ctNarrativeDevice1->btnPromptSAM, w->ctNarrativeDevice1->SAMQuestion};
+     }},
+    {"Author prompt", 4, 1,
+     [](W w) {
+       return L{w->ctNarrativeDevice1->btnPromptAuthor, w->ctNarrativeDevice1->taAuthor};
+     }},
+    {"Modes of Expression prompt", 4, 2,
+     [](W w) {
+       return L{w->ctPOP1->btnPromptMOE, w->ctPOP1->GroupBox4};
+     }},
+    {"Alternate World prompt", 4, 2,
+     [](W w) {
+       return L{w->ctPOP1->btnPromptAlternateWorld, w->ctPOP1->GroupBox2};
+     }},
+    {"Inciting Incident prompt", 4, 2,
+     [](W w) {
+       return L{w->ctPOP1->btnPromptIncitingIncident, w->ctPOP1->GroupBox3};
+     }},
+    {"Point of View prompt", 4, 3,
+     [](W w) {
+       return L{w->ctPOV1->Button1, w->ctPOV1->gbPOV, w->ctPOV1->taPOVNotes};
+     }},
+    {"Character prompt", 6, 0,
+     [](W w) {
+       return L{w->ctCharacters[0]->Button1, w->ctCharacters[0]->tpDimension};
+     }},
 };
 }  // namespace
 
@@ -134,13 +153,13 @@ void TestPromptScreens::clearOfWhatTheWriterNeedsNext() {
     m_window->tpMain->setCurrentIndex(opener.tab);
     if (opener.tab == 4) m_window->tpNarrative->setCurrentIndex(opener.innerTab);
     if (opener.tab == 6) m_window->tpArchetypes->setCurrentIndex(opener.innerTab);
-    QPushButton* button = opener.button(m_window);
+    QList<QWidget*> used = opener.widgets(m_window);
+    QWidget* button = used.constFirst();
     if (auto* examples = qobject_cast<nxBtnStoryExamples*>(button))
       examples->CheckPattern(std::array<QVariant, 4>{2, 1, 1, 2}, -1);
     QApplication::processEvents();
     QVERIFY2(button->isVisible(), opener.name);
-    QList<QWidget*> used = opener.inView(m_window);
-    used << button << m_window->btnAddUpdate << m_window->btnDelete << m_window->btnExport;
+    used << m_window->btnAddUpdate << m_window->btnDelete << m_window->btnExport;
     PopoverFit::checkPresses(
         button, QString::fromLatin1(opener.name), on, used, 4, [this] { return shownOver(); },
         shotStem + QString::fromLatin1(opener.name).replace(QLatin1Char(' '), QLatin1Char('-')));
