@@ -189,6 +189,13 @@ bool Popover::eventFilter(QObject* watched, QEvent* event) {
         close();
       }
       return QWidget::eventFilter(watched, event);
+    case QEvent::Shortcut:
+      // Where its window has taken the keys back, a menu key reaches the window's menu bar
+      // itself: the popover closes as the menu drops down.
+      if (const QWidget* owner = ownerWindow(); owner && qobject_cast<QMenuBar*>(watched) &&
+                                                owner->isAncestorOf(static_cast<QWidget*>(watched)))
+        close();
+      return QWidget::eventFilter(watched, event);
     case QEvent::KeyPress:
       if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
           openMenuOf(static_cast<QKeyEvent*>(event)))

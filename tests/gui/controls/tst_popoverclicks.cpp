@@ -465,21 +465,34 @@ void TestPopoverClicks::closesWhenItsWindowGoes() {
 void TestPopoverClicks::menuKeysReachItsWindow_data() {
   QTest::addColumn<int>("kind");
   QTest::addColumn<QString>("key");
+  // Whether the popover's window has taken the keys back first.
+  QTest::addColumn<bool>("inWindow");
   for (int kind = 0; kind < 3; ++kind)
-    for (const char* key : {"f", "e", "h", "quit"})
-      QTest::addRow("%s, %s", kKinds[kind], key) << kind << QString::fromLatin1(key);
+    for (const char* key : {"f", "e", "h", "quit"}) {
+      QTest::addRow("%s, %s", kKinds[kind], key) << kind << QString::fromLatin1(key) << false;
+      if (key[0] == 'f')
+        QTest::addRow("%s, %s in its window", kKinds[kind], key)
+            << kind << QString::fromLatin1(key) << true;
+    }
 }
 
 // With a popover open, Alt and a menu's letter close it and drop that menu of its window
-// down; the quit key quits as anywhere (here: its item is triggered once).
+// down, also where the window has taken the keys back; the quit key quits as anywhere (here:
+// its item is triggered once).
 void TestPopoverClicks::menuKeysReachItsWindow() {
   QFETCH(int, kind);
   QFETCH(QString, key);
+  QFETCH(bool, inWindow);
   Page page;
   QSignalSpy quits(page.quit, &QAction::triggered);
   QVERIFY(openOn(page, kind));
   const QPointer<Popover> shown = page.popover;
   QTRY_VERIFY(shown->isActiveWindow());
+  if (inWindow) {
+    giveKeysTo(&page);
+    QTRY_VERIFY(page.isActiveWindow());
+    QVERIFY(shown && shown->isVisible());
+  }
   const bool quit = key == QLatin1String("quit");
   if (onX()) {
     QVERIFY(XServerInput::open());
