@@ -4,9 +4,11 @@
 #include "gui/mainwindow/wStart.h"
 #include "support/MainWindowFixture.h"
 #include "support/Shots.h"
+#include "support/TestEnv.h"
 #include "support/UserInput.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -16,6 +18,15 @@
 #include <QTest>
 
 namespace PopoverFit {
+
+void useScreens(const char* folder) {
+  if (qgetenv("QT_QPA_PLATFORM") == "xcb") return;
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") +
+                                 TestEnv::sourceDir().toUtf8() + '/' + QByteArray(folder) +
+                                 QByteArrayLiteral("/screens.json"));
+}
+
+bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 QScreen* screenNamed(const QString& name) {
   for (QScreen* s : QGuiApplication::screens())
@@ -100,3 +111,51 @@ void checkPresses(QWidget* opener, const QString& name, QScreen* on, const QList
 }
 
 }  // namespace PopoverFit
+
+bool PopoverScreenTest::openOnScreens() {
+  if (!PopoverFit::onX()) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QStringList names;
+    for (const QScreen* screen : screens) names << screen->name();
+    QStringList named = m_screens;
+    names.sort();
+    named.sort();
+    if (names != named) {
+      qWarning() << "screens" << names << "where the test names" << m_screens;
+      return false;
+    }
+  }
+  if (!openWindow(QStringLiteral("window.db"))) return false;
+  return QTest::qWaitFor([this] { return m_window->pagesBuilt(); });
+}
+
+QWidget* PopoverScreenTest::shownOver() const {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<Popover*>(w) && w->isVisible()) return w;
+  return nullptr;
+}
+
+void PopoverScreenTest::addScreenRows() const {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<bool>("maximised");
+  const QStringList screens =
+      PopoverFit::onX() ? QStringList{QGuiApplication::primaryScreen()->name()} : m_screens;
+  for (const QString& screen : screens) {
+    QTest::addRow("%s, maximised", qPrintable(screen)) << screen << true;
+    QTest::addRow("%s, restored", qPrintable(screen)) << screen << false;
+  }
+}
+
+QScreen* PopoverScreenTest::putOnRowScreen() {
+  const QString screen = *static_cast<QString*>(QTest::qData("screen", qMetaTypeId<QString>()));
+  const bool maximised = *static_cast<bool*>(QTest::qData("maximised", qMetaTypeId<bool>()));
+  QScreen* on = PopoverFit::screenNamed(screen);
+  return on && PopoverFit::putOn(m_window, on, maximised) ? on : nullptr;
+}
+
+void PopoverScreenTest::cleanup() {
+  while (QWidget* w = shownOver()) w->close();
+  const bool quiet = !m_messages || m_messages->messages().isEmpty();
+  MainWindowTest::cleanup();
+  QVERIFY2(quiet, qPrintable(m_messages->messages().join(QLatin1Char('\n'))));
+}

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "support/MainWindowTest.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,11 +14,17 @@ class QWidget;
 class wStart;
 
 // What the tests of popovers on screens of many sizes and scales share (each test lists its
-// screens in a screens.json beside it): the window put on a screen, maximised or restored,
-// and an opener pressed at each step of its page's scrolling, where what opens must lie on
-// the screen, no smaller than Popover::kLeastShrunkSize, over none of what the writer uses
-// meanwhile.
+// screens in a screens.json beside it, see PopoverScreenTest): the window put on a screen,
+// maximised or restored, and an opener pressed at each step of its page's scrolling, where
+// what opens must lie on the screen, no smaller than Popover::kLeastShrunkSize, over none of
+// what the writer uses meanwhile.
 namespace PopoverFit {
+// Before the application is made: the test runs on the screens of the screens.json in the
+// folder of the source tree (offscreen platform), or, run with QT_QPA_PLATFORM=xcb, on the X
+// display's screen.
+void useScreens(const char* folder);
+// Whether the test runs on an X display.
+bool onX();
 // The screen of that name; nullptr when there is none.
 QScreen* screenNamed(const QString& name);
 // What the writer sees of a widget, in global coordinates; empty when nothing.
@@ -36,3 +45,32 @@ using Shown = std::function<QWidget*()>;
 void checkPresses(QWidget* opener, const QString& name, QScreen* on, const QList<QWidget*>& clear,
                   int steps, const Shown& shown, const QString& shot = {});
 }  // namespace PopoverFit
+
+// The base of a test of popovers on screens of many sizes (PopoverFit): the main window over
+// a fixture catalogue, one row of a test function for each of the screens, maximised and
+// restored, and what shows over the window closed after each test function, no dialog having
+// shown meanwhile. A test opens the window in its initTestCase() with openOnScreens().
+class PopoverScreenTest : public MainWindowTest {
+  Q_OBJECT
+protected:
+  // The names of the screens of the test's screens.json, in its order.
+  explicit PopoverScreenTest(QStringList screens) : m_screens(std::move(screens)) {}
+
+  // Opens the window with its pages built, on the screens named (on X, the display's); false
+  // when they are not the platform's screens or the window did not open.
+  bool openOnScreens();
+  // What shows over the main window: the visible popover, or what else the test counts.
+  virtual QWidget* shownOver() const;
+  // The rows of a test function: "<screen>, maximised" and "<screen>, restored", with the
+  // columns screen (QString) and maximised (bool).
+  void addScreenRows() const;
+  // Puts the window on the screen of the running row, maximised or restored as it says;
+  // the screen, nullptr when the window did not get there.
+  QScreen* putOnRowScreen();
+
+protected slots:
+  void cleanup();
+
+private:
+  QStringList m_screens;
+};

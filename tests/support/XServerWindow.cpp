@@ -81,11 +81,54 @@ bool XServerWindow::managed() {
   return status == Success && count == 1;
 }
 
-bool XServerWindow::moveBy(quintptr window, int dx, int dy) {
-  const auto client = static_cast<Window>(window);
-  const Window frame = outermost(client);
+namespace {
+// A drag with the left button from the point by the offset, in steps past the manager's
+// threshold, let go once the manager has changed the frame (it may take the first motions
+// for the start of the drag): the pointer stirs at the end until then, 5 s at most.
+void drag(Window frame, int x, int y, int dx, int dy) {
   XWindowAttributes at{};
-  if (!XGetWindowAttributes(display(), frame, &at)) return false;
+  XGetWindowAttributes(display(), frame, &at);
+  XTestFakeMotionEvent(display(), -1, x, y, CurrentTime);
+  XTestFakeButtonEvent(display(), 1, 1, CurrentTime);
+  XSync(display(), 0);
+  const int steps = 10;
+  for (int step = 1; step <= steps; ++step) {
+    XTestFakeMotionEvent(display(), -1, x + dx * step / steps, y + dy * step / steps, CurrentTime);
+    XSync(display(), 0);
+  }
+  XWindowAttributes now = at;
+  for (int turn = 0; turn < 500 && now.x == at.x && now.y == at.y && now.width == at.width &&
+                     now.height == at.height;
+       ++turn) {
+    XTestFakeMotionEvent(display(), -1, x + dx + turn % 2, y + dy, CurrentTime);
+    XSync(display(), 0);
+    pollfd connection{ConnectionNumber(display()), POLLIN, 0};
+    poll(&connection, 1, 10);
+    XGetWindowAttributes(display(), frame, &now);
+  }
+  XTestFakeMotionEvent(display(), -1, x + dx, y + dy, CurrentTime);
+  XTestFakeButtonEvent(display(), 1, 0, CurrentTime);
+  XSync(display(), 0);
+}
+}  // namespace
+
+namespace {
+// A window of the test and what holds it on the screen: the window manager's frame, or the
+// window itself.
+struct Framed {
+  Window client = 0;
+  Window frame = 0;
+  XWindowAttributes at{};
+  explicit Framed(quintptr window)
+      : client(static_cast<Window>(window)), frame(outermost(client)) {}
+  bool read() { return XGetWindowAttributes(display(), frame, &at) != 0; }
+};
+}  // namespace
+
+bool XServerWindow::moveBy(quintptr window, int dx, int dy) {
+  Framed w(window);
+  if (!w.read()) return false;
+  const auto& [client, frame, at] = w;
   if (!managed()) {
     XMoveWindow(display(), client, at.x + dx, at.y + dy);
     XSync(display(), 0);
@@ -96,30 +139,26 @@ bool XServerWindow::moveBy(quintptr window, int dx, int dy) {
   Window child = 0;
   XTranslateCoordinates(display(), client, root(), 0, 0, &clientX, &clientY, &child);
   if (frame == client || clientY - at.y < 6) return false;
-  // A drag on the middle of the title bar, in steps past the manager's threshold.
-  const int x = at.x + at.width / 2;
-  const int y = at.y + (clientY - at.y) / 2;
-  XTestFakeMotionEvent(display(), -1, x, y, CurrentTime);
-  XTestFakeButtonEvent(display(), 1, 1, CurrentTime);
-  XSync(display(), 0);
-  const int steps = 10;
-  for (int step = 1; step <= steps; ++step) {
-    XTestFakeMotionEvent(display(), -1, x + dx * step / steps, y + dy * step / steps, CurrentTime);
+  // A drag on the middle of the title bar.
+  drag(frame, at.x + at.width / 2, at.y + (clientY - at.y) / 2, dx, dy);
+  return true;
+}
+
+bool XServerWindow::resizeBy(quintptr window, int dw, int dh) {
+  Framed w(window);
+  if (!w.read()) return false;
+  const auto& [client, frame, at] = w;
+  if (!managed()) {
+    XWindowAttributes own{};
+    XGetWindowAttributes(display(), client, &own);
+    XResizeWindow(display(), client, static_cast<unsigned>(own.width + dw),
+                  static_cast<unsigned>(own.height + dh));
     XSync(display(), 0);
+    return true;
   }
-  // The button is let go once the manager has moved the frame (it may take the first
-  // motions for the start of the drag): the pointer stirs at the end until then, 5 s at most.
-  XWindowAttributes now = at;
-  for (int turn = 0; turn < 500 && now.x == at.x && now.y == at.y; ++turn) {
-    XTestFakeMotionEvent(display(), -1, x + dx + turn % 2, y + dy, CurrentTime);
-    XSync(display(), 0);
-    pollfd connection{ConnectionNumber(display()), POLLIN, 0};
-    poll(&connection, 1, 10);
-    XGetWindowAttributes(display(), frame, &now);
-  }
-  XTestFakeMotionEvent(display(), -1, x + dx, y + dy, CurrentTime);
-  XTestFakeButtonEvent(display(), 1, 0, CurrentTime);
-  XSync(display(), 0);
+  if (frame == client) return false;
+  // A drag on the frame's bottom right corner, just inside it.
+  drag(frame, at.x + at.width - 2, at.y + at.height - 2, dw, dh);
   return true;
 }
 

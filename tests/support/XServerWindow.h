@@ -13,6 +13,10 @@ bool managed();
 // its title bar (the X server's pointer, through its XTest extension), without one as
 // another program moves it; false where the window has no title bar to drag.
 bool moveBy(quintptr window, int dx, int dy);
+// Resizes the window by the offset as the writer does: under a window manager by a drag on
+// the bottom right corner of its frame, without one as another program resizes it; false
+// where the window has no frame to drag.
+bool resizeBy(quintptr window, int dw, int dh);
 // Asks the window manager to maximise the window or to restore it from maximised, as its
 // frame's button does.
 void toggleMaximized(quintptr window);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScreen>
 
 #include <algorithm>
@@ -152,7 +153,10 @@ QWidget* Popover::ownerWindow() const {
 }
 
 void Popover::showEvent(QShowEvent* event) {
-  if (const QWidget* owner = ownerWindow()) m_windowAt = owner->pos();
+  if (const QWidget* owner = ownerWindow()) {
+    m_windowAt = owner->pos();
+    m_windowSize = owner->size();
+  }
   qApp->installEventFilter(this);
   QWidget::showEvent(event);
 }
@@ -173,18 +177,29 @@ bool Popover::eventFilter(QObject* watched, QEvent* event) {
       }
       return QWidget::eventFilter(watched, event);
     case QEvent::Move:
+    case QEvent::Resize:
     case QEvent::WindowStateChange:
-      // Its window moved, or was minimised, maximised or restored, mostly through the window
-      // manager's frame, whose presses the program never sees: the popover would stand where
-      // the window was.
+      // Its window moved, was resized, or was minimised, maximised or restored, mostly through
+      // the window manager's frame, whose presses the program never sees: the popover would
+      // stand where the window was, over what the window shows now.
       if (const QWidget* owner = ownerWindow();
-          watched == owner &&
-          (event->type() == QEvent::WindowStateChange || owner->pos() != m_windowAt)) {
+          watched == owner && (event->type() == QEvent::WindowStateChange ||
+                               owner->pos() != m_windowAt || owner->size() != m_windowSize)) {
         m_away = owner->isMinimized();
         close();
       }
       return QWidget::eventFilter(watched, event);
+    case QEvent::Shortcut:
+      // Where its window has taken the keys back, a menu key reaches the window's menu bar
+      // itself: the popover closes as the menu drops down.
+      if (const QWidget* owner = ownerWindow(); owner && qobject_cast<QMenuBar*>(watched) &&
+                                                owner->isAncestorOf(static_cast<QWidget*>(watched)))
+        close();
+      return QWidget::eventFilter(watched, event);
     case QEvent::KeyPress:
+      if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
+          openMenuOf(static_cast<QKeyEvent*>(event)))
+        return true;
       // Escape closes the popover wherever the keys are, in its window too when that has taken
       // them back; a menu that drops down, a question asked and another popover keep their own.
       if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched->isWidgetType()) {
@@ -217,6 +232,25 @@ bool Popover::eventFilter(QObject* watched, QEvent* event) {
   if (m_opener && (pressed == m_opener || m_opener->isAncestorOf(pressed))) return true;
   // Anywhere else the press goes on as it came, in a window that takes the keys again.
   pressed->window()->activateWindow();
+  return false;
+}
+
+bool Popover::openMenuOf(const QKeyEvent* key) {
+  // A menu's key is Alt and a letter; the popover's own keys of that kind came to it as
+  // shortcuts before they came as a press.
+  if (key->modifiers() != Qt::AltModifier) return false;
+  QWidget* owner = ownerWindow();
+  auto* bar = owner ? owner->findChild<QMenuBar*>() : nullptr;
+  if (!bar || !bar->isVisible()) return false;
+  const QKeySequence pressed(key->key() | Qt::AltModifier);
+  for (QAction* menu : bar->actions()) {
+    if (!menu->isVisible() || !menu->isEnabled() || QKeySequence::mnemonic(menu->text()) != pressed)
+      continue;
+    // Closed as by Escape, the window has the keys again: the menu drops down from its bar.
+    close();
+    bar->setActiveAction(menu);
+    return true;
+  }
   return false;
 }
 

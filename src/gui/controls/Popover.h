@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QKeyEvent;
+
 // A window shown as a popover: frameless, anchored beside a control, closed by a click
 // outside it, and kept on the screen. Facing codes: 0 below the anchor, 1 above it,
 // 2 to its right, 3 to its left. A popover deletes itself when it closes.
@@ -13,9 +15,11 @@
 // delivers them, so a field takes the focus, a button is pressed once, a tab is chosen,
 // whether press and release come apart or together (a touchpad's tap). A press on the
 // control that opened it only closes it. While it shows it has the keys; Escape closes it,
-// also where its window has taken the keys back. It closes as well when its window moves or
-// changes state (minimised, maximised, restored), which the display server tells the program
-// of without a press, and when the program loses the keys to another application: it never
+// also where its window has taken the keys back, and a key of its window's menu bar (Alt and
+// the menu's letter) closes it and drops that menu down; keys the whole program answers (the
+// quit key) work as anywhere. It closes as well when its window moves, is resized or changes
+// state (minimised, maximised, restored), which the display server tells the program of
+// without a press, and when the program loses the keys to another application: it never
 // stays behind on the screen, away from its control.
 // Closed by Escape or by the program, it gives the focus back to the control that opened it;
 // closed by a press elsewhere, the focus is where that press put it, and never left on the
@@ -86,14 +90,18 @@ protected:
 private:
   // The window the popover belongs to: the one that holds its control.
   QWidget* ownerWindow() const;
+  // Where the key opens a menu of its window's menu bar: closes the popover, opens that menu
+  // and answers true.
+  bool openMenuOf(const QKeyEvent* key);
 
   // The control the popover was opened from.
   QPointer<QWidget> m_opener;
   // The widget whose press outside closed the popover; none while it is open, and none when
   // it closed otherwise.
   QPointer<QWidget> m_pressed;
-  // Where the window it belongs to stood when it showed.
+  // Where the window it belongs to stood when it showed, and its size.
   QPoint m_windowAt;
+  QSize m_windowSize;
   // Whether it closed as its window was minimised or another application took the keys.
   bool m_away = false;
 };

@@ -43,6 +43,10 @@ constexpr char kOwnToolTip[] = "narvexOwnToolTip";
 constexpr char kWatched[] = "narvexWatchedField";
 // The width a one-line field had when it was given the start of the value it holds.
 constexpr char kShownWidth[] = "narvexShownWidth";
+// The values a held field had before the changes made to the whole of it (Cut, Paste,
+// Delete), the last one last, and those that Undo took back; while it holds a value still.
+constexpr char kUndone[] = "narvexHeldUndo";
+constexpr char kRedone[] = "narvexHeldRedo";
 
 bool isTextArea(const QWidget* area) {
   return qobject_cast<const QPlainTextEdit*>(area) || qobject_cast<const QTextEdit*>(area);
@@ -236,20 +240,104 @@ Selected selectedOf(const QLineEdit* field, const QString& value) {
           keptPlace(field, value, start + field->selectedText().size())};
 }
 
-// A held field's menu of its own (right button, the menu key), as the toolkit's of a
-// read-only field: Copy, which takes what the selection stands for as its key does, and
-// Select All.
+// Gives a held field the value as a change to the whole of it (Cut, Paste, Delete): an
+// ordinary change, which the field's owner saves. Undo takes it back while the field still
+// holds a value, as the field's own undo does with what it shows.
+void changeWhole(QLineEdit* field, const QString& value) {
+  QStringList undone = field->property(kUndone).toStringList();
+  undone << TextAreas::plainText(field);
+  changeTo(field, value);
+  if (TextAreas::isHeld(field)) field->setProperty(kUndone, undone);
+}
+
+// Undo (from kUndone) or Redo (from kRedone) of the changes to the whole of a held value.
+bool takesBack(const QLineEdit* field, const char* from) {
+  return !field->property(kOwnReadOnly).toBool() && !field->property(from).toStringList().isEmpty();
+}
+void takeBack(QLineEdit* field, const char* from) {
+  if (!takesBack(field, from)) return;
+  QStringList values = field->property(from).toStringList();
+  const QString value = values.takeLast();
+  field->setProperty(from, values.isEmpty() ? QVariant() : QVariant(values));
+  // What Undo takes back, Redo does again, and the other way round.
+  const char* to = from == kUndone ? kRedone : kUndone;
+  QStringList undone = field->property(kUndone).toStringList();
+  QStringList redone = field->property(kRedone).toStringList();
+  (to == kUndone ? undone : redone) << TextAreas::plainText(field);
+  changeTo(field, value);
+  if (!TextAreas::isHeld(field)) return;
+  field->setProperty(kUndone, undone.isEmpty() ? QVariant() : QVariant(undone));
+  field->setProperty(kRedone, redone.isEmpty() ? QVariant() : QVariant(redone));
+}
+
+// The whole value with the part the selection stands for replaced (Paste, Delete); with no
+// selection, the text goes in where the cursor stands for.
+void replaceSelected(QLineEdit* field, const QString& text) {
+  QString kept = TextAreas::plainText(field);
+  Selected part = selectedOf(field, kept);
+  if (!field->hasSelectedText()) {
+    const qsizetype at = keptPlace(field, kept, field->cursorPosition());
+    part = {at, at};
+  }
+  kept.replace(part.from, part.to - part.from, text);
+  changeWhole(field, kept);
+}
+
+// Whether the held field takes changes of its own.
+bool editable(const QLineEdit* field) { return !field->property(kOwnReadOnly).toBool(); }
+
+QString clipboardText() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  return clipboard ? clipboard->text() : QString();
+}
+
+void pasteWhole(QLineEdit* field) {
+  const QString clip = clipboardText();
+  if (editable(field) && (!clip.isEmpty() || field->hasSelectedText()))
+    replaceSelected(field, clip);
+}
+
+// A held field's menu of its own (right button, the menu key), with the toolkit's items: of
+// a field that takes changes Undo, Redo, Cut, Copy, Paste, Delete and Select All, of a
+// read-only one Copy and Select All. Each works on the whole value as its key does: the
+// selection stands for all that the "…" ending the start shown stands for, Undo and Redo
+// take back and do again the changes made to the whole value.
 void showHeldMenu(QLineEdit* field, const QContextMenuEvent* event) {
   QMenu menu;
-  const auto item = [&menu](const char* name, const QString& text, QKeySequence::StandardKey key) {
-    QAction* action = menu.addAction(text + QLatin1Char('\t') +
-                                     QKeySequence(key).toString(QKeySequence::NativeText));
+  const auto item = [&menu](const char* name, const QString& text,
+                            QKeySequence::StandardKey key = QKeySequence::UnknownKey) {
+    const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+    QAction* action =
+        menu.addAction(shortcut.isEmpty() ? text : text + QLatin1Char('\t') + shortcut);
     action->setObjectName(QLatin1String(name));
     return action;
   };
+  const bool changes = editable(field);
+  if (changes) {
+    QAction* undo = item("edit-undo", QStringLiteral("&Undo"), QKeySequence::Undo);
+    undo->setEnabled(takesBack(field, kUndone));
+    QObject::connect(undo, &QAction::triggered, field, [field] { takeBack(field, kUndone); });
+    QAction* redo = item("edit-redo", QStringLiteral("&Redo"), QKeySequence::Redo);
+    redo->setEnabled(takesBack(field, kRedone));
+    QObject::connect(redo, &QAction::triggered, field, [field] { takeBack(field, kRedone); });
+    menu.addSeparator();
+    QAction* cut = item("edit-cut", QStringLiteral("Cu&t"), QKeySequence::Cut);
+    cut->setEnabled(TextAreas::takesCut(field));
+    QObject::connect(cut, &QAction::triggered, field, [field] { TextAreas::cut(field); });
+  }
   QAction* copy = item("edit-copy", QStringLiteral("&Copy"), QKeySequence::Copy);
   copy->setEnabled(field->hasSelectedText());
   QObject::connect(copy, &QAction::triggered, field, [field] { TextAreas::copy(field); });
+  if (changes) {
+    QAction* paste = item("edit-paste", QStringLiteral("&Paste"), QKeySequence::Paste);
+    paste->setEnabled(!clipboardText().isEmpty());
+    QObject::connect(paste, &QAction::triggered, field, [field] { pasteWhole(field); });
+    QAction* del = item("edit-delete", QStringLiteral("Delete"));
+    del->setEnabled(field->hasSelectedText());
+    QObject::connect(del, &QAction::triggered, field, [field] {
+      if (field->hasSelectedText()) replaceSelected(field, QString());
+    });
+  }
   menu.addSeparator();
   QAction* all = item("select-all", QStringLiteral("Select All"), QKeySequence::SelectAll);
   QObject::connect(all, &QAction::triggered, field, &QLineEdit::selectAll);
@@ -284,6 +372,15 @@ protected:
       }
       if (key->matches(QKeySequence::Cut)) {
         TextAreas::cut(field);
+        return true;
+      }
+      // So do Paste, Undo and Redo, as the menu's items.
+      if (key->matches(QKeySequence::Paste) && editable(field)) {
+        pasteWhole(field);
+        return true;
+      }
+      if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+        takeBack(field, key->matches(QKeySequence::Undo) ? kUndone : kRedone);
         return true;
       }
       change = key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
@@ -329,6 +426,9 @@ QString TextAreas::plainText(const QWidget* area) {
 void TextAreas::setPlainText(QWidget* area, const QString& text) {
   if (!isTextArea(area) && !qobject_cast<QLineEdit*>(area)) return;
   const bool hold = cannotTake(area, text);
+  // A value given anew has no changes to take back.
+  area->setProperty(kUndone, QVariant());
+  area->setProperty(kRedone, QVariant());
   if (!hold) {
     release(area);
   } else if (!area->property(kHeld).toBool()) {
@@ -398,7 +498,7 @@ void TextAreas::cut(QLineEdit* field) {
   const Selected part = selectedOf(field, kept);
   QGuiApplication::clipboard()->setText(kept.sliced(part.from, part.to - part.from));
   kept.remove(part.from, part.to - part.from);
-  changeTo(field, kept);
+  changeWhole(field, kept);
 }
 
 bool TextAreas::takesCut(const QLineEdit* field) {

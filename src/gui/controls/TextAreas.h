@@ -39,13 +39,15 @@ void setReadOnly(QWidget* area, bool readOnly);
 // editable. False when the area holds nothing or the writer said no.
 bool offerLineBreaks(QWidget* area);
 
-// Copy and Cut of a one-line field, by their keys and from the Edit menu (Copy also from the
-// field's own menu):
-// the field's own, but of a held value they take all that the selection stands for, the
-// "…" that ends the start shown standing for the rest of the value; so a selection of all
-// of it takes the whole value. A cut takes that part out of the value kept, as an ordinary
-// change (which the field's owner saves); what is left stays held while it is still longer
-// than the field takes.
+// Copy and Cut of a one-line field, by their keys, from the Edit menu and from the field's
+// own menu: the field's own, but of a held value they take all that the selection stands
+// for, the "…" that ends the start shown standing for the rest of the value; so a selection
+// of all of it takes the whole value. A cut takes that part out of the value kept, as an
+// ordinary change (which the field's owner saves); what is left stays held while it is still
+// longer than the field takes. The held value's own menu has the toolkit's other items too,
+// each on the whole value in the same way: Paste and Delete (also Paste's key) replace the
+// part, Undo and Redo (and their keys) take back and do again such changes while the field
+// still holds a value.
 void copy(QLineEdit* field);
 void cut(QLineEdit* field);
 // True when cut() takes the selection: there is one, and the field takes changes (a held

@@ -300,5 +300,7 @@ void ctGenre::Button1_Pressed() {
   // The Story Judgement as the Overall Story page shows it.
   const NarvexView* view = NarvexView::current();
   const QString judgement = view ? view->plotAnswer(3).chosen() : QString();
-  openPagePopover<wSPJInfo>(Button1, PopoverPlacements::Genre, GenrePrompt::Page(judgement));
+  // The genres the writer picks from the answer stay in view, and the button.
+  openPagePopover<wSPJInfo>(Button1, PopoverPlacements::Genre, GenrePrompt::Page(judgement), {},
+                            {{Button1, GroupBox1}, {taGenreNotes}});
 }

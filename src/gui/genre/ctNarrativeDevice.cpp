@@ -35,10 +35,11 @@ QString selectedCaption(const dbDesktopRadioGroup* group) {
   return index >= 0 && index < group->count() ? group->button(index)->text() : QString();
 }
 
-QString showPage(QWidget* anchor, PopoverPlacement placement, const QString& caption,
-                 const QString& content) {
+// The field the answer goes into stays in view, and the button.
+QString showPage(QWidget* anchor, QWidget* field, PopoverPlacement placement,
+                 const QString& caption, const QString& content) {
   const QString page = PageTemplate::FillPage(caption, content);
-  openPagePopover<wSPJInfo>(anchor, placement, page);
+  openPagePopover<wSPJInfo>(anchor, placement, page, {}, {{anchor, field}, {}});
   return page;
 }
 }  // namespace
@@ -256,7 +257,7 @@ void ctNarrativeDevice::ConstructPromptDFP() {
   // The dynamics answers as the premise holds them: the captions of the chosen segments.
   const StoryPremise& premise = Globals::nx->Premise;
   showPage(
-      btnPrompt, PopoverPlacements::DoubleFactorProblem, DevicePrompts::kCaptionDFP,
+      btnPrompt, taDFP, PopoverPlacements::DoubleFactorProblem, DevicePrompts::kCaptionDFP,
       DevicePrompts::DFPPrompt(genres->at(0), genres->at(1), premise.Outcome, premise.Judgement));
 }
 
@@ -272,13 +273,13 @@ void ctNarrativeDevice::btnPromptSAM_Pressed() {
   in.likeIndex = rgSAMLikeID->selectedIndex();
   in.like = txtSAMLike->text();
   in.dfp = TextAreas::plainText(taDFP);
-  showPage(btnPromptSAM, PopoverPlacements::SingleAudienceMember, DevicePrompts::kCaptionSAM,
-           DevicePrompts::SAMPrompt(in));
+  showPage(btnPromptSAM, SAMQuestion, PopoverPlacements::SingleAudienceMember,
+           DevicePrompts::kCaptionSAM, DevicePrompts::SAMPrompt(in));
 }
 
 void ctNarrativeDevice::btnPromptAuthor_Pressed() {
   const StoryPremise empty;
   const StoryPremise& premise = Globals::nx ? Globals::nx->Premise : empty;
-  showPage(btnPromptAuthor, PopoverPlacements::AuthorRole, DevicePrompts::kCaptionAuthor,
+  showPage(btnPromptAuthor, taAuthor, PopoverPlacements::AuthorRole, DevicePrompts::kCaptionAuthor,
            DevicePrompts::AuthorPrompt(selectedCaption(rgAuthor), premise));
 }

@@ -47,6 +47,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace WindowPlace;
 
@@ -108,9 +109,19 @@ wStart::wStart(bool allPages, bool withData) : QMainWindow(nullptr) {
   central->resize(kDesignSize);
   central->setMaximumSize(kMaximumSide, kMaximumSide);
   setOrigin(central, {0, 0});
-  auto* content = new PageScroll(central, this);
-  setCentralWidget(content);
+  // Above the content the notice strip (see lblSaveNotice) takes room of its own while it
+  // shows: the content gives way below it, as in a lower window, and nothing of it is hidden.
+  auto* frame = new QWidget(this);
+  frame->setObjectName(QStringLiteral("frame"));
+  auto* column = new QVBoxLayout(frame);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  createNoticeStrip(frame);
+  column->addWidget(lblSaveNotice);
+  auto* content = new PageScroll(central, frame);
   content->setObjectName(QStringLiteral("content"));
+  column->addWidget(content, 1);
+  setCentralWidget(frame);
   setMaximumSize(kMaximumSide, kMaximumSide);
   // The window opens at its design size and keeps its least size as far as its screen has
   // the room, centred on the main screen.
@@ -125,10 +136,7 @@ wStart::wStart(bool allPages, bool withData) : QMainWindow(nullptr) {
       [this] { completePages(); });
   ReturnKeyFilter::install(this);
   Dialogs::setProjectGoneHandler([this] { ProjectGone(); });
-  PendingSave::setNoticeView([this](const QString& notice) {
-    lblSaveNotice->setText(notice);
-    lblSaveNotice->setVisible(!notice.isEmpty());
-  });
+  PendingSave::setNoticeView([this](const QString& notice) { showSaveNotice(notice); });
   if (withData) runOpenings();
   if (allPages) buildPages();
 }
@@ -274,18 +282,6 @@ void wStart::createFrame(QWidget* central) {
                                    "perspectives and build a Grand Argument Story"),
                     QRect(82, 20, 776, 20));
 
-  lblSaveNotice =
-      addLabel(central, QStringLiteral("lblSaveNotice"), QString(), QRect(82, 14, 776, 62), L | T);
-  lblSaveNotice->setTextFormat(Qt::PlainText);
-  lblSaveNotice->setWordWrap(true);
-  lblSaveNotice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  lblSaveNotice->setFocusPolicy(Qt::NoFocus);
-  lblSaveNotice->setStyleSheet(QStringLiteral(
-      "#lblSaveNotice { background: #FFF3C4; color: #000000; border: 1px solid #D4A017; "
-      "border-radius: 3px; padding: 2px 6px; }"));
-  setFontSize(lblSaveNotice, 11);
-  lblSaveNotice->hide();
-
   timerUpdate = new QTimer(this);
   timerUpdate->setObjectName(QStringLiteral("timerUpdate"));
   timerUpdate->setSingleShot(true);
@@ -311,6 +307,27 @@ void wStart::createFrame(QWidget* central) {
   connect(btnExport, &QPushButton::clicked, this, &wStart::btnExport_Pressed);
   connect(timerUpdate, &QTimer::timeout, this, &wStart::timerUpdate_Action);
   connect(btnCreateVersionInfo, &QPushButton::clicked, this, &wStart::btnCreateVersionInfo_Pressed);
+}
+
+void wStart::createNoticeStrip(QWidget* parent) {
+  lblSaveNotice = new QLabel(parent);
+  lblSaveNotice->setObjectName(QStringLiteral("lblSaveNotice"));
+  lblSaveNotice->setTextFormat(Qt::PlainText);
+  // As high as its text takes at the window's width, every line of it.
+  lblSaveNotice->setWordWrap(true);
+  lblSaveNotice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  lblSaveNotice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblSaveNotice->setFocusPolicy(Qt::NoFocus);
+  lblSaveNotice->setStyleSheet(QStringLiteral(
+      "#lblSaveNotice { background: #FFF3C4; color: #000000; border: 1px solid #D4A017; "
+      "border-radius: 3px; margin: 4px 20px; padding: 4px 8px; }"));
+  setFontSize(lblSaveNotice, 11);
+  lblSaveNotice->hide();
+}
+
+void wStart::showSaveNotice(const QString& notice) {
+  lblSaveNotice->setText(notice);
+  lblSaveNotice->setVisible(!notice.isEmpty());
 }
 
 void wStart::connectBigScreen(BigScreenLabel* label) {

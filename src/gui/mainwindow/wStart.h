@@ -68,6 +68,10 @@ class wStart final : public QMainWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(wStart)
 public:
+  // Shows the notice in lblSaveNotice; an empty text takes the strip away. PendingSave's
+  // notice view.
+  void showSaveNotice(const QString& notice);
+
   // The window with all its pages; builds what is missing first.
   static wStart* instance();
   // True when the window has been created (without creating it).
@@ -121,9 +125,9 @@ public:
   QLabel* lblVersion = nullptr;
   QPushButton* btnExport = nullptr;
   QLabel* Label1 = nullptr;
-  // Says, over the two lines above the pages, why what was typed is not stored yet and what
-  // becomes of it (PendingSave::notice()); hidden while nothing waits after a failure. It
-  // takes no input and stops nothing.
+  // Says why what was typed is not stored yet and what becomes of it (PendingSave::notice()),
+  // whole, in a strip between the menu bar and the content, which gives way below it; hidden
+  // while nothing waits after a failure. It takes no input and stops nothing.
   QLabel* lblSaveNotice = nullptr;
   QTimer* timerUpdate = nullptr;
   // The hidden database maintenance panel; never made visible.
@@ -246,6 +250,8 @@ private:
   // Builds the frame and the first page on the window's content.
   void CreateControls(QWidget* central);
   void createFrame(QWidget* central);
+  // The notice strip lblSaveNotice, hidden, in the frame around the content.
+  void createNoticeStrip(QWidget* parent);
   // The frame's and the first page's openings, once.
   void runOpenings();
   // Builds the page of one of the later tabs (see PageBuilder).

@@ -36,9 +36,11 @@ using Widgets::named;
 
 using Widgets::sideBySide;
 
-void showFixedPage(QWidget* anchor, const QString& caption, const QString& content) {
+// The group the answer goes into stays in view, and the button.
+void showFixedPage(QWidget* anchor, QWidget* group, const QString& caption,
+                   const QString& content) {
   openPagePopover<wSPJInfo>(anchor, PopoverPlacements::NarrativeSpace,
-                            PageTemplate::FillPage(caption, content));
+                            PageTemplate::FillPage(caption, content), {}, {{anchor, group}, {}});
 }
 }  // namespace
 
@@ -312,15 +314,16 @@ void ctPOP::placePromptButtons() {
 }
 
 void ctPOP::btnPromptAlternateWorld_Pressed() {
-  showFixedPage(btnPromptAlternateWorld, SpacePrompts::kCaptionAlternateWorld,
+  showFixedPage(btnPromptAlternateWorld, GroupBox2, SpacePrompts::kCaptionAlternateWorld,
                 SpacePrompts::AlternateWorld());
 }
 
 void ctPOP::btnPromptIncitingIncident_Pressed() {
-  showFixedPage(btnPromptIncitingIncident, SpacePrompts::kCaptionIncitingIncident,
+  showFixedPage(btnPromptIncitingIncident, GroupBox3, SpacePrompts::kCaptionIncitingIncident,
                 SpacePrompts::IncitingIncident());
 }
 
 void ctPOP::btnPromptMOE_Pressed() {
-  showFixedPage(btnPromptMOE, SpacePrompts::kCaptionModes, SpacePrompts::ModesOfExpression());
+  showFixedPage(btnPromptMOE, GroupBox4, SpacePrompts::kCaptionModes,
+                SpacePrompts::ModesOfExpression());
 }

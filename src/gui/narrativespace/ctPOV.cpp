@@ -149,5 +149,8 @@ void ctPOV::ClearControls() {
 void ctPOV::Button1_Pressed() {
   const QString page = PageTemplate::FillPage(SpacePrompts::kCaptionPOV,
                                               SpacePrompts::POVPrompt(taAuthor->toPlainText()));
-  openPagePopover<wSPJInfo>(Button1, PopoverPlacements::PointOfView, page);
+  // The choices and the notes the answer goes into stay in view, and the button; the Author's
+  // text the prompt is made of too where there is room.
+  openPagePopover<wSPJInfo>(Button1, PopoverPlacements::PointOfView, page, {},
+                            {{Button1, gbPOV, taPOVNotes}, {gbAuthor}});
 }

@@ -147,6 +147,8 @@ private slots:
   void changeKeepsEveryOtherCharacter_data();
   void changeKeepsEveryOtherCharacter();
   void heldValueIsCopiedWholeAndCutForTyping();
+  void heldValuesMenuHasTheToolkitsItems_data();
+  void heldValuesMenuHasTheToolkitsItems();
 
 private:
   std::optional<ProcessState> m_state;
@@ -649,13 +651,20 @@ void TestLongTexts::changeKeepsEveryOtherCharacter() {
 // with its "…"), and so does Ctrl+X, which takes it out of the field; a selection that ends
 // before the "…" copies only what it covers. Let cut, the value keeps a start short enough
 // for the field to take the letters typed next, all of them.
-void TestLongTexts::heldValueIsCopiedWholeAndCutForTyping() {
-  // Arabic, Chinese, emoji (a family joined by zero-width joiners), Latin, Hebrew.
+namespace {
+// Words in Arabic, Chinese, emoji (a family joined by zero-width joiners), Latin and Hebrew,
+// repeated to a value of about the length.
+QString mixedScripts(qsizetype length) {
   const QString words = QString::fromUtf8(
       "\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 "
       "\u706f\u5854\u5b88\u62a4\u8005 \U0001F600\U0001F30D keeper \u05e1\u05d9\u05e4\u05d5\u05e8 "
       "\U0001F468\u200D\U0001F469\u200D\U0001F467 1948 ");
-  const QString value = words.repeated(100000 / words.size());
+  return words.repeated(length / words.size());
+}
+}  // namespace
+
+void TestLongTexts::heldValueIsCopiedWholeAndCutForTyping() {
+  const QString value = mixedScripts(100000);
   QWidget window;
   auto* field = new QLineEdit(&window);
   field->setGeometry(10, 10, 300, 22);
@@ -713,6 +722,142 @@ void TestLongTexts::heldValueIsCopiedWholeAndCutForTyping() {
   QTest::keyClicks(field, QStringLiteral("abcdefghij"));
   QCOMPARE(TextAreas::plainText(field), cut + QStringLiteral("abcdefghij"));
   QCOMPARE(m_messages->entries().size(), 1);
+}
+
+namespace {
+// The names of the items of the menu that the field shows for the menu key, in their order,
+// with the enabled ones marked "+", and their texts; the item of that name is triggered, if
+// one is given. With pictures wanted, texts asked for: a picture of the field's window and of
+// the menu.
+QStringList menuOf(QLineEdit* field, const QString& trigger = {}, QStringList* texts = nullptr) {
+  QStringList items;
+  QTimer::singleShot(0, [&items, &trigger, texts, field] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    if (texts) {
+      const QString name = QStringLiteral("held-menu-%1")
+                               .arg(QString::fromLatin1(QTest::currentDataTag()))
+                               .replace(QLatin1Char(' '), QLatin1Char('-'));
+      Shots::take(field->window(), name + QStringLiteral("-field"));
+      Shots::take(menu, name);
+    }
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      items << (action->isEnabled() ? QStringLiteral("+") : QString()) + action->objectName();
+      if (texts) *texts << action->text();
+      if (action->objectName() == trigger && action->isEnabled()) chosen = action;
+    }
+    menu->close();
+    if (chosen) chosen->trigger();
+  });
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            field->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(field, &menuKey);
+  return items;
+}
+}  // namespace
+
+void TestLongTexts::heldValuesMenuHasTheToolkitsItems_data() {
+  QTest::addColumn<bool>("readOnly");
+  QTest::newRow("field that takes changes") << false;
+  QTest::newRow("read-only field") << true;
+}
+
+// The menu of a held value has the items of the toolkit's menu of such a field, and each
+// works on the whole value: Cut, Copy, Paste and Delete on all that the selection stands for,
+// Undo and Redo on the changes made to the whole value, each change heard as the writer's.
+void TestLongTexts::heldValuesMenuHasTheToolkitsItems() {
+  QFETCH(bool, readOnly);
+  const QString value = mixedScripts(40000);
+  QWidget window;
+  auto* field = new QLineEdit(&window);
+  field->setGeometry(10, 10, 300, 22);
+  field->setMaxLength(10000);
+  field->setReadOnly(readOnly);
+  auto* plain = new QLineEdit(&window);
+  plain->setGeometry(10, 40, 300, 22);
+  plain->setReadOnly(readOnly);
+  plain->setText(QStringLiteral("short"));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(QStringLiteral("\u7f8e"));
+  TextAreas::setPlainText(field, value);
+  QVERIFY(TextAreas::isHeld(field));
+  QSignalSpy changed(field, &QLineEdit::textChanged);
+
+  // The toolkit's items, in its order, with their keys.
+  QStringList toolkit;
+  {
+    std::unique_ptr<QMenu> menu(plain->createStandardContextMenu());
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) toolkit << action->text();
+  }
+  field->setFocus();
+  field->setSelection(0, 3);
+  QStringList texts;
+  const QStringList items = menuOf(field, {}, &texts);
+  QCOMPARE(texts, toolkit);
+  if (readOnly) {
+    QCOMPARE(items, QStringList({QStringLiteral("+edit-copy"), QStringLiteral("+select-all")}));
+    QVERIFY(menuOf(field, QStringLiteral("select-all")).size() == 2);
+    QVERIFY(field->hasSelectedText());
+    menuOf(field, QStringLiteral("edit-copy"));
+    QCOMPARE(clipboard->text(), value);
+    QCOMPARE(TextAreas::plainText(field), value);
+    QCOMPARE(changed.count(), 0);
+    return;
+  }
+  QCOMPARE(items, QStringList({QStringLiteral("edit-undo"), QStringLiteral("edit-redo"),
+                               QStringLiteral("+edit-cut"), QStringLiteral("+edit-copy"),
+                               QStringLiteral("+edit-paste"), QStringLiteral("+edit-delete"),
+                               QStringLiteral("+select-all")}));
+
+  // Delete takes out what the selection covers, the rest of the value stays whole.
+  menuOf(field, QStringLiteral("edit-delete"));
+  const QString deleted = value.mid(3);
+  QCOMPARE(TextAreas::plainText(field), deleted);
+  QVERIFY(TextAreas::isHeld(field));
+  QCOMPARE(changed.count(), 1);
+  // Paste puts the clipboard's text in where the cursor stands.
+  field->setCursorPosition(0);
+  menuOf(field, QStringLiteral("edit-paste"));
+  QCOMPARE(TextAreas::plainText(field), QStringLiteral("\u7f8e") + deleted);
+  QCOMPARE(changed.count(), 2);
+  // Undo takes both back, one at a time, and Redo does them again.
+  QVERIFY(menuOf(field).contains(QStringLiteral("+edit-undo")));
+  menuOf(field, QStringLiteral("edit-undo"));
+  QCOMPARE(TextAreas::plainText(field), deleted);
+  menuOf(field, QStringLiteral("edit-undo"));
+  QCOMPARE(TextAreas::plainText(field), value);
+  QVERIFY(!menuOf(field).contains(QStringLiteral("+edit-undo")));
+  menuOf(field, QStringLiteral("edit-redo"));
+  QCOMPARE(TextAreas::plainText(field), deleted);
+  QCOMPARE(changed.count(), 5);
+  // Select All and Cut take the whole value to the clipboard.
+  menuOf(field, QStringLiteral("select-all"));
+  menuOf(field, QStringLiteral("edit-cut"));
+  QCOMPARE(clipboard->text(), deleted);
+  QCOMPARE(TextAreas::plainText(field), QString());
+  QVERIFY(!TextAreas::isHeld(field));
+  // A value given anew has nothing to take back.
+  TextAreas::setPlainText(field, value);
+  QVERIFY(!menuOf(field).contains(QStringLiteral("+edit-undo")));
+  // Paste over a selection of all of it, by its key: the whole pasted value, held.
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(TextAreas::plainText(field), deleted);
+  QVERIFY(TextAreas::isHeld(field));
+  // Paste and Undo by their keys.
+  TextAreas::setPlainText(field, value);
+  clipboard->setText(QStringLiteral("\u7f8e"));
+  field->setSelection(0, 3);
+  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(TextAreas::plainText(field), QStringLiteral("\u7f8e") + deleted);
+  QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(TextAreas::plainText(field), value);
+  QCOMPARE(m_messages->entries().size(), 0);
 }
 
 QTEST_MAIN(TestLongTexts)

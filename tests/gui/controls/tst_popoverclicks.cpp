@@ -2,14 +2,16 @@
 // X server, press and release together as a touchpad's tap sends them, or apart): the click
 // that closes it reaches what lies under the pointer and acts there exactly once, a click on
 // the control that opened it only closes it, and the focus goes where the writer expects it.
-// It closes when its window moves, changes state or loses the keys to another program, and
-// with Escape wherever the keys are. Every kind of popover: the prompt, the plain page and the
-// story examples. Run offscreen and on the test displays (tests.cmake), with and without a
-// window manager.
+// It closes when its window moves, is resized, changes state or loses the keys to another
+// program, and with Escape wherever the keys are; a key of its window's menu bar closes it and
+// drops that menu down, and the quit key works as anywhere. Every kind of popover: the prompt, the
+// plain page and the story examples. Run offscreen and on the test displays (tests.cmake), with and
+// without a window manager.
 #include "support/ProcessState.h"
 #include "support/TestEnv.h"
 #include "support/UrlRecorder.h"
 #include "support/UserInput.h"
+#include "support/XServerInput.h"
 #include "support/XServerWindow.h"
 
 #include "core/app/AppConfig.h"
@@ -27,6 +29,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -46,14 +50,24 @@ constexpr int kTaps = 50;
 
 const char* const kKinds[] = {"prompt", "page", "examples"};
 
-// A page with a field that has the focus, the three buttons that open a popover of each
-// kind, and a row of controls below the popovers: a field, a button, an answer button, a list
-// and a label. Every popover opens below its button, over none of them.
+// A page with a menu bar as the main window's (File with the quit item, whose key the whole
+// program answers, Edit and Help), a field that has the focus, the three buttons that open a
+// popover of each kind, and a row of controls below the popovers: a field, a button, an
+// answer button, a list and a label. Every popover opens below its button, over none of them.
 class Page final : public QWidget {
 public:
   Page() {
     setWindowTitle(QStringLiteral("Popover clicks"));
     resize(720, 560);
+    bar = place<QMenuBar>(QRect(240, 16, 460, 28));
+    for (const char* title : {"&File", "&Edit", "&Help"}) {
+      QMenu* menu = bar->addMenu(QString::fromLatin1(title));
+      menu->addAction(QStringLiteral("First"));
+      menu->addAction(QStringLiteral("Second"));
+    }
+    quit = bar->actions().constFirst()->menu()->addAction(QStringLiteral("&Quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::ApplicationShortcut);
     before = place<QLineEdit>(QRect(20, 20, 200, 24));
     for (int kind = 0; kind < 3; ++kind) {
       openers[size_t(kind)] = place<QPushButton>(QRect(20 + 220 * kind, 60, 200, 24));
@@ -109,6 +123,8 @@ public:
     }
   }
 
+  QMenuBar* bar = nullptr;
+  QAction* quit = nullptr;
   QLineEdit* before = nullptr;
   std::array<QPushButton*, 3> openers{};
   QLineEdit* after = nullptr;
@@ -148,6 +164,8 @@ private slots:
   void escapeInItsWindowCloses();
   void closesWhenItsWindowGoes_data();
   void closesWhenItsWindowGoes();
+  void menuKeysReachItsWindow_data();
+  void menuKeysReachItsWindow();
   void stripAnswersTheKeyboard();
 
 private:
@@ -371,19 +389,19 @@ void TestPopoverClicks::closesWhenItsWindowGoes_data() {
   QTest::addColumn<QString>("how");
   for (int kind = 0; kind < 3; ++kind)
     for (const char* how :
-         {"moved", "maximised", "restored", "minimised", "left for another program"})
+         {"moved", "resized", "maximised", "restored", "minimised", "left for another program"})
       QTest::addRow("%s, window %s", kKinds[kind], how) << kind << QString::fromLatin1(how);
 }
 
-// The window moves (by its title bar), is maximised or restored from maximised (by its frame's
-// buttons), is minimised, or another program takes the keys: none of it comes as a press the
-// popover sees, and it closes all the same. After a minimise the window comes back without it,
-// its button holding the focus.
+// The window moves (by its title bar), is resized (by its frame's corner), is maximised or restored
+// from maximised (by its frame's buttons), is minimised, or another program takes the keys: none of
+// it comes as a press the popover sees, and it closes all the same. After a minimise the window
+// comes back without it, its button holding the focus.
 void TestPopoverClicks::closesWhenItsWindowGoes() {
   QFETCH(int, kind);
   QFETCH(QString, how);
   const bool managed = onX() && XServerWindow::managed();
-  if (onX() && !managed && how != QLatin1String("moved") &&
+  if (onX() && !managed && how != QLatin1String("moved") && how != QLatin1String("resized") &&
       how != QLatin1String("left for another program"))
     QSKIP("only a window manager changes a window's state");
   if (!onX() && how == QLatin1String("left for another program"))
@@ -404,6 +422,13 @@ void TestPopoverClicks::closesWhenItsWindowGoes() {
     else
       page.move(page.pos() + QPoint(60, 40));
     QTRY_VERIFY(page.frameGeometry().topLeft() != was.topLeft());
+  } else if (how == QLatin1String("resized")) {
+    if (onX())
+      QVERIFY(XServerWindow::resizeBy(page.winId(), 80, 60));
+    else
+      page.resize(page.size() + QSize(80, 60));
+    QTRY_VERIFY(page.frameGeometry().size() != was.size());
+    QCOMPARE(page.frameGeometry().topLeft(), was.topLeft());
   } else if (how == QLatin1String("maximised") || how == QLatin1String("restored")) {
     if (onX())
       XServerWindow::toggleMaximized(page.winId());
@@ -435,6 +460,76 @@ void TestPopoverClicks::closesWhenItsWindowGoes() {
   XServerWindow::closeOther();
   QVERIFY(noPopover());
   QCOMPARE(page.opened, 1);
+}
+
+void TestPopoverClicks::menuKeysReachItsWindow_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("key");
+  // Whether the popover's window has taken the keys back first.
+  QTest::addColumn<bool>("inWindow");
+  for (int kind = 0; kind < 3; ++kind)
+    for (const char* key : {"f", "e", "h", "quit"}) {
+      QTest::addRow("%s, %s", kKinds[kind], key) << kind << QString::fromLatin1(key) << false;
+      if (key[0] == 'f')
+        QTest::addRow("%s, %s in its window", kKinds[kind], key)
+            << kind << QString::fromLatin1(key) << true;
+    }
+}
+
+// With a popover open, Alt and a menu's letter close it and drop that menu of its window
+// down, also where the window has taken the keys back; the quit key quits as anywhere (here:
+// its item is triggered once).
+void TestPopoverClicks::menuKeysReachItsWindow() {
+  QFETCH(int, kind);
+  QFETCH(QString, key);
+  QFETCH(bool, inWindow);
+  Page page;
+  QSignalSpy quits(page.quit, &QAction::triggered);
+  QVERIFY(openOn(page, kind));
+  const QPointer<Popover> shown = page.popover;
+  QTRY_VERIFY(shown->isActiveWindow());
+  if (inWindow) {
+    giveKeysTo(&page);
+    QTRY_VERIFY(page.isActiveWindow());
+    QVERIFY(shown && shown->isVisible());
+  }
+  const bool quit = key == QLatin1String("quit");
+  if (onX()) {
+    QVERIFY(XServerInput::open());
+    QVERIFY(quit ? XServerInput::pressChord({"Control_L", "q"})
+                 : XServerInput::pressChord({"Alt_L", qPrintable(key)}));
+    XServerInput::send();
+  } else {
+    if (quit)
+      QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Q, Qt::ControlModifier);
+    else
+      QTest::keyClick(QGuiApplication::focusWindow(), key.at(0).toLatin1(), Qt::AltModifier);
+  }
+  if (quit) {
+    QTRY_COMPARE(quits.count(), 1);
+    QVERIFY(shown);
+    shown->close();
+    QCOMPARE(page.opened, 1);
+    return;
+  }
+  QTRY_VERIFY(!shown);
+  QMenu* menu = nullptr;
+  for (QAction* title : page.bar->actions())
+    if (QKeySequence::mnemonic(title->text()) ==
+        QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.at(0).toUpper().unicode()))))
+      menu = title->menu();
+  QVERIFY(menu);
+  QTRY_VERIFY(menu->isVisible());
+  QCOMPARE(page.bar->activeAction(), menu->menuAction());
+  // The menu has the keys: Escape closes it, and the writer is back in the window.
+  QTRY_VERIFY(QApplication::activePopupWidget() == menu);
+  QVERIFY(UserInput::typeOnDisplay(&page, QStringLiteral("\x1b")));
+  QTRY_VERIFY(!menu->isVisible());
+  // (The offscreen platform gives a window the keys again only when asked.)
+  if (onX()) QTRY_VERIFY(page.isActiveWindow());
+  QCOMPARE(quits.count(), 0);
+  QCOMPARE(page.opened, 1);
+  QVERIFY(noPopover());
 }
 
 // The copy strip of a prompt is reached with Tab and pressed with a space or Return.

@@ -2,7 +2,8 @@
 // (911 x 512 logical pixels), the window maximised or restored, the first and the last act,
 // the Encoding page scrolled anywhere: none covers what the writer uses while reading it, the
 // act's notes, its menus, Set! and the window's Update!, Delete ... and Export .... The
-// screens come from screens.json beside this file (offscreen platform).
+// screens come from screens.json beside this file (offscreen platform); run with
+// QT_QPA_PLATFORM=xcb, the test takes the X display's screen instead.
 #include "ActRows.h"
 #include "EncodingWindow.h"
 #include "core/app/Db.h"
@@ -36,28 +37,27 @@
 namespace {
 constexpr qint64 kStory = 3;
 
-// The window that shows over the main window, if any: a popover or the inner perspective's
-// help.
-QWidget* shownOver() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if ((qobject_cast<Popover*>(w) || qobject_cast<dlgPSRHelp*>(w)) && w->isVisible()) return w;
-  return nullptr;
-}
-
-const char* const kScreens[] = {"1280x720",          "1366x768",          "1280x800",
-                                "1920x1200",         "1366x768 at 125 %", "1366x768 at 150 %",
-                                "1920x1200 at 150 %"};
 const char* const kOpeners[] = {"signpost",       "plot-sequence item", "AI prompt",
                                 "signpost order", "act progression",    "inner perspective help"};
 }  // namespace
 
-class TestActPopoverScreens : public MainWindowTest {
+class TestActPopoverScreens : public PopoverScreenTest {
   Q_OBJECT
+public:
+  TestActPopoverScreens()
+      : PopoverScreenTest({QStringLiteral("1280x720"), QStringLiteral("1366x768"),
+                           QStringLiteral("1280x800"), QStringLiteral("1920x1200"),
+                           QStringLiteral("1366x768 at 125 %"), QStringLiteral("1366x768 at 150 %"),
+                           QStringLiteral("1920x1200 at 150 %")}) {}
+
 private slots:
   void initTestCase();
-  void cleanup();
-  void clearOfWhatTheWriterUses_data();
+  void clearOfWhatTheWriterUses_data() { addScreenRows(); }
   void clearOfWhatTheWriterUses();
+
+protected:
+  // A popover or the inner perspective's help.
+  QWidget* shownOver() const override;
 
 private:
   // Presses each opener of the act's card on the screen, the page scrolled in steps.
@@ -69,17 +69,15 @@ private:
 };
 
 void TestActPopoverScreens::initTestCase() {
-  QCOMPARE(QGuiApplication::screens().size(), int(std::size(kScreens)));
-  QVERIFY(openWindow(QStringLiteral("window.db")));
-  QTRY_VERIFY(m_window->pagesBuilt());
+  QVERIFY(openOnScreens());
   QVERIFY(Globals::db->exec(QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (3, 'T');")));
   QVERIFY(ActRows::store(kStory, 1, QStringLiteral("1-2-3-4"), 2, QStringLiteral("1-2-3-4")) > 0);
 }
 
-void TestActPopoverScreens::cleanup() {
-  while (QWidget* w = shownOver()) w->close();
-  QVERIFY(m_messages->messages().isEmpty());
-  MainWindowTest::cleanup();
+QWidget* TestActPopoverScreens::shownOver() const {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<dlgPSRHelp*>(w) && w->isVisible()) return w;
+  return PopoverScreenTest::shownOver();
 }
 
 QWidget* TestActPopoverScreens::opener(const QString& name) const {
@@ -91,25 +89,13 @@ QWidget* TestActPopoverScreens::opener(const QString& name) const {
                                                        : card()->btnPSRHelp();
 }
 
-void TestActPopoverScreens::clearOfWhatTheWriterUses_data() {
-  QTest::addColumn<QString>("screen");
-  QTest::addColumn<bool>("maximised");
-  for (const char* screen : kScreens) {
-    QTest::addRow("%s, maximised", screen) << QString::fromLatin1(screen) << true;
-    QTest::addRow("%s, restored", screen) << QString::fromLatin1(screen) << false;
-  }
-}
-
 // On each screen, maximised and restored, the first and the last act, the page scrolled from
 // top to bottom in steps: at each step where an opener can be seen whole, the writer presses
 // it, and what opens lies on the screen, at least kLeastShrunkSize, over none of what they use
 // while reading it.
 void TestActPopoverScreens::clearOfWhatTheWriterUses() {
-  QFETCH(QString, screen);
-  QFETCH(bool, maximised);
-  QScreen* on = PopoverFit::screenNamed(screen);
+  QScreen* on = putOnRowScreen();
   QVERIFY(on);
-  QVERIFY(PopoverFit::putOn(m_window, on, maximised));
   QVERIFY(EncodingWindow::openFirstAct(m_window, kStory));
   for (const int act : {0, 3}) {
     m_act = act;
@@ -128,16 +114,14 @@ void TestActPopoverScreens::checkOpeners(QScreen* on, const QString& act) {
 
   for (const char* name : kOpeners) {
     PopoverFit::checkPresses(opener(QString::fromLatin1(name)), act + QString::fromLatin1(name), on,
-                             used, 6, shownOver);
+                             used, 6, [this] { return shownOver(); });
     if (QTest::currentTestFailed()) return;
   }
 }
 
 int main(int argc, char** argv) {
   TestEnv::isolateDataDir();
-  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") +
-                                 TestEnv::sourceDir().toUtf8() +
-                                 QByteArrayLiteral("/tests/gui/encoding/screens.json"));
+  PopoverFit::useScreens("tests/gui/encoding");
   QApplication app(argc, argv);
   TestActPopoverScreens test;
   return QTest::qExec(&test, argc, argv);

@@ -38,10 +38,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -71,6 +73,8 @@ private slots:
   void everyControlWithinReach();
   void everyTextShowsWhole_data();
   void everyTextShowsWhole();
+  void noticeStripHidesNothing_data();
+  void noticeStripHidesNothing();
   void timers();
   void returnPressesTheDefaultButton();
   void typedPremiseSurvivesASave();
@@ -424,6 +428,81 @@ QStringList cutTexts(const QWidget* root) {
   return out;
 }
 }  // namespace
+
+void TestWStart::noticeStripHidesNothing_data() {
+  QTest::addColumn<QString>("notice");
+  QTest::addColumn<int>("height");
+  // The longest notices: a folder that cannot be written, its path long and in many scripts,
+  // and a full disk (their words as PendingSave gives them).
+  const QString locked = QStringLiteral(
+      "The fields where this happened are read-only now, and what you typed in them is kept on "
+      "screen. Once the database can be written again, open the project anew: what you typed is "
+      "saved then, and the fields take changes again.");
+  const auto folder = [&locked](const QString& path) {
+    return QStringLiteral("DB Error: the folder \"%1\" cannot be written, so nothing can be saved")
+               .arg(path) +
+           QLatin1Char('\n') + locked;
+  };
+  const QString latin = QStringLiteral(
+      "/home/writer-with-a-long-name/Documents/Writing/Novels in progress/The second draft of "
+      "the long novel/Backups and old versions of the story database/Narvex");
+  const QString scripts = QStringLiteral(
+      "/home/writer/المستندات/مشاريع القصص الطويلة/我的小说/第二稿的备份文件夹/"
+      "\U0001F4DA\U0001F30D 草稿和旧版本 \U0001F680/Narvex");
+  const QString full =
+      QStringLiteral("DB Error: database or disk is full\n") +
+      QStringLiteral(
+          "The disk that holds the database is full. What you typed is kept on screen, and "
+          "saved once there is room again: free some space on that disk, for instance by "
+          "deleting or moving files you no longer need.");
+  for (const int height : {1000, 800}) {
+    QTest::addRow("long path, %d", height) << folder(latin) << height;
+    QTest::addRow("path in Arabic, Chinese and emoji, %d", height) << folder(scripts) << height;
+    // Wider than the window, without a blank.
+    QTest::addRow("folder path unbroken, %d", height)
+        << folder(QString(latin).remove(QLatin1Char(' ')).repeated(2)) << height;
+    QTest::addRow("full disk, %d", height) << full << height;
+  }
+}
+
+// The strip that tells why typing is not saved stands over nothing the writer reads (the
+// logo, the tagline, the project's title, the pages, the help) and holds its text whole,
+// every line of it within its width; away again, it leaves the content as it was.
+void TestWStart::noticeStripHidesNothing() {
+  QFETCH(QString, notice);
+  QFETCH(int, height);
+  m_window->resize(1280, height + m_window->height() - content()->height());
+  QTRY_COMPARE(content()->size(), QSize(1280, height));
+  QLabel* strip = m_window->lblSaveNotice;
+  m_window->showSaveNotice(notice);
+  QTRY_VERIFY(strip->isVisible() && strip->height() >= strip->heightForWidth(strip->width()));
+  QApplication::processEvents();
+  const auto inWindow = [this](const QWidget* w) {
+    return QRect(w->mapTo(m_window, QPoint(0, 0)), w->size());
+  };
+  for (const QWidget* read : std::initializer_list<const QWidget*>{
+           m_window->cnvLogo, m_window->Label1, m_window->lblStoryCaption, m_window->tpMain,
+           m_window->ctHTML, m_window->menuBar()})
+    QVERIFY2(!inWindow(strip).intersects(inWindow(read)), qPrintable(read->objectName()));
+  // Whole: every line within the strip.
+  const QRect room = strip->contentsRect();
+  const QRect text = strip->fontMetrics().boundingRect(
+      room, int(strip->alignment()) | Qt::TextWordWrap, strip->text());
+  QVERIFY2(room.contains(text), qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                                               .arg(text.width())
+                                               .arg(text.height())
+                                               .arg(room.width())
+                                               .arg(room.height())));
+  Shots::take(m_window, QStringLiteral("notice-%1")
+                            .arg(QTest::currentDataTag())
+                            .replace(QLatin1Char(' '), QLatin1Char('-'))
+                            .remove(QLatin1Char(',')));
+  auto* pages = m_window->findChild<QScrollArea*>(QStringLiteral("content"));
+  QVERIFY(pages->height() < height);
+  m_window->showSaveNotice(QString());
+  QTRY_VERIFY(strip->isHidden());
+  QTRY_COMPARE(pages->size(), QSize(1280, height));
+}
 
 void TestWStart::everyTextShowsWhole_data() {
   QTest::addColumn<QString>("window");

@@ -285,7 +285,7 @@ void TestWStartScreens::helpFoldsAwayWhereItWouldBeCut() {
   QFETCH(bool, maximised);
   QFETCH(bool, folded);
   putOn(screenNamed(screen), maximised);
-  auto* content = qobject_cast<QScrollArea*>(m_window->centralWidget());
+  auto* content = m_window->findChild<QScrollArea*>(QStringLiteral("content"));
   QTRY_VERIFY(!content->horizontalScrollBar()->isVisible());
   QVERIFY(!content->verticalScrollBar()->isVisible());
   ctHelp* help = m_window->ctHTML;
