@@ -211,6 +211,7 @@ private slots:
   void quitWhileAWriteFails_data();
   void quitWhileAWriteFails();
   void questionStandsOverTheWindow();
+  void questionGoesOnceTheLockEnds();
   void firstEndIsNeverDropped_data();
   void firstEndIsNeverDropped();
   void endingWaitsForAPassingLock_data();
@@ -510,6 +511,50 @@ void TestWStartQuit::questionStandsOverTheWindow() {
   QTRY_VERIFY(!window);
   QCOMPARE(storedNotes(path), QString());
   QCOMPARE(QGuiApplication::clipboard()->text(), kTyped);
+}
+
+// The question of a quit stands while another program holds the lock; once the lock ends and
+// the typing is stored while it stands, the box closes by itself, unanswered, and the quit
+// goes on: the run ends with the typing stored.
+void TestWStartQuit::questionGoesOnceTheLockEnds() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("goes.db"));
+  Db other;
+  QPointer<wStart> window;
+  QPointer<QPlainTextEdit> notes;
+  openWhileWritesFail(path, Cause::HeldLock, other, window, notes);
+  if (QTest::currentTestFailed()) return;
+  notes->setFocus();
+  QVERIFY(UserInput::type(notes, kTyped));
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+
+  QPointer<QWidget> box;
+  QString text;
+  bool answered = false;
+  ModalHelper::onNextModal(
+      [&](QWidget* modal) {
+        box = modal;
+        if (auto* message = qobject_cast<QMessageBox*>(modal)) text = message->text();
+        // The lock ends while the question stands; were the box to stay, the test answers
+        // it at last, and fails.
+        QVERIFY(letWritesPass(path, Cause::HeldLock, other));
+        QTimer::singleShot(20000, modal, [&answered, modal] {
+          answered = true;
+          for (QAbstractButton* button : qobject_cast<QMessageBox*>(modal)->buttons())
+            if (button->text() == QLatin1String("Discard")) button->click();
+        });
+      },
+      60000);
+  QTimer::singleShot(0, window, [] { MainMenuBar::instance()->FileQuit->trigger(); });
+  const int status = runUntilTheEnd();
+
+  QCOMPARE(text, kQuestion);
+  QVERIFY(!answered);
+  QCOMPARE(status, 0);
+  QTRY_VERIFY(!box);
+  QTRY_VERIFY(!window);
+  QCOMPARE(storedNotes(path), kTyped);
+  QCOMPARE(PendingSave::notice(), QString());
 }
 
 void TestWStartQuit::firstEndIsNeverDropped_data() {
