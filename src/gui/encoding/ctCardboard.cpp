@@ -245,9 +245,10 @@ bool ctCardboard::lbSPJ_CellPressed(int row, int column, int /*x*/, int /*y*/) {
   const ctHelp::Hold help;
   const qint64 id = label->data(Qt::UserRole).toLongLong();
   // The row the cards show already is not loaded again: what is typed in them stays theirs,
-  // and goes on being typed, without anything written first or asked.
+  // and goes on being typed, without anything written first or asked. Cards locked after a
+  // failure whose cause lasts load it again, which writes what they hold and unlocks them.
   const bool shown = std::all_of(mcards.begin(), mcards.end(), [id, row](const auto* c) {
-    return c->isBound() && c->tblID() == id && c->idTL() == row + 1;
+    return c->isBound() && !c->isSaveLocked() && c->tblID() == id && c->idTL() == row + 1;
   });
   if (!shown) {
     emit ThroughlineBinding();

@@ -113,9 +113,11 @@ void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& hea
                                         qint64 throughline, qint64 card, qint64 cell) {
   // The card shown already, from the same place (its deck, or its cell of the board), is not
   // loaded again: what is typed in its fields stays there, and goes on being typed, without
-  // anything written first or asked.
+  // anything written first or asked. Fields locked after a failure whose cause lasts load it
+  // again, which writes what they hold and unlocks them.
   const QVariantList& shown = gbWeavingInfo->arrID;
-  if (shown.size() > kNotesColumn && shown.at(kRowId).toLongLong() == rowId &&
+  if (!ReadOnlyLook::isSet(whatNotes) && shown.size() > kNotesColumn &&
+      shown.at(kRowId).toLongLong() == rowId &&
       shown.at(kThroughline).toLongLong() == throughline &&
       shown.at(kCardIndex).toLongLong() == card &&
       shown.at(kHeadlineColumn).toString() == headlineColumn &&
