@@ -16,7 +16,8 @@ class wStart;
 // ProcessState for each test function, the dialogs recorded from the opening of the window
 // to the end of the test case, and the window, closed with the database and the Globals at
 // the end. A test opens the window in its initTestCase() with openWindow(), or makes
-// m_messages and m_window itself; it adds no init(), cleanup() or cleanupTestCase().
+// m_messages and m_window itself; it adds no init() or cleanupTestCase(), and a cleanup() of its
+// own (to put back what its cases change in the window) ends with MainWindowTest::cleanup().
 class MainWindowTest : public QObject {
   Q_OBJECT
 protected:

@@ -1,5 +1,6 @@
 #include "gui/app/App.h"
 
+#include "gui/app/EndSignals.h"
 #include "gui/app/MainMenuBar.h"
 #include "gui/app/QtFileDialogs.h"
 #include "gui/app/QtMessageService.h"
@@ -23,20 +24,12 @@
 #include <QDialog>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
-#include <array>
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <exception>
-#include <functional>
 #include <typeinfo>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 QtMessageService g_messages;
@@ -58,60 +51,6 @@ QtFileDialogs g_fileDialogs;
   }
   std::_Exit(EXIT_FAILURE);
 }
-
-// The signals that ask a program to end (a desktop's logout, kill, the terminal's hang-up
-// and Ctrl+C).
-constexpr std::array kEndSignals{SIGTERM, SIGHUP, SIGINT};
-// The pipe from their handler into the event loop: the handler only writes a byte.
-int g_endPipe[2] = {-1, -1};
-
-void onEndSignal(int) {
-  const int saved = errno;
-  const char byte = 1;
-  [[maybe_unused]] const ssize_t written = ::write(g_endPipe[1], &byte, 1);
-  errno = saved;
-}
-
-// While one lives, the signals above are taken into the event loop, where ended runs; what
-// the process did with them before comes back when it ends. A signal the process was started
-// to ignore (nohup) stays ignored.
-class EndSignals final {
-public:
-  EndSignals(QObject* context, const std::function<void()>& ended) {
-    if (::pipe2(g_endPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    m_notifier = new QSocketNotifier(g_endPipe[0], QSocketNotifier::Read, context);
-    QObject::connect(m_notifier, &QSocketNotifier::activated, context, [ended] {
-      char bytes[16];
-      while (::read(g_endPipe[0], bytes, sizeof bytes) > 0) {
-      }
-      ended();
-    });
-    struct sigaction action {};
-    action.sa_handler = onEndSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (size_t i = 0; i < kEndSignals.size(); ++i) {
-      sigaction(kEndSignals[i], nullptr, &m_before[i]);
-      if (m_before[i].sa_handler != SIG_IGN) sigaction(kEndSignals[i], &action, nullptr);
-    }
-  }
-  ~EndSignals() {
-    if (!m_notifier) return;
-    for (size_t i = 0; i < kEndSignals.size(); ++i)
-      sigaction(kEndSignals[i], &m_before[i], nullptr);
-    delete m_notifier;
-    for (int& end : g_endPipe) {
-      ::close(end);
-      end = -1;
-    }
-  }
-  EndSignals(const EndSignals&) = delete;
-  EndSignals& operator=(const EndSignals&) = delete;
-
-private:
-  QSocketNotifier* m_notifier = nullptr;
-  std::array<struct sigaction, kEndSignals.size()> m_before{};
-};
 
 // How often the end by a signal looks again whether the dialogs it closed have returned.
 constexpr int kEndSignalRetryMs = 100;

@@ -5,7 +5,8 @@
 // the key come through the X server, from the moment the server gives the main window the
 // keyboard, as a quick writer's come. A window manager holds a click back until it has dealt
 // with it while the keys go on, so the letter may reach the program before the click into the
-// title. On an X display only (the platform xcb).
+// title. The click and the key on an X display only (the platform xcb); that the keys start in
+// the title once the main window shows, on every platform.
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingStatistic.h"
@@ -151,10 +152,13 @@ private slots:
   void init();
   void cleanup();
   void cleanupTestCase();
+  void keysStartInTheTitle();
   void keyAfterTheClickReachesTheTitle_data();
   void keyAfterTheClickReachesTheTitle();
 
 private:
+  // Runs the start as the program does, up to the start window, which hands over by itself.
+  static void startTheProgram();
   // One start; the failure's description, empty when the letter reached the title.
   QString start(int gapMs);
 
@@ -165,9 +169,6 @@ private:
 };
 
 void TestFirstKey::initTestCase() {
-  if (QApplication::platformName() != QLatin1String("xcb"))
-    QSKIP("The X server's focus and input are the point: on an X display only.");
-  QVERIFY(XServerInput::open());
   qApp->setQuitOnLastWindowClosed(false);
   // The main window's pages read their texts from the catalogue.
   Globals::db = TestEnv::createFixtureDb(m_dir.filePath(QStringLiteral("firstkey.db")));
@@ -178,6 +179,8 @@ void TestFirstKey::initTestCase() {
   connect(App::instance(), &App::BuildMainWindowFrame, qApp, [] { wStart::prebuild(); });
   connect(App::instance(), &App::PrepareMainWindow, qApp, [] { wStart::prepare(); });
   connect(App::instance(), &App::OpenMainWindow, qApp, [] { wStart::open(); });
+  if (QApplication::platformName() != QLatin1String("xcb")) return;
+  QVERIFY(XServerInput::open());
   // Where the title lies in the main window once it is laid out on this screen.
   Globals::nx = std::make_shared<Narvex>();
   wStart* w = wStart::instance();
@@ -204,6 +207,44 @@ void TestFirstKey::cleanup() {
 
 void TestFirstKey::cleanupTestCase() { Globals::reset(); }
 
+void TestFirstKey::startTheProgram() {
+  const App::Steps steps = App::defaultSteps();
+  steps.startUpdateCheck();
+  steps.makeMf();
+  steps.buildWindows();
+  steps.showLogin();
+}
+
+// The main window takes the keys in the story title from the moment it is active, before any
+// click, and keeps them there while its other pages are built: a letter typed at once finds
+// the title.
+void TestFirstKey::keysStartInTheTitle() {
+  RecordingMessages messages;
+  Globals::nx = std::make_shared<Narvex>();
+  QPointer<wLogin> login = wLogin::instance();
+  startTheProgram();
+  const auto keysIn = [] {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() + QLatin1Char('/') + focus->metaObject()->className()
+                 : QStringLiteral("no widget");
+  };
+  QVERIFY2(QTest::qWaitFor([] { return mainWindow() && mainWindow()->isActiveWindow(); }, 20000),
+           "the main window never became active");
+  QVERIFY2(QApplication::focusWidget() == mainWindow()->StoryTitle,
+           qPrintable(QStringLiteral("as the main window shows, the keys start in %1, not in "
+                                     "the story title")
+                          .arg(keysIn())));
+  QVERIFY2(QTest::qWaitFor([] { return mainWindow()->pagesBuilt(); }, 10000),
+           "the main window's pages were never built");
+  QVERIFY2(QApplication::focusWidget() == mainWindow()->StoryTitle,
+           qPrintable(QStringLiteral("once the pages are built, the keys are in %1, not in the "
+                                     "story title")
+                          .arg(keysIn())));
+  delete mainWindow();
+  QVERIFY2(QTest::qWaitFor([&] { return !login; }, 5000), "the start window stayed");
+  QCOMPARE(messages.messages(), QStringList());
+}
+
 QString TestFirstKey::start(int gapMs) {
   RecordingMessages messages;
   Globals::nx = std::make_shared<Narvex>();
@@ -216,11 +257,7 @@ QString TestFirstKey::start(int gapMs) {
   XServerInput::movePointer(0, 0);
   XServerInput::send();
   QPointer<wLogin> login = wLogin::instance();
-  const App::Steps steps = App::defaultSteps();
-  steps.startUpdateCheck();
-  steps.makeMf();
-  steps.buildWindows();
-  steps.showLogin();
+  startTheProgram();
   const bool handled = QTest::qWaitFor(
       [&] { return hand.done() && (hand.failed() || received.lastMove == hand.last()); }, 20000);
   disconnect(opened);
@@ -252,6 +289,8 @@ void TestFirstKey::keyAfterTheClickReachesTheTitle_data() {
 }
 
 void TestFirstKey::keyAfterTheClickReachesTheTitle() {
+  if (QApplication::platformName() != QLatin1String("xcb"))
+    QSKIP("The X server's focus and input are the point: on an X display only.");
   QFETCH(int, gapMs);
   QStringList failures;
   for (int i = 0; i < kStarts; ++i)

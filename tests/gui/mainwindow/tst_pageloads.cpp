@@ -3,9 +3,7 @@
 // panels holds a change waiting to be written, and nothing is told, also when the database
 // cannot be written. A project with something stored in every panel and one with nothing
 // stored are both opened, the one after the other, and closed.
-#include "support/MainWindowFixture.h"
-#include "support/ProcessState.h"
-#include "support/RecordingMessages.h"
+#include "support/MainWindowTest.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
 #include "support/UserInput.h"
@@ -26,11 +24,8 @@
 
 #include <QComboBox>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
-
-#include <optional>
 
 #include <sqlite3.h>
 
@@ -69,12 +64,10 @@ private:
 };
 }  // namespace
 
-class TestPageLoads : public QObject {
+class TestPageLoads : public MainWindowTest {
   Q_OBJECT
 private slots:
   void initTestCase();
-  void cleanupTestCase();
-  void init();
   void cleanup();
   void openingWritesNothing_data();
   void openingWritesNothing();
@@ -85,17 +78,16 @@ private:
   // Shows the page, then each of its sub-pages, tabs, throughlines, acts, cards or views.
   void visit(int page);
   QStringList pending() const;
-
-  QTemporaryDir m_dir;
-  std::optional<ProcessState> m_state;
-  std::unique_ptr<RecordingMessages> m_messages;
-  wStart* m_window = nullptr;
 };
 
 void TestPageLoads::initTestCase() {
-  m_messages = std::make_unique<RecordingMessages>();
-  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("loads.db")));
-  QVERIFY(m_window);
+  QVERIFY(openWindow(QStringLiteral("loads.db")));
+  // Should a load leave a change that cannot be written, the question about it is answered
+  // with Discard, so that it is not asked again and again.
+  m_messages->onShow = [this](const RecordingMessages::Entry& entry) {
+    if (entry.alternate == QLatin1String("Discard"))
+      m_messages->queue(MessageService::Answer::Alternate);
+  };
   QVERIFY(TestEnv::runSqlFile(
       *Globals::db,
       TestEnv::sourceDir() + QStringLiteral("/tests/core/genre/genre_catalogue.sql")));
@@ -155,32 +147,18 @@ void TestPageLoads::initTestCase() {
       {board.pattern()});
   QVERIFY2(weaving.exec(), qPrintable(weaving.error()));
   m_window->lbProject_Opening();
-}
-
-void TestPageLoads::cleanupTestCase() {
-  delete m_window;
-  m_messages.reset();
-  Globals::reset();
-}
-
-void TestPageLoads::init() {
-  m_state.emplace();
   m_messages->clear();
-  // Should a load have left a change that cannot be written, the question about it is
-  // answered with Discard, so that it is not asked again and again.
-  m_messages->onShow = [this](const RecordingMessages::Entry& entry) {
-    if (entry.alternate == QLatin1String("Discard"))
-      m_messages->queue(MessageService::Answer::Alternate);
-  };
 }
 
 void TestPageLoads::cleanup() {
+  // Whatever a case left, also when it failed midway: the next one starts on a writable
+  // database, with no change waiting, no project open and no dialog recorded.
   Globals::db->exec(QStringLiteral("PRAGMA query_only = OFF"));
   PendingSave::discardAll();
   m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
   m_window->lbProject->clearSelection();
-  m_messages->onShow = {};
-  m_state.reset();
+  m_messages->clear();
+  MainWindowTest::cleanup();
 }
 
 void TestPageLoads::openProject(qint64 id) {

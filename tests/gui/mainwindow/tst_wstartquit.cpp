@@ -224,6 +224,9 @@ private:
   // makes its writes fail for the cause: other holds the write lock, or the file is read-only.
   void openWhileWritesFail(const QString& path, Cause cause, Db& other, QPointer<wStart>& window,
                            QPointer<QPlainTextEdit>& notes);
+  // The same, then types into the notes: the write fails, and the window's notice says so.
+  void openAndTypeWhileWritesFail(const QString& path, Cause cause, Db& other,
+                                  QPointer<wStart>& window, QPointer<QPlainTextEdit>& notes);
   // Takes the cause away again: other lets go of the lock, or the file may be written. True
   // when it did.
   static bool letWritesPass(const QString& path, Cause cause, Db& other);
@@ -269,6 +272,18 @@ void TestWStartQuit::openWhileWritesFail(const QString& path, Cause cause, Db& o
   } else {
     makeReadOnly(path);
   }
+}
+
+void TestWStartQuit::openAndTypeWhileWritesFail(const QString& path, Cause cause, Db& other,
+                                                QPointer<wStart>& window,
+                                                QPointer<QPlainTextEdit>& notes) {
+  openWhileWritesFail(path, cause, other, window, notes);
+  if (QTest::currentTestFailed()) return;
+  notes->setFocus();
+  QVERIFY(UserInput::type(notes, kTyped));
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+  QVERIFY(window->lblSaveNotice->isVisible());
+  QCOMPARE(window->lblSaveNotice->text(), PendingSave::notice());
 }
 
 bool TestWStartQuit::letWritesPass(const QString& path, Cause cause, Db& other) {
@@ -375,14 +390,9 @@ void TestWStartQuit::quitWhileAWriteFails() {
   Db other;
   QPointer<wStart> window;
   QPointer<QPlainTextEdit> notes;
-  openWhileWritesFail(path, cause, other, window, notes);
+  openAndTypeWhileWritesFail(path, cause, other, window, notes);
   if (QTest::currentTestFailed()) return;
-  notes->setFocus();
-  QVERIFY(UserInput::type(notes, kTyped));
-  // The write after the pause fails: the window's notice says so, and nothing asks.
-  QTRY_VERIFY(!PendingSave::notice().isEmpty());
-  QVERIFY(window->lblSaveNotice->isVisible());
-  QCOMPARE(window->lblSaveNotice->text(), PendingSave::notice());
+  // Nothing asks while the writer types.
   QCOMPARE(messages.messages(), QStringList());
   QCOMPARE(notes->toPlainText(), kTyped);
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -450,15 +460,13 @@ void TestWStartQuit::quitWhileAWriteFails() {
 void TestWStartQuit::questionStandsOverTheWindow() {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("box.db"));
-  QPointer<wStart> window = MainWindowFixture::open(path);
-  QVERIFY(window);
-  openProject(window);
-  QPlainTextEdit* notes = genreNotes(window);
-  makeReadOnly(path);
-  notes->setFocus();
-  QVERIFY(UserInput::type(notes, kTyped));
+  Db unused;
+  QPointer<wStart> window;
+  QPointer<QPlainTextEdit> notes;
+  openAndTypeWhileWritesFail(path, Cause::ReadOnlyFile, unused, window, notes);
+  if (QTest::currentTestFailed()) return;
+  // A file that cannot be written locks the fields.
   QTRY_VERIFY(notes->isReadOnly());
-  QVERIFY(window->lblSaveNotice->isVisible());
   window->tpMain->setCurrentIndex(PageNavigation::Premise);
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 
@@ -654,16 +662,11 @@ void TestWStartQuit::endingWaitsForAPassingLock() {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("ending.db"));
   RecordingMessages messages;
-  QPointer<wStart> window = MainWindowFixture::open(path);
-  QVERIFY(window);
-  openProject(window);
-  QPlainTextEdit* notes = genreNotes(window);
   Db other;
-  QVERIFY(other.open(path, {}, true));
-  QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
-  notes->setFocus();
-  QVERIFY(UserInput::type(notes, kTyped));
-  QTRY_VERIFY(window->lblSaveNotice->isVisible());
+  QPointer<wStart> window;
+  QPointer<QPlainTextEdit> notes;
+  openAndTypeWhileWritesFail(path, Cause::HeldLock, other, window, notes);
+  if (QTest::currentTestFailed()) return;
 
   Dialogs::setEnding(true);
   // The other program lets go while the run ends, with the window's thread busy ending it.

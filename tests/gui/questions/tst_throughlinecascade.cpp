@@ -20,6 +20,7 @@
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
+#include "core/app/SqlIdentifier.h"
 #include "core/model/Narvex.h"
 #include "core/model/ThroughlineConstruction.h"
 #include "core/model/ThroughlineLevels.h"
@@ -335,19 +336,39 @@ void TestThroughlineCascade::answerPressesAndNotes() {
 
 // A notes area of the pages hands its text to the model without copying a long note at every
 // key: what the writer types reaches the model once the focus leaves the area, and at once
-// when the project is saved with the focus still in it; a text set by code at once.
+// when the project is saved with the focus still in it, so that the save stores it; a text set
+// by code at once.
 void TestThroughlineCascade::typedNotesReachTheModelAsTheWriterMovesOn_data() {
   QTest::addColumn<int>("page");
-  QTest::addColumn<int>("area");  // 0 to 2 the notes of QNotes, 3 the story idea
-  QTest::newRow("Main Character notes") << 1 << 0;
-  QTest::newRow("Overall Story notes") << 2 << 1;
-  QTest::newRow("Throughlines notes") << 3 << 2;
-  QTest::newRow("story idea") << 0 << 3;
+  QTest::addColumn<int>("area");        // 0 to 2 the notes of QNotes, 3 the story idea
+  QTest::addColumn<QString>("column");  // where the project's row stores it
+  QTest::newRow("Main Character notes") << 1 << 0 << "Q1Note";
+  QTest::newRow("Overall Story notes") << 2 << 1 << "Q2Note";
+  QTest::newRow("Throughlines notes") << 3 << 2 << "Q3Note";
+  QTest::newRow("story idea") << 0 << 3 << "SDIdea";
 }
 
 void TestThroughlineCascade::typedNotesReachTheModelAsTheWriterMovesOn() {
   QFETCH(int, page);
   QFETCH(int, area);
+  QFETCH(QString, column);
+  // After an Update! the button tells of the save a moment, then takes clicks (and the focus)
+  // again.
+  QTRY_VERIFY(m_window->btnAddUpdate->isEnabled());
+  // A saved project, opened: Update! stores it.
+  m_window->lbProject->clearSelection();
+  QVERIFY(
+      Globals::db->exec(QStringLiteral("DELETE FROM Narvex WHERE id=1; INSERT INTO Narvex "
+                                       "(id, SDTitle) VALUES (1, 'Notes')")));
+  m_window->lbProject_Opening();
+  QVERIFY(m_window->lbProject->topLevelItem(0));
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  QCOMPARE(openProjectId(), qint64(1));
+  const auto stored = [&column] {
+    Query q = Globals::db->query(
+        QStringLiteral("SELECT %1 FROM Narvex WHERE id=1").arg(quoteIdentifier(column)));
+    return q.next() ? q.value(0).toString() : QStringLiteral("<no row>");
+  };
   QPlainTextEdit* const areas[] = {m_window->QMCNotes, m_window->QStoryNotes,
                                    m_window->QProblemNotes, m_window->StoryIdea};
   QPlainTextEdit* notes = areas[area];
@@ -375,6 +396,13 @@ void TestThroughlineCascade::typedNotesReachTheModelAsTheWriterMovesOn() {
   QTRY_VERIFY(notes->hasFocus());
   QTest::keyClicks(notes, QStringLiteral(" again"));
   m_window->btnAddUpdate->click();
+  QCOMPARE(m_messages->messages(), QStringList());
+  QCOMPARE(stored(), QStringLiteral("Set typed again"));
+  // The story data's Update closes the project; the other pages' keep it open as it was.
+  if (page == 0) {
+    QCOMPARE(openProjectId(), qint64(0));
+    return;
+  }
   QCOMPARE(model(), QStringLiteral("Set typed again"));
   QVERIFY(notes->hasFocus());
 }

@@ -47,8 +47,9 @@ foreach(_display x11 x11wm)
     COMMAND ${NARVEX_BASH} ${_servers}/x11_fixture.sh setup ${NARVEX_TEST_SERVERS_DIR}/${_display} ${_wm})
   add_test(NAME servers/${_display}_cleanup
     COMMAND ${NARVEX_BASH} ${_servers}/x11_fixture.sh cleanup ${NARVEX_TEST_SERVERS_DIR}/${_display})
+  # Time for every try of x11_fixture.sh to run out of its waits.
   set_tests_properties(servers/${_display}_setup PROPERTIES
-    FIXTURES_SETUP ${_display}_display LABELS x11 TIMEOUT 60)
+    FIXTURES_SETUP ${_display}_display LABELS x11 TIMEOUT 300)
   set_tests_properties(servers/${_display}_cleanup PROPERTIES
     FIXTURES_CLEANUP ${_display}_display LABELS x11 TIMEOUT 60)
 endforeach()
