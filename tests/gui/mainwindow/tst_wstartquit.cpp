@@ -530,11 +530,8 @@ void TestWStartQuit::questionGoesOnceTheLockEnds() {
   Db other;
   QPointer<wStart> window;
   QPointer<QPlainTextEdit> notes;
-  openWhileWritesFail(path, Cause::HeldLock, other, window, notes);
+  openAndTypeWhileWritesFail(path, Cause::HeldLock, other, window, notes);
   if (QTest::currentTestFailed()) return;
-  notes->setFocus();
-  QVERIFY(UserInput::type(notes, kTyped));
-  QTRY_VERIFY(!PendingSave::notice().isEmpty());
 
   QPointer<QWidget> box;
   QString text;
