@@ -1,7 +1,9 @@
 #include "support/ModalHelper.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
@@ -25,4 +27,13 @@ void ModalHelper::onNextModal(std::function<void(QWidget*)> action, int timeoutM
     }
   });
   timer->start();
+}
+
+void ModalHelper::pressLater(QWidget* box, const QString& caption, int ms, bool* pressed) {
+  QTimer::singleShot(ms, box, [box, caption, pressed] {
+    *pressed = true;
+    if (auto* message = qobject_cast<QMessageBox*>(box))
+      for (QAbstractButton* button : message->buttons())
+        if (button->text() == caption) button->click();
+  });
 }

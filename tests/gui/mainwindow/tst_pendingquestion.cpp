@@ -32,7 +32,6 @@
 #include "gui/weaving/ctCardDeck.h"
 #include "gui/weaving/ctWeaving.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -255,11 +254,7 @@ void TestPendingQuestion::questionGoesOnceTheLockEnds() {
         if (!Shots::folder().isEmpty()) Shots::take(modal->window(), QStringLiteral("question"));
         m_holder.close();
         // Were the box to stay, the test answers it at last, and fails.
-        QTimer::singleShot(20000, modal, [&answered, modal] {
-          answered = true;
-          for (QAbstractButton* button : qobject_cast<QMessageBox*>(modal)->buttons())
-            if (button->text() == QLatin1String("Discard")) button->click();
-        });
+        ModalHelper::pressLater(modal, QStringLiteral("Discard"), 20000, &answered);
       },
       30000);
   // The press raises the question, which stands while its release arrives: what the click

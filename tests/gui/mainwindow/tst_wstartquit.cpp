@@ -543,11 +543,7 @@ void TestWStartQuit::questionGoesOnceTheLockEnds() {
         // The lock ends while the question stands; were the box to stay, the test answers
         // it at last, and fails.
         QVERIFY(letWritesPass(path, Cause::HeldLock, other));
-        QTimer::singleShot(20000, modal, [&answered, modal] {
-          answered = true;
-          for (QAbstractButton* button : qobject_cast<QMessageBox*>(modal)->buttons())
-            if (button->text() == QLatin1String("Discard")) button->click();
-        });
+        ModalHelper::pressLater(modal, QStringLiteral("Discard"), 20000, &answered);
       },
       60000);
   QTimer::singleShot(0, window, [] { MainMenuBar::instance()->FileQuit->trigger(); });
