@@ -114,8 +114,8 @@ SaveQuestion::SaveQuestion(const QList<PendingSave*>& saves) {
 }
 
 SaveQuestion::~SaveQuestion() {
-  for (const QPointer<PendingSave>& save : std::as_const(m_asked)) g_asked.removeOne(save.data());
-  g_asked.removeAll(nullptr);
+  // By address: a save destroyed meanwhile leaves its entry too.
+  for (const PendingSave* save : std::as_const(m_asked)) g_asked.removeOne(save);
 }
 
 void SaveQuestion::tryWrites(QStringList& reasons, bool& full) {

@@ -47,6 +47,7 @@ private:
   const QWidget* shownControl() const;
   void discardAll();
 
+  // The saves whose writes still fail, and every one asked about (by address only).
   QList<QPointer<PendingSave>> m_saves;
-  QList<QPointer<PendingSave>> m_asked;
+  QList<const PendingSave*> m_asked;
 };
