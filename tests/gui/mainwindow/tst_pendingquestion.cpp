@@ -244,26 +244,21 @@ void TestPendingQuestion::questionGoesOnceTheLockEnds() {
   QVERIFY(UserInput::typeOnDisplay(m_window, kBefore));
   QTRY_VERIFY(!PendingSave::notice().isEmpty());
 
-  QPointer<QWidget> box;
-  QString text;
-  bool answered = false;
-  ModalHelper::onNextModal(
-      [&](QWidget* modal) {
-        box = modal;
-        if (auto* message = qobject_cast<QMessageBox*>(modal)) text = message->text();
+  ModalHelper::Unanswered seen;
+  ModalHelper::expectToGo(
+      seen,
+      [this](QWidget* modal) {
         if (!Shots::folder().isEmpty()) Shots::take(modal->window(), QStringLiteral("question"));
         m_holder.close();
-        // Were the box to stay, the test answers it at last, and fails.
-        ModalHelper::pressLater(modal, QStringLiteral("Discard"), 20000, &answered);
       },
-      30000);
+      QStringLiteral("Discard"));
   // The press raises the question, which stands while its release arrives: what the click
   // came to is checked below.
   clickThroughline(1);
-  QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 30000);
-  QTRY_VERIFY_WITH_TIMEOUT(!box, 30000);
-  QCOMPARE(text, kQuestion);
-  QVERIFY(!answered);
+  QTRY_VERIFY_WITH_TIMEOUT(!seen.text.isEmpty(), 30000);
+  QTRY_VERIFY_WITH_TIMEOUT(!seen.box, 30000);
+  QCOMPARE(seen.text, kQuestion);
+  QVERIFY(!seen.answered);
   QCOMPARE(card("sp1Notes"), stored + kBefore);
   // The row change went on: the cards show the Overall Story's row.
   QTRY_COMPARE(m_window->ctCardboard1->card(0)->idTL(), qint64(2));

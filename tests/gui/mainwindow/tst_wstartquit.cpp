@@ -533,26 +533,18 @@ void TestWStartQuit::questionGoesOnceTheLockEnds() {
   openAndTypeWhileWritesFail(path, Cause::HeldLock, other, window, notes);
   if (QTest::currentTestFailed()) return;
 
-  QPointer<QWidget> box;
-  QString text;
-  bool answered = false;
-  ModalHelper::onNextModal(
-      [&](QWidget* modal) {
-        box = modal;
-        if (auto* message = qobject_cast<QMessageBox*>(modal)) text = message->text();
-        // The lock ends while the question stands; were the box to stay, the test answers
-        // it at last, and fails.
-        QVERIFY(letWritesPass(path, Cause::HeldLock, other));
-        ModalHelper::pressLater(modal, QStringLiteral("Discard"), 20000, &answered);
-      },
-      60000);
+  // The lock ends while the question stands.
+  ModalHelper::Unanswered seen;
+  ModalHelper::expectToGo(
+      seen, [&](QWidget*) { QVERIFY(letWritesPass(path, Cause::HeldLock, other)); },
+      QStringLiteral("Discard"));
   QTimer::singleShot(0, window, [] { MainMenuBar::instance()->FileQuit->trigger(); });
   const int status = runUntilTheEnd();
 
-  QCOMPARE(text, kQuestion);
-  QVERIFY(!answered);
+  QCOMPARE(seen.text, kQuestion);
+  QVERIFY(!seen.answered);
   QCOMPARE(status, 0);
-  QTRY_VERIFY(!box);
+  QTRY_VERIFY(!seen.box);
   QTRY_VERIFY(!window);
   QCOMPARE(storedNotes(path), kTyped);
   QCOMPARE(PendingSave::notice(), QString());
