@@ -1,7 +1,9 @@
 #include "support/ModalHelper.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
@@ -25,4 +27,22 @@ void ModalHelper::onNextModal(std::function<void(QWidget*)> action, int timeoutM
     }
   });
   timer->start();
+}
+
+void ModalHelper::expectToGo(Unanswered& seen, std::function<void(QWidget*)> then,
+                             const QString& caption, int ms, int timeoutMs) {
+  onNextModal(
+      [&seen, then, caption, ms](QWidget* modal) {
+        seen.box = modal;
+        auto* message = qobject_cast<QMessageBox*>(modal);
+        if (message) seen.text = message->text();
+        if (then) then(modal);
+        QTimer::singleShot(ms, modal, [&seen, message, caption] {
+          seen.answered = true;
+          if (message)
+            for (QAbstractButton* button : message->buttons())
+              if (button->text() == caption) button->click();
+        });
+      },
+      timeoutMs);
 }

@@ -151,6 +151,10 @@ std::optional<QVariantMap> StoryDevelopment::selectById(Db& db, qint64 id,
   return row;
 }
 
+QString StoryDevelopment::cellKey(qint64 id, const QString& column) {
+  return QStringLiteral("StoryDevelopment/%1/%2").arg(id).arg(column);
+}
+
 std::optional<qint64> StoryDevelopment::selectRowId(Db& db, qint64 narvexId, int throughline) {
   Query find = db.query(
       QStringLiteral("SELECT id FROM StoryDevelopment WHERE Narvex_id=? AND Throughline_id=? "

@@ -5,6 +5,7 @@
 #include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
+#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/Widgets.h"
@@ -209,7 +210,7 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
 
 void ctCharacter::setIdx(qint64 value) {
   // Typing not written yet goes into the character it was made for.
-  PendingSave::settleAll(this);
+  SaveQuestion::settle(this);
   midx = value;
   if (value == -1) {
     // midx is -1 already, so the saves these changes set off write nothing.
@@ -313,7 +314,7 @@ bool ctCharacter::LoadArchetype(bool& failed) {
 
 void ctCharacter::SaveArchetype() { saveArchetype(true); }
 
-void ctCharacter::saveArchetype(bool now) {
+void ctCharacter::saveArchetype(bool now, const QWidget* typed) {
   if (openProjectId() < 1 || ResetAT || midx == -1 || isStartup || m_loadFailed ||
       m_saveLock.isLocked())
     return;
@@ -325,7 +326,7 @@ void ctCharacter::saveArchetype(bool now) {
   if (now)
     m_save->chosen(write);
   else
-    m_save->changed(write);
+    m_save->changed(write, typed);
 }
 
 bool ctCharacter::writeArchetype(int slot, qint64 project) {
@@ -349,13 +350,13 @@ void ctCharacter::rgTeam_SelectionChanged(int index) {
 }
 
 void ctCharacter::txtCharacterName_TextChanged() {
-  if (openProjectId() > 0) saveArchetype(false);
+  if (openProjectId() > 0) saveArchetype(false, txtCharacterName);
 }
 
 void ctCharacter::cbSex_SelectionChanged(int) { SaveArchetype(); }
 
 void ctCharacter::taCharacterNotes_TextChanged() {
-  if (openProjectId() > 0) saveArchetype(false);
+  if (openProjectId() > 0) saveArchetype(false, qobject_cast<const QWidget*>(sender()));
 }
 
 void ctCharacter::ClearButtons() {

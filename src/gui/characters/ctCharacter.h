@@ -93,8 +93,8 @@ private:
   // False when the project has no row for the slot; failed tells of a database failure.
   bool LoadArchetype(bool& failed);
   void CloseSwitchTrait(dlgSwitchCharacterTrait* dialog);
-  // SaveArchetype at once, or for typing once it pauses.
-  void saveArchetype(bool now);
+  // SaveArchetype at once, or for typing (in the control typed) once it pauses.
+  void saveArchetype(bool now, const QWidget* typed = nullptr);
   // Writes what the panel shows into the project's row of the slot; false after the failure
   // was reported.
   bool writeArchetype(int slot, qint64 project);

@@ -6,16 +6,7 @@
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QEvent>
-#include <QGroupBox>
-#include <QScopeGuard>
-#include <QStackedWidget>
-#include <QTabWidget>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -39,19 +30,6 @@ const QString kLockedFields = QStringLiteral(
     "The fields where this happened are read-only now, and what you typed in them is kept on "
     "screen. Once the database can be written again, open the project anew: what you typed is "
     "saved then, and the fields take changes again.");
-const QString kNotSaved = QStringLiteral("What you typed has not been saved.");
-const QString kFullWhatToDo = QStringLiteral(
-    "The disk that holds the database is full: free some space on it (delete or move files "
-    "you no longer need), then try again.");
-const QString kTryAgain = QStringLiteral("Try Again saves it once the database takes it.");
-const QString kCopy = QStringLiteral(
-    "Copy puts it on the clipboard, so that you can paste it elsewhere while this question "
-    "stands.");
-const QString kDiscard = QStringLiteral("Discard leaves it unsaved.");
-const QString kFailedAgain = QStringLiteral("Tried again: it could not be saved this time either.");
-const QString kCopied = QStringLiteral("What you typed is on the clipboard now.");
-// Between the parts of a page's name, from the window's tabs inwards.
-const QString kPageStep = QStringLiteral(" \u25B8 ");
 
 QList<QPointer<PendingSave>> alive() {
   QList<QPointer<PendingSave>> all;
@@ -77,43 +55,6 @@ private:
   Db* m_db = Globals::db.get();
   int m_was = 0;
 };
-
-// The tabs that lead to the control, outermost first: each tab panel with the index of the
-// page that holds the control.
-QList<std::pair<QTabWidget*, int>> tabsTo(const QWidget* control) {
-  QList<std::pair<QTabWidget*, int>> tabs;
-  for (const QWidget* w = control; w; w = w->parentWidget()) {
-    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
-    auto* panel = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-    const int index = panel ? panel->indexOf(const_cast<QWidget*>(w)) : -1;
-    if (index >= 0) tabs.prepend({panel, index});
-  }
-  return tabs;
-}
-
-// The control as the writer finds it: its name (the name given to it, else the title of the
-// box it stands in) on its page (the captions of the tabs that lead to it).
-QString placeOf(const QWidget* control) {
-  QStringList page;
-  for (const auto& [panel, index] : tabsTo(control))
-    page << panel->tabText(index).remove(QLatin1Char('&'));
-  QString field = control->accessibleName();
-  for (const QWidget* w = control->parentWidget(); field.isEmpty() && w; w = w->parentWidget())
-    if (auto* box = qobject_cast<const QGroupBox*>(w)) field = box->title();
-  if (field.isEmpty()) return page.join(kPageStep);
-  field = QStringLiteral("\u201C%1\u201D").arg(field);
-  return page.isEmpty() ? field : field + QStringLiteral(" on ") + page.join(kPageStep);
-}
-
-// Brings the control's page to the front; what was in front goes into shown, to be put back.
-void showPageOf(const QWidget* control, QList<std::pair<QPointer<QTabWidget>, int>>& shown) {
-  if (!control) return;
-  for (const auto& [panel, index] : tabsTo(control)) {
-    if (panel->currentIndex() == index) continue;
-    shown.prepend({panel, panel->currentIndex()});
-    panel->setCurrentIndex(index);
-  }
-}
 
 QString fateOf(bool full, bool lasting) {
   if (lasting) return kLockedFields;
@@ -149,21 +90,49 @@ bool PendingSave::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void PendingSave::changed(Write write) {
-  m_write = std::move(write);
-  ++m_changes;
+void PendingSave::changed(Write write, const QWidget* typed, const QString& cell) {
+  change(std::move(write), cell);
+  if (!typed && m_watched.size() == 1) typed = m_watched.constFirst();
+  if (!typed) {
+    for (const QPointer<QWidget>& control : std::as_const(m_watched))
+      if (control && !m_typed.contains(control.data())) m_typed << control.data();
+  } else if (!m_typed.contains(typed)) {
+    m_typed << typed;
+  }
   m_pause->start();
 }
 
+void PendingSave::change(Write write, const QString& cell) {
+  if (!cell.isEmpty()) {
+    // The newer typing of the cell is what goes in: an older change of it waiting elsewhere
+    // is dropped.
+    for (PendingSave* other : std::as_const(g_all)) {
+      if (other != this && other->isPending() && other->m_cell == cell) other->clear();
+    }
+  }
+  m_write = std::move(write);
+  m_cell = cell;
+  ++m_changes;
+}
+
 void PendingSave::chosen(Write write) {
-  changed(std::move(write));
+  // Nothing typed: a question about it names the owner.
+  change(std::move(write), {});
   flush();
 }
 
 void PendingSave::discard() {
+  if (isPending()) clear();
+  setFailure({});
+}
+
+void PendingSave::clear() {
   m_pause->stop();
   m_write = {};
+  m_cell = {};
+  m_typed.clear();
   setFailure({});
+  emit settled();
 }
 
 void PendingSave::setFailure(const QString& text) {
@@ -199,27 +168,34 @@ PendingSave::Outcome PendingSave::run(QStringList& reasons) {
   reasons = held.texts();
   if (written || held.has(HeldMessages::Kind::ProjectGone)) {
     // Written, or nothing can take the change any more.
-    if (m_changes == change) m_write = {};
+    if (m_changes == change && isPending()) clear();
     setFailure({});
     return written ? Outcome::Written : Outcome::Gone;
   }
   const bool lasting = held.has(HeldMessages::Kind::Lasting);
   const bool full = held.has(HeldMessages::Kind::Full);
-  setFailure(QStringList(reasons).join(QLatin1Char('\n')) +
-             (reasons.isEmpty() ? QString() : QStringLiteral("\n")) + fateOf(full, lasting));
+  // A newer change of the cell elsewhere dropped this one meanwhile: nothing of it waits.
+  if (isPending())
+    setFailure(QStringList(reasons).join(QLatin1Char('\n')) +
+               (reasons.isEmpty() ? QString() : QStringLiteral("\n")) + fateOf(full, lasting));
   if (lasting) return Outcome::Lasting;
   return full ? Outcome::Full : Outcome::Failed;
 }
 
-PendingSave::Outcome PendingSave::attempt(QStringList& reasons, QString& fate) {
+PendingSave::Outcome PendingSave::retry(QStringList& reasons) {
   const Outcome outcome = run(reasons);
+  // The lock passes, or space comes free: tried again until it goes in.
+  if ((outcome == Outcome::Failed || outcome == Outcome::Full) && isPending()) m_pause->start();
+  return outcome;
+}
+
+PendingSave::Outcome PendingSave::attempt(QStringList& reasons, QString& fate) {
+  const Outcome outcome = retry(reasons);
   switch (outcome) {
     case Outcome::Written:
       break;
     case Outcome::Failed:
     case Outcome::Full:
-      // The lock passes, or space comes free: tried again until it goes in.
-      m_pause->start();
       fate = fateOf(outcome == Outcome::Full, false);
       break;
     case Outcome::Lasting:
@@ -245,143 +221,11 @@ bool PendingSave::flush() {
   return !self || !isPending();
 }
 
-QString PendingSave::typedText() const {
-  QStringList texts;
+QList<QWidget*> PendingSave::typedControls() const {
+  QList<QWidget*> typed;
   for (const QPointer<QWidget>& control : m_watched)
-    if (const QString text = control ? TextAreas::plainText(control) : QString(); !text.isEmpty())
-      texts << text;
-  return texts.join(QStringLiteral("\n\n"));
-}
-
-QString PendingSave::place() const {
-  QStringList places;
-  QStringList empty;
-  for (const QPointer<QWidget>& control : m_watched) {
-    if (!control) continue;
-    QStringList& list = TextAreas::plainText(control).isEmpty() ? empty : places;
-    if (const QString where = placeOf(control); !list.contains(where)) list << where;
-  }
-  if (places.isEmpty()) places = empty;
-  if (places.isEmpty())
-    if (auto* owner = qobject_cast<const QWidget*>(parent())) places << placeOf(owner);
-  places.removeAll(QString());
-  return places.join(QStringLiteral("; "));
-}
-
-const QWidget* PendingSave::shownControl() const {
-  const QWidget* first = nullptr;
-  for (const QPointer<QWidget>& control : m_watched) {
-    if (!control) continue;
-    if (!TextAreas::plainText(control).isEmpty()) return control;
-    if (!first) first = control;
-  }
-  return first ? first : qobject_cast<const QWidget*>(parent());
-}
-
-void PendingSave::settle() { settleSaves({this}); }
-
-void PendingSave::settleSaves(QList<QPointer<PendingSave>> saves) {
-  // A settle that runs while another asks about the same save (a page shown for the question
-  // loads) leaves it to that one.
-  saves.removeIf([](const QPointer<PendingSave>& save) {
-    return !save || save->m_settling || !save->isPending();
-  });
-  if (saves.isEmpty()) return;
-  const QList<QPointer<PendingSave>> asked = saves;
-  for (const QPointer<PendingSave>& save : asked) save->m_settling = true;
-  QList<std::pair<QPointer<QTabWidget>, int>> shown;
-  const auto done = qScopeGuard([&asked, &shown] {
-    for (const QPointer<PendingSave>& save : asked)
-      if (save) save->m_settling = false;
-    // Back to where the writer was.
-    for (const auto& [panel, index] : std::as_const(shown))
-      if (panel) panel->setCurrentIndex(index);
-  });
-  QDeadlineTimer ending(QDeadlineTimer::Forever);
-  // What the question says first: how the last answer went.
-  QString said;
-  for (;;) {
-    QList<QPointer<PendingSave>> failing;
-    QStringList reasons;
-    bool full = false;
-    QElapsedTimer pass;
-    pass.start();
-    for (const QPointer<PendingSave>& save : std::as_const(saves)) {
-      if (!save || !save->isPending()) continue;
-      QStringList its;
-      const Outcome outcome = save->run(its);
-      if (outcome == Outcome::Written) continue;
-      if (outcome == Outcome::Gone) {
-        for (const QString& reason : std::as_const(its)) Dialogs::plain(reason);
-        continue;
-      }
-      failing << save;
-      full = full || outcome == Outcome::Full;
-      for (const QString& reason : std::as_const(its))
-        if (!reasons.contains(reason)) reasons << reason;
-    }
-    if (failing.isEmpty()) return;
-    if (Dialogs::ending()) {
-      // Nobody is left to answer: the writes are tried again, as often as they are while the
-      // window runs, for as long as a logout allows; then the run ends without them, and
-      // nothing that follows (a page emptied) writes into their rows.
-      if (ending.isForever()) ending.setRemainingTime(EndingWaitMs);
-      if (ending.hasExpired()) {
-        for (const QPointer<PendingSave>& save : std::as_const(failing))
-          if (save) save->discard();
-        return;
-      }
-      if (pass.elapsed() < BusyWaitMs) QThread::msleep(BusyWaitMs);
-      continue;
-    }
-    // Without anyone to ask, nothing can be tried again.
-    if (!Dialogs::service()) {
-      for (const QPointer<PendingSave>& save : std::as_const(failing))
-        if (save) save->discard();
-      return;
-    }
-    QStringList places;
-    QStringList texts;
-    for (const QPointer<PendingSave>& save : std::as_const(failing)) {
-      const QString where = save->place();
-      if (!where.isEmpty() && !places.contains(where)) places << where;
-      if (const QString typed = save->typedText(); !typed.isEmpty())
-        texts << (failing.size() > 1 && !where.isEmpty() ? where + QStringLiteral(":\n") + typed
-                                                         : typed);
-    }
-    showPageOf(failing.constFirst()->shownControl(), shown);
-    QStringList explanation;
-    if (!said.isEmpty()) explanation << said;
-    if (!places.isEmpty())
-      explanation << QStringLiteral("Not saved: ") + places.join(QLatin1Char('\n'));
-    if (!reasons.isEmpty()) explanation << reasons.join(QLatin1Char('\n'));
-    if (full) explanation << kFullWhatToDo;
-    explanation << (texts.isEmpty() ? QStringList{kTryAgain, kDiscard}
-                                    : QStringList{kTryAgain, kCopy, kDiscard})
-                       .join(QLatin1Char(' '));
-    MessageDialog question;
-    question.icon = MessageDialog::Icon::Caution;
-    question.Message = kNotSaved;
-    question.Explanation = explanation.join(QStringLiteral("\n\n"));
-    question.ActionButton.Caption = QStringLiteral("Try Again");
-    question.AlternateActionButton = {QStringLiteral("Discard"), false, true};
-    if (!texts.isEmpty()) question.CancelButton = {QStringLiteral("Copy"), false, true};
-    const DialogButton* answer = question.ShowModal();
-    // A signal to end came while the question stood: taken as unanswered.
-    if (Dialogs::ending()) continue;
-    if (answer == &question.AlternateActionButton) {
-      for (const QPointer<PendingSave>& save : std::as_const(failing))
-        if (save) save->discard();
-      return;
-    }
-    if (answer == &question.CancelButton) {
-      QGuiApplication::clipboard()->setText(texts.join(QStringLiteral("\n\n")));
-      said = kCopied;
-    } else {
-      said = kFailedAgain;
-    }
-    saves = failing;
-  }
+    if (control && m_typed.contains(control.data())) typed << control.data();
+  return typed;
 }
 
 bool PendingSave::lies(const QObject* within) const {
@@ -389,6 +233,13 @@ bool PendingSave::lies(const QObject* within) const {
   for (const QObject* o = parent(); o; o = o->parent())
     if (o == within) return true;
   return false;
+}
+
+QList<PendingSave*> PendingSave::pending(const QObject* within) {
+  QList<PendingSave*> saves;
+  for (PendingSave* save : std::as_const(g_all))
+    if (save->isPending() && save->lies(within)) saves << save;
+  return saves;
 }
 
 bool PendingSave::flushAll(const QObject* within) {
@@ -424,13 +275,6 @@ bool PendingSave::anyPending() {
   for (const QPointer<PendingSave>& save : alive())
     if (save && save->isPending()) return true;
   return false;
-}
-
-void PendingSave::settleAll(const QObject* within) {
-  QList<QPointer<PendingSave>> saves;
-  for (const QPointer<PendingSave>& save : alive())
-    if (save && save->lies(within)) saves << save;
-  settleSaves(saves);
 }
 
 void PendingSave::discardAll(const QObject* within) {

@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace SB = SignpostBoard;
@@ -242,10 +243,18 @@ bool ctCardboard::lbSPJ_CellPressed(int row, int column, int /*x*/, int /*y*/) {
   // The act cards ask for help as they load, one request after another; while the hold
   // lives the help panel shows only the last of them.
   const ctHelp::Hold help;
-  emit ThroughlineBinding();
   const qint64 id = label->data(Qt::UserRole).toLongLong();
-  for (ctCardboardDetails* c : mcards) c->setTblID(id);
-  for (ctCardboardDetails* c : mcards) c->setIdTL(row + 1);
+  // The row the cards show already is not loaded again: what is typed in them stays theirs,
+  // and goes on being typed, without anything written first or asked. Cards locked after a
+  // failure whose cause lasts load it again, which writes what they hold and unlocks them.
+  const bool shown = std::all_of(mcards.begin(), mcards.end(), [id, row](const auto* c) {
+    return c->isBound() && !c->isSaveLocked() && c->tblID() == id && c->idTL() == row + 1;
+  });
+  if (!shown) {
+    emit ThroughlineBinding();
+    for (ctCardboardDetails* c : mcards) c->setTblID(id);
+    for (ctCardboardDetails* c : mcards) c->setIdTL(row + 1);
+  }
   const int page = SB::actPageForColumn(column);
   mtpSPJO->setCurrentIndex(page);
   mlblTL->setText(QStringLiteral("Throughline: ") + SB::longName(row));

@@ -10,6 +10,7 @@
 #include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/PagePopover.h"
 #include "gui/controls/PendingSave.h"
+#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/Widgets.h"
@@ -274,7 +275,7 @@ void ctCardboardDetails::setTblID(qint64 value) {
 
 void ctCardboardDetails::emptyCard() {
   // Typing not written yet goes in before the card lets go of its texts.
-  PendingSave::settleAll(this);
+  SaveQuestion::settle(this);
   PerformInsertUpdate = false;
   mbound = false;
   m_saveLock.unlock();
@@ -368,7 +369,7 @@ void ctCardboardDetails::clearInnerPerspective() {
 
 void ctCardboardDetails::DisplayDataSPJ() {
   // Typing not written yet goes in before the stored texts are shown.
-  PendingSave::settleAll(this);
+  SaveQuestion::settle(this);
   PerformInsertUpdate = false;
   m_saveLock.unlock();
   // Nothing of the throughline shown before stays: an act without a signpost shows no inner
@@ -540,10 +541,12 @@ void ctCardboardDetails::InsertUpdateData(const QString& controlName, QWidget* c
   if (column.isEmpty()) return;
   const int listColumn = SD::listColumnFor(controlName, act);
   if (listColumn > 0) emit UpdateData(TextAreas::plainText(control), midTL, listColumn);
+  // The same cell may be typed on the weaving page too: the last typing goes in.
+  const QString cell = target.row > 0 ? SD::cellKey(target.row, column) : QString();
   // The text is read when it is written: a long note is not copied at every key.
-  pending->changed([this, target, column, control] {
-    return writeColumn(target, column, TextAreas::plainText(control));
-  });
+  pending->changed([this, target, column,
+                    control] { return writeColumn(target, column, TextAreas::plainText(control)); },
+                   control, cell);
 }
 
 bool ctCardboardDetails::writeColumn(Target target, const QString& column, const QVariant& value) {

@@ -43,6 +43,10 @@ public:
 
   // True while the card writes: loaded for a throughline and not being filled or emptied.
   bool savesEnabled() const { return PerformInsertUpdate && mbound; }
+  // Whether the card shows a throughline's texts (a load for one bound it), and whether a
+  // failure whose cause lasts has locked them (the next load unlocks them).
+  bool isBound() const { return mbound; }
+  bool isSaveLocked() const { return m_saveLock.isLocked(); }
 
   // The signposts of the throughline on show per act (1 to 4, 0 for none) and its stored
   // inner-perspective domain row; shared by the four cards.

@@ -8,6 +8,7 @@
 #include "core/model/Narvex.h"
 #include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
+#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/TextAreas.h"
 
 #include <QCheckBox>
@@ -71,7 +72,7 @@ void ctGenre::ClearFields() {
   cbMainGenre->setChecked(false);
   // Another project's notes must not stay on screen; emptying them stores nothing, after
   // typing not written yet has gone in.
-  PendingSave::settleAll(this);
+  SaveQuestion::settle(this);
   m_saveLock.unlock();
   const QSignalBlocker quiet(taGenreNotes);
   TextAreas::setPlainText(taGenreNotes, QString());

@@ -11,6 +11,7 @@
 #include "gui/controls/PageScroll.h"
 #include "gui/controls/PendingSave.h"
 #include "gui/controls/ReturnKeyFilter.h"
+#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/ScreenFit.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/Widgets.h"
@@ -459,7 +460,7 @@ void wStart::closeEvent(QCloseEvent* event) {
     return;
   }
   m_closing = true;
-  PendingSave::settleAll();
+  SaveQuestion::settle();
   m_closing = false;
   Event_Closing();
   QMainWindow::closeEvent(event);

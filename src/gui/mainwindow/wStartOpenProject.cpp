@@ -2,7 +2,7 @@
 #include "gui/mainwindow/wStart.h"
 
 #include "gui/controls/Page.h"
-#include "gui/controls/PendingSave.h"
+#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/ctHelp.h"
 
 #include "core/app/Busy.h"
@@ -21,7 +21,7 @@ void wStart::openingStep() const {
 
 void wStart::ClearFields(bool forOpen) {
   // Typing not written yet goes into the project it was made for before the pages empty.
-  PendingSave::settleAll();
+  SaveQuestion::settle();
   // The panels below send their help as they reset; only the last page stays, so only
   // that one is loaded.
   ctHelp::Hold help(ctHTML);

@@ -11,6 +11,7 @@
 #include "gui/controls/NarrativeBinding.h"
 #include "gui/controls/PendingSave.h"
 #include "gui/controls/Popover.h"
+#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/Widgets.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
@@ -167,7 +168,7 @@ void ctPOP::connectHandlers() {
   m_saveLock.setControls({cbReaderExperience, rgIICategory, rgIIAppearance, taAlternateWorld,
                           txtIncitingIncident, taAntagonism});
   m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
-  m_protocol.settle = [this] { PendingSave::settleAll(this); };
+  m_protocol.settle = [this] { SaveQuestion::settle(this); };
   m_protocol.flush = [this] { return PendingSave::flushAll(this); };
   const auto save = [this](auto* control) { return NarrativeBinding::saver(m_protocol, control); };
   connect(cbReaderExperience, &QComboBox::currentIndexChanged, this, save(cbReaderExperience));

@@ -7,6 +7,7 @@
 #include "gui/controls/NarrativeBinding.h"
 #include "gui/controls/PendingSave.h"
 #include "gui/controls/Popover.h"
+#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/Widgets.h"
@@ -35,7 +36,7 @@ ctPOV::ctPOV(QWidget* parent) : QWidget(parent) {
   buildLayout();
   m_saveLock.setControls({rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience, taPOVNotes});
   m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
-  m_protocol.settle = [this] { PendingSave::settleAll(this); };
+  m_protocol.settle = [this] { SaveQuestion::settle(this); };
   m_protocol.flush = [this] { return PendingSave::flushAll(this); };
   for (dbDesktopRadioGroup* group : {rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience})
     connect(group, &RadioGroup::SelectionChanged, this, NarrativeBinding::saver(m_protocol, group));

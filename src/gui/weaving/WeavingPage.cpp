@@ -3,6 +3,7 @@
 #include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/PendingSave.h"
 #include "gui/controls/SaveLock.h"
+#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxGroupBox.h"
@@ -11,6 +12,7 @@
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
+#include "core/encoding/StoryDevelopment.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
 #include "core/weaving/WeavingStore.h"
@@ -109,8 +111,21 @@ void WeavingPage::setWriteGuard(bool* guard) {
 void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& headlineColumn,
                                         const QString& notesColumn, qint64 rowId,
                                         qint64 throughline, qint64 card, qint64 cell) {
+  // The card shown already, from the same place (its deck, or its cell of the board), is not
+  // loaded again: what is typed in its fields stays there, and goes on being typed, without
+  // anything written first or asked. Fields locked after a failure whose cause lasts load it
+  // again, which writes what they hold and unlocks them.
+  const QVariantList& shown = gbWeavingInfo->arrID;
+  if (!ReadOnlyLook::isSet(whatNotes) && shown.size() > kNotesColumn &&
+      shown.at(kRowId).toLongLong() == rowId &&
+      shown.at(kThroughline).toLongLong() == throughline &&
+      shown.at(kCardIndex).toLongLong() == card &&
+      shown.at(kHeadlineColumn).toString() == headlineColumn &&
+      shown.at(kNotesColumn).toString() == notesColumn &&
+      (shown.size() > kCell ? shown.at(kCell).toLongLong() : -1) == cell)
+    return;
   // Typing not written yet goes into the card it was made for.
-  PendingSave::settleAll(gbWeavingInfo);
+  SaveQuestion::settle(gbWeavingInfo);
   btnAction->setText(kAdd);
   *m_updateFld = false;
   QVariantList held;
@@ -171,12 +186,17 @@ void WeavingPage::WeavingUpdateFld(QWidget* control) {
   const QString column = held.at(headline ? kHeadlineColumn : kNotesColumn).toString();
   // Written only into the card's own column of a row of the story open now, once typing
   // pauses; the text is read then, so that a long note is not copied at every key.
+  const Weaving::Card card = heldCard(held);
+  // The same cell may be typed on an act card too: the last typing goes in.
+  const QString cell = StoryDevelopment::cellKey(card.rowId, column);
   (headline ? m_headlineSave : m_notesSave)
-      ->changed([control, column, project = openProjectId(), card = heldCard(held)] {
-        return Globals::db && WeavingStore::writeCardText(*Globals::db, project, card, column,
-                                                          TextAreas::plainText(control))
-                                  .ok();
-      });
+      ->changed(
+          [control, column, project = openProjectId(), card] {
+            return Globals::db && WeavingStore::writeCardText(*Globals::db, project, card, column,
+                                                              TextAreas::plainText(control))
+                                      .ok();
+          },
+          control, cell);
 }
 
 void WeavingPage::btnAction_Pressed() {
@@ -236,7 +256,7 @@ QList<int> WeavingPage::unencodedBlockingDecks(qint64 throughline) const {
 
 void WeavingPage::ClearInfo() {
   // Typing not written yet goes in before the fields let go of it.
-  PendingSave::settleAll(gbWeavingInfo);
+  SaveQuestion::settle(gbWeavingInfo);
   *m_updateFld = false;
   gbWeavingInfo->setTitle(kInformation);
   TextAreas::setPlainText(whatHeadline, QString());

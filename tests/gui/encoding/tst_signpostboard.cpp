@@ -311,9 +311,9 @@ void TestSignpostBoardPanel::unsetChoiceHoldsTheTab() {
   QCOMPARE(tabs->currentIndex(), 1);
   QCOMPARE(messages.messages().size(), 1);
 
-  // A list press reloads the cards: the choices are dropped without a message.
+  // A press on another row reloads the cards: the choices are dropped without a message.
   messages.clear();
-  press(1, 1);
+  press(0, 1);
   QCOMPARE(tabs->currentIndex(), 0);
   QVERIFY(messages.messages().isEmpty());
   for (int act = 0; act < 4; ++act) QVERIFY(!m_board->card(act)->btnSetPSR()->isEnabled());

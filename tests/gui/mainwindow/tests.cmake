@@ -4,3 +4,4 @@ narvex_on_x11(gui/mainwindow/tst_wstartquit)
 # Every cause of a failed write over every panel, with the report's and the page changes' rows:
 # more than the default time under the sanitizers.
 set_tests_properties(gui/mainwindow/tst_panelwrites PROPERTIES TIMEOUT 900)
+narvex_on_x11(gui/mainwindow/tst_pendingquestion)

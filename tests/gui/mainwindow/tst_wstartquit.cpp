@@ -211,6 +211,7 @@ private slots:
   void quitWhileAWriteFails_data();
   void quitWhileAWriteFails();
   void questionStandsOverTheWindow();
+  void questionGoesOnceTheLockEnds();
   void firstEndIsNeverDropped_data();
   void firstEndIsNeverDropped();
   void endingWaitsForAPassingLock_data();
@@ -518,6 +519,35 @@ void TestWStartQuit::questionStandsOverTheWindow() {
   QTRY_VERIFY(!window);
   QCOMPARE(storedNotes(path), QString());
   QCOMPARE(QGuiApplication::clipboard()->text(), kTyped);
+}
+
+// The question of a quit stands while another program holds the lock; once the lock ends and
+// the typing is stored while it stands, the box closes by itself, unanswered, and the quit
+// goes on: the run ends with the typing stored.
+void TestWStartQuit::questionGoesOnceTheLockEnds() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("goes.db"));
+  Db other;
+  QPointer<wStart> window;
+  QPointer<QPlainTextEdit> notes;
+  openAndTypeWhileWritesFail(path, Cause::HeldLock, other, window, notes);
+  if (QTest::currentTestFailed()) return;
+
+  // The lock ends while the question stands.
+  ModalHelper::Unanswered seen;
+  ModalHelper::expectToGo(
+      seen, [&](QWidget*) { QVERIFY(letWritesPass(path, Cause::HeldLock, other)); },
+      QStringLiteral("Discard"));
+  QTimer::singleShot(0, window, [] { MainMenuBar::instance()->FileQuit->trigger(); });
+  const int status = runUntilTheEnd();
+
+  QCOMPARE(seen.text, kQuestion);
+  QVERIFY(!seen.answered);
+  QCOMPARE(status, 0);
+  QTRY_VERIFY(!seen.box);
+  QTRY_VERIFY(!window);
+  QCOMPARE(storedNotes(path), kTyped);
+  QCOMPARE(PendingSave::notice(), QString());
 }
 
 void TestWStartQuit::firstEndIsNeverDropped_data() {
