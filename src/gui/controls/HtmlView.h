@@ -1,12 +1,11 @@
 #pragma once
 
+#include "gui/controls/PagePrint.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 
-#include <functional>
-
 class QPagedPaintDevice;
-class QPrinter;
 class QTimer;
 
 // The application's web view. It shows a generated page through a new file of the run's
@@ -54,25 +53,15 @@ public:
   // The file of the page shown last.
   QString pageFile() const { return m_pageUrl.toLocalFile(); }
 
-  // Printing says at most this many milliseconds apart how far it got (see core/app/Busy.h).
-  static constexpr int kPrintStepMs = 50;
-
-  // Prints the document (to a printer or a PDF writer): from the first to the last page of
-  // the device's range, else all of them.
+  // The page it shows printed (see gui/controls/PagePrint.h): on the device; on the
+  // printer, after the print dialog when showDialog is set (false when it is cancelled or
+  // the printer fails); into a PDF file (false when it cannot be written).
   void printPage(QPagedPaintDevice* device) const;
-  // Prints the page it shows on the printer, after the print dialog when showDialog is
-  // set, showing the busy display (gui/controls/BusyWork) with the page it prints. False when
-  // the dialog is cancelled or the printer fails. name is the document's
-  // name for the print job and for the file a PDF printer proposes (made fit for a file
-  // name); when empty, the page's title.
   bool print(bool showDialog, const QString& name = {});
-  // Prints the page it shows into a PDF file (A4), as print does. False when the file cannot
-  // be written.
   bool printToPdf(const QString& path);
 
-  // What asks the user to set up the printer: true to print. The default is the
-  // platform's print dialog; tests install their own. An empty hook restores the default.
-  using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
+  // What asks the user to set up the printer (see PagePrint::setDialog).
+  using PrintDialog = PagePrint::Dialog;
   static void setPrintDialog(PrintDialog dialog);
 
   QVariant loadResource(int type, const QUrl& name) override;
