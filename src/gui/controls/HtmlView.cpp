@@ -2,8 +2,8 @@
 
 #include "core/app/AppPaths.h"
 #include "core/app/WebLinks.h"
+#include "core/pages/PageDocument.h"
 #include "core/pages/PageFiles.h"
-#include "core/text/Paragraphs.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -18,77 +18,13 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 bool isInside(const QString& path, const QString& folder) {
   const QString dir = QFileInfo(folder).canonicalFilePath();
   const QString file = QFileInfo(path).canonicalFilePath();
   return !dir.isEmpty() && !file.isEmpty() && file.startsWith(dir + QLatin1Char('/'));
-}
-
-// Where the piece of a paragraph's text that starts at from ends: before its
-// HtmlView::kParagraphLines-th line end, else within HtmlView::kLongestParagraph characters after
-// a line end or a blank where there is one, else between two characters as the reader sees
-// them; at the text's end when that is near.
-qsizetype pieceEnd(QStringView text, qsizetype from) {
-  constexpr qsizetype most = HtmlView::kLongestParagraph;
-  const QStringView piece = text.sliced(from, std::min(text.size() - from, most));
-  qsizetype lines = 0;
-  for (qsizetype i = 0; i < piece.size(); ++i) {
-    if (piece[i] == QChar::LineSeparator && ++lines == HtmlView::kParagraphLines) return from + i;
-  }
-  if (text.size() - from <= most) return text.size();
-  if (const qsizetype at = piece.lastIndexOf(QChar(QChar::LineSeparator)); at > 0) return from + at;
-  if (const qsizetype at = piece.lastIndexOf(QLatin1Char(' ')); at >= 0) return from + at + 1;
-  const qsizetype whole = Paragraphs::wholeCharacters(text.sliced(from), most);
-  return from + (whole > 0 ? whole : most);
-}
-
-// Parts every paragraph of the document that is longer than HtmlView::kLongestParagraph
-// characters, or holds HtmlView::kParagraphLines line ends or more, into paragraphs within
-// both that follow one another without room between them. A line end where a paragraph is
-// parted goes; list items are left whole.
-void splitLongParagraphs(QTextDocument& document) {
-  QTextCursor cursor(&document);
-  cursor.beginEditBlock();
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    const QString text = block.text();
-    if (block.textList() || pieceEnd(text, 0) == text.size()) continue;
-    QList<qsizetype> ends;
-    for (qsizetype from = 0; from < text.size();) {
-      const qsizetype end = pieceEnd(text, from);
-      if (end == text.size()) break;
-      ends << end;
-      from = text.at(end) == QChar::LineSeparator ? end + 1 : end;
-    }
-    // Parted from the last piece to the first, so that the places before stay where they are.
-    // A line end goes as a selection of its own: deleting it as a character has the toolkit
-    // look for the next place a cursor may stand, which analyses the whole paragraph, still
-    // unparted, anew for every line end (a 2 MB note in lines took a quarter of a minute).
-    const int first = block.blockNumber();
-    const int position = block.position();
-    for (auto end = ends.crbegin(); end != ends.crend(); ++end) {
-      cursor.setPosition(position + int(*end));
-      if (text.at(*end) == QChar::LineSeparator) {
-        cursor.setPosition(position + int(*end) + 1, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-      }
-      cursor.insertBlock();
-    }
-    const int last = first + int(ends.size());
-    for (int n = first; n <= last; ++n) {
-      block = document.findBlockByNumber(n);
-      QTextBlockFormat format = block.blockFormat();
-      if (n > first) {
-        format.setTopMargin(0);
-        format.setTextIndent(0);
-      }
-      if (n < last) format.setBottomMargin(0);
-      cursor.setPosition(block.position());
-      cursor.setBlockFormat(format);
-    }
-  }
-  cursor.endEditBlock();
 }
 
 }  // namespace
@@ -196,12 +132,15 @@ QString HtmlView::showPage(const QString& page) {
   const QString path = PageFiles::write(page);
   if (path.isEmpty()) {
     m_pageUrl.clear();
-    setHtml(page);
+    m_cut = PageCut(page);
+    setHtml(m_cut.html());
+    fillIn();
   } else {
     m_pageUrl = QUrl::fromLocalFile(path);
+    // The page in hand is the file's.
+    m_cut = PageCut(page);
     setSource(m_pageUrl, QTextDocument::HtmlResource);
   }
-  splitLongParagraphs(*shown);
   // A page laid out at the width of the one before and then found to need the scroll bar
   // the other did not (or the reverse) is laid out once more at the new width. When the
   // foretelling says so, the bar is put in place first, which lays the page out at its width
@@ -217,6 +156,23 @@ QString HtmlView::showPage(const QString& page) {
   }
   if (shown->pageSize().isNull()) shown->setPageSize(size);
   return path;
+}
+
+void HtmlView::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+  QTextBrowser::doSetSource(name, type);
+  fillIn();
+}
+
+void HtmlView::fillIn() {
+  const PageCut cut = std::exchange(m_cut, PageCut());
+  // Markers the toolkit did not keep as they were (it drops what stands where no text
+  // may) leave the page to be read whole.
+  if (!PageDocument::fill(*document(), cut)) {
+    setHtml(cut.page());
+    PageDocument::partLongParagraphs(*document());
+  }
+  // The page's length is known only now.
+  keepShaped(0, document()->characterCount());
 }
 
 void HtmlView::printPage(QPagedPaintDevice* device) const {
@@ -239,9 +195,13 @@ QVariant HtmlView::loadResource(int type, const QUrl& name) {
   const QVariant blocked = QVariant(QByteArray());
   if (type == QTextDocument::HtmlResource) {
     if (m_pageUrl.isEmpty() || name.adjusted(QUrl::RemoveFragment) != m_pageUrl) return blocked;
-    QFile file(m_pageUrl.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly)) return blocked;
-    return QString::fromUtf8(file.readAll());
+    // Read with its long texts cut out; doSetSource puts them in.
+    if (m_cut.page().isNull()) {
+      QFile file(m_pageUrl.toLocalFile());
+      if (!file.open(QIODevice::ReadOnly)) return blocked;
+      m_cut = PageCut(QString::fromUtf8(file.readAll()));
+    }
+    return m_cut.html();
   }
   if (type == QTextDocument::ImageResource) {
     // Relative image names are resolved against the page's folder; they name files of

@@ -2,6 +2,9 @@
 
 #include "gui/controls/PagePrint.h"
 
+#include "core/pages/PageCut.h"
+#include "core/pages/PageDocument.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -28,14 +31,10 @@ public:
   // much narrower than the view, so that the next steps of the drag find it fitting.
   static constexpr int kDragRoom = 64;
 
-  // The toolkit lays a paragraph out whole, in a time that grows faster than its length:
-  // a note of a million characters froze the window for a second, and printing it took a
-  // quarter of a minute. A page is shown, and so printed, with every paragraph longer than
-  // this many characters, or holding this many line ends, parted into paragraphs within
-  // both that follow one another without room between them: at a line end or a blank
-  // where there is one (see showPage).
-  static constexpr qsizetype kLongestParagraph = 10000;
-  static constexpr qsizetype kParagraphLines = 200;
+  // A page is shown, and so printed, with its long paragraphs parted (see
+  // core/pages/PageDocument.h).
+  static constexpr qsizetype kLongestParagraph = PageDocument::kLongestParagraph;
+  static constexpr qsizetype kParagraphLines = PageDocument::kParagraphLines;
 
   // The toolkit lays out the part of a page in view at once and the rest on later turns of
   // the event loop, in steps that double up to 200,000 characters: in text with many emoji,
@@ -46,7 +45,8 @@ public:
 
   explicit HtmlView(QWidget* parent = nullptr);
 
-  // Shows a complete page through a new file (Show page), its long paragraphs parted (see
+  // Shows a complete page through a new file (Show page), its long texts put in as
+  // characters (see core/pages/PageCut.h) and its long paragraphs parted (see
   // kLongestParagraph). Returns the file's path, or empty when no file could be written
   // (the page is then shown from memory).
   QString showPage(const QString& page);
@@ -67,12 +67,15 @@ public:
   QVariant loadResource(int type, const QUrl& name) override;
 
 protected:
+  void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
 private:
   void linkClicked(const QUrl& url);
+  // Puts the long texts cut out of the page just read into the document.
+  void fillIn();
   // Lets the paragraphs from..from + length keep their shapes, or not (see kKeptShapedUpTo).
   void keepShaped(int from, int length);
   // Wraps the text to the view's width, when a drag left it wrapped to another.
@@ -81,6 +84,8 @@ private:
   // kLayoutTurnMs have passed. False when it found none left.
   bool layOutMore();
   QUrl m_pageUrl;
+  // The page read last, until its texts are in.
+  PageCut m_cut;
   // The height of the part of the page laid out so far, in pixels.
   qreal m_laidOutHeight = 0;
   // Of the page shown before: its height in pixels over its characters.
