@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -40,6 +41,16 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
   connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::linkClicked);
   connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
           [this](const QSizeF& laidOut) { m_laidOutHeight = laidOut.height(); });
+  // The scroll bar taken to its end, by a drag or otherwise, shows the end of the page,
+  // however much of it is still to be laid out; any other move leaves that.
+  const auto laidOut = [this] { return document()->lastBlock().layout()->lineCount() > 0; };
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this, laidOut](int action) {
+    m_toTheEnd = action == QAbstractSlider::SliderToMaximum && !laidOut();
+  });
+  connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this, laidOut] {
+    const QScrollBar* bar = verticalScrollBar();
+    m_toTheEnd = bar->value() == bar->maximum() && !laidOut();
+  });
   connect(document(), &QTextDocument::contentsChange, this,
           [this](int from, int, int added) { keepShaped(from, added); });
   document()->documentLayout()->installEventFilter(this);
@@ -49,9 +60,48 @@ bool HtmlView::eventFilter(QObject* watched, QEvent* event) {
   // The layout's timers are its turns: the next step of laying out and the news of the
   // size laid out. While paragraphs are left, a turn lays out some of them instead, and the
   // timers come back for the next; the size is told once all are laid out.
-  if (event->type() == QEvent::Timer && watched == document()->documentLayout() && layOutMore())
+  if (event->type() == QEvent::Timer && watched == document()->documentLayout() && layOutMore()) {
+    if (m_toTheEnd) showTheEnd();
     return true;
+  }
   return QTextBrowser::eventFilter(watched, event);
+}
+
+void HtmlView::selectAll() {
+  // Selecting moves the cursor to the end, and a cursor moved asks for the place on the
+  // screen of where it stands, which laid out the whole page at once (five seconds for a
+  // 2 MB note). Within an edit block that place is left to be found when it is needed.
+  QTextCursor editing(document());
+  editing.beginEditBlock();
+  QTextBrowser::selectAll();
+  editing.endEditBlock();
+}
+
+void HtmlView::keyPressEvent(QKeyEvent* event) {
+  if (event == QKeySequence::SelectAll) {
+    selectAll();
+    event->accept();
+    return;
+  }
+  // The start and the end of the page, as Home and End reach them.
+  if (event == QKeySequence::MoveToStartOfDocument || event == QKeySequence::MoveToEndOfDocument) {
+    verticalScrollBar()->triggerAction(event == QKeySequence::MoveToEndOfDocument
+                                           ? QAbstractSlider::SliderToMaximum
+                                           : QAbstractSlider::SliderToMinimum);
+    event->accept();
+    return;
+  }
+  QTextBrowser::keyPressEvent(event);
+}
+
+void HtmlView::showTheEnd() {
+  // The size laid out so far is told after each turn, so that the scroll bar reaches as far
+  // as the page is laid out, and its end is shown, until the whole page is.
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  emit layout->documentSizeChanged(layout->documentSize());
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(bar->maximum());
+  if (document()->lastBlock().layout()->lineCount() > 0) m_toTheEnd = false;
 }
 
 bool HtmlView::layOutMore() {
@@ -124,6 +174,7 @@ QString HtmlView::showPage(const QString& page) {
   // the rest on the next turns of the event loop, as for a document shown the first time.
   QTextDocument* shown = document();
   const QSizeF size = shown->pageSize();
+  m_toTheEnd = false;
   // The height per character of the page shown so far foretells whether the new one needs
   // the scroll bar.
   if (!size.isNull() && shown->characterCount() > 1)

@@ -66,10 +66,16 @@ public:
 
   QVariant loadResource(int type, const QUrl& name) override;
 
+public slots:
+  // Selects the whole page, also while it is still being laid out, without waiting for the
+  // layout (the Edit menu and Ctrl+A come here).
+  void selectAll();
+
 protected:
   void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -83,6 +89,8 @@ private:
   // Lays out the paragraphs the layout has not reached yet, in their order, until
   // kLayoutTurnMs have passed. False when it found none left.
   bool layOutMore();
+  // Shows the end of the part laid out, and so the page's end once it is (see m_toTheEnd).
+  void showTheEnd();
   QUrl m_pageUrl;
   // The page read last, until its texts are in.
   PageCut m_cut;
@@ -92,6 +100,9 @@ private:
   qreal m_heightPerCharacter = 0;
   // Runs from a change of the view's width until the changes pause (kRewrapPauseMs).
   QTimer* m_rewrapTimer = nullptr;
+  // True from the scroll bar taken to its end, or Ctrl+End, until the page is laid out to
+  // its end or the view is scrolled elsewhere: each turn of the layout shows the end.
+  bool m_toTheEnd = false;
   // True while the view's own resize in a drag is being handled.
   bool m_dragging = false;
 };
