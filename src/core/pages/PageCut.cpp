@@ -59,8 +59,8 @@ qint64 entity(QStringView html, qsizetype at, qsizetype& length) {
   if (name == u"#") return 0;
   length = end + 1 - at;
   static const std::pair<QLatin1StringView, char16_t> named[] = {
-      {QLatin1StringView("lt"), u'<'},     {QLatin1StringView("gt"), u'>'},
-      {QLatin1StringView("amp"), u'&'},    {QLatin1StringView("quot"), u'"'},
+      {QLatin1StringView("lt"), u'<'},    {QLatin1StringView("gt"), u'>'},
+      {QLatin1StringView("amp"), u'&'},   {QLatin1StringView("quot"), u'"'},
       {QLatin1StringView("apos"), u'\''}, {QLatin1StringView("nbsp"), QChar::Nbsp}};
   for (const auto& [word, c] : named)
     if (name == word) return c;
