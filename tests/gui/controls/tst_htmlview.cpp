@@ -1,4 +1,5 @@
 #include "support/ProcessState.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 #include "support/UrlRecorder.h"
 
@@ -477,6 +478,7 @@ void TestHtmlView::selectAllWhileLaidOut() {
   QCOMPARE(selected.selectionEnd(), shown->characterCount() - 1);
   // Nothing was laid out for it.
   QCOMPARE(shown->lastBlock().layout()->lineCount(), 0);
+  Shots::take(&view, QStringLiteral("htmlview-select-all"));
   if (byMenu) {
     bar->updateEditActions();
     bar->EditCopy->trigger();
@@ -529,6 +531,10 @@ void TestHtmlView::endReached() {
   const int height = qRound(shown->documentLayout()->documentSize().height());
   QTRY_COMPARE(bar->maximum(), height - view.viewport()->height());
   QTRY_COMPARE(bar->value(), bar->maximum());
+  Shots::take(&view,
+              QStringLiteral("htmlview-end-") + QString::fromLatin1(QTest::currentDataTag())
+                                                    .replace(QLatin1Char(' '), QLatin1Char('-'))
+                                                    .remove(QLatin1Char(',')));
   // Ctrl+Home goes back to the start.
   QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
   QCOMPARE(bar->value(), 0);
