@@ -18,6 +18,14 @@ bool isBlank(char32_t c) {
   return QChar::isSpace(c) && c != QChar::Nbsp && c != QChar::ParagraphSeparator;
 }
 
+// A character that stands in the HTML as it is shown: no markup, blank or end of a
+// paragraph or a frame.
+bool isPlain(QChar c) {
+  const char16_t u = c.unicode();
+  return u != u'<' && u != u'&' && u != 0 && u != QChar::ParagraphSeparator && u != 0xFDD0 &&
+         u != 0xFDD1 && !isBlank(u);
+}
+
 // The length of the tag or comment that starts at at ("<"), through its ">"; 0 when it does
 // not end.
 qsizetype tagLength(QStringView html, qsizetype at) {
@@ -86,6 +94,17 @@ bool readRun(QStringView html, QString& text, qsizetype& end) {
   qsizetype shownLength = 0;
   end = 0;
   for (qsizetype at = 0; at < html.size();) {
+    // A stretch of characters shown as they stand goes in at once.
+    qsizetype plain = at;
+    while (plain < html.size() && isPlain(html[plain])) ++plain;
+    if (plain > at) {
+      text += html.sliced(at, plain - at);
+      at = plain;
+      last = AfterShown;
+      shownLength = text.size();
+      end = at;
+      continue;
+    }
     const QChar c = html[at];
     qsizetype length = 1;
     char32_t shown = c.unicode();
@@ -106,8 +125,10 @@ bool readRun(QStringView html, QString& text, qsizetype& end) {
       return false;
     at += length;
     if (isBlank(shown)) {
-      if (last == AfterShown) text += QLatin1Char(' ');
-      if (last == AfterShown) last = AfterBlank;
+      if (last == AfterShown) {
+        text += QLatin1Char(' ');
+        last = AfterBlank;
+      }
       continue;
     }
     if (QChar::requiresSurrogates(shown)) {
