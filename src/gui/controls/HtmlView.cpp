@@ -180,16 +180,15 @@ QString HtmlView::showPage(const QString& page) {
   if (!size.isNull() && shown->characterCount() > 1)
     m_heightPerCharacter = m_laidOutHeight / shown->characterCount();
   shown->setPageSize(QSizeF(0, 0));
+  // The page in hand, which is the file's, is read with its long texts cut out.
+  m_cut = PageCut(page);
   const QString path = PageFiles::write(page);
   if (path.isEmpty()) {
     m_pageUrl.clear();
-    m_cut = PageCut(page);
     setHtml(m_cut.html());
     fillIn();
   } else {
     m_pageUrl = QUrl::fromLocalFile(path);
-    // The page in hand is the file's.
-    m_cut = PageCut(page);
     setSource(m_pageUrl, QTextDocument::HtmlResource);
   }
   // A page laid out at the width of the one before and then found to need the scroll bar
