@@ -16,7 +16,11 @@
 // PDF file with a note of 1,000,000 such characters, with the longest wait for a paint
 // meanwhile (goals: at most five seconds, and 250 ms); and, in a fresh process of this
 // program, the main window's Print ... with the 2 MB note in lines until the print dialog is
-// shown (goal: at most a second).
+// shown (goal: at most a second). Between them, Select All in the Details of the 2 MB note in
+// lines while the view lays it out, until the selection is painted (goal: at most a second),
+// and the Details of the project whose long texts hold as much as an import takes (as the
+// projects benchmark builds it), until shown (goal: at most a second) and with the longest
+// time a paint of the window waited from the click until it is laid out whole (goal: 250 ms).
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -28,6 +32,7 @@
 #include "core/app/EncDecDB.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
+#include "core/model/NarvexImport.h"
 #include "core/pages/PageNavigation.h"
 #include "core/report/NarvexReport.h"
 #include "gui/app/App.h"
@@ -43,6 +48,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -53,6 +59,8 @@
 #include <QTextLayout>
 #include <QTextStream>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 double ms(qint64 ns) { return double(ns) / 1e6; }
@@ -96,6 +104,12 @@ qint64 timed(F&& f) {
 
 constexpr qsizetype kOneLineLength = 1000000;
 constexpr int kRuns = 3;
+// The long text fields of a project, as the projects benchmark counts them: the story data's
+// three areas, the premise, the three notes and the genre notes; four notes of each of eight
+// characters; seven notes of each throughline's development; six texts of the narrative space.
+constexpr int kLongTextFields = 8 + 8 * 4 + 4 * 7 + 6;
+// The longest wait for a report to be laid out whole.
+constexpr qint64 kLaidOutMs = 300000;
 
 // The project's title and its eight character names hold the value.
 bool fillOneLineValues(Db& db, Narvex& nx, const QString& value) {
@@ -115,11 +129,9 @@ bool fillOneLineValues(Db& db, Narvex& nx, const QString& value) {
 // the writer waits for as well.
 qint64 showDetails(ReportPage& page) {
   page.rgNX->setSelectedIndex(0);
-  page.rgNX_SelectionChanged(0);
   QCoreApplication::processEvents();
   return timed([&page] {
     page.rgNX->setSelectedIndex(1);
-    page.rgNX_SelectionChanged(1);
     QCoreApplication::processEvents();
     QTextDocument* document = page.nxHTML->document();
     document->documentLayout()->blockBoundingRect(document->lastBlock());
@@ -181,6 +193,40 @@ private:
   bool m_waiting = false;
   qint64 m_longest = 0;
 };
+
+// The Narvex page switched from Overview to Details as the writer does it, in runs: until
+// the view is painted first, until the report is laid out whole while the event loop runs,
+// and the longest time a paint of the window waited meanwhile (from the click on, when
+// fromClick is set, else from the first paint on).
+struct ShownAsWriter {
+  BenchFigures::Samples firstPaint;
+  BenchFigures::Samples laidOut;
+  BenchFigures::Samples gaps;
+};
+ShownAsWriter showAsWriter(ReportPage& page, QWidget& window, bool fromClick) {
+  ShownAsWriter shown;
+  for (int i = 0; i < kRuns; ++i) {
+    page.rgNX->setSelectedIndex(0);
+    QCoreApplication::processEvents();
+    BenchWidgets::PaintCounter painted;
+    page.nxHTML->viewport()->installEventFilter(&painted);
+    std::optional<PaintGaps> watch;
+    if (fromClick) watch.emplace(&window);
+    QElapsedTimer clicked;
+    clicked.start();
+    page.rgNX->setSelectedIndex(1);
+    while (painted.paints == 0 && clicked.elapsed() < 60000) QCoreApplication::processEvents();
+    shown.firstPaint.add(ms(clicked.nsecsElapsed()));
+    if (!fromClick) watch.emplace(&window);
+    const QTextDocument* document = page.nxHTML->document();
+    while (document->lastBlock().layout()->lineCount() == 0 && clicked.elapsed() < kLaidOutMs)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const bool laidOut = document->lastBlock().layout()->lineCount() > 0;
+    shown.laidOut.add(laidOut ? ms(clicked.nsecsElapsed()) : -1);
+    shown.gaps.add(watch->longest());
+  }
+  return shown;
+}
 
 // The child run: the main window with the 2 MB note in lines among the Main Character's
 // notes and the report's Details shown, then Print ... until the print dialog is shown and
@@ -270,6 +316,14 @@ int main(int argc, char** argv) {
   const auto line = [&out, bareMs = ms(bare)](const QString& name, const auto& figure) {
     BenchFigures::printLine(out, name, figure, bareMs);
   };
+  // A figure of runs with the most it may be on a quiet machine.
+  const auto goalLine = [&out](const QString& name, const BenchFigures::Samples& figure,
+                               int goalMs) {
+    out << name << ": " << QString::number(figure.median(), 'f', 2) << " ms"
+        << BenchFigures::spreadText(figure) << " (goal: at most "
+        << QLocale(QLocale::English).toString(goalMs) << " ms)\n";
+    BenchFigures::figure(out, name, figure);
+  };
   out << "bare window: " << QString::number(ms(bare), 'f', 2) << " ms\n";
   line(QStringLiteral("full report"), ms(full));
   line(QStringLiteral("compact report"), ms(compact));
@@ -326,35 +380,41 @@ int main(int argc, char** argv) {
   }
   BenchFigures::Samples shown;
   for (int i = 0; i < kRuns; ++i) shown.add(ms(showDetails(page)));
-  line(QStringLiteral("show report Details, 2 MB note in lines"), shown);
+  goalLine(QStringLiteral("show report Details, 2 MB note in lines"), shown, 1500);
   // As the writer meets it: the view shows the part in view and lays out the rest on the
   // event loop's later turns, painting the window meanwhile.
-  BenchFigures::Samples firstPaint;
-  BenchFigures::Samples laidOut;
-  BenchFigures::Samples laidOutGaps;
+  const ShownAsWriter inLinesShown = showAsWriter(page, window, false);
+  line(QStringLiteral("show report Details, 2 MB note in lines, until shown"),
+       inLinesShown.firstPaint);
+  line(QStringLiteral("show report Details, 2 MB note in lines, laid out on the event loop"),
+       inLinesShown.laidOut);
+  line(QStringLiteral("show report Details, 2 MB note in lines, longest paint gap"),
+       inLinesShown.gaps);
+  // Select All while the rest is laid out: until the selection is painted; a selection short
+  // of the whole report counts as none.
+  BenchFigures::Samples selected;
   for (int i = 0; i < kRuns; ++i) {
     page.rgNX->setSelectedIndex(0);
-    page.rgNX_SelectionChanged(0);
     QCoreApplication::processEvents();
     BenchWidgets::PaintCounter painted;
     page.nxHTML->viewport()->installEventFilter(&painted);
     QElapsedTimer clicked;
     clicked.start();
     page.rgNX->setSelectedIndex(1);
-    page.rgNX_SelectionChanged(1);
-    while (painted.paints == 0 && clicked.elapsed() < 60000) QCoreApplication::processEvents();
-    firstPaint.add(ms(clicked.nsecsElapsed()));
-    PaintGaps watch(&window);
+    BenchWidgets::waitPainted(painted, clicked, 60000);
     const QTextDocument* document = page.nxHTML->document();
-    while (document->lastBlock().layout()->lineCount() == 0 && clicked.elapsed() < 120000)
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    laidOut.add(ms(clicked.nsecsElapsed()));
-    laidOutGaps.add(watch.longest());
+    const bool laidOut = document->lastBlock().layout()->lineCount() > 0;
+    painted.paints = 0;
+    clicked.start();
+    page.nxHTML->selectAll();
+    BenchWidgets::waitPainted(painted, clicked, 60000);
+    const qint64 ns = clicked.nsecsElapsed();
+    const QTextCursor all = page.nxHTML->textCursor();
+    const bool whole =
+        all.selectionStart() == 0 && all.selectionEnd() == document->characterCount() - 1;
+    selected.add(whole && !laidOut ? ms(ns) : -1);
   }
-  line(QStringLiteral("show report Details, 2 MB note in lines, until shown"), firstPaint);
-  line(QStringLiteral("show report Details, 2 MB note in lines, laid out on the event loop"),
-       laidOut);
-  line(QStringLiteral("show report Details, 2 MB note in lines, longest paint gap"), laidOutGaps);
+  goalLine(QStringLiteral("select all in the report while it is laid out"), selected, 1000);
   out << "report of the 2 MB note in lines (" << inLines.count(QLatin1Char('\n')) + 1
       << " lines): " << page.nxHTML->document()->characterCount() << " characters, "
       << page.nxHTML->document()->blockCount() << " paragraphs\n";
@@ -379,11 +439,36 @@ int main(int argc, char** argv) {
     gaps.add(ok ? watch.longest() : -1);
   }
   const QString mixedNote = QStringLiteral("1,000,000-character mixed-script note");
-  line(QStringLiteral("print report to PDF, ") + mixedNote, printed);
-  line(QStringLiteral("print report to PDF, ") + mixedNote + QStringLiteral(", longest paint gap"),
-       gaps);
+  goalLine(QStringLiteral("print report to PDF, ") + mixedNote, printed, 5000);
+  goalLine(
+      QStringLiteral("print report to PDF, ") + mixedNote + QStringLiteral(", longest paint gap"),
+      gaps, 250);
   out << "report of the " << mixedNote << ": " << page.nxHTML->document()->characterCount()
       << " characters, PDF " << QFileInfo(pdf).size() << " bytes\n";
+
+  // The project whose long texts hold as much as an import takes, in lines (as the projects
+  // benchmark builds it for its opening): the story data's areas, the three notes and the
+  // characters' notes in the report.
+  const QString longText = BenchData::longText(NarvexImport::maxFileBytes / kLongTextFields, true);
+  for (int i = 1; i <= 3; ++i) nx.StoryData.at(i) = longText;
+  nx.QNotes = {longText, longText, longText};
+  if (!Globals::db
+           ->query(QStringLiteral("UPDATE NXCharacters SET NotesMotivation = ?, NotesPurpose = ?, "
+                                  "NotesEvaluation = ?, NotesMethodology = ? WHERE Narvex_id = 1"),
+                   {longText, longText, longText, longText})
+           .exec()) {
+    out << "cannot prepare the long-texts project\n";
+    return 1;
+  }
+  const ShownAsWriter longTexts = showAsWriter(page, window, true);
+  goalLine(QStringLiteral("show report Details, long-texts project, until shown"),
+           longTexts.firstPaint, 1000);
+  goalLine(QStringLiteral("show report Details, long-texts project, longest stall"), longTexts.gaps,
+           250);
+  line(QStringLiteral("show report Details, long-texts project, laid out on the event loop"),
+       longTexts.laidOut);
+  out << "report of the long-texts project: " << page.nxHTML->document()->characterCount()
+      << " characters, " << page.nxHTML->document()->blockCount() << " paragraphs\n";
   Globals::db.reset();
 
   // The print dialog of the main window, in fresh processes.

@@ -1,5 +1,6 @@
 #include "gui/app/MainMenuBar.h"
 
+#include "gui/controls/HtmlView.h"
 #include "gui/controls/TextAreas.h"
 
 #include <QAction>
@@ -201,6 +202,9 @@ void MainMenuBar::runEdit(QAction* action) {
       le->del();
     else if (action == EditSelectAll)
       le->selectAll();
+  } else if (auto* view = qobject_cast<HtmlView*>(w); view && action == EditSelectAll) {
+    // Its own, which waits for no layout.
+    view->selectAll();
   } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
     runOnArea(te, *this, action);
   } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {

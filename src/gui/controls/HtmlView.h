@@ -1,12 +1,14 @@
 #pragma once
 
+#include "gui/controls/PagePrint.h"
+
+#include "core/pages/PageCut.h"
+#include "core/pages/PageDocument.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 
-#include <functional>
-
 class QPagedPaintDevice;
-class QPrinter;
 class QTimer;
 
 // The application's web view. It shows a generated page through a new file of the run's
@@ -29,14 +31,10 @@ public:
   // much narrower than the view, so that the next steps of the drag find it fitting.
   static constexpr int kDragRoom = 64;
 
-  // The toolkit lays a paragraph out whole, in a time that grows faster than its length:
-  // a note of a million characters froze the window for a second, and printing it took a
-  // quarter of a minute. A page is shown, and so printed, with every paragraph longer than
-  // this many characters, or holding this many line ends, parted into paragraphs within
-  // both that follow one another without room between them: at a line end or a blank
-  // where there is one (see showPage).
-  static constexpr qsizetype kLongestParagraph = 10000;
-  static constexpr qsizetype kParagraphLines = 200;
+  // A page is shown, and so printed, with its long paragraphs parted (see
+  // core/pages/PageDocument.h).
+  static constexpr qsizetype kLongestParagraph = PageDocument::kLongestParagraph;
+  static constexpr qsizetype kParagraphLines = PageDocument::kParagraphLines;
 
   // The toolkit lays out the part of a page in view at once and the rest on later turns of
   // the event loop, in steps that double up to 200,000 characters: in text with many emoji,
@@ -47,43 +45,43 @@ public:
 
   explicit HtmlView(QWidget* parent = nullptr);
 
-  // Shows a complete page through a new file (Show page), its long paragraphs parted (see
+  // Shows a complete page through a new file (Show page), its long texts put in as
+  // characters (see core/pages/PageCut.h) and its long paragraphs parted (see
   // kLongestParagraph). Returns the file's path, or empty when no file could be written
   // (the page is then shown from memory).
   QString showPage(const QString& page);
   // The file of the page shown last.
   QString pageFile() const { return m_pageUrl.toLocalFile(); }
 
-  // Printing says at most this many milliseconds apart how far it got (see core/app/Busy.h).
-  static constexpr int kPrintStepMs = 50;
-
-  // Prints the document (to a printer or a PDF writer): from the first to the last page of
-  // the device's range, else all of them.
+  // The page it shows printed (see gui/controls/PagePrint.h): on the device; on the
+  // printer, after the print dialog when showDialog is set (false when it is cancelled or
+  // the printer fails); into a PDF file (false when it cannot be written).
   void printPage(QPagedPaintDevice* device) const;
-  // Prints the page it shows on the printer, after the print dialog when showDialog is
-  // set, showing the busy display (gui/controls/BusyWork) with the page it prints. False when
-  // the dialog is cancelled or the printer fails. name is the document's
-  // name for the print job and for the file a PDF printer proposes (made fit for a file
-  // name); when empty, the page's title.
   bool print(bool showDialog, const QString& name = {});
-  // Prints the page it shows into a PDF file (A4), as print does. False when the file cannot
-  // be written.
   bool printToPdf(const QString& path);
 
-  // What asks the user to set up the printer: true to print. The default is the
-  // platform's print dialog; tests install their own. An empty hook restores the default.
-  using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
+  // What asks the user to set up the printer (see PagePrint::setDialog).
+  using PrintDialog = PagePrint::Dialog;
   static void setPrintDialog(PrintDialog dialog);
 
   QVariant loadResource(int type, const QUrl& name) override;
 
+public slots:
+  // Selects the whole page, also while it is still being laid out, without waiting for the
+  // layout (the Edit menu and Ctrl+A come here).
+  void selectAll();
+
 protected:
+  void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
 private:
   void linkClicked(const QUrl& url);
+  // Puts the long texts cut out of the page just read into the document.
+  void fillIn();
   // Lets the paragraphs from..from + length keep their shapes, or not (see kKeptShapedUpTo).
   void keepShaped(int from, int length);
   // Wraps the text to the view's width, when a drag left it wrapped to another.
@@ -91,13 +89,20 @@ private:
   // Lays out the paragraphs the layout has not reached yet, in their order, until
   // kLayoutTurnMs have passed. False when it found none left.
   bool layOutMore();
+  // Shows the end of the part laid out, and so the page's end once it is (see m_toTheEnd).
+  void showTheEnd();
   QUrl m_pageUrl;
+  // The page read last, until its texts are in.
+  PageCut m_cut;
   // The height of the part of the page laid out so far, in pixels.
   qreal m_laidOutHeight = 0;
   // Of the page shown before: its height in pixels over its characters.
   qreal m_heightPerCharacter = 0;
   // Runs from a change of the view's width until the changes pause (kRewrapPauseMs).
   QTimer* m_rewrapTimer = nullptr;
+  // True from the scroll bar taken to its end, or Ctrl+End, until the page is laid out to
+  // its end or the view is scrolled elsewhere: each turn of the layout shows the end.
+  bool m_toTheEnd = false;
   // True while the view's own resize in a drag is being handled.
   bool m_dragging = false;
 };

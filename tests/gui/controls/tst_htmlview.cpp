@@ -1,4 +1,5 @@
 #include "support/ProcessState.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 #include "support/UrlRecorder.h"
 
@@ -7,16 +8,19 @@
 #include "gui/app/MainMenuBar.h"
 #include "gui/controls/HtmlView.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -25,8 +29,8 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
-
 #include <QTimer>
+
 #include <optional>
 
 class TestHtmlView : public QObject {
@@ -48,6 +52,10 @@ private slots:
   void restIsLaidOutOnLaterTurns_data();
   void restIsLaidOutOnLaterTurns();
   void goneWhileLayingOut();
+  void selectAllWhileLaidOut_data();
+  void selectAllWhileLaidOut();
+  void endReached_data();
+  void endReached();
   void shortPageKeepsItsShapes_data();
   void shortPageKeepsItsShapes();
   void dragWrapsOnceItPauses_data();
@@ -283,6 +291,43 @@ static bool showsReport(HtmlView& view, const QString& body) {
   return true;
 }
 
+// A page of many paragraphs in every script, long enough to be laid out over many turns.
+static QString longReport() {
+  QString paragraphs;
+  for (int i = 0; i < 3000; ++i)
+    paragraphs += QStringLiteral(
+                      "<p>%1 \u0643\u062A\u0627\u0628 \u6545\u4E8B "
+                      "\U0001F3EE words to wrap over the view's width</p>")
+                      .arg(i);
+  return PageTemplate::FillPage(QStringLiteral("Report"), paragraphs);
+}
+
+// Waits while the layout of the shown page goes on, until it is laid out whole: empty then,
+// else where it stopped, once no paragraph more was laid out for a while.
+static QString laidOutWhole(const QTextDocument* shown) {
+  QTextBlock next = shown->begin();
+  QElapsedTimer still;
+  still.start();
+  for (;;) {
+    const QTextBlock before = next;
+    while (next.isValid() && (!next.isVisible() || next.layout()->lineCount() > 0))
+      next = next.next();
+    if (!next.isValid()) return {};
+    if (next != before) still.restart();
+    if (still.elapsed() > 20000)
+      return QStringLiteral("the layout stopped before paragraph %1 of %2")
+          .arg(next.blockNumber())
+          .arg(shown->blockCount());
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+}
+
+// The layout's turns that are still to come.
+static qsizetype turnsToCome(const QTextDocument* shown) {
+  QCoreApplication::sendPostedEvents();
+  return QAbstractEventDispatcher::instance()->registeredTimers(shown->documentLayout()).size();
+}
+
 // Printing into a PDF asks the colour emoji font for outlines it does not have, which left
 // the font, shared by every window, without the size of its pictures: the emoji laid out
 // after a print had no width and were drawn over the text that followed them.
@@ -363,13 +408,7 @@ void TestHtmlView::restIsLaidOutOnLaterTurns_data() {
 // all of it and the layout's turns end.
 void TestHtmlView::restIsLaidOutOnLaterTurns() {
   QFETCH(QString, meanwhile);
-  QString paragraphs;
-  for (int i = 0; i < 3000; ++i)
-    paragraphs += QStringLiteral(
-                      "<p>%1 \u0643\u062A\u0627\u0628 \u6545\u4E8B "
-                      "\U0001F3EE words to wrap over the view's width</p>")
-                      .arg(i);
-  const QString page = PageTemplate::FillPage(QStringLiteral("Report"), paragraphs);
+  const QString page = longReport();
   HtmlView view;
   view.resize(400, 300);
   view.show();
@@ -385,35 +424,120 @@ void TestHtmlView::restIsLaidOutOnLaterTurns() {
     QTRY_COMPARE(shown->pageSize().width(), qreal(view.viewport()->width()));
     QCOMPARE(view.width(), 300);
   }
-  QTRY_VERIFY_WITH_TIMEOUT(shown->lastBlock().layout()->lineCount() > 0, 120000);
+  const QString stopped = laidOutWhole(shown);
+  QVERIFY2(stopped.isEmpty(), qPrintable(stopped));
   for (QTextBlock block = shown->begin(); block.isValid(); block = block.next())
     QVERIFY2(block.layout()->lineCount() > 0, qPrintable(block.text()));
   const int height = qRound(shown->documentLayout()->documentSize().height());
   QTRY_COMPARE(view.verticalScrollBar()->maximum(), height - view.viewport()->height());
-  struct Turns final : QObject {
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Timer) ++count;
-      return false;
-    }
-  } turns;
-  shown->documentLayout()->installEventFilter(&turns);
-  QTest::qWait(200);
-  QCOMPARE(turns.count, 0);
+  // Its turns have ended.
+  QCOMPARE(turnsToCome(shown), 0);
 }
 
 // A view closed and deleted while its page is still being laid out leaves nothing behind
 // that a later turn of the event loop would reach.
 void TestHtmlView::goneWhileLayingOut() {
-  QString paragraphs;
-  for (int i = 0; i < 3000; ++i)
-    paragraphs += QStringLiteral("<p>%1 \u6545\u4E8B \U0001F3EE words to wrap</p>").arg(i);
   auto* view = new HtmlView;
-  QVERIFY(showsReport(*view, paragraphs));
+  QVERIFY(showsReport(*view, longReport()));
+  const QPointer<QAbstractTextDocumentLayout> layout = view->document()->documentLayout();
   QCOMPARE(view->document()->lastBlock().layout()->lineCount(), 0);
+  QVERIFY(turnsToCome(view->document()) > 0);
   view->close();
   delete view;
-  QTest::qWait(200);
+  QVERIFY(layout.isNull());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+// Select All takes the whole page while it is still being laid out, without waiting for the
+// layout, by the key and by the Edit menu; a copy then holds all of it.
+void TestHtmlView::selectAllWhileLaidOut_data() {
+  QTest::addColumn<bool>("byMenu");
+  QTest::newRow("Ctrl+A") << false;
+  QTest::newRow("Edit menu") << true;
+}
+
+void TestHtmlView::selectAllWhileLaidOut() {
+  QFETCH(bool, byMenu);
+  MainMenuBar* bar = MainMenuBar::instance();
+  HtmlView view;
+  QVERIFY(showsReport(view, longReport()));
+  view.activateWindow();
+  view.setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), &view);
+  const QTextDocument* shown = view.document();
+  QCOMPARE(shown->lastBlock().layout()->lineCount(), 0);
+  if (byMenu) {
+    bar->updateEditActions();
+    bar->EditSelectAll->trigger();
+  } else {
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+  }
+  const QTextCursor selected = view.textCursor();
+  QCOMPARE(selected.selectionStart(), 0);
+  QCOMPARE(selected.selectionEnd(), shown->characterCount() - 1);
+  // Nothing was laid out for it.
+  QCOMPARE(shown->lastBlock().layout()->lineCount(), 0);
+  Shots::take(&view, QStringLiteral("htmlview-select-all"));
+  if (byMenu) {
+    bar->updateEditActions();
+    bar->EditCopy->trigger();
+  } else {
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+  }
+  QCOMPARE(QGuiApplication::clipboard()->text(), shown->toPlainText());
+  QVERIFY(QGuiApplication::clipboard()->text().endsWith(
+      QStringLiteral("2999 \u0643\u062A\u0627\u0628 \u6545\u4E8B \U0001F3EE words to wrap over "
+                     "the view's width")));
+}
+
+void TestHtmlView::endReached_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<bool>("whileLaidOut");
+  for (const bool whileLaidOut : {true, false}) {
+    const char* when = whileLaidOut ? ", while laid out" : ", once laid out";
+    QTest::addRow("Ctrl+End%s", when) << QStringLiteral("Ctrl+End") << whileLaidOut;
+    QTest::addRow("End%s", when) << QStringLiteral("End") << whileLaidOut;
+    QTest::addRow("scroll bar dragged%s", when) << QStringLiteral("drag") << whileLaidOut;
+  }
+}
+
+// The scroll bar taken to its end and Ctrl+End show the end of the page, while it is laid
+// out as well: the rest is laid out, and the view shows its end then.
+void TestHtmlView::endReached() {
+  QFETCH(QString, how);
+  QFETCH(bool, whileLaidOut);
+  HtmlView view;
+  QVERIFY(showsReport(view, longReport()));
+  view.setFocus();
+  const QTextDocument* shown = view.document();
+  if (!whileLaidOut) {
+    const QString stopped = laidOutWhole(shown);
+    QVERIFY2(stopped.isEmpty(), qPrintable(stopped));
+  }
+  QScrollBar* bar = view.verticalScrollBar();
+  QTRY_VERIFY(bar->maximum() > 0);
+  QCOMPARE(bar->value(), 0);
+  if (how == QLatin1String("drag")) {
+    bar->setSliderDown(true);
+    bar->setSliderPosition(bar->maximum());
+    bar->setSliderDown(false);
+  } else {
+    QTest::keyClick(&view, Qt::Key_End,
+                    how == QLatin1String("End") ? Qt::NoModifier : Qt::ControlModifier);
+  }
+  const QString stopped = laidOutWhole(shown);
+  QVERIFY2(stopped.isEmpty(), qPrintable(stopped));
+  const int height = qRound(shown->documentLayout()->documentSize().height());
+  QTRY_COMPARE(bar->maximum(), height - view.viewport()->height());
+  QTRY_COMPARE(bar->value(), bar->maximum());
+  Shots::take(&view,
+              QStringLiteral("htmlview-end-") + QString::fromLatin1(QTest::currentDataTag())
+                                                    .replace(QLatin1Char(' '), QLatin1Char('-'))
+                                                    .remove(QLatin1Char(',')));
+  // Ctrl+Home goes back to the start.
+  QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+  QCOMPARE(bar->value(), 0);
 }
 
 void TestHtmlView::shortPageKeepsItsShapes_data() {

@@ -1,0 +1,295 @@
+#include "gui/controls/PagePrint.h"
+
+#include "gui/controls/BusyWork.h"
+
+#include "core/app/Busy.h"
+#include "core/projects/ProjectStore.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageRanges>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+PagePrint::Dialog& printDialog() {
+  static PagePrint::Dialog dialog;
+  return dialog;
+}
+
+bool runPrintDialog(QPrinter& printer, QWidget* parent) {
+  if (printDialog()) return printDialog()(printer, parent);
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+// The toolkit prints a font into a PDF by the outlines of its glyphs. A colour emoji font
+// has none, only pictures, and its emoji were left out of the print, a blank in their
+// place: each is drawn there as the picture the screen shows.
+class EmojiPictures {
+public:
+  EmojiPictures(const QTextDocument& document, const QAbstractTextDocumentLayout& layout)
+      : m_layout(layout), m_first(document.begin()) {}
+  // Draws the pictures of the glyphs without outlines of the lines within page, in the
+  // document's coordinates as the painter takes them; the pages come in their order.
+  void draw(QPainter& painter, const QRectF& page) {
+    for (QTextBlock block = m_first; block.isValid(); block = block.next()) {
+      const QRectF rect = m_layout.blockBoundingRect(block);
+      if (rect.bottom() < page.top()) {
+        if (block == m_first) m_first = block.next();
+        continue;
+      }
+      if (rect.top() > page.bottom()) break;
+      const QTextLayout* text = block.layout();
+      const QString characters = block.text();
+      for (int n = 0; n < text->lineCount(); ++n) {
+        const QTextLine line = text->lineAt(n);
+        const QRectF at = line.rect().translated(rect.topLeft());
+        if (at.bottom() < page.top() || at.top() > page.bottom() ||
+            !mayHoldEmoji(QStringView(characters).sliced(line.textStart(), line.textLength())))
+          continue;
+        for (const QGlyphRun& run : line.glyphRuns()) {
+          Font& font = fontOf(run.rawFont());
+          if (!font.pictured) continue;
+          const QList<quint32> glyphs = run.glyphIndexes();
+          const QList<QPointF> positions = run.positions();
+          for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const Picture& shown = picture(run.rawFont(), font, glyphs.at(i));
+            if (!shown.image.isNull())
+              painter.drawImage(shown.box.translated(rect.topLeft() + positions.at(i)),
+                                shown.image);
+          }
+        }
+      }
+    }
+  }
+
+  // Once the print is written: putting a font into the PDF asks it for its outlines at its
+  // design size. A font of pictures has none, and the question leaves it, shared by every
+  // window, without the size of its pictures: after a print the emoji on the screen (and in
+  // the next print) were measured as nothing wide and drawn over the text after them. A
+  // copy of the font at another size picks that size again.
+  void keepSized() const {
+    for (const Font& font : m_fonts) {
+      if (!font.pictured) continue;
+      QRawFont copy = font.raw;
+      copy.setPixelSize(copy.pixelSize() + 1);
+    }
+  }
+
+private:
+  struct Picture {
+    QRectF box;
+    QImage image;
+  };
+  struct Font {
+    QRawFont raw;
+    // Whether its glyphs are pictures without outlines: such a font holds them in a table
+    // of its own.
+    bool pictured = false;
+    QHash<quint32, Picture> pictures;
+  };
+  // Emoji are symbols, most of them beyond the first plane of characters, some made so by a
+  // variation selector.
+  static bool mayHoldEmoji(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+      return c.isSurrogate() || c.category() == QChar::Symbol_Other || c.unicode() == 0xFE0F;
+    });
+  }
+  Font& fontOf(const QRawFont& raw) {
+    const QString name = raw.familyName() + QLatin1Char('/') + raw.styleName() + QLatin1Char('/') +
+                         QString::number(raw.pixelSize());
+    auto known = m_fonts.find(name);
+    if (known == m_fonts.end()) {
+      known = m_fonts.insert(name, {raw, false, {}});
+      known->pictured = !raw.fontTable("CBLC").isEmpty() || !raw.fontTable("sbix").isEmpty();
+    }
+    return *known;
+  }
+  // The glyph drawn as the screen draws it, at the print's size: measured and drawn once,
+  // so that the PDF holds it once.
+  static const Picture& picture(const QRawFont& raw, Font& font, quint32 glyph) {
+    auto known = font.pictures.find(glyph);
+    if (known != font.pictures.end()) return *known;
+    Picture made;
+    made.box = raw.boundingRect(glyph);
+    if (!made.box.isEmpty()) {
+      made.image = QImage(made.box.size().toSize().expandedTo(QSize(1, 1)),
+                          QImage::Format_ARGB32_Premultiplied);
+      made.image.fill(Qt::transparent);
+      QGlyphRun one;
+      one.setRawFont(raw);
+      one.setGlyphIndexes({glyph});
+      one.setPositions({-made.box.topLeft()});
+      QPainter painter(&made.image);
+      painter.drawGlyphRun(QPointF(), one);
+    }
+    return *font.pictures.insert(glyph, made);
+  }
+  const QAbstractTextDocumentLayout& m_layout;
+  // The first paragraph that may reach the next page.
+  QTextBlock m_first;
+  QHash<QString, Font> m_fonts;
+};
+
+}  // namespace
+
+void PagePrint::printPages(const QTextDocument& shown, QPagedPaintDevice* device) {
+  // As the toolkit prints a document that is not paged itself: a copy laid out on the
+  // device's pages with margins of 2 cm and numbered at their feet. Laid out a few
+  // paragraphs at a time and printed a page at a time, saying how far it got, so that the
+  // windows are painted meanwhile (see core/app/Busy.h).
+  QMarginsF margins = device->pageLayout().margins(QPageLayout::Millimeter);
+  if (margins.isNull()) {
+    margins = QMarginsF(2, 2, 2, 2);
+    device->setPageMargins(margins, QPageLayout::Millimeter);
+  }
+  const QString preparing = QStringLiteral("Preparing the pages ...");
+  Busy::step(preparing);
+  QPainter painter(device);
+  if (!painter.isActive()) return;
+  const std::unique_ptr<QTextDocument> copy(shown.clone());
+  // Without a size until it is set up, so that it is laid out once, at the page's size: a
+  // change of its frame with a size lays out all of it at once.
+  copy->setPageSize(QSizeF(0, 0));
+  QAbstractTextDocumentLayout* layout = copy->documentLayout();
+  layout->setPaintDevice(device);
+  // The paragraphs keep the shapes of their text from the layout to the printing of their
+  // page, which would shape them anew: shaping text in many scripts is what printing it costs
+  // most of all (every emoji's picture is read again to measure it).
+  for (QTextBlock block = copy->begin(); block.isValid(); block = block.next())
+    block.layout()->setCacheEnabled(true);
+  Busy::step(preparing);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal screenDpiX = screen ? qRound(screen->logicalDotsPerInchX()) : 100;
+  const qreal screenDpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 100;
+  const int marginX = int(2 / 2.54 * screenDpiX);
+  const int marginY = int(2 / 2.54 * screenDpiY);
+  QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+  frame.setLeftMargin(marginX);
+  frame.setRightMargin(marginX);
+  frame.setTopMargin(marginY);
+  frame.setBottomMargin(marginY);
+  copy->rootFrame()->setFrameFormat(frame);
+  const QRectF body(0, 0, device->width(), device->height());
+  const QPointF numberAt(body.width() - marginX * device->logicalDpiX() / screenDpiX,
+                         body.height() - marginY * device->logicalDpiY() / screenDpiY +
+                             QFontMetrics(copy->defaultFont(), device).ascent() +
+                             5 * device->logicalDpiY() / 72.0);
+  copy->setPageSize(body.size());
+
+  // The layout goes on from where it stopped, as far as each paragraph asked for.
+  const auto saidBefore = [](QElapsedTimer& since) {
+    if (since.elapsed() < kStepMs) return false;
+    since.restart();
+    return true;
+  };
+  QElapsedTimer since;
+  since.start();
+  for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+    layout->blockBoundingRect(block);
+    if (saidBefore(since)) Busy::step(preparing);
+  }
+  const int pages = copy->pageCount();
+  EmojiPictures emoji(*copy, *layout);
+  const QPageRanges ranges = device->pageRanges();
+  const int from = ranges.isEmpty() ? 1 : std::max(1, ranges.firstPage());
+  const int to = ranges.isEmpty() ? pages : std::min(pages, ranges.lastPage());
+  for (int page = from; page <= to; ++page) {
+    if (page > from && !device->newPage()) break;
+    if (page == from || saidBefore(since))
+      Busy::step(QStringLiteral("Printing page %1 of %2 ...").arg(page).arg(pages));
+    painter.save();
+    painter.translate(body.left(), body.top() - (page - 1) * body.height());
+    const QRectF view(0, (page - 1) * body.height(), body.width(), body.height());
+    painter.setClipRect(view);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = view;
+    // Black on the paper, whatever the screen's colours.
+    context.palette.setColor(QPalette::Text, Qt::black);
+    layout->draw(&painter, context);
+    emoji.draw(painter, view);
+    painter.setClipping(false);
+    painter.setFont(copy->defaultFont());
+    const QString number = QString::number(page);
+    painter.drawText(qRound(numberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
+                     qRound(numberAt.y() + view.top()), number);
+    painter.restore();
+  }
+  painter.end();
+  emoji.keepSized();
+}
+
+void PagePrint::setDialog(Dialog dialog) { printDialog() = std::move(dialog); }
+
+bool PagePrint::print(const QTextDocument& document, QWidget* parent, bool showDialog,
+                      const QString& name) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(name.isEmpty() ? titleOf(document) : printName(name));
+  if (showDialog && !runPrintDialog(printer, parent)) return false;
+  if (!printer.isValid()) return false;
+  BusyWork busy(parent);
+  printPages(document, &printer);
+  return printer.printerState() != QPrinter::Error;
+}
+
+bool PagePrint::printToPdf(const QTextDocument& document, QWidget* parent, const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  {
+    QPdfWriter pdf(&file);
+    pdf.setTitle(titleOf(document));
+    pdf.setCreator(QStringLiteral("Narvex"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    BusyWork busy(parent);
+    printPages(document, &pdf);
+  }
+  if (file.size() <= 0) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+// The page's title for the printer's job or the PDF: the document's title, else its
+// first heading's text.
+QString PagePrint::titleOf(const QTextDocument& document) {
+  const QString title = document.metaInformation(QTextDocument::DocumentTitle);
+  if (!title.isEmpty()) return title;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() > 0) return block.text().trimmed();
+  }
+  return QStringLiteral("Narvex");
+}
+
+// A document name the print dialog can turn into a file name: it proposes the name with
+// ".pdf" for a PDF, after dropping a dot and the word after it as an extension, so a
+// name with such a dot gets an extension of its own to drop. The name is cut short so that
+// the file name proposed fits the bytes a file name may have.
+QString PagePrint::printName(const QString& name) {
+  static const QRegularExpression extension(QStringLiteral("\\.\\S"));
+  const QString pdf = QStringLiteral(".pdf");
+  QString safe = ProjectStore::fileNamePart(name, ProjectStore::MaxFileNameBytes - pdf.size());
+  if (extension.match(safe).hasMatch()) safe += pdf;
+  return safe;
+}

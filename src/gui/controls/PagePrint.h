@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QPagedPaintDevice;
+class QPrinter;
+class QTextDocument;
+class QWidget;
+
+// Printing a shown page (see HtmlView): its own layout of the document on the device's
+// pages, the busy display that says how far it got, and the colour emoji drawn as the
+// pictures the screen shows.
+namespace PagePrint {
+// Printing says at most this many milliseconds apart how far it got (see core/app/Busy.h).
+inline constexpr int kStepMs = 50;
+
+// Prints the document (to a printer or a PDF writer): from the first to the last page of
+// the device's range, else all of them.
+void printPages(const QTextDocument& document, QPagedPaintDevice* device);
+// Prints the document on the printer, after the print dialog when showDialog is set,
+// showing the busy display (gui/controls/BusyWork) over parent. False when the dialog is
+// cancelled or the printer fails. name is the document's name for the print job and for the
+// file a PDF printer proposes (made fit for a file name); when empty, the document's title.
+bool print(const QTextDocument& document, QWidget* parent, bool showDialog, const QString& name);
+// Prints the document into a PDF file (A4), as print does. False when the file cannot be
+// written; a failed print leaves no half-written file and an existing one untouched.
+bool printToPdf(const QTextDocument& document, QWidget* parent, const QString& path);
+
+// What asks the user to set up the printer: true to print. The default is the platform's
+// print dialog; tests install their own. An empty hook restores the default.
+using Dialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
+void setDialog(Dialog dialog);
+
+// The page's title for the printer's job or the PDF: the document's title, else its first
+// heading's text.
+QString titleOf(const QTextDocument& document);
+// A document name the print dialog can turn into a file name (see printName in the source).
+QString printName(const QString& name);
+}  // namespace PagePrint
