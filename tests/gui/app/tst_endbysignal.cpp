@@ -66,7 +66,7 @@ const char kBoxVariable[] = "NARVEX_TEST_SIGNAL_BOX";
 const char kDbVariable[] = "NARVEX_TEST_SIGNAL_DB";
 const QString kTyped = QStringLiteral("Typed before the end يغادر 离家");
 // The end comes within seconds of the signal (the tries of a pending write last
-// PendingSave::EndingWaitMs at most); this bound only tells a run that does not end by itself
+// SaveQuestion::EndingWaitMs at most); this bound only tells a run that does not end by itself
 // from one that ends late on a loaded machine or a sanitized build.
 constexpr int kEndMs = 120000;
 // The write lock of another connection that holds until the run has ended.
