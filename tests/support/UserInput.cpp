@@ -140,6 +140,9 @@ bool UserInput::clickOnDisplay(QWidget* w, Press press, QPoint at) {
   }
   if (!XServerInput::open()) return false;
   Arrivals arrivals;
+  // A layout still to be done (a strip shown or taken away above the page) would move the
+  // widget after its place was read: the press would land where it no longer stands.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   const QPointF global = QPointF(w->mapToGlobal(point)) * w->devicePixelRatioF();
   XServerInput::movePointer(qRound(global.x()), qRound(global.y()));
   XServerInput::button(1, true);
