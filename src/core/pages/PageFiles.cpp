@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <future>
 #include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -96,7 +98,37 @@ QString PageFiles::write(const QString& page) {
   return file.fileName();
 }
 
+namespace {
+// The pages being written by writeSoon (touched on the main thread only).
+std::vector<std::future<void>> g_writing;
+}  // namespace
+
+QString PageFiles::writeSoon(const QString& page) {
+  std::erase_if(g_writing, [](const std::future<void>& writing) {
+    return writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  const QString dir = folder();
+  if (dir.isEmpty()) return {};
+  QTemporaryFile file(dir + QStringLiteral("/page-XXXXXX.html"));
+  file.setAutoRemove(false);
+  if (!file.open()) return {};
+  const QString path = file.fileName();
+  file.close();
+  // The page is shown from memory: its file is for what reads it later.
+  g_writing.push_back(std::async(std::launch::async, [path, page] {
+    QFile written(path);
+    if (written.open(QIODevice::WriteOnly | QIODevice::Truncate)) written.write(page.toUtf8());
+  }));
+  return path;
+}
+
+void PageFiles::finishWrites() {
+  for (std::future<void>& writing : g_writing) writing.wait();
+  g_writing.clear();
+}
+
 void PageFiles::removeAll() {
+  finishWrites();
   g_owner.reset();
   g_dir.reset();
 }

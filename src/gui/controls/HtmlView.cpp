@@ -193,7 +193,7 @@ QString HtmlView::showPage(const QString& page) {
   m_fillTimer->stop();
   m_fillTexts.clear();
   m_fillAt.clear();
-  const QString path = PageFiles::write(page);
+  const QString path = PageFiles::writeSoon(page);
   if (path.isEmpty()) {
     m_pageUrl.clear();
     setHtml(m_cut.html());
@@ -304,6 +304,7 @@ QVariant HtmlView::loadResource(int type, const QUrl& name) {
     if (m_pageUrl.isEmpty() || name.adjusted(QUrl::RemoveFragment) != m_pageUrl) return blocked;
     // Read with its long texts cut out; doSetSource puts them in.
     if (m_cut.page().isNull()) {
+      PageFiles::finishWrites();
       QFile file(m_pageUrl.toLocalFile());
       if (!file.open(QIODevice::ReadOnly)) return blocked;
       m_cut = PageCut(QString::fromUtf8(file.readAll()));

@@ -57,8 +57,9 @@ public:
 
   // Shows a complete page through a new file (Show page), its long texts put in as
   // characters (see core/pages/PageCut.h) and its long paragraphs parted (see
-  // kLongestParagraph). Returns the file's path, or empty when no file could be written
-  // (the page is then shown from memory).
+  // kLongestParagraph). Returns the file's path, or empty when no file could be made
+  // (the page is then shown from memory). The page itself is shown from memory, and its file
+  // written on another thread (see PageFiles::writeSoon).
   QString showPage(const QString& page);
   // The file of the page shown last.
   QString pageFile() const { return m_pageUrl.toLocalFile(); }

@@ -75,10 +75,16 @@ void TestHtmlView::cleanup() { m_state.reset(); }
 
 void TestHtmlView::showsPageThroughPrivateFiles() {
   HtmlView view;
-  const QString first = view.showPage(
-      PageTemplate::FillPage(QStringLiteral("Heading"), QStringLiteral("<p>Body</p>")));
+  const QString page =
+      PageTemplate::FillPage(QStringLiteral("Heading"), QStringLiteral("<p>Body</p>"));
+  const QString first = view.showPage(page);
   QVERIFY(!first.isEmpty());
   QCOMPARE(view.document()->toPlainText().trimmed(), QStringLiteral("Heading\nBody"));
+  // The file, written on another thread, holds the page.
+  PageFiles::finishWrites();
+  QFile written(first);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  QCOMPARE(written.readAll(), page.toUtf8());
   const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
   // Owner bits only; the group and others get nothing (the "user" bits mirror the owner's).
   QCOMPARE(QFile::permissions(first) & 0xF0FF, owner);
