@@ -15,7 +15,17 @@ bool startsWith(QStringView html, qsizetype at, QLatin1StringView word) {
 
 // A blank the toolkit folds into one with those beside it.
 bool isBlank(char32_t c) {
+  // No blank stands between U+00A0 and U+1680, nor after U+3000: most letters are told
+  // without looking them up.
+  if ((c > 0xA0 && c < 0x1680) || c > 0x3000) return false;
   return QChar::isSpace(c) && c != QChar::Nbsp && c != QChar::ParagraphSeparator;
+}
+
+// Whether a part of the page asks for its blanks to be kept: a "<pre>" or a white-space
+// style.
+bool keepsBlanks(QStringView part) {
+  return part.contains(QLatin1StringView("<pre"), Qt::CaseInsensitive) ||
+         part.contains(QLatin1StringView("white-space"), Qt::CaseInsensitive);
 }
 
 // A character that stands in the HTML as it is shown: no markup, blank or end of a
@@ -178,9 +188,6 @@ QChar freeMarker(QStringView page) {
 
 PageCut::PageCut(const QString& page) : m_page(page), m_html(page) {
   const QStringView html(page);
-  if (html.contains(QLatin1StringView("<pre"), Qt::CaseInsensitive) ||
-      html.contains(QLatin1StringView("white-space"), Qt::CaseInsensitive))
-    return;
   m_marker = freeMarker(html);
   if (m_marker.isNull()) return;
   qsizetype at = 0;
@@ -190,6 +197,9 @@ PageCut::PageCut(const QString& page) : m_page(page), m_html(page) {
     if (length == 0) return;
     at = body + length;
   }
+  // Blanks are asked to be kept in the head, in a tag or in what follows the last text
+  // looked at; the text between the tags asks for nothing (a "<" stands in it as "&lt;").
+  if (keepsBlanks(html.first(at))) return;
   QString cut;
   qsizetype copied = 0;
   qsizetype run = -1;
@@ -209,12 +219,17 @@ PageCut::PageCut(const QString& page) : m_page(page), m_html(page) {
   while (at < html.size()) {
     if (html[at] != u'<') {
       if (run < 0) run = at;
-      ++at;
+      const qsizetype tag = html.indexOf(u'<', at);
+      at = tag < 0 ? html.size() : tag;
       continue;
     }
     const qsizetype length = tagLength(html, at);
     if (length == 0) break;
     const QStringView tag = html.sliced(at, length);
+    if (keepsBlanks(tag)) {
+      m_texts.clear();
+      return;
+    }
     const QString element = openedElement(tag);
     if (element == QLatin1StringView("br")) {
       if (run < 0) run = at;
@@ -232,6 +247,10 @@ PageCut::PageCut(const QString& page) : m_page(page), m_html(page) {
   }
   if (at >= html.size()) endRun(html.size());
   if (m_texts.isEmpty()) return;
+  if (at < html.size() && keepsBlanks(html.sliced(at))) {
+    m_texts.clear();
+    return;
+  }
   cut += html.sliced(copied);
   m_html = cut;
 }
