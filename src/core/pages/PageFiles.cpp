@@ -83,13 +83,24 @@ QString PageFiles::folder() {
 
 bool PageFiles::hasFolder() { return g_dir != nullptr; }
 
-QString PageFiles::write(const QString& page) {
-  const QString dir = folder();
-  if (dir.isEmpty()) return {};
-  // QTemporaryFile makes the file with the owner's read and write rights only.
-  QTemporaryFile file(dir + QStringLiteral("/page-XXXXXX.html"));
+namespace {
+// The pages being written by writeSoon (touched on the main thread only).
+std::vector<std::future<void>> g_writing;
+
+// Makes a new file of the folder, open; false when it cannot be made. QTemporaryFile makes
+// it with the owner's read and write rights only.
+bool makePageFile(QTemporaryFile& file) {
+  const QString dir = PageFiles::folder();
+  if (dir.isEmpty()) return false;
+  file.setFileTemplate(dir + QStringLiteral("/page-XXXXXX.html"));
   file.setAutoRemove(false);
-  if (!file.open()) return {};
+  return file.open();
+}
+}  // namespace
+
+QString PageFiles::write(const QString& page) {
+  QTemporaryFile file;
+  if (!makePageFile(file)) return {};
   const QByteArray bytes = page.toUtf8();
   if (file.write(bytes) != bytes.size() || !file.flush()) {
     file.remove();
@@ -98,20 +109,12 @@ QString PageFiles::write(const QString& page) {
   return file.fileName();
 }
 
-namespace {
-// The pages being written by writeSoon (touched on the main thread only).
-std::vector<std::future<void>> g_writing;
-}  // namespace
-
 QString PageFiles::writeSoon(const QString& page) {
   std::erase_if(g_writing, [](const std::future<void>& writing) {
     return writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
-  const QString dir = folder();
-  if (dir.isEmpty()) return {};
-  QTemporaryFile file(dir + QStringLiteral("/page-XXXXXX.html"));
-  file.setAutoRemove(false);
-  if (!file.open()) return {};
+  QTemporaryFile file;
+  if (!makePageFile(file)) return {};
   const QString path = file.fileName();
   file.close();
   // The page is shown from memory: its file is for what reads it later.
