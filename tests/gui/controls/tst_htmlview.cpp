@@ -556,6 +556,10 @@ void TestHtmlView::longTextsFilledOverTurns() {
   // The first texts are in before the first paint, the rest are still to come.
   QVERIFY(shown->toPlainText().contains(QStringLiteral("0 0 ") + word.first(2)));
   QVERIFY(shown->characterCount() < reference.characterCount());
+  if (meanwhile.isEmpty() && word.contains(QChar(0x05e1)) && inLines) {
+    QCoreApplication::processEvents();
+    Shots::take(view.get(), QStringLiteral("htmlview-filling"));
+  }
   QTemporaryDir dir;
   const QString printed = dir.filePath(QStringLiteral("filled.pdf"));
   if (meanwhile == QLatin1String("Select All")) {
