@@ -57,11 +57,15 @@ qsizetype tagLength(QStringView html, qsizetype at) {
   return 0;
 }
 
-// The name of the element a tag opens, in lower case; empty for a closing tag or a comment.
-QString openedElement(QStringView tag) {
+// The name of the element a tag opens, as written; empty for a closing tag or a comment.
+QStringView openedElement(QStringView tag) {
   qsizetype end = 1;
   while (end < tag.size() && tag[end].isLetterOrNumber()) ++end;
-  return tag.sliced(1, end - 1).toString().toLower();
+  return tag.sliced(1, end - 1);
+}
+
+bool isElement(QStringView name, QLatin1StringView element) {
+  return name.compare(element, Qt::CaseInsensitive) == 0;
 }
 
 // An entity at at ("&"): its character, or 0 when the toolkit reads the "&" as itself
@@ -226,12 +230,14 @@ PageCut::PageCut(const QString& page) : m_page(page), m_html(page) {
     const qsizetype length = tagLength(html, at);
     if (length == 0) break;
     const QStringView tag = html.sliced(at, length);
-    if (keepsBlanks(tag)) {
+    // A tag of five characters at the most holds a "<pre" only at its start.
+    if ((tag.size() > 5 || tag.startsWith(QLatin1StringView("<pre"), Qt::CaseInsensitive)) &&
+        keepsBlanks(tag)) {
       m_texts.clear();
       return;
     }
-    const QString element = openedElement(tag);
-    if (element == QLatin1StringView("br")) {
+    const QStringView element = openedElement(tag);
+    if (isElement(element, QLatin1StringView("br"))) {
       if (run < 0) run = at;
       at += length;
       continue;
@@ -242,7 +248,9 @@ PageCut::PageCut(const QString& page) : m_page(page), m_html(page) {
     static const QLatin1StringView raw[] = {
         QLatin1StringView("style"), QLatin1StringView("script"),   QLatin1StringView("title"),
         QLatin1StringView("head"),  QLatin1StringView("textarea"), QLatin1StringView("xmp")};
-    if (std::find(std::begin(raw), std::end(raw), element) != std::end(raw)) break;
+    if (std::any_of(std::begin(raw), std::end(raw),
+                    [element](QLatin1StringView name) { return isElement(element, name); }))
+      break;
     at += length;
   }
   if (at >= html.size()) endRun(html.size());
