@@ -245,11 +245,12 @@ void HtmlView::fillIn() {
     m_fillAt.last().setPosition(at);
   }
   m_fillTexts = cut.texts();
+  m_fillMarker = cut.marker();
   // The first texts at once, while the document has no size and so is not laid out.
   qsizetype filled = 0;
   while (!m_fillTexts.isEmpty() && filled + m_fillTexts.first().size() <= kFilledAtOnceUpTo) {
     filled += m_fillTexts.first().size();
-    PageDocument::fillAt(*shown, m_fillAt.takeFirst().position(), m_fillTexts.takeFirst());
+    fillNext();
   }
   if (!m_fillTexts.isEmpty()) m_fillTimer->start();
   // The page's length is known only now, or once the rest is in.
@@ -257,6 +258,17 @@ void HtmlView::fillIn() {
 }
 
 void HtmlView::fillWhole() { fillMore(-1); }
+
+void HtmlView::fillNext() {
+  const int at = m_fillAt.takeFirst().position();
+  const QString text = m_fillTexts.takeFirst();
+  if (document()->characterAt(at) != m_fillMarker) {
+    m_fillAt.clear();
+    m_fillTexts.clear();
+    return;
+  }
+  PageDocument::fillAt(*document(), at, text);
+}
 
 void HtmlView::fillMore(qint64 ms) {
   if (m_fillTexts.isEmpty()) return;
@@ -269,7 +281,7 @@ void HtmlView::fillMore(qint64 ms) {
   QElapsedTimer turn;
   turn.start();
   do {
-    PageDocument::fillAt(*shown, m_fillAt.takeFirst().position(), m_fillTexts.takeFirst());
+    fillNext();
   } while (!m_fillTexts.isEmpty() && (ms < 0 || turn.elapsed() < ms));
   if (m_fillTexts.isEmpty()) {
     m_fillTimer->stop();

@@ -101,6 +101,9 @@ private:
   void fillIn();
   // Puts in the next long texts, for about ms milliseconds (all of them when ms < 0).
   void fillMore(qint64 ms);
+  // Puts in the next long text, when its marker is still where it was (the document was not
+  // given other text meanwhile); else drops the texts left.
+  void fillNext();
   // Lets the paragraphs from..from + length keep their shapes, or not (see kKeptShapedUpTo).
   void keepShaped(int from, int length);
   // Wraps the text to the view's width, when a drag left it wrapped to another.
@@ -117,6 +120,7 @@ private:
   // stands (the cursors follow the changes of the document).
   QStringList m_fillTexts;
   QList<QTextCursor> m_fillAt;
+  QChar m_fillMarker;
   // Runs while texts are left to put in: each time out puts in the next.
   QTimer* m_fillTimer = nullptr;
   // The height of the part of the page laid out so far, in pixels.

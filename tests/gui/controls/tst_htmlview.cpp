@@ -528,8 +528,8 @@ void TestHtmlView::longTextsFilledOverTurns_data() {
     QTest::addRow("%s, in lines", name) << word << true << QString();
     QTest::addRow("%s, one line", name) << word << false << QString();
   }
-  for (const char* meanwhile :
-       {"Select All", "Copy", "print", "Ctrl+End", "scroll bar to its end", "shown anew", "closed"})
+  for (const char* meanwhile : {"Select All", "Copy", "print", "Ctrl+End", "scroll bar to its end",
+                                "shown anew", "given other text", "closed"})
     QTest::addRow("mixed, %s", meanwhile)
         << scripts.last().second << true << QString::fromLatin1(meanwhile);
 }
@@ -537,7 +537,8 @@ void TestHtmlView::longTextsFilledOverTurns_data() {
 // The long texts of a report are put in on later turns, the first before anything shows: the
 // page ends whole and in order, as it reads at once, in every script. Select All, Copy,
 // printing and the end of the page reached meanwhile put the rest in first and so take the
-// whole report; a page shown anew, or the view closed, meanwhile leaves nothing behind.
+// whole report; a page shown anew, other text given, or the view closed, meanwhile leaves
+// nothing behind.
 void TestHtmlView::longTextsFilledOverTurns() {
   QFETCH(QString, word);
   QFETCH(bool, inLines);
@@ -592,6 +593,12 @@ void TestHtmlView::longTextsFilledOverTurns() {
     QCOMPARE(shown->toPlainText().trimmed(), QStringLiteral("Report\nOther"));
     QTest::qWait(100);
     QCOMPARE(shown->toPlainText().trimmed(), QStringLiteral("Report\nOther"));
+    return;
+  } else if (meanwhile == QLatin1String("given other text")) {
+    // Not through showPage: the texts left have no place in it and go.
+    view->setPlainText(QStringLiteral("Other"));
+    QTRY_VERIFY(!view->isFilling());
+    QCOMPARE(shown->toPlainText(), QStringLiteral("Other"));
     return;
   } else if (meanwhile == QLatin1String("closed")) {
     const QPointer<QTimer> fill = view->findChild<QTimer*>(QStringLiteral("fillTimer"));
