@@ -133,6 +133,7 @@ qint64 showDetails(ReportPage& page) {
   return timed([&page] {
     page.rgNX->setSelectedIndex(1);
     QCoreApplication::processEvents();
+    page.nxHTML->fillWhole();
     QTextDocument* document = page.nxHTML->document();
     document->documentLayout()->blockBoundingRect(document->lastBlock());
     QCoreApplication::processEvents();
@@ -219,10 +220,12 @@ ShownAsWriter showAsWriter(ReportPage& page, QWidget& window, bool fromClick) {
     shown.firstPaint.add(ms(clicked.nsecsElapsed()));
     if (!fromClick) watch.emplace(&window);
     const QTextDocument* document = page.nxHTML->document();
-    while (document->lastBlock().layout()->lineCount() == 0 && clicked.elapsed() < kLaidOutMs)
+    const auto laidOut = [&page, document] {
+      return !page.nxHTML->isFilling() && document->lastBlock().layout()->lineCount() > 0;
+    };
+    while (!laidOut() && clicked.elapsed() < kLaidOutMs)
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const bool laidOut = document->lastBlock().layout()->lineCount() > 0;
-    shown.laidOut.add(laidOut ? ms(clicked.nsecsElapsed()) : -1);
+    shown.laidOut.add(laidOut() ? ms(clicked.nsecsElapsed()) : -1);
     shown.gaps.add(watch->longest());
   }
   return shown;

@@ -15,7 +15,17 @@ bool startsWith(QStringView html, qsizetype at, QLatin1StringView word) {
 
 // A blank the toolkit folds into one with those beside it.
 bool isBlank(char32_t c) {
+  // No blank stands between U+00A0 and U+1680, nor after U+3000: most letters are told
+  // without looking them up.
+  if ((c > 0xA0 && c < 0x1680) || c > 0x3000) return false;
   return QChar::isSpace(c) && c != QChar::Nbsp && c != QChar::ParagraphSeparator;
+}
+
+// Whether a part of the page asks for its blanks to be kept: a "<pre>" or a white-space
+// style.
+bool keepsBlanks(QStringView part) {
+  return part.contains(QLatin1StringView("<pre"), Qt::CaseInsensitive) ||
+         part.contains(QLatin1StringView("white-space"), Qt::CaseInsensitive);
 }
 
 // A character that stands in the HTML as it is shown: no markup, blank or end of a
@@ -47,11 +57,15 @@ qsizetype tagLength(QStringView html, qsizetype at) {
   return 0;
 }
 
-// The name of the element a tag opens, in lower case; empty for a closing tag or a comment.
-QString openedElement(QStringView tag) {
+// The name of the element a tag opens, as written; empty for a closing tag or a comment.
+QStringView openedElement(QStringView tag) {
   qsizetype end = 1;
   while (end < tag.size() && tag[end].isLetterOrNumber()) ++end;
-  return tag.sliced(1, end - 1).toString().toLower();
+  return tag.sliced(1, end - 1);
+}
+
+bool isElement(QStringView name, QLatin1StringView element) {
+  return name.compare(element, Qt::CaseInsensitive) == 0;
 }
 
 // An entity at at ("&"): its character, or 0 when the toolkit reads the "&" as itself
@@ -178,9 +192,6 @@ QChar freeMarker(QStringView page) {
 
 PageCut::PageCut(const QString& page) : m_page(page), m_html(page) {
   const QStringView html(page);
-  if (html.contains(QLatin1StringView("<pre"), Qt::CaseInsensitive) ||
-      html.contains(QLatin1StringView("white-space"), Qt::CaseInsensitive))
-    return;
   m_marker = freeMarker(html);
   if (m_marker.isNull()) return;
   qsizetype at = 0;
@@ -190,6 +201,9 @@ PageCut::PageCut(const QString& page) : m_page(page), m_html(page) {
     if (length == 0) return;
     at = body + length;
   }
+  // Blanks are asked to be kept in the head, in a tag or in what follows the last text
+  // looked at; the text between the tags asks for nothing (a "<" stands in it as "&lt;").
+  if (keepsBlanks(html.first(at))) return;
   QString cut;
   qsizetype copied = 0;
   qsizetype run = -1;
@@ -209,14 +223,21 @@ PageCut::PageCut(const QString& page) : m_page(page), m_html(page) {
   while (at < html.size()) {
     if (html[at] != u'<') {
       if (run < 0) run = at;
-      ++at;
+      const qsizetype tag = html.indexOf(u'<', at);
+      at = tag < 0 ? html.size() : tag;
       continue;
     }
     const qsizetype length = tagLength(html, at);
     if (length == 0) break;
     const QStringView tag = html.sliced(at, length);
-    const QString element = openedElement(tag);
-    if (element == QLatin1StringView("br")) {
+    // A tag of five characters at the most holds a "<pre" only at its start.
+    if ((tag.size() > 5 || tag.startsWith(QLatin1StringView("<pre"), Qt::CaseInsensitive)) &&
+        keepsBlanks(tag)) {
+      m_texts.clear();
+      return;
+    }
+    const QStringView element = openedElement(tag);
+    if (isElement(element, QLatin1StringView("br"))) {
       if (run < 0) run = at;
       at += length;
       continue;
@@ -227,11 +248,17 @@ PageCut::PageCut(const QString& page) : m_page(page), m_html(page) {
     static const QLatin1StringView raw[] = {
         QLatin1StringView("style"), QLatin1StringView("script"),   QLatin1StringView("title"),
         QLatin1StringView("head"),  QLatin1StringView("textarea"), QLatin1StringView("xmp")};
-    if (std::find(std::begin(raw), std::end(raw), element) != std::end(raw)) break;
+    if (std::any_of(std::begin(raw), std::end(raw),
+                    [element](QLatin1StringView name) { return isElement(element, name); }))
+      break;
     at += length;
   }
   if (at >= html.size()) endRun(html.size());
   if (m_texts.isEmpty()) return;
+  if (at < html.size() && keepsBlanks(html.sliced(at))) {
+    m_texts.clear();
+    return;
+  }
   cut += html.sliced(copied);
   m_html = cut;
 }

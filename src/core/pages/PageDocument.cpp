@@ -24,18 +24,22 @@ qsizetype PageDocument::pieceEnd(QStringView text, qsizetype from) {
   return from + (whole > 0 ? whole : most);
 }
 
-void PageDocument::partLongParagraphs(QTextDocument& document) {
+void PageDocument::partLongParagraphs(QTextDocument& document, int from, int to) {
   QTextCursor cursor(&document);
+  // Follows the changes, so that it stays where to was.
+  QTextCursor stop(&document);
+  if (to >= 0) stop.setPosition(std::min(to, document.characterCount() - 1));
   cursor.beginEditBlock();
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = document.findBlock(from);
+       block.isValid() && (to < 0 || block.position() <= stop.position()); block = block.next()) {
     const QString text = block.text();
     if (block.textList() || pieceEnd(text, 0) == text.size()) continue;
     QList<qsizetype> ends;
-    for (qsizetype from = 0; from < text.size();) {
-      const qsizetype end = pieceEnd(text, from);
-      if (end == text.size()) break;
-      ends << end;
-      from = text.at(end) == QChar::LineSeparator ? end + 1 : end;
+    for (qsizetype piece = 0; piece < text.size();) {
+      const qsizetype pieceStop = pieceEnd(text, piece);
+      if (pieceStop == text.size()) break;
+      ends << pieceStop;
+      piece = text.at(pieceStop) == QChar::LineSeparator ? pieceStop + 1 : pieceStop;
     }
     // Parted from the last piece to the first, so that the places before stay where they are.
     // A line end goes as a selection of its own: deleting it as a character has the toolkit
@@ -73,14 +77,8 @@ bool PageDocument::fill(QTextDocument& document, const PageCut& cut) {
     partLongParagraphs(document);
     return true;
   }
-  QList<int> markers;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    const QString text = block.text();
-    for (qsizetype at = text.indexOf(cut.marker()); at >= 0;
-         at = text.indexOf(cut.marker(), at + 1))
-      markers << block.position() + int(at);
-  }
-  if (markers.size() != texts.size()) return false;
+  const QList<int> at = markers(document, cut);
+  if (at.size() != texts.size()) return false;
   const bool undo = document.isUndoRedoEnabled();
   document.setUndoRedoEnabled(false);
   QTextCursor cursor(&document);
@@ -88,12 +86,38 @@ bool PageDocument::fill(QTextDocument& document, const PageCut& cut) {
   // From the last to the first, so that the places before stay where they are; each in the
   // marker's format, the format of the character before the cursor.
   for (qsizetype n = texts.size() - 1; n >= 0; --n) {
-    cursor.setPosition(markers.at(n));
-    cursor.setPosition(markers.at(n) + 1, QTextCursor::KeepAnchor);
+    cursor.setPosition(at.at(n));
+    cursor.setPosition(at.at(n) + 1, QTextCursor::KeepAnchor);
     cursor.insertText(texts.at(n), cursor.charFormat());
   }
   cursor.endEditBlock();
   partLongParagraphs(document);
   document.setUndoRedoEnabled(undo);
   return true;
+}
+
+QList<int> PageDocument::markers(const QTextDocument& document, const PageCut& cut) {
+  QList<int> found;
+  if (cut.texts().isEmpty()) return found;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    for (qsizetype at = text.indexOf(cut.marker()); at >= 0;
+         at = text.indexOf(cut.marker(), at + 1))
+      found << block.position() + int(at);
+  }
+  return found;
+}
+
+void PageDocument::fillAt(QTextDocument& document, int at, const QString& text) {
+  const bool undo = document.isUndoRedoEnabled();
+  document.setUndoRedoEnabled(false);
+  QTextCursor cursor(&document);
+  // One edit block, so that the layout hears of the text once it is parted.
+  cursor.beginEditBlock();
+  cursor.setPosition(at);
+  cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+  cursor.insertText(text, cursor.charFormat());
+  partLongParagraphs(document, at, at + int(text.size()));
+  cursor.endEditBlock();
+  document.setUndoRedoEnabled(undo);
 }

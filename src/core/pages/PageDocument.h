@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QStringView>
 
 class PageCut;
@@ -23,8 +25,9 @@ qsizetype pieceEnd(QStringView text, qsizetype from);
 
 // Parts every paragraph of the document that is longer than kLongestParagraph characters, or
 // holds kParagraphLines line ends or more (see above). A line end where a paragraph is parted
-// goes; list items are left whole.
-void partLongParagraphs(QTextDocument& document);
+// goes; list items are left whole. Only the paragraphs from the one at position from to the
+// one at position to are looked at, when to is not -1.
+void partLongParagraphs(QTextDocument& document, int from = 0, int to = -1);
 
 // Puts the texts of cut into the document, which holds what the toolkit read of its html(),
 // each where its marker stands and in the marker's format, and parts the long paragraphs:
@@ -32,4 +35,12 @@ void partLongParagraphs(QTextDocument& document);
 // texts as HTML took seconds. False, with the document as it was, when its markers are not
 // those of cut.
 bool fill(QTextDocument& document, const PageCut& cut);
+
+// The positions of cut's markers in the document, in order; empty when cut has no texts, and
+// of another count than its texts when the document's markers are not those of cut.
+QList<int> markers(const QTextDocument& document, const PageCut& cut);
+
+// Puts text in place of the marker at position at, in the marker's format, and parts the long
+// paragraphs it made (fill does this for every text at once).
+void fillAt(QTextDocument& document, int at, const QString& text);
 }  // namespace PageDocument

@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <future>
 #include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -81,13 +83,24 @@ QString PageFiles::folder() {
 
 bool PageFiles::hasFolder() { return g_dir != nullptr; }
 
-QString PageFiles::write(const QString& page) {
-  const QString dir = folder();
-  if (dir.isEmpty()) return {};
-  // QTemporaryFile makes the file with the owner's read and write rights only.
-  QTemporaryFile file(dir + QStringLiteral("/page-XXXXXX.html"));
+namespace {
+// The pages being written by writeSoon (touched on the main thread only).
+std::vector<std::future<void>> g_writing;
+
+// Makes a new file of the folder, open; false when it cannot be made. QTemporaryFile makes
+// it with the owner's read and write rights only.
+bool makePageFile(QTemporaryFile& file) {
+  const QString dir = PageFiles::folder();
+  if (dir.isEmpty()) return false;
+  file.setFileTemplate(dir + QStringLiteral("/page-XXXXXX.html"));
   file.setAutoRemove(false);
-  if (!file.open()) return {};
+  return file.open();
+}
+}  // namespace
+
+QString PageFiles::write(const QString& page) {
+  QTemporaryFile file;
+  if (!makePageFile(file)) return {};
   const QByteArray bytes = page.toUtf8();
   if (file.write(bytes) != bytes.size() || !file.flush()) {
     file.remove();
@@ -96,7 +109,29 @@ QString PageFiles::write(const QString& page) {
   return file.fileName();
 }
 
+QString PageFiles::writeSoon(const QString& page) {
+  std::erase_if(g_writing, [](const std::future<void>& writing) {
+    return writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  QTemporaryFile file;
+  if (!makePageFile(file)) return {};
+  const QString path = file.fileName();
+  file.close();
+  // The page is shown from memory: its file is for what reads it later.
+  g_writing.push_back(std::async(std::launch::async, [path, page] {
+    QFile written(path);
+    if (written.open(QIODevice::WriteOnly | QIODevice::Truncate)) written.write(page.toUtf8());
+  }));
+  return path;
+}
+
+void PageFiles::finishWrites() {
+  for (std::future<void>& writing : g_writing) writing.wait();
+  g_writing.clear();
+}
+
 void PageFiles::removeAll() {
+  finishWrites();
   g_owner.reset();
   g_dir.reset();
 }

@@ -14,7 +14,14 @@ bool hasFolder();
 // Writes the page into a new file of the folder (readable by the user only) and returns
 // its path; empty when it cannot be written.
 QString write(const QString& page);
-// Removes the folder with every page in it (runs when the application quits).
+// As write, but the page's bytes are written on another thread, so that a long page costs
+// its caller only the making of the file: the file is there when this returns, and holds the
+// page once finishWrites() has returned.
+QString writeSoon(const QString& page);
+// Waits for the pages being written by writeSoon.
+void finishWrites();
+// Removes the folder with every page in it, once the pages being written are (runs when the
+// application quits).
 void removeAll();
 // Removes, from the system temp folder, the page folders of this user whose run has
 // ended; the folders of runs still running (this one and any other) stay. folder() does

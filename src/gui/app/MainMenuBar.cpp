@@ -189,6 +189,8 @@ void MainMenuBar::runEdit(QAction* action) {
   QWidget* w = editTarget();
   updateEditActions();
   if (!action->isEnabled()) return;
+  // A page's copy holds its long texts, also while they are still being put in.
+  if (auto* view = qobject_cast<HtmlView*>(w); view && action == EditCopy) view->fillWhole();
   if (auto* le = qobject_cast<QLineEdit*>(w)) {
     if (action == EditUndo)
       le->undo();

@@ -38,6 +38,10 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
   m_rewrapTimer->setSingleShot(true);
   m_rewrapTimer->setInterval(kRewrapPauseMs);
   connect(m_rewrapTimer, &QTimer::timeout, this, &HtmlView::rewrap);
+  m_fillTimer = new QTimer(this);
+  m_fillTimer->setObjectName(QStringLiteral("fillTimer"));
+  m_fillTimer->setInterval(0);
+  connect(m_fillTimer, &QTimer::timeout, this, [this] { fillMore(kLayoutTurnMs); });
   connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::linkClicked);
   connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
           [this](const QSizeF& laidOut) { m_laidOutHeight = laidOut.height(); });
@@ -45,9 +49,11 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
   // however much of it is still to be laid out; any other move leaves that.
   const auto laidOut = [this] { return document()->lastBlock().layout()->lineCount() > 0; };
   connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this, laidOut](int action) {
+    if (action == QAbstractSlider::SliderToMaximum) fillWhole();
     m_toTheEnd = action == QAbstractSlider::SliderToMaximum && !laidOut();
   });
   connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this, laidOut] {
+    if (verticalScrollBar()->value() == verticalScrollBar()->maximum()) fillWhole();
     const QScrollBar* bar = verticalScrollBar();
     m_toTheEnd = bar->value() == bar->maximum() && !laidOut();
   });
@@ -71,6 +77,7 @@ void HtmlView::selectAll() {
   // Selecting moves the cursor to the end, and a cursor moved asks for the place on the
   // screen of where it stands, which laid out the whole page at once (five seconds for a
   // 2 MB note). Within an edit block that place is left to be found when it is needed.
+  fillWhole();
   QTextCursor editing(document());
   editing.beginEditBlock();
   QTextBrowser::selectAll();
@@ -78,6 +85,7 @@ void HtmlView::selectAll() {
 }
 
 void HtmlView::keyPressEvent(QKeyEvent* event) {
+  if (event == QKeySequence::Copy) fillWhole();
   if (event == QKeySequence::SelectAll) {
     selectAll();
     event->accept();
@@ -182,7 +190,10 @@ QString HtmlView::showPage(const QString& page) {
   shown->setPageSize(QSizeF(0, 0));
   // The page in hand, which is the file's, is read with its long texts cut out.
   m_cut = PageCut(page);
-  const QString path = PageFiles::write(page);
+  m_fillTimer->stop();
+  m_fillTexts.clear();
+  m_fillAt.clear();
+  const QString path = PageFiles::writeSoon(page);
   if (path.isEmpty()) {
     m_pageUrl.clear();
     setHtml(m_cut.html());
@@ -215,27 +226,85 @@ void HtmlView::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
 
 void HtmlView::fillIn() {
   const PageCut cut = std::exchange(m_cut, PageCut());
+  m_fillTimer->stop();
+  m_fillTexts.clear();
+  m_fillAt.clear();
+  QTextDocument* shown = document();
+  const QList<int> markers = PageDocument::markers(*shown, cut);
   // Markers the toolkit did not keep as they were (it drops what stands where no text
   // may) leave the page to be read whole.
-  if (!PageDocument::fill(*document(), cut)) {
+  if (markers.size() != cut.texts().size()) {
     setHtml(cut.page());
-    PageDocument::partLongParagraphs(*document());
+    PageDocument::partLongParagraphs(*shown);
+    keepShaped(0, shown->characterCount());
+    return;
   }
-  // The page's length is known only now.
-  keepShaped(0, document()->characterCount());
+  PageDocument::partLongParagraphs(*shown);
+  for (const int at : markers) {
+    m_fillAt << QTextCursor(shown);
+    m_fillAt.last().setPosition(at);
+  }
+  m_fillTexts = cut.texts();
+  m_fillMarker = cut.marker();
+  // The first texts at once, while the document has no size and so is not laid out.
+  qsizetype filled = 0;
+  while (!m_fillTexts.isEmpty() && filled + m_fillTexts.first().size() <= kFilledAtOnceUpTo) {
+    filled += m_fillTexts.first().size();
+    fillNext();
+  }
+  if (!m_fillTexts.isEmpty()) m_fillTimer->start();
+  // The page's length is known only now, or once the rest is in.
+  keepShaped(0, shown->characterCount());
+}
+
+void HtmlView::fillWhole() { fillMore(-1); }
+
+void HtmlView::fillNext() {
+  const int at = m_fillAt.takeFirst().position();
+  const QString text = m_fillTexts.takeFirst();
+  if (document()->characterAt(at) != m_fillMarker) {
+    m_fillAt.clear();
+    m_fillTexts.clear();
+    return;
+  }
+  PageDocument::fillAt(*document(), at, text);
+}
+
+void HtmlView::fillMore(qint64 ms) {
+  if (m_fillTexts.isEmpty()) return;
+  // Text put into a document that has its size is laid out at once, up to where it goes and
+  // all of it: without the size it is only put in, and giving the size back lays out the
+  // part in view and the rest on later turns, as for the page shown first.
+  QTextDocument* shown = document();
+  const QSizeF size = shown->pageSize();
+  shown->setPageSize(QSizeF(0, 0));
+  QElapsedTimer turn;
+  turn.start();
+  do {
+    fillNext();
+  } while (!m_fillTexts.isEmpty() && (ms < 0 || turn.elapsed() < ms));
+  if (m_fillTexts.isEmpty()) {
+    m_fillTimer->stop();
+    keepShaped(0, shown->characterCount());
+  }
+  shown->setPageSize(size);
 }
 
 void HtmlView::printPage(QPagedPaintDevice* device) const {
+  // The whole page, also while its texts are still being put in.
+  const_cast<HtmlView*>(this)->fillWhole();
   PagePrint::printPages(*document(), device);
 }
 
 void HtmlView::setPrintDialog(PrintDialog dialog) { PagePrint::setDialog(std::move(dialog)); }
 
 bool HtmlView::print(bool showDialog, const QString& name) {
+  fillWhole();
   return PagePrint::print(*document(), this, showDialog, name);
 }
 
 bool HtmlView::printToPdf(const QString& path) {
+  fillWhole();
   return PagePrint::printToPdf(*document(), this, path);
 }
 
@@ -247,6 +316,7 @@ QVariant HtmlView::loadResource(int type, const QUrl& name) {
     if (m_pageUrl.isEmpty() || name.adjusted(QUrl::RemoveFragment) != m_pageUrl) return blocked;
     // Read with its long texts cut out; doSetSource puts them in.
     if (m_cut.page().isNull()) {
+      PageFiles::finishWrites();
       QFile file(m_pageUrl.toLocalFile());
       if (!file.open(QIODevice::ReadOnly)) return blocked;
       m_cut = PageCut(QString::fromUtf8(file.readAll()));

@@ -5,7 +5,10 @@
 #include "core/pages/PageCut.h"
 #include "core/pages/PageDocument.h"
 
+#include <QList>
+#include <QStringList>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 
 class QPagedPaintDevice;
@@ -43,12 +46,20 @@ public:
   // milliseconds a turn (see layOutMore).
   static constexpr int kLayoutTurnMs = 40;
 
+  // The long texts cut out of a page (see core/pages/PageCut.h) are put back in the page's
+  // order: those within the first this many characters at once, the rest a few at a time on
+  // later turns of the event loop, for about kLayoutTurnMs a turn, so that the top of a
+  // report shows at once however long its texts are. Select All, Copy, printing, Ctrl+End
+  // and the scroll bar taken to its end put the rest in first (see fillWhole).
+  static constexpr qsizetype kFilledAtOnceUpTo = 200000;
+
   explicit HtmlView(QWidget* parent = nullptr);
 
   // Shows a complete page through a new file (Show page), its long texts put in as
   // characters (see core/pages/PageCut.h) and its long paragraphs parted (see
-  // kLongestParagraph). Returns the file's path, or empty when no file could be written
-  // (the page is then shown from memory).
+  // kLongestParagraph). Returns the file's path, or empty when no file could be made
+  // (the page is then shown from memory). The page itself is shown from memory, and its file
+  // written on another thread (see PageFiles::writeSoon).
   QString showPage(const QString& page);
   // The file of the page shown last.
   QString pageFile() const { return m_pageUrl.toLocalFile(); }
@@ -59,6 +70,11 @@ public:
   void printPage(QPagedPaintDevice* device) const;
   bool print(bool showDialog, const QString& name = {});
   bool printToPdf(const QString& path);
+
+  // True while long texts of the page are still to be put in (see kFilledAtOnceUpTo).
+  bool isFilling() const { return !m_fillTexts.isEmpty(); }
+  // Puts in at once the long texts still to be put in.
+  void fillWhole();
 
   // What asks the user to set up the printer (see PagePrint::setDialog).
   using PrintDialog = PagePrint::Dialog;
@@ -80,8 +96,14 @@ protected:
 
 private:
   void linkClicked(const QUrl& url);
-  // Puts the long texts cut out of the page just read into the document.
+  // Puts the long texts cut out of the page just read into the document: the first at once,
+  // the rest on later turns (see kFilledAtOnceUpTo).
   void fillIn();
+  // Puts in the next long texts, for about ms milliseconds (all of them when ms < 0).
+  void fillMore(qint64 ms);
+  // Puts in the next long text, when its marker is still where it was (the document was not
+  // given other text meanwhile); else drops the texts left.
+  void fillNext();
   // Lets the paragraphs from..from + length keep their shapes, or not (see kKeptShapedUpTo).
   void keepShaped(int from, int length);
   // Wraps the text to the view's width, when a drag left it wrapped to another.
@@ -94,6 +116,13 @@ private:
   QUrl m_pageUrl;
   // The page read last, until its texts are in.
   PageCut m_cut;
+  // The long texts still to be put in, in the page's order, and where the marker of each
+  // stands (the cursors follow the changes of the document).
+  QStringList m_fillTexts;
+  QList<QTextCursor> m_fillAt;
+  QChar m_fillMarker;
+  // Runs while texts are left to put in: each time out puts in the next.
+  QTimer* m_fillTimer = nullptr;
   // The height of the part of the page laid out so far, in pixels.
   qreal m_laidOutHeight = 0;
   // Of the page shown before: its height in pixels over its characters.

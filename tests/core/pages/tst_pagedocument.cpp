@@ -140,6 +140,18 @@ void TestPageDocument::cutPageReadsAsWhole_data() {
       << paragraph(longRun(QStringLiteral("\ue000\ue001 x "))) << 1;
   QTest::newRow("blanks kept")
       << QStringLiteral("<pre>%1</pre>").arg(longRun(QStringLiteral("a  b "))) << 0;
+  QTest::newRow("blanks kept after the text")
+      << QStringLiteral("<p>%1</p><PRE>a  b</PRE>").arg(longRun(QStringLiteral("a  b "))) << 0;
+  QTest::newRow("blanks kept by a style after the text")
+      << QStringLiteral("<p>%1</p><p style=\"WHITE-SPACE: pre\">a  b</p>")
+             .arg(longRun(QStringLiteral("a  b ")))
+      << 0;
+  QTest::newRow("blanks kept by a style element after the text")
+      << QStringLiteral("<p>%1</p><style>p { white-space: pre }</style>")
+             .arg(longRun(QStringLiteral("a  b ")))
+      << 0;
+  QTest::newRow("white-space written in the text")
+      << paragraph(longRun(QStringLiteral("white-space &lt;pre&gt; \u1680x\u3000y "))) << 1;
   QTest::newRow("short texts") << paragraph(QStringLiteral("short")) << 0;
 }
 

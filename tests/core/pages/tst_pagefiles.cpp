@@ -67,6 +67,7 @@ private slots:
   void init() { m_state.emplace(); }
   void cleanup() { m_state.reset(); }
   void foldersOfEndedRunsGo();
+  void pagesWrittenSoon();
 
 private:
   std::optional<ProcessState> m_state;
@@ -123,6 +124,35 @@ void TestPageFiles::foldersOfEndedRunsGo() {
   QVERIFY(!QFileInfo::exists(runningFolder));
   PageFiles::removeAll();
   QVERIFY(!QFileInfo::exists(own));
+}
+
+// A page written on another thread: its file is there, private, at once, and holds the page
+// byte for byte once the writes are finished; the run's end waits for a page still being
+// written and leaves nothing behind.
+void TestPageFiles::pagesWrittenSoon() {
+  QString page = QStringLiteral("<p>");
+  for (int i = 0; page.size() < 3000000; ++i)
+    page += QStringLiteral(
+                "%1 \u0645\u0631\u062d\u0628\u0627 \u706f\u5854 \U0001F44D\U0001F3FD "
+                "cafe\u0301<br>")
+                .arg(i);
+  const QString first = PageFiles::writeSoon(page);
+  const QString second = PageFiles::writeSoon(QStringLiteral("<p>Short</p>"));
+  QVERIFY(!first.isEmpty() && !second.isEmpty() && first != second);
+  QVERIFY(QFileInfo::exists(first));
+  QCOMPARE(QFile::permissions(first) & 0xF0FF, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  PageFiles::finishWrites();
+  QFile written(first);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  QCOMPARE(written.readAll(), page.toUtf8());
+  QFile shortPage(second);
+  QVERIFY(shortPage.open(QIODevice::ReadOnly));
+  QCOMPARE(shortPage.readAll(), QByteArray("<p>Short</p>"));
+
+  const QString last = PageFiles::writeSoon(page);
+  const QString folder = QFileInfo(last).absolutePath();
+  PageFiles::removeAll();
+  QVERIFY(!QFileInfo::exists(folder));
 }
 
 int main(int argc, char** argv) {

@@ -3,6 +3,7 @@
 #include "support/TestEnv.h"
 #include "support/UrlRecorder.h"
 
+#include "core/pages/PageDocument.h"
 #include "core/pages/PageFiles.h"
 #include "core/pages/PageTemplate.h"
 #include "gui/app/MainMenuBar.h"
@@ -56,6 +57,8 @@ private slots:
   void selectAllWhileLaidOut();
   void endReached_data();
   void endReached();
+  void longTextsFilledOverTurns_data();
+  void longTextsFilledOverTurns();
   void shortPageKeepsItsShapes_data();
   void shortPageKeepsItsShapes();
   void dragWrapsOnceItPauses_data();
@@ -72,10 +75,16 @@ void TestHtmlView::cleanup() { m_state.reset(); }
 
 void TestHtmlView::showsPageThroughPrivateFiles() {
   HtmlView view;
-  const QString first = view.showPage(
-      PageTemplate::FillPage(QStringLiteral("Heading"), QStringLiteral("<p>Body</p>")));
+  const QString page =
+      PageTemplate::FillPage(QStringLiteral("Heading"), QStringLiteral("<p>Body</p>"));
+  const QString first = view.showPage(page);
   QVERIFY(!first.isEmpty());
   QCOMPARE(view.document()->toPlainText().trimmed(), QStringLiteral("Heading\nBody"));
+  // The file, written on another thread, holds the page.
+  PageFiles::finishWrites();
+  QFile written(first);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  QCOMPARE(written.readAll(), page.toUtf8());
   const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
   // Owner bits only; the group and others get nothing (the "user" bits mirror the owner's).
   QCOMPARE(QFile::permissions(first) & 0xF0FF, owner);
@@ -489,6 +498,126 @@ void TestHtmlView::selectAllWhileLaidOut() {
   QVERIFY(QGuiApplication::clipboard()->text().endsWith(
       QStringLiteral("2999 \u0643\u062A\u0627\u0628 \u6545\u4E8B \U0001F3EE words to wrap over "
                      "the view's width")));
+}
+
+// A report of many long texts in one script or several, each over what is cut out of a page,
+// in lines or in one line.
+static QString longTextsReport(const QString& word, bool inLines) {
+  QString body;
+  for (int i = 0; i < 12; ++i) {
+    QString text;
+    for (int n = 0; text.size() < 40000; ++n)
+      text += QStringLiteral("%1 %2 %3").arg(i).arg(n).arg(word) +
+              (inLines && n % 8 == 7 ? QStringLiteral("<br>") : QStringLiteral(" "));
+    body += QStringLiteral("<h2>Text %1</h2><p>%2</p>").arg(i).arg(text);
+  }
+  return PageTemplate::FillPage(QStringLiteral("Report"), body + QStringLiteral("<p>The end</p>"));
+}
+
+void TestHtmlView::longTextsFilledOverTurns_data() {
+  QTest::addColumn<QString>("word");
+  QTest::addColumn<bool>("inLines");
+  QTest::addColumn<QString>("meanwhile");
+  const QList<std::pair<const char*, QString>> scripts{
+      {"Latin", QStringLiteral("keeper")},
+      {"Arabic", QStringLiteral("\u0645\u0631\u062d\u0628\u0627")},
+      {"Chinese", QStringLiteral("\u706f\u5854\u5b88\u62a4\u8005")},
+      {"mixed", QStringLiteral("\u05e1\u05d9 \U0001F468\u200D\U0001F469\u200D\U0001F467 "
+                               "cafe\u0301 \u6545\u4E8B \U0001F44D\U0001F3FD")}};
+  for (const auto& [name, word] : scripts) {
+    QTest::addRow("%s, in lines", name) << word << true << QString();
+    QTest::addRow("%s, one line", name) << word << false << QString();
+  }
+  for (const char* meanwhile : {"Select All", "Copy", "print", "Ctrl+End", "scroll bar to its end",
+                                "shown anew", "given other text", "closed"})
+    QTest::addRow("mixed, %s", meanwhile)
+        << scripts.last().second << true << QString::fromLatin1(meanwhile);
+}
+
+// The long texts of a report are put in on later turns, the first before anything shows: the
+// page ends whole and in order, as it reads at once, in every script. Select All, Copy,
+// printing and the end of the page reached meanwhile put the rest in first and so take the
+// whole report; a page shown anew, other text given, or the view closed, meanwhile leaves
+// nothing behind.
+void TestHtmlView::longTextsFilledOverTurns() {
+  QFETCH(QString, word);
+  QFETCH(bool, inLines);
+  QFETCH(QString, meanwhile);
+  const QString page = longTextsReport(word, inLines);
+  QTextDocument reference;
+  reference.setHtml(page);
+  PageDocument::partLongParagraphs(reference);
+  auto view = std::make_unique<HtmlView>();
+  QVERIFY(showsReport(*view, QString()));
+  view->activateWindow();
+  view->setFocus();
+  view->showPage(page);
+  QTextDocument* shown = view->document();
+  QVERIFY(view->isFilling());
+  // The first texts are in before the first paint, the rest are still to come.
+  QVERIFY(shown->toPlainText().contains(QStringLiteral("0 0 ") + word.first(2)));
+  QVERIFY(shown->characterCount() < reference.characterCount());
+  if (meanwhile.isEmpty() && word.contains(QChar(0x05e1)) && inLines) {
+    QCoreApplication::processEvents();
+    Shots::take(view.get(), QStringLiteral("htmlview-filling"));
+  }
+  QTemporaryDir dir;
+  const QString printed = dir.filePath(QStringLiteral("filled.pdf"));
+  if (meanwhile == QLatin1String("Select All")) {
+    QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(!view->isFilling());
+    QCOMPARE(view->textCursor().selectedText().size(), reference.characterCount() - 1);
+  } else if (meanwhile == QLatin1String("Copy")) {
+    QTextCursor first(shown);
+    first.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    view->setTextCursor(first);
+    QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(!view->isFilling());
+    QCOMPARE(QGuiApplication::clipboard()->text(), reference.toPlainText());
+  } else if (meanwhile == QLatin1String("print")) {
+    QVERIFY(view->printToPdf(printed));
+    QVERIFY(!view->isFilling());
+    QVERIFY(QFileInfo(printed).size() > 0);
+  } else if (meanwhile == QLatin1String("Ctrl+End")) {
+    QTest::keyClick(view.get(), Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(!view->isFilling());
+    QTRY_VERIFY(shown->lastBlock().layout()->lineCount() > 0);
+    QTRY_COMPARE(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+  } else if (meanwhile == QLatin1String("scroll bar to its end")) {
+    view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    QVERIFY(!view->isFilling());
+  } else if (meanwhile == QLatin1String("shown anew")) {
+    view->showPage(
+        PageTemplate::FillPage(QStringLiteral("Report"), QStringLiteral("<p>Other</p>")));
+    QVERIFY(!view->isFilling());
+    QCOMPARE(shown->toPlainText().trimmed(), QStringLiteral("Report\nOther"));
+    QTest::qWait(100);
+    QCOMPARE(shown->toPlainText().trimmed(), QStringLiteral("Report\nOther"));
+    return;
+  } else if (meanwhile == QLatin1String("given other text")) {
+    // Not through showPage: the texts left have no place in it and go.
+    view->setPlainText(QStringLiteral("Other"));
+    QTRY_VERIFY(!view->isFilling());
+    QCOMPARE(shown->toPlainText(), QStringLiteral("Other"));
+    return;
+  } else if (meanwhile == QLatin1String("closed")) {
+    const QPointer<QTimer> fill = view->findChild<QTimer*>(QStringLiteral("fillTimer"));
+    QVERIFY(fill && fill->isActive());
+    view->close();
+    view.reset();
+    QVERIFY(fill.isNull());
+    QCoreApplication::processEvents();
+    return;
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(!view->isFilling(), 60000);
+  QCOMPARE(shown->blockCount(), reference.blockCount());
+  for (QTextBlock block = shown->begin(), read = reference.begin(); block.isValid();
+       block = block.next(), read = read.next())
+    QCOMPARE(block.text(), read.text());
+  QCOMPARE(shown->toPlainText(), reference.toPlainText());
+  const QString stopped = laidOutWhole(shown);
+  QVERIFY2(stopped.isEmpty(), qPrintable(stopped));
+  QTRY_COMPARE(turnsToCome(shown), 0);
 }
 
 void TestHtmlView::endReached_data() {
