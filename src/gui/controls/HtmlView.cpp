@@ -236,6 +236,7 @@ void HtmlView::fillIn() {
   if (markers.size() != cut.texts().size()) {
     setHtml(cut.page());
     PageDocument::partLongParagraphs(*shown);
+    pictureEmoji();
     keepShaped(0, shown->characterCount());
     return;
   }
@@ -244,6 +245,7 @@ void HtmlView::fillIn() {
     m_fillAt << QTextCursor(shown);
     m_fillAt.last().setPosition(at);
   }
+  pictureEmoji();
   m_fillTexts = cut.texts();
   m_fillMarker = cut.marker();
   // The first texts at once, while the document has no size and so is not laid out.
@@ -267,7 +269,22 @@ void HtmlView::fillNext() {
     m_fillTexts.clear();
     return;
   }
-  PageDocument::fillAt(*document(), at, text);
+  // The text and its pictures in one edit, which the layout hears of once.
+  QTextDocument* shown = document();
+  QTextCursor edit(shown);
+  edit.beginEditBlock();
+  const int before = shown->characterCount();
+  PageDocument::fillAt(*shown, at, text);
+  pictureEmoji(at, at + 1 + shown->characterCount() - before);
+  edit.endEditBlock();
+}
+
+void HtmlView::pictureEmoji(int from, int to) {
+  m_emoji.picture(*document(), palette().color(QPalette::Text), from, to);
+}
+
+QMimeData* HtmlView::createMimeDataFromSelection() const {
+  return InlineEmoji::copied(textCursor());
 }
 
 void HtmlView::fillMore(qint64 ms) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/controls/InlineEmoji.h"
 #include "gui/controls/PagePrint.h"
 
 #include "core/pages/PageCut.h"
@@ -17,7 +18,8 @@ class QTimer;
 // The application's web view. It shows a generated page through a new file of the run's
 // private page folder, loads nothing but that page and images of the resource folder,
 // and opens a clicked link in the browser only when it is an http or https address.
-// Being a text edit, it answers the Edit menu's Copy and Select All.
+// Being a text edit, it answers the Edit menu's Copy and Select All. Its colour emoji are
+// pictures (see gui/controls/InlineEmoji.h), which copying gives back as characters.
 class HtmlView final : public QTextBrowser {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(HtmlView)
@@ -88,6 +90,7 @@ public slots:
   void selectAll();
 
 protected:
+  QMimeData* createMimeDataFromSelection() const override;
   void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +102,8 @@ private:
   // Puts the long texts cut out of the page just read into the document: the first at once,
   // the rest on later turns (see kFilledAtOnceUpTo).
   void fillIn();
+  // Puts pictures in place of the colour emoji of the paragraphs from..to (see InlineEmoji).
+  void pictureEmoji(int from = 0, int to = -1);
   // Puts in the next long texts, for about ms milliseconds (all of them when ms < 0).
   void fillMore(qint64 ms);
   // Puts in the next long text, when its marker is still where it was (the document was not
@@ -114,6 +119,8 @@ private:
   // Shows the end of the part laid out, and so the page's end once it is (see m_toTheEnd).
   void showTheEnd();
   QUrl m_pageUrl;
+  // The pictures of the colour emoji shown so far.
+  InlineEmoji m_emoji;
   // The page read last, until its texts are in.
   PageCut m_cut;
   // The long texts still to be put in, in the page's order, and where the marker of each

@@ -1,16 +1,14 @@
 #include "gui/controls/PagePrint.h"
 
 #include "gui/controls/BusyWork.h"
+#include "gui/controls/InlineEmoji.h"
 
 #include "core/app/Busy.h"
 #include "core/projects/ProjectStore.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
-#include <QGlyphRun>
 #include <QGuiApplication>
-#include <QHash>
-#include <QImage>
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QPageSize>
@@ -18,14 +16,12 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRawFont>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <memory>
@@ -41,115 +37,6 @@ bool runPrintDialog(QPrinter& printer, QWidget* parent) {
   QPrintDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
 }
-
-// The toolkit prints a font into a PDF by the outlines of its glyphs. A colour emoji font
-// has none, only pictures, and its emoji were left out of the print, a blank in their
-// place: each is drawn there as the picture the screen shows.
-class EmojiPictures {
-public:
-  EmojiPictures(const QTextDocument& document, const QAbstractTextDocumentLayout& layout)
-      : m_layout(layout), m_first(document.begin()) {}
-  // Draws the pictures of the glyphs without outlines of the lines within page, in the
-  // document's coordinates as the painter takes them; the pages come in their order.
-  void draw(QPainter& painter, const QRectF& page) {
-    for (QTextBlock block = m_first; block.isValid(); block = block.next()) {
-      const QRectF rect = m_layout.blockBoundingRect(block);
-      if (rect.bottom() < page.top()) {
-        if (block == m_first) m_first = block.next();
-        continue;
-      }
-      if (rect.top() > page.bottom()) break;
-      const QTextLayout* text = block.layout();
-      const QString characters = block.text();
-      for (int n = 0; n < text->lineCount(); ++n) {
-        const QTextLine line = text->lineAt(n);
-        const QRectF at = line.rect().translated(rect.topLeft());
-        if (at.bottom() < page.top() || at.top() > page.bottom() ||
-            !mayHoldEmoji(QStringView(characters).sliced(line.textStart(), line.textLength())))
-          continue;
-        for (const QGlyphRun& run : line.glyphRuns()) {
-          Font& font = fontOf(run.rawFont());
-          if (!font.pictured) continue;
-          const QList<quint32> glyphs = run.glyphIndexes();
-          const QList<QPointF> positions = run.positions();
-          for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            const Picture& shown = picture(run.rawFont(), font, glyphs.at(i));
-            if (!shown.image.isNull())
-              painter.drawImage(shown.box.translated(rect.topLeft() + positions.at(i)),
-                                shown.image);
-          }
-        }
-      }
-    }
-  }
-
-  // Once the print is written: putting a font into the PDF asks it for its outlines at its
-  // design size. A font of pictures has none, and the question leaves it, shared by every
-  // window, without the size of its pictures: after a print the emoji on the screen (and in
-  // the next print) were measured as nothing wide and drawn over the text after them. A
-  // copy of the font at another size picks that size again.
-  void keepSized() const {
-    for (const Font& font : m_fonts) {
-      if (!font.pictured) continue;
-      QRawFont copy = font.raw;
-      copy.setPixelSize(copy.pixelSize() + 1);
-    }
-  }
-
-private:
-  struct Picture {
-    QRectF box;
-    QImage image;
-  };
-  struct Font {
-    QRawFont raw;
-    // Whether its glyphs are pictures without outlines: such a font holds them in a table
-    // of its own.
-    bool pictured = false;
-    QHash<quint32, Picture> pictures;
-  };
-  // Emoji are symbols, most of them beyond the first plane of characters, some made so by a
-  // variation selector.
-  static bool mayHoldEmoji(QStringView text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-      return c.isSurrogate() || c.category() == QChar::Symbol_Other || c.unicode() == 0xFE0F;
-    });
-  }
-  Font& fontOf(const QRawFont& raw) {
-    const QString name = raw.familyName() + QLatin1Char('/') + raw.styleName() + QLatin1Char('/') +
-                         QString::number(raw.pixelSize());
-    auto known = m_fonts.find(name);
-    if (known == m_fonts.end()) {
-      known = m_fonts.insert(name, {raw, false, {}});
-      known->pictured = !raw.fontTable("CBLC").isEmpty() || !raw.fontTable("sbix").isEmpty();
-    }
-    return *known;
-  }
-  // The glyph drawn as the screen draws it, at the print's size: measured and drawn once,
-  // so that the PDF holds it once.
-  static const Picture& picture(const QRawFont& raw, Font& font, quint32 glyph) {
-    auto known = font.pictures.find(glyph);
-    if (known != font.pictures.end()) return *known;
-    Picture made;
-    made.box = raw.boundingRect(glyph);
-    if (!made.box.isEmpty()) {
-      made.image = QImage(made.box.size().toSize().expandedTo(QSize(1, 1)),
-                          QImage::Format_ARGB32_Premultiplied);
-      made.image.fill(Qt::transparent);
-      QGlyphRun one;
-      one.setRawFont(raw);
-      one.setGlyphIndexes({glyph});
-      one.setPositions({-made.box.topLeft()});
-      QPainter painter(&made.image);
-      painter.drawGlyphRun(QPointF(), one);
-    }
-    return *font.pictures.insert(glyph, made);
-  }
-  const QAbstractTextDocumentLayout& m_layout;
-  // The first paragraph that may reach the next page.
-  QTextBlock m_first;
-  QHash<QString, Font> m_fonts;
-};
 
 }  // namespace
 
@@ -182,6 +69,9 @@ void PagePrint::printPages(const QTextDocument& shown, QPagedPaintDevice* device
   const QScreen* screen = QGuiApplication::primaryScreen();
   const qreal screenDpiX = screen ? qRound(screen->logicalDotsPerInchX()) : 100;
   const qreal screenDpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 100;
+  // The emoji's pictures, drawn for the screen, drawn anew as fine as the device prints them
+  // (to a bound: a PDF holds each picture once, at that size).
+  InlineEmoji::sharpen(*copy, std::clamp(device->logicalDpiY() / screenDpiY, 1.0, kSharpestEmoji));
   const int marginX = int(2 / 2.54 * screenDpiX);
   const int marginY = int(2 / 2.54 * screenDpiY);
   QTextFrameFormat frame = copy->rootFrame()->frameFormat();
@@ -210,7 +100,6 @@ void PagePrint::printPages(const QTextDocument& shown, QPagedPaintDevice* device
     if (saidBefore(since)) Busy::step(preparing);
   }
   const int pages = copy->pageCount();
-  EmojiPictures emoji(*copy, *layout);
   const QPageRanges ranges = device->pageRanges();
   const int from = ranges.isEmpty() ? 1 : std::max(1, ranges.firstPage());
   const int to = ranges.isEmpty() ? pages : std::min(pages, ranges.lastPage());
@@ -227,7 +116,6 @@ void PagePrint::printPages(const QTextDocument& shown, QPagedPaintDevice* device
     // Black on the paper, whatever the screen's colours.
     context.palette.setColor(QPalette::Text, Qt::black);
     layout->draw(&painter, context);
-    emoji.draw(painter, view);
     painter.setClipping(false);
     painter.setFont(copy->defaultFont());
     const QString number = QString::number(page);
@@ -236,7 +124,6 @@ void PagePrint::printPages(const QTextDocument& shown, QPagedPaintDevice* device
     painter.restore();
   }
   painter.end();
-  emoji.keepSized();
 }
 
 void PagePrint::setDialog(Dialog dialog) { printDialog() = std::move(dialog); }

@@ -10,11 +10,13 @@ class QTextDocument;
 class QWidget;
 
 // Printing a shown page (see HtmlView): its own layout of the document on the device's
-// pages, the busy display that says how far it got, and the colour emoji drawn as the
-// pictures the screen shows.
+// pages and the busy display that says how far it got. The colour emoji, pictures in the
+// shown document (see gui/controls/InlineEmoji.h), are printed as the screen shows them.
 namespace PagePrint {
 // Printing says at most this many milliseconds apart how far it got (see core/app/Busy.h).
 inline constexpr int kStepMs = 50;
+// The emoji's pictures are printed at most this many times as fine as the screen shows them.
+inline constexpr qreal kSharpestEmoji = 4;
 
 // Prints the document (to a printer or a PDF writer): from the first to the last page of
 // the device's range, else all of them.

@@ -8,6 +8,7 @@
 #include "core/pages/PageTemplate.h"
 #include "gui/app/MainMenuBar.h"
 #include "gui/controls/HtmlView.h"
+#include "gui/controls/InlineEmoji.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
@@ -19,9 +20,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -50,6 +53,12 @@ private slots:
   void emojiKeepTheirWidthAfterPrinting();
   void emojiArePrintedAsPictures_data();
   void emojiArePrintedAsPictures();
+  void emojiAreShownAsPictures_data();
+  void emojiAreShownAsPictures();
+  void picturesStandAsTheTextDid();
+  void copyGivesBackTheCharacters();
+  void printedEmojiLookAsShown_data();
+  void printedEmojiLookAsShown();
   void restIsLaidOutOnLaterTurns_data();
   void restIsLaidOutOnLaterTurns();
   void goneWhileLayingOut();
@@ -72,6 +81,32 @@ private:
 void TestHtmlView::init() { m_state.emplace(); }
 
 void TestHtmlView::cleanup() { m_state.reset(); }
+
+// A paragraph of the shown page as it reads: each emoji's picture as its characters.
+static QString shownText(const QTextBlock& block) {
+  QString text;
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QString cluster = InlineEmoji::clusterOf(it.fragment().charFormat());
+    text += cluster.isEmpty() ? it.fragment().text() : cluster.repeated(it.fragment().length());
+  }
+  return text;
+}
+
+// The shown page's plain text as it reads.
+static QString shownText(const QTextDocument* shown) {
+  QString text = shown->toPlainText();
+  qsizetype at = 0;
+  for (QTextBlock block = shown->begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QString cluster = InlineEmoji::clusterOf(it.fragment().charFormat());
+      for (int n = 0; !cluster.isEmpty() && n < it.fragment().length(); ++n) {
+        at = text.indexOf(QChar::ObjectReplacementCharacter, at);
+        text.replace(at, 1, cluster);
+        at += cluster.size();
+      }
+    }
+  return text;
+}
 
 void TestHtmlView::showsPageThroughPrivateFiles() {
   HtmlView view;
@@ -228,7 +263,7 @@ void TestHtmlView::longParagraphsArePartedWhole() {
   qsizetype at = -1;
   int pieces = 0;
   for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
-    const QString piece = block.text();
+    const QString piece = shownText(block);
     if (at < 0) {
       at = whole.indexOf(piece.first(std::min<qsizetype>(piece.size(), 20)));
       if (at != 0 || piece.isEmpty()) {
@@ -405,6 +440,235 @@ void TestHtmlView::emojiArePrintedAsPictures() {
   QVERIFY2(images >= pictures && images <= 2 * pictures, qPrintable(QString::number(images)));
 }
 
+// The box of the coloured pixels of image (grey and black are not).
+static QRect colouredBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      const int spread = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) -
+                         std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+      if (spread > 40) box |= QRect(x, y, 1, 1);
+    }
+  return box;
+}
+
+// Whether the screen draws some of text in font from a picture: a part drawn the same with
+// pens of two colours.
+static bool drawnFromPicture(const QString& text, const QFont& font) {
+  const QFontMetrics metrics(font);
+  const auto drawn = [&](const QColor& pen) {
+    QImage image(metrics.horizontalAdvance(text) + 20, 3 * metrics.height(),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(pen);
+    painter.drawText(QPointF(10, 2 * metrics.height()), text);
+    return image;
+  };
+  const QImage red = drawn(Qt::red);
+  const QImage blue = drawn(Qt::blue);
+  for (int y = 0; y < red.height(); ++y)
+    for (int x = 0; x < red.width(); ++x)
+      if (red.pixel(x, y) != qRgb(255, 255, 255) && red.pixel(x, y) == blue.pixel(x, y))
+        return true;
+  return false;
+}
+
+// The clusters shown as pictures, in the page's order.
+static QStringList picturedClusters(const QTextDocument* shown) {
+  QStringList clusters;
+  for (QTextBlock block = shown->begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QString cluster = InlineEmoji::clusterOf(it.fragment().charFormat());
+      for (int n = 0; !cluster.isEmpty() && n < it.fragment().length(); ++n) clusters << cluster;
+    }
+  return clusters;
+}
+
+// Text in every script, with emoji of every kind: a face, a lantern, a family of emoji joined
+// by zero-width joiners, a thumb with a skin tone, a flag, a keycap, and a smiling face drawn
+// in black by a font of outlines.
+static QString emojiText() {
+  return QStringLiteral(
+      "keeper \U0001F600 \u0645\u0631\u062d\u0628\u0627 \U0001F3EE \u05e1\u05d9\u05e4\u05d5\u05e8 "
+      "\U0001F468\u200D\U0001F469\u200D\U0001F467 \u706f\u5854 \U0001F44D\U0001F3FD "
+      "\U0001F1E9\U0001F1EA 1\uFE0F\u20E3 \u263A caf\u00e9 ");
+}
+
+void TestHtmlView::emojiAreShownAsPictures_data() {
+  QTest::addColumn<int>("times");
+  QTest::newRow("in a short page") << 1;
+  QTest::newRow("in a long text put in later") << 60;
+}
+
+// Each cluster the screen draws in colour is shown as one picture that stands for it; every
+// other character stays text; the page reads as before, in its order.
+void TestHtmlView::emojiAreShownAsPictures() {
+  QFETCH(int, times);
+  const QString text = emojiText().repeated(times);
+  const QString page = PageTemplate::FillPage(
+      QStringLiteral("Report"), QStringLiteral("<p>%1</p><p>After</p>").arg(text.toHtmlEscaped()));
+  QTextDocument reference;
+  reference.setHtml(page);
+  HtmlView view;
+  view.showPage(page);
+  view.fillWhole();
+  const QTextDocument* shown = view.document();
+  QCOMPARE(shownText(shown), reference.toPlainText());
+  const QTextBlock paragraph = shown->findBlock(shownText(shown).indexOf(QStringLiteral("kee")));
+  const QFont font = paragraph.begin().fragment().charFormat().font();
+  QStringList coloured;
+  QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+  for (qsizetype from = 0, to = clusters.toNextBoundary(); to > 0;
+       from = to, to = clusters.toNextBoundary())
+    if (drawnFromPicture(text.sliced(from, to - from), font))
+      coloured << text.sliced(from, to - from);
+  if (coloured.isEmpty()) QSKIP("No colour emoji font is installed.");
+  QCOMPARE(picturedClusters(shown), coloured);
+  QVERIFY(!coloured.contains(QStringLiteral("\u263A")));
+}
+
+// A picture is as wide as its emoji and as high as the line, its baseline on the text's: the
+// lines keep their heights and the emoji stand where they stood as text.
+void TestHtmlView::picturesStandAsTheTextDid() {
+  const QString body = QStringLiteral(
+      "<p>keeper \U0001F3EE \u706f\u5854 \U0001F468\u200D\U0001F469\u200D\U0001F467 "
+      "\U0001F1E9\U0001F1EA \u0645\u0631\u062d\u0628\u0627</p>"
+      "<h1>\U0001F3EE heading</h1><p>%1</p>");
+  const QString page = PageTemplate::FillPage(
+      QStringLiteral("Report"),
+      body.arg(QStringLiteral("word \U0001F3EE \u706f\u5854 ").repeated(60)));
+  HtmlView view;
+  view.resize(500, 400);
+  view.showPage(page);
+  QTextDocument* shown = view.document();
+  if (picturedClusters(shown).isEmpty()) QSKIP("No colour emoji font is installed.");
+  QTextDocument reference;
+  reference.setDefaultFont(shown->defaultFont());
+  reference.setDocumentMargin(shown->documentMargin());
+  reference.setHtml(page);
+  const auto drawn = [](QTextDocument* document) {
+    document->setTextWidth(480);
+    QImage image(document->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    document->drawContents(&painter);
+    return image;
+  };
+  const QImage pictured = drawn(shown);
+  const QImage asText = drawn(&reference);
+  QCOMPARE(pictured.height(), asText.height());
+  for (QTextBlock block = shown->begin(), read = reference.begin(); block.isValid();
+       block = block.next(), read = read.next()) {
+    QCOMPARE(block.layout()->lineCount(), read.layout()->lineCount());
+    for (int n = 0; n < block.layout()->lineCount(); ++n)
+      QCOMPARE(block.layout()->lineAt(n).height(), read.layout()->lineAt(n).height());
+  }
+  // The emoji of each line stand where they stood, to the rounding of a pixel.
+  for (QTextBlock block = shown->begin(); block.isValid(); block = block.next())
+    for (int n = 0; n < block.layout()->lineCount(); ++n) {
+      const QRectF line = block.layout()->lineAt(n).rect().translated(block.layout()->position());
+      const QRect strip(0, qRound(line.top()), std::min(pictured.width(), asText.width()),
+                        qRound(line.height()));
+      const QRect box = colouredBox(pictured.copy(strip));
+      const QRect was = colouredBox(asText.copy(strip));
+      QVERIFY2(std::abs(box.top() - was.top()) <= 1 && std::abs(box.bottom() - was.bottom()) <= 1 &&
+                   std::abs(box.left() - was.left()) <= 1 &&
+                   std::abs(box.right() - was.right()) <= 1,
+               qPrintable(QStringLiteral("%1 at %2,%3, %4x%5 as text at %6,%7, %8x%9")
+                              .arg(block.text())
+                              .arg(box.x())
+                              .arg(box.y())
+                              .arg(box.width())
+                              .arg(box.height())
+                              .arg(was.x())
+                              .arg(was.y())
+                              .arg(was.width())
+                              .arg(was.height())));
+    }
+}
+
+// Copying a selection, by the keyboard or the Edit menu, gives back the emoji's characters, as
+// plain text and as HTML.
+void TestHtmlView::copyGivesBackTheCharacters() {
+  const QString text = emojiText();
+  HtmlView view;
+  QVERIFY(showsReport(view, QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped())));
+  if (picturedClusters(view.document()).isEmpty()) QSKIP("No colour emoji font is installed.");
+  const QString shown = shownText(view.document());
+  const qsizetype start = shown.indexOf(text.first(6));
+  // From the middle of "keeper" to the last emoji: the places of the pictures, in the
+  // document's characters.
+  QTextCursor selection(view.document());
+  selection.setPosition(view.document()->find(QStringLiteral("eeper")).selectionStart());
+  selection.setPosition(view.document()->find(QStringLiteral("caf")).selectionStart(),
+                        QTextCursor::KeepAnchor);
+  view.setTextCursor(selection);
+  view.copy();
+  const qsizetype end = shown.indexOf(QStringLiteral("caf"));
+  QVERIFY(start >= 0 && end > start);
+  const QString expected = shown.sliced(start + 1, end - start - 1);
+  QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+  const QString html = QGuiApplication::clipboard()->mimeData()->html();
+  QVERIFY2(html.contains(QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467")),
+           qPrintable(html));
+  QVERIFY(!html.contains(QStringLiteral("<img")));
+  QVERIFY(!html.contains(QChar(QChar::ObjectReplacementCharacter)));
+}
+
+void TestHtmlView::printedEmojiLookAsShown_data() {
+  QTest::addColumn<int>("resolution");
+  QTest::newRow("300 dpi") << 300;
+  QTest::newRow("1200 dpi") << 1200;
+}
+
+// The printed emoji are pictures in colour, of the size the screen shows, however fine the
+// print: the PDF read at the screen's resolution shows them as the screen.
+void TestHtmlView::printedEmojiLookAsShown() {
+  QFETCH(int, resolution);
+  HtmlView view;
+  const QString emoji =
+      QStringLiteral("\U0001F3EE \U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F1E9\U0001F1EA");
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  // Without a heading, whose colour would count.
+  view.showPage(QStringLiteral("<p style=\"font-size:20pt\">%1</p>").arg(emoji));
+  if (picturedClusters(view.document()).isEmpty()) QSKIP("No colour emoji font is installed.");
+  QImage screen(view.document()->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+  screen.fill(Qt::white);
+  {
+    QPainter painter(&screen);
+    view.document()->drawContents(&painter);
+  }
+  const QRect onScreen = colouredBox(screen);
+  QVERIFY(!onScreen.isEmpty());
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("emoji.pdf"));
+  {
+    QPdfWriter pdf(path);
+    pdf.setResolution(resolution);
+    view.printPage(&pdf);
+  }
+  QProcess render;
+  const int dpi = view.logicalDpiY();
+  render.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                QStringLiteral("-singlefile"), path, dir.filePath(QStringLiteral("page"))});
+  if (!render.waitForFinished(30000) || render.exitCode() != 0) QSKIP("pdftoppm cannot run.");
+  const QImage page(dir.filePath(QStringLiteral("page.png")));
+  QVERIFY(!page.isNull());
+  const QRect printed = colouredBox(page);
+  QVERIFY2(std::abs(printed.width() - onScreen.width()) <= 2 &&
+               std::abs(printed.height() - onScreen.height()) <= 2,
+           qPrintable(QStringLiteral("%1x%2 printed, %3x%4 shown")
+                          .arg(printed.width())
+                          .arg(printed.height())
+                          .arg(onScreen.width())
+                          .arg(onScreen.height())));
+}
+
 void TestHtmlView::restIsLaidOutOnLaterTurns_data() {
   QTest::addColumn<QString>("meanwhile");
   QTest::newRow("left alone") << QString();
@@ -494,7 +758,7 @@ void TestHtmlView::selectAllWhileLaidOut() {
   } else {
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
   }
-  QCOMPARE(QGuiApplication::clipboard()->text(), shown->toPlainText());
+  QCOMPARE(QGuiApplication::clipboard()->text(), shownText(shown));
   QVERIFY(QGuiApplication::clipboard()->text().endsWith(
       QStringLiteral("2999 \u0643\u062A\u0627\u0628 \u6545\u4E8B \U0001F3EE words to wrap over "
                      "the view's width")));
@@ -555,7 +819,7 @@ void TestHtmlView::longTextsFilledOverTurns() {
   QTextDocument* shown = view->document();
   QVERIFY(view->isFilling());
   // The first texts are in before the first paint, the rest are still to come.
-  QVERIFY(shown->toPlainText().contains(QStringLiteral("0 0 ") + word.first(2)));
+  QVERIFY(shownText(shown).contains(QStringLiteral("0 0 ") + word.first(2)));
   QVERIFY(shown->characterCount() < reference.characterCount());
   if (meanwhile.isEmpty() && word.contains(QChar(0x05e1)) && inLines) {
     QCoreApplication::processEvents();
@@ -566,7 +830,9 @@ void TestHtmlView::longTextsFilledOverTurns() {
   if (meanwhile == QLatin1String("Select All")) {
     QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
     QVERIFY(!view->isFilling());
-    QCOMPARE(view->textCursor().selectedText().size(), reference.characterCount() - 1);
+    QCOMPARE(view->textCursor().selectionStart(), 0);
+    QCOMPARE(view->textCursor().selectionEnd(), shown->characterCount() - 1);
+    QCOMPARE(shownText(shown), reference.toPlainText());
   } else if (meanwhile == QLatin1String("Copy")) {
     QTextCursor first(shown);
     first.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -613,8 +879,8 @@ void TestHtmlView::longTextsFilledOverTurns() {
   QCOMPARE(shown->blockCount(), reference.blockCount());
   for (QTextBlock block = shown->begin(), read = reference.begin(); block.isValid();
        block = block.next(), read = read.next())
-    QCOMPARE(block.text(), read.text());
-  QCOMPARE(shown->toPlainText(), reference.toPlainText());
+    QCOMPARE(shownText(block), read.text());
+  QCOMPARE(shownText(shown), reference.toPlainText());
   const QString stopped = laidOutWhole(shown);
   QVERIFY2(stopped.isEmpty(), qPrintable(stopped));
   QTRY_COMPARE(turnsToCome(shown), 0);

@@ -1,0 +1,265 @@
+#include "gui/controls/InlineEmoji.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QImage>
+#include <QList>
+#include <QMimeData>
+#include <QPainter>
+#include <QRawFont>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextImageFormat>
+#include <QTextLayout>
+#include <QUrl>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace {
+// The characters an image character stands for.
+constexpr int kCluster = QTextFormat::UserProperty + 1;
+
+// Emoji are symbols, most of them beyond the first plane of characters, some made so by a
+// variation selector: a cluster without any of these is text.
+bool mayBeEmoji(QChar c) {
+  return c.isSurrogate() || c.unicode() == 0xFE0F ||
+         (c.unicode() >= 0xA9 && c.category() == QChar::Symbol_Other);
+}
+
+bool mayHoldEmoji(QStringView text) { return std::any_of(text.begin(), text.end(), mayBeEmoji); }
+
+// The cluster laid out alone in font, as the document lays it out on the screen.
+QTextLine layOut(QTextLayout& layout) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  return line;
+}
+
+// The cluster drawn in font into a picture of size, its baseline where the text's stands in
+// a line of that height, with scale times the pixels.
+QPixmap drawn(const QString& cluster, const QFont& font, const QColor& pen, QSize size,
+              qreal scale) {
+  QTextLayout layout(cluster, font);
+  const QTextLine line = layOut(layout);
+  QImage image((QSizeF(size) * scale).toSize().expandedTo(QSize(1, 1)),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setPen(pen);
+  // The picture stands on the line's foot (see picture), the text's baseline the font's
+  // descent above it.
+  const qreal baseline = size.height() - QFontMetricsF(font).descent();
+  layout.draw(&painter, QPointF(0, baseline - line.ascent()));
+  painter.end();
+  return QPixmap::fromImage(image);
+}
+
+// The pen of a cluster's parts drawn without colour: the text's colour, else the given one.
+QColor penOf(const QTextCharFormat& format, const QColor& otherwise) {
+  return format.foreground().style() == Qt::NoBrush ? otherwise : format.foreground().color();
+}
+
+// The document of fragment, with each picture back as the characters it stands for.
+std::unique_ptr<QTextDocument> restored(const QTextDocumentFragment& fragment) {
+  auto document = std::make_unique<QTextDocument>();
+  document->setUndoRedoEnabled(false);
+  QTextCursor cursor(document.get());
+  cursor.insertFragment(fragment);
+  cursor.beginEditBlock();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    if (!block.text().contains(QChar::ObjectReplacementCharacter)) continue;
+    QList<QTextFragment> pictures;
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      if (!InlineEmoji::clusterOf(it.fragment().charFormat()).isEmpty()) pictures << it.fragment();
+    // From the last to the first, so that the places before stay where they are.
+    for (auto picture = pictures.crbegin(); picture != pictures.crend(); ++picture) {
+      QTextCharFormat text = picture->charFormat();
+      const QString cluster = InlineEmoji::clusterOf(text);
+      for (const int property :
+           {int(QTextFormat::ObjectType), int(QTextFormat::ImageName), int(QTextFormat::ImageWidth),
+            int(QTextFormat::ImageHeight), int(QTextFormat::TextVerticalAlignment), kCluster})
+        text.clearProperty(property);
+      // Equal pictures side by side are one fragment.
+      for (int at = picture->position() + picture->length() - 1; at >= picture->position(); --at) {
+        cursor.setPosition(at);
+        cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+        cursor.insertText(cluster, text);
+      }
+    }
+  }
+  cursor.endEditBlock();
+  return document;
+}
+
+// A selection on the clipboard, as plain text and HTML, made from the fragment when asked for.
+class CopiedSelection final : public QMimeData {
+public:
+  explicit CopiedSelection(QTextDocumentFragment fragment) : m_fragment(std::move(fragment)) {}
+  QStringList formats() const override {
+    return {QStringLiteral("text/plain"), QStringLiteral("text/html")};
+  }
+  bool hasFormat(const QString& type) const override { return formats().contains(type); }
+
+protected:
+  QVariant retrieveData(const QString& type, QMetaType as) const override {
+    if (!hasFormat(type)) return {};
+    if (!m_restored) m_restored = restored(m_fragment);
+    const QString made = type == QLatin1String("text/plain")
+                             ? m_restored->toPlainText()
+                             : QTextDocumentFragment(m_restored.get()).toHtml();
+    if (as.id() == QMetaType::QByteArray) return made.toUtf8();
+    return made;
+  }
+
+private:
+  QTextDocumentFragment m_fragment;
+  mutable std::unique_ptr<QTextDocument> m_restored;
+};
+}  // namespace
+
+QString InlineEmoji::clusterOf(const QTextFormat& format) {
+  return format.isImageFormat() ? format.stringProperty(kCluster) : QString();
+}
+
+QMimeData* InlineEmoji::copied(const QTextCursor& selection) {
+  return new CopiedSelection(selection.selection());
+}
+
+bool InlineEmoji::isColourFont(const QRawFont& font) {
+  const QString name = font.familyName() + QLatin1Char('/') + font.styleName();
+  auto known = m_colourFonts.find(name);
+  if (known == m_colourFonts.end())
+    known = m_colourFonts.insert(
+        name, !font.fontTable("CBLC").isEmpty() || !font.fontTable("sbix").isEmpty());
+  return *known;
+}
+
+const InlineEmoji::Shown& InlineEmoji::shown(const QString& cluster, const QString& fontKey,
+                                             const QFont& font, const QColor& pen) {
+  QHash<QString, Shown>& ofFont = m_shown[fontKey];
+  auto known = ofFont.find(cluster);
+  if (known != ofFont.end()) return *known;
+  Shown made;
+  QTextLayout layout(cluster, font);
+  const QTextLine line = layOut(layout);
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  made.pictured = std::any_of(runs.begin(), runs.end(),
+                              [this](const QGlyphRun& run) { return isColourFont(run.rawFont()); });
+  if (made.pictured) {
+    // As wide as the cluster and as high as a line of the text, so that the lines keep their
+    // heights; the picture stands on the line's foot (see picture).
+    const QFontMetricsF metrics(font);
+    made.width = qRound(line.naturalTextWidth());
+    made.height = qRound(metrics.ascent() + metrics.descent());
+    made.pictured = made.width > 0 && made.height > 0;
+  }
+  if (made.pictured) {
+    made.name = QStringLiteral("narvex-emoji:%1").arg(++m_named);
+    made.picture =
+        drawn(cluster, font, pen, QSize(made.width, made.height), qGuiApp->devicePixelRatio());
+  }
+  return *ofFont.insert(cluster, made);
+}
+
+void InlineEmoji::picture(QTextDocument& document, const QColor& textColour, int from, int to) {
+  struct Put {
+    int at = 0;
+    int length = 0;
+    QTextImageFormat format;
+  };
+  QTextCursor cursor(&document);
+  // Follows the changes, so that it stays where to was.
+  QTextCursor stop(&document);
+  stop.setPosition(to < 0 ? document.characterCount() - 1
+                          : std::min(to, document.characterCount() - 1));
+  const bool undo = document.isUndoRedoEnabled();
+  document.setUndoRedoEnabled(false);
+  cursor.beginEditBlock();
+  QSet<QString> kept;
+  for (QTextBlock block = document.findBlock(from);
+       block.isValid() && block.position() <= stop.position(); block = block.next()) {
+    const QString text = block.text();
+    if (!mayHoldEmoji(text)) continue;
+    std::optional<QTextBoundaryFinder> clusters;
+    QList<Put> puts;
+    int done = 0;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat format = fragment.charFormat();
+      if (format.isImageFormat() || format.objectType() != QTextFormat::NoObject) continue;
+      const int start = fragment.position() - block.position();
+      const int end = start + fragment.length();
+      QString fontKey;
+      QFont font;
+      QColor pen;
+      for (int i = std::max(start, done); i < end; ++i) {
+        if (!mayBeEmoji(text.at(i))) continue;
+        if (!clusters) clusters.emplace(QTextBoundaryFinder::Grapheme, text);
+        clusters->setPosition(i);
+        const int first = clusters->isAtBoundary() ? i : int(clusters->toPreviousBoundary());
+        clusters->setPosition(first);
+        const int last = int(clusters->toNextBoundary());
+        done = last;
+        i = last - 1;
+        // A cluster begun in the fragment before stays text.
+        if (first < start || last <= first) continue;
+        if (fontKey.isEmpty()) {
+          font = format.font();
+          pen = penOf(format, textColour);
+          fontKey = font.key() + QLatin1Char('/') + pen.name(QColor::HexArgb);
+        }
+        const QString cluster = text.sliced(first, last - first);
+        const Shown& seen = shown(cluster, fontKey, font, pen);
+        if (!seen.pictured) continue;
+        if (!kept.contains(seen.name)) {
+          document.addResource(QTextDocument::ImageResource, QUrl(seen.name), seen.picture);
+          kept.insert(seen.name);
+        }
+        Put put{first, last - first, QTextCharFormat(format).toImageFormat()};
+        put.format.setObjectType(QTextFormat::ImageObject);
+        put.format.setName(seen.name);
+        put.format.setWidth(seen.width);
+        put.format.setHeight(seen.height);
+        // Its foot on the foot of the line, as high as the line: its baseline on the text's.
+        put.format.setVerticalAlignment(QTextCharFormat::AlignBottom);
+        put.format.setProperty(kCluster, cluster);
+        puts << put;
+      }
+    }
+    // From the last to the first, so that the places before stay where they are.
+    for (auto put = puts.crbegin(); put != puts.crend(); ++put) {
+      cursor.setPosition(block.position() + put->at);
+      cursor.setPosition(block.position() + put->at + put->length, QTextCursor::KeepAnchor);
+      cursor.insertText(QString(QChar::ObjectReplacementCharacter), put->format);
+    }
+  }
+  cursor.endEditBlock();
+  document.setUndoRedoEnabled(undo);
+}
+
+void InlineEmoji::sharpen(QTextDocument& document, qreal scale) {
+  QSet<QString> done;
+  const QList<QTextFormat> formats = document.allFormats();
+  for (const QTextFormat& format : formats) {
+    const QString cluster = clusterOf(format);
+    const QTextImageFormat image = format.toImageFormat();
+    if (cluster.isEmpty() || done.contains(image.name())) continue;
+    done.insert(image.name());
+    const QSize size(qRound(image.width()), qRound(image.height()));
+    document.addResource(QTextDocument::ImageResource, QUrl(image.name()),
+                         drawn(cluster, image.font(), penOf(image, Qt::black), size, scale));
+  }
+}
