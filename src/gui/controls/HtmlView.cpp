@@ -275,7 +275,7 @@ void HtmlView::fillNext() {
   edit.beginEditBlock();
   const int before = shown->characterCount();
   PageDocument::fillAt(*shown, at, text);
-  pictureEmoji(at, at + 1 + shown->characterCount() - before);
+  if (InlineEmoji::mayHoldEmoji(text)) pictureEmoji(at, at + 1 + shown->characterCount() - before);
   edit.endEditBlock();
 }
 

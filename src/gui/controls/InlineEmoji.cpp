@@ -34,8 +34,6 @@ bool mayBeEmoji(QChar c) {
          (c.unicode() >= 0xA9 && c.category() == QChar::Symbol_Other);
 }
 
-bool mayHoldEmoji(QStringView text) { return std::any_of(text.begin(), text.end(), mayBeEmoji); }
-
 // The cluster laid out alone in font, as the document lays it out on the screen.
 QTextLine layOut(QTextLayout& layout) {
   QTextOption option;
@@ -130,6 +128,10 @@ private:
 };
 }  // namespace
 
+bool InlineEmoji::mayHoldEmoji(QStringView text) {
+  return std::any_of(text.begin(), text.end(), mayBeEmoji);
+}
+
 QString InlineEmoji::clusterOf(const QTextFormat& format) {
   return format.isImageFormat() ? format.stringProperty(kCluster) : QString();
 }
@@ -205,6 +207,7 @@ void InlineEmoji::picture(QTextDocument& document, const QColor& textColour, int
       QString fontKey;
       QFont font;
       QColor pen;
+      QHash<QString, QTextImageFormat> images;
       for (int i = std::max(start, done); i < end; ++i) {
         if (!mayBeEmoji(text.at(i))) continue;
         if (!clusters) clusters.emplace(QTextBoundaryFinder::Grapheme, text);
@@ -228,15 +231,19 @@ void InlineEmoji::picture(QTextDocument& document, const QColor& textColour, int
           document.addResource(QTextDocument::ImageResource, QUrl(seen.name), seen.picture);
           kept.insert(seen.name);
         }
-        Put put{first, last - first, QTextCharFormat(format).toImageFormat()};
-        put.format.setObjectType(QTextFormat::ImageObject);
-        put.format.setName(seen.name);
-        put.format.setWidth(seen.width);
-        put.format.setHeight(seen.height);
-        // Its foot on the foot of the line, as high as the line: its baseline on the text's.
-        put.format.setVerticalAlignment(QTextCharFormat::AlignBottom);
-        put.format.setProperty(kCluster, cluster);
-        puts << put;
+        // One format for the equal clusters of the fragment.
+        auto image = images.find(seen.name);
+        if (image == images.end()) {
+          image = images.insert(seen.name, QTextCharFormat(format).toImageFormat());
+          image->setObjectType(QTextFormat::ImageObject);
+          image->setName(seen.name);
+          image->setWidth(seen.width);
+          image->setHeight(seen.height);
+          // Its foot on the foot of the line, as high as the line: its baseline on the text's.
+          image->setVerticalAlignment(QTextCharFormat::AlignBottom);
+          image->setProperty(kCluster, cluster);
+        }
+        puts << Put{first, last - first, *image};
       }
     }
     // From the last to the first, so that the places before stay where they are.

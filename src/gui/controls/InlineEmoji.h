@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QString>
+#include <QStringView>
 
 class QFont;
 class QMimeData;
@@ -27,6 +28,8 @@ public:
   // cluster drawn without colour where the text has no colour of its own.
   void picture(QTextDocument& document, const QColor& textColour, int from = 0, int to = -1);
 
+  // False when text holds no character an emoji may have: it then holds no emoji.
+  static bool mayHoldEmoji(QStringView text);
   // The cluster an image character of the document stands for; empty for any other format.
   static QString clusterOf(const QTextFormat& format);
   // The selection for the clipboard or a drag: as plain text and HTML, with each picture back

@@ -606,6 +606,11 @@ void TestHtmlView::copyGivesBackTheCharacters() {
   selection.setPosition(view.document()->find(QStringLiteral("caf")).selectionStart(),
                         QTextCursor::KeepAnchor);
   view.setTextCursor(selection);
+  view.resize(240, 160);
+  Shots::take(&view, QStringLiteral("htmlview-emoji-small"));
+  view.showMaximized();
+  QCoreApplication::processEvents();
+  Shots::take(&view, QStringLiteral("htmlview-emoji-maximised"));
   view.copy();
   const qsizetype end = shown.indexOf(QStringLiteral("caf"));
   QVERIFY(start >= 0 && end > start);
@@ -629,8 +634,9 @@ void TestHtmlView::printedEmojiLookAsShown_data() {
 void TestHtmlView::printedEmojiLookAsShown() {
   QFETCH(int, resolution);
   HtmlView view;
-  const QString emoji =
-      QStringLiteral("\U0001F3EE \U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F1E9\U0001F1EA");
+  const QString emoji = QStringLiteral(
+      "\U0001F3EE \U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F1E9\U0001F1EA "
+      "\U0001F44D\U0001F3FD");
   view.show();
   QVERIFY(QTest::qWaitForWindowExposed(&view));
   // Without a heading, whose colour would count.
