@@ -71,9 +71,10 @@ QColor penOf(const QTextCharFormat& format, const QColor& otherwise) {
 }
 
 // The document of fragment, with each picture back as the characters it stands for.
-std::unique_ptr<QTextDocument> restored(const QTextDocumentFragment& fragment) {
+std::unique_ptr<QTextDocument> restored(const QTextDocumentFragment& fragment, const QFont& font) {
   auto document = std::make_unique<QTextDocument>();
   document->setUndoRedoEnabled(false);
+  document->setDefaultFont(font);
   QTextCursor cursor(document.get());
   cursor.insertFragment(fragment);
   cursor.beginEditBlock();
@@ -105,7 +106,8 @@ std::unique_ptr<QTextDocument> restored(const QTextDocumentFragment& fragment) {
 // A selection on the clipboard, as plain text and HTML, made from the fragment when asked for.
 class CopiedSelection final : public QMimeData {
 public:
-  explicit CopiedSelection(QTextDocumentFragment fragment) : m_fragment(std::move(fragment)) {}
+  CopiedSelection(QTextDocumentFragment fragment, QFont font)
+      : m_fragment(std::move(fragment)), m_font(std::move(font)) {}
   QStringList formats() const override {
     return {QStringLiteral("text/plain"), QStringLiteral("text/html")};
   }
@@ -114,7 +116,7 @@ public:
 protected:
   QVariant retrieveData(const QString& type, QMetaType as) const override {
     if (!hasFormat(type)) return {};
-    if (!m_restored) m_restored = restored(m_fragment);
+    if (!m_restored) m_restored = restored(m_fragment, m_font);
     const QString made = type == QLatin1String("text/plain")
                              ? m_restored->toPlainText()
                              : QTextDocumentFragment(m_restored.get()).toHtml();
@@ -124,6 +126,8 @@ protected:
 
 private:
   QTextDocumentFragment m_fragment;
+  // The font of the text that sets none.
+  QFont m_font;
   mutable std::unique_ptr<QTextDocument> m_restored;
 };
 }  // namespace
@@ -137,7 +141,7 @@ QString InlineEmoji::clusterOf(const QTextFormat& format) {
 }
 
 QMimeData* InlineEmoji::copied(const QTextCursor& selection) {
-  return new CopiedSelection(selection.selection());
+  return new CopiedSelection(selection.selection(), selection.document()->defaultFont());
 }
 
 bool InlineEmoji::isColourFont(const QRawFont& font) {

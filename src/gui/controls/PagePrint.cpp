@@ -62,7 +62,7 @@ void PagePrint::printPages(const QTextDocument& shown, QPagedPaintDevice* device
   layout->setPaintDevice(device);
   // The paragraphs keep the shapes of their text from the layout to the printing of their
   // page, which would shape them anew: shaping text in many scripts is what printing it costs
-  // most of all (every emoji's picture is read again to measure it).
+  // most of all.
   for (QTextBlock block = copy->begin(); block.isValid(); block = block.next())
     block.layout()->setCacheEnabled(true);
   Busy::step(preparing);

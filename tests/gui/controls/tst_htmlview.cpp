@@ -453,6 +453,14 @@ static QRect colouredBox(const QImage& image) {
   return box;
 }
 
+static QString rectText(const QRect& rect) {
+  return QStringLiteral("%1x%2 at %3,%4")
+      .arg(rect.width())
+      .arg(rect.height())
+      .arg(rect.x())
+      .arg(rect.y());
+}
+
 // Whether the screen draws some of text in font from a picture: a part drawn the same with
 // pens of two colours.
 static bool drawnFromPicture(const QString& text, const QFont& font) {
@@ -577,16 +585,8 @@ void TestHtmlView::picturesStandAsTheTextDid() {
       QVERIFY2(std::abs(box.top() - was.top()) <= 1 && std::abs(box.bottom() - was.bottom()) <= 1 &&
                    std::abs(box.left() - was.left()) <= 1 &&
                    std::abs(box.right() - was.right()) <= 1,
-               qPrintable(QStringLiteral("%1 at %2,%3, %4x%5 as text at %6,%7, %8x%9")
-                              .arg(block.text())
-                              .arg(box.x())
-                              .arg(box.y())
-                              .arg(box.width())
-                              .arg(box.height())
-                              .arg(was.x())
-                              .arg(was.y())
-                              .arg(was.width())
-                              .arg(was.height())));
+               qPrintable(block.text() + QStringLiteral(": ") + rectText(box) +
+                          QStringLiteral(", as text ") + rectText(was)));
     }
 }
 
@@ -668,11 +668,7 @@ void TestHtmlView::printedEmojiLookAsShown() {
   const QRect printed = colouredBox(page);
   QVERIFY2(std::abs(printed.width() - onScreen.width()) <= 2 &&
                std::abs(printed.height() - onScreen.height()) <= 2,
-           qPrintable(QStringLiteral("%1x%2 printed, %3x%4 shown")
-                          .arg(printed.width())
-                          .arg(printed.height())
-                          .arg(onScreen.width())
-                          .arg(onScreen.height())));
+           qPrintable(rectText(printed) + QStringLiteral(" printed, shown ") + rectText(onScreen)));
 }
 
 void TestHtmlView::restIsLaidOutOnLaterTurns_data() {
