@@ -103,11 +103,34 @@ std::unique_ptr<QTextDocument> restored(const QTextDocumentFragment& fragment, c
   return document;
 }
 
+// The cluster of each object character of the selection, in order: empty for an object that
+// is no emoji's picture. Null for cells of a table, which do not follow one another.
+std::optional<QStringList> clustersOf(const QTextCursor& selection) {
+  if (selection.hasComplexSelection()) return std::nullopt;
+  QStringList clusters;
+  const int start = selection.selectionStart();
+  const int end = selection.selectionEnd();
+  const QTextDocument* document = selection.document();
+  for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end;
+       block = block.next()) {
+    if (!block.text().contains(QChar::ObjectReplacementCharacter)) continue;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.charFormat().objectType() == QTextFormat::NoObject) continue;
+      const QString cluster = InlineEmoji::clusterOf(fragment.charFormat());
+      const int last = std::min(end, fragment.position() + fragment.length());
+      for (int at = std::max(start, fragment.position()); at < last; ++at) clusters << cluster;
+    }
+  }
+  return clusters;
+}
+
 // A selection on the clipboard, as plain text and HTML, made from the fragment when asked for.
 class CopiedSelection final : public QMimeData {
 public:
-  CopiedSelection(QTextDocumentFragment fragment, QFont font)
-      : m_fragment(std::move(fragment)), m_font(std::move(font)) {}
+  explicit CopiedSelection(const QTextCursor& selection)
+      : m_fragment(selection.selection()), m_clusters(clustersOf(selection)),
+        m_font(selection.document()->defaultFont()) {}
   QStringList formats() const override {
     return {QStringLiteral("text/plain"), QStringLiteral("text/html")};
   }
@@ -116,16 +139,37 @@ public:
 protected:
   QVariant retrieveData(const QString& type, QMetaType as) const override {
     if (!hasFormat(type)) return {};
-    if (!m_restored) m_restored = restored(m_fragment, m_font);
     const QString made = type == QLatin1String("text/plain")
-                             ? m_restored->toPlainText()
-                             : QTextDocumentFragment(m_restored.get()).toHtml();
+                             ? plainText()
+                             : QTextDocumentFragment(restoredDocument()).toHtml();
     if (as.id() == QMetaType::QByteArray) return made.toUtf8();
     return made;
   }
 
 private:
+  // The fragment's text with each picture's object character in it as the cluster: at once
+  // where the clusters are known in order, else from the document with the clusters in.
+  QString plainText() const {
+    const QString text = m_fragment.toPlainText();
+    if (!m_clusters || text.count(QChar::ObjectReplacementCharacter) != m_clusters->size())
+      return restoredDocument()->toPlainText();
+    QString made;
+    qsizetype from = 0;
+    for (const QString& cluster : *m_clusters) {
+      const qsizetype at = text.indexOf(QChar::ObjectReplacementCharacter, from);
+      made += QStringView(text).sliced(from, at - from);
+      made += cluster.isEmpty() ? QString(QChar::ObjectReplacementCharacter) : cluster;
+      from = at + 1;
+    }
+    made += QStringView(text).sliced(from);
+    return made;
+  }
+  const QTextDocument* restoredDocument() const {
+    if (!m_restored) m_restored = restored(m_fragment, m_font);
+    return m_restored.get();
+  }
   QTextDocumentFragment m_fragment;
+  std::optional<QStringList> m_clusters;
   // The font of the text that sets none.
   QFont m_font;
   mutable std::unique_ptr<QTextDocument> m_restored;
@@ -141,7 +185,7 @@ QString InlineEmoji::clusterOf(const QTextFormat& format) {
 }
 
 QMimeData* InlineEmoji::copied(const QTextCursor& selection) {
-  return new CopiedSelection(selection.selection(), selection.document()->defaultFont());
+  return new CopiedSelection(selection);
 }
 
 bool InlineEmoji::isColourFont(const QRawFont& font) {
@@ -153,9 +197,8 @@ bool InlineEmoji::isColourFont(const QRawFont& font) {
   return *known;
 }
 
-const InlineEmoji::Shown& InlineEmoji::shown(const QString& cluster, const QString& fontKey,
+const InlineEmoji::Shown& InlineEmoji::shown(QHash<QString, Shown>& ofFont, const QString& cluster,
                                              const QFont& font, const QColor& pen) {
-  QHash<QString, Shown>& ofFont = m_shown[fontKey];
   auto known = ofFont.find(cluster);
   if (known != ofFont.end()) return *known;
   Shown made;
@@ -208,7 +251,7 @@ void InlineEmoji::picture(QTextDocument& document, const QColor& textColour, int
       if (format.isImageFormat() || format.objectType() != QTextFormat::NoObject) continue;
       const int start = fragment.position() - block.position();
       const int end = start + fragment.length();
-      QString fontKey;
+      QHash<QString, Shown>* ofFont = nullptr;
       QFont font;
       QColor pen;
       QHash<QString, QTextImageFormat> images;
@@ -223,13 +266,13 @@ void InlineEmoji::picture(QTextDocument& document, const QColor& textColour, int
         i = last - 1;
         // A cluster begun in the fragment before stays text.
         if (first < start || last <= first) continue;
-        if (fontKey.isEmpty()) {
+        if (!ofFont) {
           font = format.font();
           pen = penOf(format, textColour);
-          fontKey = font.key() + QLatin1Char('/') + pen.name(QColor::HexArgb);
+          ofFont = &m_shown[font.key() + QLatin1Char('/') + pen.name(QColor::HexArgb)];
         }
         const QString cluster = text.sliced(first, last - first);
-        const Shown& seen = shown(cluster, fontKey, font, pen);
+        const Shown& seen = shown(*ofFont, cluster, font, pen);
         if (!seen.pictured) continue;
         if (!kept.contains(seen.name)) {
           document.addResource(QTextDocument::ImageResource, QUrl(seen.name), seen.picture);

@@ -50,7 +50,8 @@ private:
     int width = 0;
     int height = 0;
   };
-  const Shown& shown(const QString& cluster, const QString& fontKey, const QFont& font,
+  // Of ofFont, the cluster's in font and pen.
+  const Shown& shown(QHash<QString, Shown>& ofFont, const QString& cluster, const QFont& font,
                      const QColor& pen);
   bool isColourFont(const QRawFont& font);
   // By the font and colour's key, then by the cluster.

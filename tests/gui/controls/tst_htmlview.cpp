@@ -56,6 +56,7 @@ private slots:
   void emojiAreShownAsPictures_data();
   void emojiAreShownAsPictures();
   void picturesStandAsTheTextDid();
+  void copyGivesBackTheCharacters_data();
   void copyGivesBackTheCharacters();
   void printedEmojiLookAsShown_data();
   void printedEmojiLookAsShown();
@@ -94,17 +95,25 @@ static QString shownText(const QTextBlock& block) {
 
 // The shown page's plain text as it reads.
 static QString shownText(const QTextDocument* shown) {
-  QString text = shown->toPlainText();
-  qsizetype at = 0;
+  // What stands for each object character: an emoji's cluster, or the character itself.
+  QStringList objects;
   for (QTextBlock block = shown->begin(); block.isValid(); block = block.next())
     for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (it.fragment().charFormat().objectType() == QTextFormat::NoObject) continue;
       const QString cluster = InlineEmoji::clusterOf(it.fragment().charFormat());
-      for (int n = 0; !cluster.isEmpty() && n < it.fragment().length(); ++n) {
-        at = text.indexOf(QChar::ObjectReplacementCharacter, at);
-        text.replace(at, 1, cluster);
-        at += cluster.size();
-      }
+      for (int n = 0; n < it.fragment().length(); ++n)
+        objects << (cluster.isEmpty() ? QString(QChar::ObjectReplacementCharacter) : cluster);
     }
+  const QString plain = shown->toPlainText();
+  QString text;
+  qsizetype from = 0;
+  for (const QString& object : objects) {
+    const qsizetype at = plain.indexOf(QChar::ObjectReplacementCharacter, from);
+    text += QStringView(plain).sliced(from, at - from);
+    text += object;
+    from = at + 1;
+  }
+  text += QStringView(plain).sliced(from);
   return text;
 }
 
@@ -590,32 +599,50 @@ void TestHtmlView::picturesStandAsTheTextDid() {
     }
 }
 
+void TestHtmlView::copyGivesBackTheCharacters_data() {
+  QTest::addColumn<QString>("body");
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<QString>("to");
+  QTest::addColumn<QString>("copied");
+  QTest::newRow("text") << QStringLiteral("<p>%1</p>").arg(emojiText().toHtmlEscaped())
+                        << QStringLiteral("eeper") << QStringLiteral("caf") << QString();
+  // Two columns of three: the selection holds cells that the document has between others.
+  const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+  QTest::newRow("table cells")
+      << QStringLiteral(
+             "<table><tr><td>a \U0001F3EE first</td><td>b %1</td><td>c \U0001F3EE</td>"
+             "</tr><tr><td>d \U0001F1E9\U0001F1EA</td><td>e %1 last</td><td>f</td>"
+             "</tr></table>")
+             .arg(family)
+      << QStringLiteral("first") << QStringLiteral("last")
+      << QStringLiteral("a \U0001F3EE first\nb %1\nd \U0001F1E9\U0001F1EA\ne %1 last").arg(family);
+}
+
 // Copying a selection, by the keyboard or the Edit menu, gives back the emoji's characters, as
 // plain text and as HTML.
 void TestHtmlView::copyGivesBackTheCharacters() {
-  const QString text = emojiText();
+  QFETCH(QString, body);
+  QFETCH(QString, from);
+  QFETCH(QString, to);
+  QFETCH(QString, copied);
   HtmlView view;
-  QVERIFY(showsReport(view, QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped())));
+  QVERIFY(showsReport(view, body));
   if (picturedClusters(view.document()).isEmpty()) QSKIP("No colour emoji font is installed.");
   const QString shown = shownText(view.document());
-  const qsizetype start = shown.indexOf(text.first(6));
-  // From the middle of "keeper" to the last emoji: the places of the pictures, in the
-  // document's characters.
   QTextCursor selection(view.document());
-  selection.setPosition(view.document()->find(QStringLiteral("eeper")).selectionStart());
-  selection.setPosition(view.document()->find(QStringLiteral("caf")).selectionStart(),
-                        QTextCursor::KeepAnchor);
+  selection.setPosition(view.document()->find(from).selectionStart());
+  selection.setPosition(view.document()->find(to).selectionStart(), QTextCursor::KeepAnchor);
   view.setTextCursor(selection);
-  view.resize(240, 160);
-  Shots::take(&view, QStringLiteral("htmlview-emoji-small"));
-  view.showMaximized();
-  QCoreApplication::processEvents();
-  Shots::take(&view, QStringLiteral("htmlview-emoji-maximised"));
+  if (copied.isEmpty()) {
+    view.resize(240, 160);
+    Shots::take(&view, QStringLiteral("htmlview-emoji-small"));
+    view.showMaximized();
+    QCoreApplication::processEvents();
+    Shots::take(&view, QStringLiteral("htmlview-emoji-maximised"));
+    copied = shown.sliced(shown.indexOf(from), shown.indexOf(to) - shown.indexOf(from));
+  }
   view.copy();
-  const qsizetype end = shown.indexOf(QStringLiteral("caf"));
-  QVERIFY(start >= 0 && end > start);
-  const QString expected = shown.sliced(start + 1, end - start - 1);
-  QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+  QCOMPARE(QGuiApplication::clipboard()->text().trimmed(), copied.trimmed());
   const QString html = QGuiApplication::clipboard()->mimeData()->html();
   QVERIFY2(html.contains(QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467")),
            qPrintable(html));
