@@ -566,9 +566,12 @@ void TestHtmlView::picturesStandAsTheTextDid() {
   reference.setDefaultFont(shown->defaultFont());
   reference.setDocumentMargin(shown->documentMargin());
   reference.setHtml(page);
-  const auto drawn = [](QTextDocument* document) {
+  // As the screen shows them, in its pixels.
+  const qreal ratio = qGuiApp->devicePixelRatio();
+  const auto drawn = [ratio](QTextDocument* document) {
     document->setTextWidth(480);
-    QImage image(document->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image((document->size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     document->drawContents(&painter);
@@ -583,19 +586,23 @@ void TestHtmlView::picturesStandAsTheTextDid() {
     for (int n = 0; n < block.layout()->lineCount(); ++n)
       QCOMPARE(block.layout()->lineAt(n).height(), read.layout()->lineAt(n).height());
   }
-  // The emoji of each line stand where they stood, to the rounding of a pixel.
+  // The emoji of each line stand where they stood, to the rounding of a pixel; each picture is
+  // a whole number of pixels wide, so that the last of a line may stand a pixel or two off.
+  const int pixel = qCeil(ratio);
   for (QTextBlock block = shown->begin(); block.isValid(); block = block.next())
     for (int n = 0; n < block.layout()->lineCount(); ++n) {
       const QRectF line = block.layout()->lineAt(n).rect().translated(block.layout()->position());
-      const QRect strip(0, qRound(line.top()), std::min(pictured.width(), asText.width()),
-                        qRound(line.height()));
+      const QRect strip(0, qRound(line.top() * ratio), std::min(pictured.width(), asText.width()),
+                        qRound(line.height() * ratio));
       const QRect box = colouredBox(pictured.copy(strip));
       const QRect was = colouredBox(asText.copy(strip));
-      QVERIFY2(std::abs(box.top() - was.top()) <= 1 && std::abs(box.bottom() - was.bottom()) <= 1 &&
-                   std::abs(box.left() - was.left()) <= 1 &&
-                   std::abs(box.right() - was.right()) <= 1,
-               qPrintable(block.text() + QStringLiteral(": ") + rectText(box) +
-                          QStringLiteral(", as text ") + rectText(was)));
+      QVERIFY2(std::abs(box.top() - was.top()) <= pixel &&
+                   std::abs(box.bottom() - was.bottom()) <= pixel &&
+                   std::abs(box.left() - was.left()) <= pixel &&
+                   std::abs(box.right() - was.right()) <= 3 * pixel,
+               qPrintable(block.text().first(std::min<qsizetype>(block.text().size(), 20)) +
+                          QStringLiteral(": ") + rectText(box) + QStringLiteral(", as text ") +
+                          rectText(was)));
     }
 }
 
