@@ -213,13 +213,23 @@ ShownAsWriter showAsWriter(ReportPage& page, QWidget& window, bool fromClick) {
     page.nxHTML->viewport()->installEventFilter(&painted);
     std::optional<PaintGaps> watch;
     if (fromClick) watch.emplace(&window);
+    const QTextDocument* document = page.nxHTML->document();
+    const int overview = document->characterCount();
     QElapsedTimer clicked;
     clicked.start();
     page.rgNX->setSelectedIndex(1);
-    while (painted.paints == 0 && clicked.elapsed() < 60000) QCoreApplication::processEvents();
+    // Until a paint of the report read: a large one is read on the turn after the click.
+    bool read = false;
+    while (clicked.elapsed() < 60000) {
+      if (!read && document->characterCount() != overview) {
+        read = true;
+        painted.paints = 0;
+      }
+      if (read && painted.paints > 0) break;
+      QCoreApplication::processEvents();
+    }
     shown.firstPaint.add(ms(clicked.nsecsElapsed()));
     if (!fromClick) watch.emplace(&window);
-    const QTextDocument* document = page.nxHTML->document();
     const auto laidOut = [&page, document] {
       return !page.nxHTML->isFilling() && document->lastBlock().layout()->lineCount() > 0;
     };

@@ -1,6 +1,10 @@
 #include "core/pages/PageCut.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <iterator>
 #include <vector>
 
@@ -8,6 +12,8 @@ namespace {
 constexpr char16_t kFirstMarker = 0xE000;
 constexpr char16_t kLastMarker = 0xF8FF;
 constexpr char16_t kLineSeparator = 0x2028;
+// Runs of fewer characters in all are read on the calling thread alone.
+constexpr qsizetype kReadAloneUpTo = 200000;
 
 bool startsWith(QStringView html, qsizetype at, QLatin1StringView word) {
   return html.sliced(at).startsWith(word, Qt::CaseInsensitive);
@@ -188,6 +194,39 @@ QChar freeMarker(QStringView page) {
     if (!used[c - kFirstMarker]) return QChar(c);
   return {};
 }
+
+// A long run of the page, from start to end, and what reading it gave.
+struct Run {
+  qsizetype start = 0;
+  qsizetype end = 0;
+  bool read = false;
+  QString text;
+  // Where the text ends in the HTML, from start.
+  qsizetype length = 0;
+};
+
+void readLongRun(QStringView html, Run& run) {
+  run.start += firstShown(html.sliced(run.start, run.end - run.start));
+  run.read = run.start < run.end &&
+             readRun(html.sliced(run.start, run.end - run.start), run.text, run.length);
+}
+
+// Reads the runs, each on its own: the texts of a large page on several threads at once,
+// since copying them is most of what cutting the page costs.
+void readRuns(QStringView html, std::vector<Run>& runs) {
+  qsizetype length = 0;
+  for (const Run& run : runs) length += run.end - run.start;
+  const int threads =
+      length < kReadAloneUpTo ? 1 : std::clamp(QThread::idealThreadCount(), 1, int(runs.size()));
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t n = next++; n < runs.size(); n = next++) readLongRun(html, runs[n]);
+  };
+  std::vector<std::future<void>> helpers;
+  for (int n = 1; n < threads; ++n) helpers.push_back(std::async(std::launch::async, work));
+  work();
+  for (std::future<void>& helper : helpers) helper.wait();
+}
 }  // namespace
 
 PageCut::PageCut(const QString& page) : m_page(page), m_html(page) {
@@ -204,21 +243,11 @@ PageCut::PageCut(const QString& page) : m_page(page), m_html(page) {
   // Blanks are asked to be kept in the head, in a tag or in what follows the last text
   // looked at; the text between the tags asks for nothing (a "<" stands in it as "&lt;").
   if (keepsBlanks(html.first(at))) return;
-  QString cut;
-  qsizetype copied = 0;
+  // The long runs, found first and read after.
+  std::vector<Run> runs;
   qsizetype run = -1;
-  // Cuts the run that ends at end out, when it is long.
   const auto endRun = [&](qsizetype end) {
-    if (run < 0 || end - run <= kCutFrom) return;
-    const qsizetype start = run + firstShown(html.sliced(run, end - run));
-    QString text;
-    qsizetype length = 0;
-    if (start >= end || !readRun(html.sliced(start, end - start), text, length)) return;
-    if (cut.isEmpty()) cut.reserve(html.size() / 16);
-    cut += html.sliced(copied, start - copied);
-    cut += m_marker;
-    copied = start + length;
-    m_texts << text;
+    if (run >= 0 && end - run > kCutFrom) runs.push_back(Run{run, end, false, {}, 0});
   };
   while (at < html.size()) {
     if (html[at] != u'<') {
@@ -232,10 +261,8 @@ PageCut::PageCut(const QString& page) : m_page(page), m_html(page) {
     const QStringView tag = html.sliced(at, length);
     // A tag of five characters at the most holds a "<pre" only at its start.
     if ((tag.size() > 5 || tag.startsWith(QLatin1StringView("<pre"), Qt::CaseInsensitive)) &&
-        keepsBlanks(tag)) {
-      m_texts.clear();
+        keepsBlanks(tag))
       return;
-    }
     const QStringView element = openedElement(tag);
     if (isElement(element, QLatin1StringView("br"))) {
       if (run < 0) run = at;
@@ -254,11 +281,19 @@ PageCut::PageCut(const QString& page) : m_page(page), m_html(page) {
     at += length;
   }
   if (at >= html.size()) endRun(html.size());
-  if (m_texts.isEmpty()) return;
-  if (at < html.size() && keepsBlanks(html.sliced(at))) {
-    m_texts.clear();
-    return;
+  if (runs.empty() || (at < html.size() && keepsBlanks(html.sliced(at)))) return;
+  readRuns(html, runs);
+  QString cut;
+  cut.reserve(html.size() / 16);
+  qsizetype copied = 0;
+  for (Run& read : runs) {
+    if (!read.read) continue;
+    cut += html.sliced(copied, read.start - copied);
+    cut += m_marker;
+    copied = read.start + read.length;
+    m_texts << std::move(read.text);
   }
+  if (m_texts.isEmpty()) return;
   cut += html.sliced(copied);
   m_html = cut;
 }

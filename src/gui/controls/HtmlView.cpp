@@ -42,6 +42,13 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
   m_fillTimer->setObjectName(QStringLiteral("fillTimer"));
   m_fillTimer->setInterval(0);
   connect(m_fillTimer, &QTimer::timeout, this, [this] { fillMore(kLayoutTurnMs); });
+  m_readTimer = new QTimer(this);
+  m_readTimer->setObjectName(QStringLiteral("readTimer"));
+  m_readTimer->setSingleShot(true);
+  m_readTimer->setInterval(0);
+  connect(m_readTimer, &QTimer::timeout, this, [this] {
+    read(std::exchange(m_toRead, QString()), std::exchange(m_toReadPath, QString()));
+  });
   connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::linkClicked);
   connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
           [this](const QSizeF& laidOut) { m_laidOutHeight = laidOut.height(); });
@@ -177,6 +184,20 @@ void HtmlView::rewrap() {
 }
 
 QString HtmlView::showPage(const QString& page) {
+  m_readTimer->stop();
+  m_toRead.clear();
+  const QString path = PageFiles::writeSoon(page);
+  if (page.size() < kReadNextTurnFrom) {
+    read(page, path);
+  } else {
+    m_toRead = page;
+    m_toReadPath = path;
+    m_readTimer->start();
+  }
+  return path;
+}
+
+void HtmlView::read(const QString& page, const QString& path) {
   // A page put into a document that has its size is laid out whole at once. Without the
   // size it is only read; giving the size back then lays out the part in view first and
   // the rest on the next turns of the event loop, as for a document shown the first time.
@@ -193,7 +214,6 @@ QString HtmlView::showPage(const QString& page) {
   m_fillTimer->stop();
   m_fillTexts.clear();
   m_fillAt.clear();
-  const QString path = PageFiles::writeSoon(page);
   if (path.isEmpty()) {
     m_pageUrl.clear();
     setHtml(m_cut.html());
@@ -216,7 +236,6 @@ QString HtmlView::showPage(const QString& page) {
     }
   }
   if (shown->pageSize().isNull()) shown->setPageSize(size);
-  return path;
 }
 
 void HtmlView::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
@@ -259,7 +278,15 @@ void HtmlView::fillIn() {
   keepShaped(0, shown->characterCount());
 }
 
-void HtmlView::fillWhole() { fillMore(-1); }
+bool HtmlView::isFilling() const { return m_readTimer->isActive() || !m_fillTexts.isEmpty(); }
+
+void HtmlView::fillWhole() {
+  if (m_readTimer->isActive()) {
+    m_readTimer->stop();
+    read(std::exchange(m_toRead, QString()), std::exchange(m_toReadPath, QString()));
+  }
+  fillMore(-1);
+}
 
 void HtmlView::fillNext() {
   const int at = m_fillAt.takeFirst().position();

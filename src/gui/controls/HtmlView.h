@@ -55,13 +55,19 @@ public:
   // and the scroll bar taken to its end put the rest in first (see fillWhole).
   static constexpr qsizetype kFilledAtOnceUpTo = 200000;
 
+  // A page of this many characters or more is read on the next turn of the event loop, once
+  // the window has been painted: making a report of that size and reading it in one turn
+  // kept the window from answering for longer than a writer waits.
+  static constexpr qsizetype kReadNextTurnFrom = 1000000;
+
   explicit HtmlView(QWidget* parent = nullptr);
 
   // Shows a complete page through a new file (Show page), its long texts put in as
   // characters (see core/pages/PageCut.h) and its long paragraphs parted (see
   // kLongestParagraph). Returns the file's path, or empty when no file could be made
   // (the page is then shown from memory). The page itself is shown from memory, and its file
-  // written on another thread (see PageFiles::writeSoon).
+  // written on another thread (see PageFiles::writeSoon). A large page is read on the next
+  // turn (see kReadNextTurnFrom).
   QString showPage(const QString& page);
   // The file of the page shown last.
   QString pageFile() const { return m_pageUrl.toLocalFile(); }
@@ -73,9 +79,11 @@ public:
   bool print(bool showDialog, const QString& name = {});
   bool printToPdf(const QString& path);
 
-  // True while long texts of the page are still to be put in (see kFilledAtOnceUpTo).
-  bool isFilling() const { return !m_fillTexts.isEmpty(); }
-  // Puts in at once the long texts still to be put in.
+  // True while the page is still to be read, or long texts of it to be put in (see
+  // kReadNextTurnFrom and kFilledAtOnceUpTo).
+  bool isFilling() const;
+  // Reads the page at once when it is still to be read, and puts in at once the long texts
+  // still to be put in.
   void fillWhole();
 
   // What asks the user to set up the printer (see PagePrint::setDialog).
@@ -99,6 +107,8 @@ protected:
 
 private:
   void linkClicked(const QUrl& url);
+  // Reads the page, whose file is at path (empty for none), and shows it.
+  void read(const QString& page, const QString& path);
   // Puts the long texts cut out of the page just read into the document: the first at once,
   // the rest on later turns (see kFilledAtOnceUpTo).
   void fillIn();
@@ -121,6 +131,10 @@ private:
   QUrl m_pageUrl;
   // The pictures of the colour emoji shown so far.
   InlineEmoji m_emoji;
+  // The page still to be read, and its file, while m_readTimer runs.
+  QString m_toRead;
+  QString m_toReadPath;
+  QTimer* m_readTimer = nullptr;
   // The page read last, until its texts are in.
   PageCut m_cut;
   // The long texts still to be put in, in the page's order, and where the marker of each

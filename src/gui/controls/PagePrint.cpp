@@ -131,6 +131,7 @@ void PagePrint::setDialog(Dialog dialog) { printDialog() = std::move(dialog); }
 bool PagePrint::print(const QTextDocument& document, QWidget* parent, bool showDialog,
                       const QString& name) {
   QPrinter printer(QPrinter::HighResolution);
+  printer.setResolution(kDotsPerInch);
   printer.setDocName(name.isEmpty() ? titleOf(document) : printName(name));
   if (showDialog && !runPrintDialog(printer, parent)) return false;
   if (!printer.isValid()) return false;
@@ -147,6 +148,7 @@ bool PagePrint::printToPdf(const QTextDocument& document, QWidget* parent, const
     pdf.setTitle(titleOf(document));
     pdf.setCreator(QStringLiteral("Narvex"));
     pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setResolution(kDotsPerInch);
     pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     BusyWork busy(parent);
     printPages(document, &pdf);

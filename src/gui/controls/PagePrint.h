@@ -17,6 +17,12 @@ namespace PagePrint {
 inline constexpr int kStepMs = 50;
 // The emoji's pictures are printed at most this many times as fine as the screen shows them.
 inline constexpr qreal kSharpestEmoji = 4;
+// The dots per inch of the print. The toolkit lays a document out in units of a 64th of a
+// device pixel held in 32 bits: at the 1,200 of a printer's high resolution the layout ends
+// after some 2,600 A4 pages, and a longer report came out with most of its pages missing, its
+// start among them. At 300 it reaches some 10,000 pages; the text is drawn as outlines all
+// the same.
+inline constexpr int kDotsPerInch = 300;
 
 // Prints the document (to a printer or a PDF writer): from the first to the last page of
 // the device's range, else all of them.

@@ -153,6 +153,13 @@ void TestPageDocument::cutPageReadsAsWhole_data() {
   QTest::newRow("white-space written in the text")
       << paragraph(longRun(QStringLiteral("white-space &lt;pre&gt; \u1680x\u3000y "))) << 1;
   QTest::newRow("short texts") << paragraph(QStringLiteral("short")) << 0;
+  // Enough text to be read on several threads, every fifth run left to the toolkit.
+  QString many;
+  for (int n = 0; n < 30; ++n) {
+    const QString left = n % 5 == 0 ? QStringLiteral("&copy; ") : QString();
+    many += paragraph(longRun(QString::number(n) + QLatin1Char(' ') + left + scripts).repeated(8));
+  }
+  QTest::newRow("many long texts") << many << 24;
 }
 
 // Each page reads the same cut and whole, and its long texts were cut out where they can be.

@@ -69,6 +69,8 @@ private slots:
   void endReached();
   void longTextsFilledOverTurns_data();
   void longTextsFilledOverTurns();
+  void largePageReadOnTheNextTurn_data();
+  void largePageReadOnTheNextTurn();
   void shortPageKeepsItsShapes_data();
   void shortPageKeepsItsShapes();
   void dragWrapsOnceItPauses_data();
@@ -920,6 +922,54 @@ void TestHtmlView::longTextsFilledOverTurns() {
   const QString stopped = laidOutWhole(shown);
   QVERIFY2(stopped.isEmpty(), qPrintable(stopped));
   QTRY_COMPARE(turnsToCome(shown), 0);
+}
+
+void TestHtmlView::largePageReadOnTheNextTurn_data() {
+  QTest::addColumn<QString>("meanwhile");
+  for (const char* meanwhile : {"", "Select All", "print", "shown anew", "closed"})
+    QTest::newRow(*meanwhile ? meanwhile : "nothing") << QString::fromLatin1(meanwhile);
+}
+
+// A page too large to be made and read in one turn is read on the next: the page before
+// shows until then. Select All and printing meanwhile read it first and take it whole; a
+// page shown meanwhile takes its place, and a view closed meanwhile leaves nothing behind.
+void TestHtmlView::largePageReadOnTheNextTurn() {
+  QFETCH(QString, meanwhile);
+  const QString large = PageTemplate::FillPage(
+      QStringLiteral("Report"),
+      QStringLiteral("<p>Large %1</p>")
+          .arg(QStringLiteral("\u6545\u4E8B keeper ").repeated(HtmlView::kReadNextTurnFrom / 9)));
+  QTextDocument reference;
+  reference.setHtml(large);
+  PageDocument::partLongParagraphs(reference);
+  auto view = std::make_unique<HtmlView>();
+  QVERIFY(showsReport(*view, QStringLiteral("<p>Before</p>")));
+  view->showPage(large);
+  const QTextDocument* shown = view->document();
+  QVERIFY(view->isFilling());
+  QCOMPARE(shown->toPlainText(), QStringLiteral("Report\nBefore"));
+  if (meanwhile == QLatin1String("Select All")) {
+    QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(!view->isFilling());
+    QCOMPARE(view->textCursor().selectedText().size(), reference.characterCount() - 1);
+  } else if (meanwhile == QLatin1String("print")) {
+    QTemporaryDir dir;
+    QVERIFY(view->printToPdf(dir.filePath(QStringLiteral("large.pdf"))));
+    QVERIFY(!view->isFilling());
+  } else if (meanwhile == QLatin1String("shown anew")) {
+    view->showPage(
+        PageTemplate::FillPage(QStringLiteral("Report"), QStringLiteral("<p>Other</p>")));
+    QVERIFY(!view->isFilling());
+    QTest::qWait(100);
+    QCOMPARE(shown->toPlainText(), QStringLiteral("Report\nOther"));
+    return;
+  } else if (meanwhile == QLatin1String("closed")) {
+    view.reset();
+    QCoreApplication::processEvents();
+    return;
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(!view->isFilling(), 60000);
+  QCOMPARE(shown->toPlainText(), reference.toPlainText());
 }
 
 void TestHtmlView::endReached_data() {

@@ -67,6 +67,7 @@ private slots:
   void unwritablePdfFails();
   void longNotesPrintWhole_data();
   void longNotesPrintWhole();
+  void manyPagesPrintWhole();
   void rightToLeftValuesReadAsTyped_data();
   void rightToLeftValuesReadAsTyped();
 
@@ -257,6 +258,24 @@ void TestReportPrint::longNotesPrintWhole() {
   QVERIFY(at >= 0);
   QCOMPARE(printed.sliced(at, std::min(whole.size(), printed.size() - at)), whole);
   QVERIFY(printed.contains(QStringLiteral("SCENESTRUCTURE")));
+}
+
+// A report of thousands of pages prints every page, from its first to its last.
+void TestReportPrint::manyPagesPrintWhole() {
+  constexpr int pages = 3000;
+  QString content = QStringLiteral("<p>page1</p>");
+  for (int page = 2; page <= pages; ++page)
+    content += QStringLiteral("<p style=\"page-break-before: always\">page%1</p>").arg(page);
+  HtmlView view;
+  view.resize(900, 700);
+  view.showPage(QStringLiteral("<html><body>%1</body></html>").arg(content));
+  const QString path = m_dir.filePath(QStringLiteral("pages.pdf"));
+  QVERIFY(view.printToPdf(path));
+  const QStringList printed = pdfText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  QCOMPARE(printed.size(), pages);
+  // Each page holds its paragraph and its number.
+  for (const int page : {1, 2, pages / 2, pages})
+    QCOMPARE(printed.at(page - 1).simplified(), QStringLiteral("page%1 %1").arg(page));
 }
 
 void TestReportPrint::rightToLeftValuesReadAsTyped_data() {
