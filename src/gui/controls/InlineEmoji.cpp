@@ -192,8 +192,9 @@ bool InlineEmoji::isColourFont(const QRawFont& font) {
   const QString name = font.familyName() + QLatin1Char('/') + font.styleName();
   auto known = m_colourFonts.find(name);
   if (known == m_colourFonts.end())
-    known = m_colourFonts.insert(
-        name, !font.fontTable("CBLC").isEmpty() || !font.fontTable("sbix").isEmpty());
+    known = m_colourFonts.insert(name, !font.fontTable("CBLC").isEmpty() ||
+                                           !font.fontTable("sbix").isEmpty() ||
+                                           !font.fontTable("COLR").isEmpty());
   return *known;
 }
 

@@ -56,7 +56,8 @@ private:
   bool isColourFont(const QRawFont& font);
   // By the font and colour's key, then by the cluster.
   QHash<QString, QHash<QString, Shown>> m_shown;
-  // By the font's family and style: whether its glyphs are pictures.
+  // By the font's family and style: whether it draws in colour, which a font does from a table
+  // of pictures (CBLC, sbix) or of coloured layers (COLR).
   QHash<QString, bool> m_colourFonts;
   int m_named = 0;
 };
