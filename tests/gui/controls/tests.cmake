@@ -2,3 +2,5 @@
 narvex_on_x11(gui/controls/tst_popoverclicks)
 # A click given while a command works, dropped as the display server delivers it.
 narvex_on_x11(gui/controls/tst_busywork)
+# A print of some 3,000 pages: more than the default time under the sanitizers.
+set_tests_properties(gui/controls/tst_reportprint PROPERTIES TIMEOUT 900)
