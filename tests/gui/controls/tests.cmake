@@ -4,3 +4,6 @@ narvex_on_x11(gui/controls/tst_popoverclicks)
 narvex_on_x11(gui/controls/tst_busywork)
 # A print of some 3,000 pages: more than the default time under the sanitizers.
 set_tests_properties(gui/controls/tst_reportprint PROPERTIES TIMEOUT 900)
+# Reports of a million characters and more, filled and laid out in every way: over two
+# minutes under the sanitizers.
+set_tests_properties(gui/controls/tst_htmlview PROPERTIES TIMEOUT 900)
