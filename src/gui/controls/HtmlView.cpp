@@ -46,9 +46,7 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
   m_readTimer->setObjectName(QStringLiteral("readTimer"));
   m_readTimer->setSingleShot(true);
   m_readTimer->setInterval(0);
-  connect(m_readTimer, &QTimer::timeout, this, [this] {
-    read(std::exchange(m_toRead, QString()), std::exchange(m_toReadPath, QString()));
-  });
+  connect(m_readTimer, &QTimer::timeout, this, &HtmlView::readWaiting);
   connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::linkClicked);
   connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
           [this](const QSizeF& laidOut) { m_laidOutHeight = laidOut.height(); });
@@ -186,6 +184,7 @@ void HtmlView::rewrap() {
 QString HtmlView::showPage(const QString& page) {
   m_readTimer->stop();
   m_toRead.clear();
+  m_toReadPath.clear();
   const QString path = PageFiles::writeSoon(page);
   if (page.size() < kReadNextTurnFrom) {
     read(page, path);
@@ -278,13 +277,16 @@ void HtmlView::fillIn() {
   keepShaped(0, shown->characterCount());
 }
 
-bool HtmlView::isFilling() const { return m_readTimer->isActive() || !m_fillTexts.isEmpty(); }
+bool HtmlView::isFilling() const { return !m_toRead.isNull() || !m_fillTexts.isEmpty(); }
+
+void HtmlView::readWaiting() {
+  m_readTimer->stop();
+  if (!m_toRead.isNull())
+    read(std::exchange(m_toRead, QString()), std::exchange(m_toReadPath, QString()));
+}
 
 void HtmlView::fillWhole() {
-  if (m_readTimer->isActive()) {
-    m_readTimer->stop();
-    read(std::exchange(m_toRead, QString()), std::exchange(m_toReadPath, QString()));
-  }
+  readWaiting();
   fillMore(-1);
 }
 

@@ -109,6 +109,8 @@ private:
   void linkClicked(const QUrl& url);
   // Reads the page, whose file is at path (empty for none), and shows it.
   void read(const QString& page, const QString& path);
+  // Reads the page waiting to be read, if one is (see kReadNextTurnFrom).
+  void readWaiting();
   // Puts the long texts cut out of the page just read into the document: the first at once,
   // the rest on later turns (see kFilledAtOnceUpTo).
   void fillIn();
@@ -131,7 +133,8 @@ private:
   QUrl m_pageUrl;
   // The pictures of the colour emoji shown so far.
   InlineEmoji m_emoji;
-  // The page still to be read, and its file, while m_readTimer runs.
+  // The page still to be read (null when none waits) and its file; m_readTimer reads it on
+  // the next turn.
   QString m_toRead;
   QString m_toReadPath;
   QTimer* m_readTimer = nullptr;
