@@ -319,17 +319,24 @@ void ctCharacter::saveArchetype(bool now, const QWidget* typed) {
       m_saveLock.isLocked())
     return;
   if (midx < 0 || midx >= kCharacterTraitCount) return;
-  const PendingSave::Write write = [this, slot = static_cast<int>(midx),
-                                    project = openProjectId()] {
-    return writeArchetype(slot, project);
+  // The row is taken as the panel shows it when typing pauses (or before code changes a
+  // text), and that is what is written.
+  const PendingSave::Take take = [this, slot = static_cast<int>(midx),
+                                  project = openProjectId()]() -> PendingSave::Write {
+    return [slot, project, row = shownRow()] {
+      const CharacterRecord::SaveResult result =
+          CharacterRecord::Save(Globals::db.get(), slot, project, row);
+      return result == CharacterRecord::SaveResult::Inserted ||
+             result == CharacterRecord::SaveResult::Updated;
+    };
   };
   if (now)
-    m_save->chosen(write);
+    m_save->chosen(take);
   else
-    m_save->changed(write, typed);
+    m_save->changed(take, typed);
 }
 
-bool ctCharacter::writeArchetype(int slot, qint64 project) {
+CharacterRow ctCharacter::shownRow() const {
   std::array<qint64, kCharacterTraitCount> ids{};
   for (int i = 0; i < kCharacterTraitCount; ++i) ids[i] = btnCharacterTrait[i]->CharacterTreatID;
   CharacterRow row;
@@ -338,10 +345,7 @@ bool ctCharacter::writeArchetype(int slot, qint64 project) {
   row.sex = cbSex->currentIndex();
   row.traitIds = CharacterRecord::EncodeTraitIds(ids);
   row.team = rgTeam->selectedIndex();
-  const CharacterRecord::SaveResult result =
-      CharacterRecord::Save(Globals::db.get(), slot, project, row);
-  return result == CharacterRecord::SaveResult::Inserted ||
-         result == CharacterRecord::SaveResult::Updated;
+  return row;
 }
 
 void ctCharacter::rgTeam_SelectionChanged(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/characters/CharacterRecord.h"
 #include "core/characters/CharacterTrait.h"
 #include "gui/controls/SaveLock.h"
 
@@ -95,9 +96,8 @@ private:
   void CloseSwitchTrait(dlgSwitchCharacterTrait* dialog);
   // SaveArchetype at once, or for typing (in the control typed) once it pauses.
   void saveArchetype(bool now, const QWidget* typed = nullptr);
-  // Writes what the panel shows into the project's row of the slot; false after the failure
-  // was reported.
-  bool writeArchetype(int slot, qint64 project);
+  // The row as the panel shows it.
+  CharacterRow shownRow() const;
 
   QLabel* Label19 = nullptr;
   QLabel* lblTeam = nullptr;

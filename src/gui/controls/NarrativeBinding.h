@@ -3,6 +3,7 @@
 #include "core/genre/NarrativeProtocol.h"
 #include "core/model/Narvex.h"
 #include "gui/controls/PendingSave.h"
+#include "gui/controls/TextAreas.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -38,14 +39,24 @@ auto saver(NarrativeProtocol& protocol, Control* control) {
   auto* pending = new PendingSave(control, watched, [&protocol] { protocol.lockSaving(); });
   return [&protocol, control, pending] {
     protocol.saveIfLive([control, pending] {
-      const PendingSave::Write write = [control, id = openProjectId()] {
-        control->dbExecute(id);
-        return !control->lastSaveFailed();
-      };
-      if constexpr (typed)
-        pending->changed(write);
-      else
-        pending->chosen(write);
+      const qint64 id = openProjectId();
+      if constexpr (typed) {
+        // The text is taken when typing pauses (or before code changes it), and that is
+        // what is written.
+        pending->changed([control, id]() -> PendingSave::Write {
+          return [control, id, text = TextAreas::plainText(control)] {
+            control->dbExecute(id, text);
+            return !control->lastSaveFailed();
+          };
+        });
+      } else {
+        pending->chosen([control, id]() -> PendingSave::Write {
+          return [control, id] {
+            control->dbExecute(id);
+            return !control->lastSaveFailed();
+          };
+        });
+      }
     });
   };
 }

@@ -90,8 +90,8 @@ bool PendingSave::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void PendingSave::changed(Write write, const QWidget* typed, const QString& cell) {
-  change(std::move(write), cell);
+void PendingSave::changed(Take take, const QWidget* typed, const QString& cell) {
+  change(std::move(take), cell);
   if (!typed && m_watched.size() == 1) typed = m_watched.constFirst();
   if (!typed) {
     for (const QPointer<QWidget>& control : std::as_const(m_watched))
@@ -102,7 +102,7 @@ void PendingSave::changed(Write write, const QWidget* typed, const QString& cell
   m_pause->start();
 }
 
-void PendingSave::change(Write write, const QString& cell) {
+void PendingSave::change(Take take, const QString& cell) {
   if (!cell.isEmpty()) {
     // The newer typing of the cell is what goes in: an older change of it waiting elsewhere
     // is dropped.
@@ -110,15 +110,40 @@ void PendingSave::change(Write write, const QString& cell) {
       if (other != this && other->isPending() && other->m_cell == cell) other->clear();
     }
   }
-  m_write = std::move(write);
+  // Values taken before stay with the write until these are taken: they are older.
+  m_take = std::move(take);
   m_cell = cell;
   ++m_changes;
 }
 
-void PendingSave::chosen(Write write) {
+void PendingSave::chosen(Take take) {
   // Nothing typed: a question about it names the owner.
-  change(std::move(write), {});
+  change(std::move(take), {});
   flush();
+}
+
+void PendingSave::take() {
+  if (!m_take) return;
+  // Moved out first: the reading may bring a change of its own.
+  const Take take = std::exchange(m_take, {});
+  m_write = take();
+}
+
+void PendingSave::takeBefore(const QWidget* control) {
+  if (!control) return;
+  for (const QPointer<PendingSave>& save : alive())
+    if (save && save->m_take)
+      for (const QPointer<QWidget>& watched : std::as_const(save->m_watched))
+        if (watched == control) {
+          save->take();
+          break;
+        }
+}
+
+bool PendingSave::holdsTyping(const QWidget* control) {
+  for (const PendingSave* save : std::as_const(g_all))
+    if (save->isPending() && save->m_typed.contains(control)) return true;
+  return false;
 }
 
 void PendingSave::discard() {
@@ -128,6 +153,7 @@ void PendingSave::discard() {
 
 void PendingSave::clear() {
   m_pause->stop();
+  m_take = {};
   m_write = {};
   m_cell = {};
   m_typed.clear();
@@ -154,6 +180,7 @@ void PendingSave::setNoticeView(NoticeView view) {
 
 PendingSave::Outcome PendingSave::run(QStringList& reasons) {
   m_pause->stop();
+  take();
   const quint64 change = m_changes;
   // A copy: the write may bring a change of its own.
   const Write write = m_write;
@@ -163,7 +190,7 @@ PendingSave::Outcome PendingSave::run(QStringList& reasons) {
     // A file that turned writable since the connection found it read-only takes this write.
     if (Globals::db) Globals::db->regainWrites();
     const BusyWait wait(BusyWaitMs);
-    written = write();
+    written = !write || write();
   }
   reasons = held.texts();
   if (written || held.has(HeldMessages::Kind::ProjectGone)) {

@@ -18,6 +18,13 @@ class QWidget;
 // project, saves, exports, shows or prints the report and closes). Before a control shows the
 // value of another row, SaveQuestion settles what is pending there.
 //
+// The values a change writes are taken from its controls once: when typing pauses or the
+// change is flushed, and at the latest when code is about to give one of its controls another
+// text (TextAreas::setPlainText). From then on the write stores what was taken, however often
+// it is tried, whatever the controls show meanwhile; a further change by the writer takes the
+// values anew. So nothing that loads, empties or reloads a control turns a waiting write into a
+// write of something the writer did not type.
+//
 // A write that fails keeps the change pending: the control keeps the writer's value and stays
 // editable, and the write is tried again after the pause, and with every further change, until
 // it succeeds. No write waits longer than BusyWaitMs for a lock another connection holds, so
@@ -33,14 +40,17 @@ class QWidget;
 //
 // A change may name the stored cell it goes to. One cell typed in two places keeps the last
 // typing: a newer change of the cell drops an older one still pending elsewhere (the panel
-// that showed it loads the cell anew before it is typed in again).
+// that showed it shows the stored cell again the next time it is shown or pressed).
 class PendingSave final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(PendingSave)
 public:
-  // Writes the value its control holds now and says whether it was written. Where the value
-  // goes is taken when the change is made; what the write reports is told as above.
+  // Writes the values taken and says whether they were written; what it reports is told as
+  // above. Where the values go is taken when the change is made.
   using Write = std::function<bool()>;
+  // Reads the values of the change as its controls hold them now and gives the write of
+  // exactly those values.
+  using Take = std::function<Write()>;
   // What the owner does after a write failed for a cause that lasts: it locks its controls.
   using Lock = std::function<void()>;
   // Shows the notice (see notice()); an empty text takes it away.
@@ -59,13 +69,21 @@ public:
   PendingSave(QObject* owner, const QList<QWidget*>& watched, Lock lock);
   ~PendingSave() override;
 
-  // The value changed: write runs once typing pauses; each change restarts the pause. typed:
-  // the watched control it was typed in (none: the only one watched, else all of them).
-  // cell: the key of the stored cell the write goes to (empty: none named).
-  void changed(Write write, const QWidget* typed = nullptr, const QString& cell = {});
-  // The value changed by a choice (a button, a menu): written at once.
-  void chosen(Write write);
-  bool isPending() const { return static_cast<bool>(m_write); }
+  // The value changed: its values are taken and written once typing pauses; each change
+  // restarts the pause. typed: the watched control it was typed in (none: the only one
+  // watched, else all of them). cell: the key of the stored cell the write goes to (empty:
+  // none named).
+  void changed(Take take, const QWidget* typed = nullptr, const QString& cell = {});
+  // The value changed by a choice (a button, a menu): taken and written at once.
+  void chosen(Take take);
+  bool isPending() const { return m_take || m_write; }
+  // Takes the values of the pending change from its controls now, unless they are taken.
+  void take();
+  // Before code gives the control another text: every pending change that watches it takes
+  // its values first.
+  static void takeBefore(const QWidget* control);
+  // Whether typing in the control waits for its write: a load leaves such a control as it is.
+  static bool holdsTyping(const QWidget* control);
   // Writes now when a change is pending; true when nothing is left unwritten.
   bool flush();
   // Drops the pending change unwritten.
@@ -114,12 +132,14 @@ private:
   // and fate filled for the message that tells it.
   Outcome attempt(QStringList& reasons, QString& fate);
   // Takes the change: an older one of the same cell elsewhere is dropped.
-  void change(Write write, const QString& cell);
+  void change(Take take, const QString& cell);
   // This save's part of the notice: empty once its change is written or dropped.
   void setFailure(const QString& text);
   // The change is gone: nothing waits any more.
   void clear();
 
+  // The change whose values are not taken yet, and the write of the values taken.
+  Take m_take;
   Write m_write;
   Lock m_lock;
   QList<QPointer<QWidget>> m_watched;

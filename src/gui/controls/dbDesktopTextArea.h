@@ -20,6 +20,8 @@ public:
   QString Standard;
 
   void dbExecute(const QVariant& value) { saveValue(value, TextAreas::plainText(this)); }
+  // Saves the text given (as the area showed it when it was taken).
+  void dbExecute(const QVariant& value, const QString& text) { saveValue(value, text); }
   void dbSelect(const QVariant& value) {
     loadValues(value, [this](const QVariant& column) {
       TextAreas::setPlainText(this, textOrStandard(column, Standard));

@@ -21,6 +21,8 @@ public:
   void setText(const QString& text) { TextAreas::setPlainText(this, text); }
 
   void dbExecute(const QVariant& value) { saveValue(value, text()); }
+  // Saves the text given (as the field showed it when it was taken).
+  void dbExecute(const QVariant& value, const QString& text) { saveValue(value, text); }
   void dbSelect(const QVariant& value) {
     loadValues(value,
                [this](const QVariant& column) { setText(textOrStandard(column, Standard)); });

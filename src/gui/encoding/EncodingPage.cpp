@@ -50,6 +50,9 @@ void EncodingPage::activated() {
     ctCardboard1->DisplayData(0);
     ctCardboard1->tpSPJO()->setCurrentIndex(0);
   } else {
+    // What another page stored since (a headline typed on Weaving, the throughline's domain
+    // changed) is shown; typing that waits for its write stays.
+    ctCardboard1->refresh();
     ctCardboard1->lbSPJ()->setFocus();
   }
 }

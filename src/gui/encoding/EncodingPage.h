@@ -24,6 +24,6 @@ public:
   // No project: four empty rows, no throughline chosen, the act cards emptied.
   void clear(bool forOpen) override;
   // The signposts and journeys are gathered; the board is rebuilt unless a throughline
-  // is chosen, which then takes the focus.
+  // is chosen, which then shows what is stored now and takes the focus.
   void activated() override;
 };

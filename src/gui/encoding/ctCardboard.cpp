@@ -9,7 +9,9 @@
 #include "gui/controls/Anchors.h"
 #include "gui/controls/OneLineDelegate.h"
 #include "gui/controls/PendingSave.h"
+#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/TabPanel.h"
+#include "gui/controls/TextAreas.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
@@ -80,6 +82,16 @@ void setBold(QWidget* w, bool bold, int pointSize = 0) {
 
 void centre(QTableWidgetItem* item) {
   if (item) item->setTextAlignment(Qt::AlignCenter);
+}
+
+// A card's cell: its headline, or the mark of none centred.
+void setCell(QTableWidgetItem* item, const QString& text) {
+  if (!item) return;
+  if (item->text() != text) item->setText(text);
+  if (text == SB::noHeadline)
+    centre(item);
+  else if (item->data(Qt::TextAlignmentRole).isValid())
+    item->setData(Qt::TextAlignmentRole, QVariant());
 }
 }  // namespace
 
@@ -225,6 +237,38 @@ void ctCardboard::DisplayData(int count) {
     addListRow(row.throughline, row.id, row.cells, row.failed);
 }
 
+void ctCardboard::refresh() {
+  const ctHelp::Hold help;
+  const int row = selectedRow();
+  if (row >= 0)
+    for (ctCardboardDetails* c : mcards)
+      if (c->isBound() && c->idTL() == row + 1) c->setIdTL(row + 1);
+  const QList<SB::Row> rows = SB::listRows(Globals::db.get(), openProjectId(), 0);
+  for (const SB::Row& stored : rows) {
+    const int r = stored.throughline - 1;
+    QTableWidgetItem* label = mlbSPJ->item(r, 0);
+    // A row read before may fail now: it keeps what it shows, as the list does not let go
+    // of the row chosen.
+    if (!label || stored.failed) continue;
+    if (stored.id != 0) label->setData(Qt::UserRole, stored.id);
+    for (int c = 1; c <= SB::cardCount; ++c)
+      setCell(mlbSPJ->item(r, c), stored.cells.at(size_t(c - 1)));
+  }
+  // What is typed in a card and not stored yet is what its cell shows.
+  if (row < 0) return;
+  for (int act = 0; act < SB::throughlineCount; ++act) {
+    ctCardboardDetails* c = mcards[size_t(act)];
+    if (!c->isBound() || c->idTL() != row + 1) continue;
+    const std::pair<const char*, QWidget*> headlines[] = {{"sp_Headline", c->sp_Headline()},
+                                                           {"jo_Headline", c->jo_Headline()}};
+    for (const auto& [name, field] : headlines) {
+      const int column = StoryDevelopment::listColumnFor(QString::fromLatin1(name), act);
+      if (column > 0 && PendingSave::holdsTyping(field))
+        setCell(mlbSPJ->item(row, column), SB::cellText(TextAreas::plainText(field)));
+    }
+  }
+}
+
 int ctCardboard::selectedRow() const {
   const QModelIndexList rows = mlbSPJ->selectionModel()->selectedRows();
   return rows.isEmpty() ? -1 : rows.first().row();
@@ -244,14 +288,19 @@ bool ctCardboard::lbSPJ_CellPressed(int row, int column, int /*x*/, int /*y*/) {
   // lives the help panel shows only the last of them.
   const ctHelp::Hold help;
   const qint64 id = label->data(Qt::UserRole).toLongLong();
-  // The row the cards show already is not loaded again: what is typed in them stays theirs,
-  // and goes on being typed, without anything written first or asked. Cards locked after a
-  // failure whose cause lasts load it again, which writes what they hold and unlocks them.
+  // The row the cards show already shows what is stored now, and what is typed in its cards
+  // stays theirs and goes on being typed, without anything written first or asked. Another
+  // row is loaded once what waits for its write in the cards has gone in (or the writer has
+  // said what becomes of it). Cards locked after a failure whose cause lasts load their row
+  // anew that way, which writes what they hold and unlocks them.
   const bool shown = std::all_of(mcards.begin(), mcards.end(), [id, row](const auto* c) {
-    return c->isBound() && !c->isSaveLocked() && c->tblID() == id && c->idTL() == row + 1;
+    return c->isBound() && !c->isSaveLocked() && (id == 0 || c->tblID() == id) &&
+           c->idTL() == row + 1;
   });
-  if (!shown) {
-    emit ThroughlineBinding();
+  if (shown) {
+    refresh();
+  } else {
+    SaveQuestion::settle(this);
     for (ctCardboardDetails* c : mcards) c->setTblID(id);
     for (ctCardboardDetails* c : mcards) c->setIdTL(row + 1);
   }
@@ -292,14 +341,7 @@ void ctCardboard::cards_UpdateData(const QString& text, qint64 throughline, qint
   if (throughline <= 0) return;
   const int row = selectedRow();
   if (row < 0 || throughline != row + 1) return;
-  QTableWidgetItem* cell = mlbSPJ->item(row, int(column));
-  if (!cell) return;
-  if (text.isEmpty()) {
-    cell->setText(SB::noHeadline);
-    centre(cell);
-  } else {
-    cell->setText(text);
-  }
+  setCell(mlbSPJ->item(row, int(column)), SB::cellText(text));
 }
 
 void ctCardboard::cards_InsertData(int act, qint64 id) {

@@ -37,6 +37,9 @@ public:
   // Rebuilds the list from the open project's rows for the first count throughlines (0 for
   // all four) and empties their act cards; no throughline is chosen afterwards.
   void DisplayData(int count);
+  // Shows what is stored now in the list and in the act cards of the row chosen, keeping
+  // what waits for its write in the cards and an inner perspective chosen but not set yet.
+  void refresh();
   // The list row chosen (0 to 3), -1 for none.
   int selectedRow() const;
 
@@ -52,9 +55,6 @@ signals:
   void PSRHelptext(const QString& text);
   void SignpostHelptext(const QString& text);
   void DomainHelptext(const QString& text);
-  // A press on a list cell is about to bind the act cards to another throughline: what
-  // shows one card elsewhere lets go of it.
-  void ThroughlineBinding();
 
 private:
   void buildControls();

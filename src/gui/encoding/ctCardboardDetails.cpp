@@ -278,6 +278,8 @@ void ctCardboardDetails::emptyCard() {
   SaveQuestion::settle(this);
   PerformInsertUpdate = false;
   mbound = false;
+  m_shownThroughline = 0;
+  m_shownProject = 0;
   m_saveLock.unlock();
   for (int i = 0; i < msbtnSignposts->segmentCount(); ++i)
     msbtnSignposts->setSegmentCaption(i, ActCard::placeholderSignposts().value(i));
@@ -315,7 +317,6 @@ void ctCardboardDetails::setTextsEnabled(bool enabled) {
 void ctCardboardDetails::setIdTL(qint64 value) {
   midTL = value;
   if (building(kIdTLStep)) return;
-  mbtnPromptAISPPS->setEnabled(false);
   joDomainIdxInit = 0;
   spTLPattern.fill(0);
   if (value >= 1 && value <= 4) {
@@ -328,8 +329,6 @@ void ctCardboardDetails::setIdTL(qint64 value) {
   }
   GetSQLFldNames();
   DisplayDataSPJ();
-  mbtnSetPSR->setEnabled(false);
-  rememberStoredRows();
 }
 
 void ctCardboardDetails::rememberStoredRows() {
@@ -368,13 +367,19 @@ void ctCardboardDetails::clearInnerPerspective() {
 }
 
 void ctCardboardDetails::DisplayDataSPJ() {
-  // Typing not written yet goes in before the stored texts are shown.
-  SaveQuestion::settle(this);
+  // The throughline shown again (a press on its row, the page shown, another act's domain
+  // set) shows what is stored now but keeps what waits for its write and an inner
+  // perspective chosen but not set yet. Another throughline's row is settled by the board
+  // before the card loads it.
+  const bool again = mbound && m_shownThroughline == midTL && m_shownProject == openProjectId();
+  m_keepChoice = again && mbtnSetPSR->isEnabled();
+  const bool choiceWaits = m_pending.value(msbtnSignposts)->isPending();
+  const int chosenSignpost = msbtnSignposts->selectedIndex();
   PerformInsertUpdate = false;
   m_saveLock.unlock();
   // Nothing of the throughline shown before stays: an act without a signpost shows no inner
   // perspective, and one with a signpost shows its own throughline's below.
-  clearInnerPerspective();
+  if (!m_keepChoice) clearInnerPerspective();
   QStringList captions = ActCard::placeholderSignposts();
   bool shown = false;
   msbtnSignposts->setSelectedIndex(-1);
@@ -403,16 +408,21 @@ void ctCardboardDetails::DisplayDataSPJ() {
     for (const auto& entry : std::as_const(dFldNames)) columns << entry.second;
     const std::optional<QVariantMap> row = SD::selectById(*Globals::db, mtblID, columns);
     if (row && !row->isEmpty()) {
-      TextAreas::setPlainText(msp_Headline, row->value(columns.value(0)).toString());
-      TextAreas::setPlainText(msp_Notes, row->value(columns.value(1)).toString());
+      showStored(msp_Headline, row->value(columns.value(0)).toString());
+      showStored(msp_Notes, row->value(columns.value(1)).toString());
       if (midx < 3) {
-        TextAreas::setPlainText(mjo_Headline, row->value(columns.value(2)).toString());
-        TextAreas::setPlainText(mjo_Notes, row->value(columns.value(3)).toString());
+        showStored(mjo_Headline, row->value(columns.value(2)).toString());
+        showStored(mjo_Notes, row->value(columns.value(3)).toString());
       }
       joDomainIdxInit = row->value(QStringLiteral("joDomainIDX")).toLongLong();
       if (shown) {
         QString p = row->value(QStringLiteral("spPattern")).toString();
-        const std::array<int, 4> acts = SD::parseSignposts(p);
+        std::array<int, 4> acts = SD::parseSignposts(p);
+        // A signpost chosen here whose write waits stays chosen.
+        if (choiceWaits && midx >= 0 && midx < 4) {
+          acts.at(static_cast<size_t>(midx)) = chosenSignpost + 1;
+          p = SD::joinPattern(acts);
+        }
         if (!p.isEmpty()) {
           mcnvPattern->setPattern(p);
           if (midx >= 0 && midx < 4) msbtnSignposts->setSelectedIndex(acts.at(midx) - 1);
@@ -431,9 +441,19 @@ void ctCardboardDetails::DisplayDataSPJ() {
   // A load for a throughline binds the card: from now on its changes are saved.
   if (throughline) {
     mbound = true;
+    m_shownThroughline = midTL;
+    m_shownProject = openProjectId();
     setTextsEnabled(true);
   }
+  m_keepChoice = false;
   PerformInsertUpdate = true;
+}
+
+void ctCardboardDetails::showStored(QWidget* text, const QString& stored) {
+  // Typing that waits for its write stays; a text that is stored already is not set again,
+  // so that its cursor and scrolling stay where the writer left them.
+  if (PendingSave::holdsTyping(text) || TextAreas::plainText(text) == stored) return;
+  TextAreas::setPlainText(text, stored);
 }
 
 void ctCardboardDetails::SetJourneyHeadline() {
@@ -453,6 +473,8 @@ void ctCardboardDetails::spPressed() {
 }
 
 void ctCardboardDetails::showStoredInnerPerspective() {
+  // An inner perspective chosen but not set yet stays as the writer left it.
+  if (m_keepChoice) return;
   SD::InnerPerspective ip;
   if (Globals::db) {
     if (const auto read = SD::selectInnerPerspective(*Globals::db, mtblID)) {
@@ -532,8 +554,10 @@ void ctCardboardDetails::InsertUpdateData(const QString& controlName, QWidget* c
     const QString pattern =
         SD::applySignpostChoice(Globals::nx->spPattern.at(static_cast<size_t>(midTL - 1)), act,
                                 msbtnSignposts->selectedIndex());
-    pending->chosen([this, target, pattern] {
-      return writeColumn(target, QStringLiteral("spPattern"), pattern);
+    pending->chosen([this, target, pattern]() -> PendingSave::Write {
+      return [this, target, pattern] {
+        return writeColumn(target, QStringLiteral("spPattern"), pattern);
+      };
     });
     return;
   }
@@ -543,10 +567,15 @@ void ctCardboardDetails::InsertUpdateData(const QString& controlName, QWidget* c
   if (listColumn > 0) emit UpdateData(TextAreas::plainText(control), midTL, listColumn);
   // The same cell may be typed on the weaving page too: the last typing goes in.
   const QString cell = target.row > 0 ? SD::cellKey(target.row, column) : QString();
-  // The text is read when it is written: a long note is not copied at every key.
-  pending->changed([this, target, column,
-                    control] { return writeColumn(target, column, TextAreas::plainText(control)); },
-                   control, cell);
+  // The text is taken when typing pauses (or before code changes it), not at every key: a
+  // long note is not copied at each one.
+  pending->changed(
+      [this, target, column, control]() -> PendingSave::Write {
+        return [this, target, column, text = TextAreas::plainText(control)] {
+          return writeColumn(target, column, text);
+        };
+      },
+      control, cell);
 }
 
 bool ctCardboardDetails::writeColumn(Target target, const QString& column, const QVariant& value) {

@@ -114,7 +114,10 @@ private:
   // perspective and plot sequence, placed from the card's height.
   void placeLastAct();
   void GetSQLFldNames();
+  // Shows the throughline's stored row (see the definition for what a row shown again keeps).
   void DisplayDataSPJ();
+  // Shows the stored text in the text control unless typing there waits for its write.
+  static void showStored(QWidget* text, const QString& stored);
   void emptyCard();
   // Puts the inner perspective and the plot sequence back to nothing chosen, disabled, without
   // running the menus' handlers: what a card shows before its throughline's row is read.
@@ -175,6 +178,11 @@ private:
   // Set by a load for a throughline, cleared when the card is emptied: an emptied card that
   // no list press has bound again writes nothing.
   bool mbound = false;
+  // The throughline and project the card last loaded; a load of the same keeps what waits.
+  qint64 m_shownThroughline = 0;
+  qint64 m_shownProject = 0;
+  // True while a load of the throughline shown again keeps the inner perspective chosen.
+  bool m_keepChoice = false;
   // Locked after a save failed for a lasting cause (and said so): the texts and the signpost
   // take no more changes until the card is loaded or emptied again.
   SaveLock m_saveLock;

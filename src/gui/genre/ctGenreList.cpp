@@ -197,7 +197,9 @@ void ctGenre::taGenreNotes_TextChanged() {
   // Written into the story open now once typing pauses.
   const qint64 story = openProjectId();
   if (story < 1 || m_saveLock.isLocked()) return;
-  m_notesSave->changed([this, story] {
-    return GenreStore::DBUpdateGenreNotes(story, TextAreas::plainText(taGenreNotes));
+  m_notesSave->changed([this, story]() -> PendingSave::Write {
+    return [story, notes = TextAreas::plainText(taGenreNotes)] {
+      return GenreStore::DBUpdateGenreNotes(story, notes);
+    };
   });
 }

@@ -47,8 +47,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QStatusBar>
 #include <QTimer>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 
 using namespace WindowPlace;
 
@@ -110,24 +111,17 @@ wStart::wStart(bool allPages, bool withData) : QMainWindow(nullptr) {
   central->resize(kDesignSize);
   central->setMaximumSize(kMaximumSide, kMaximumSide);
   setOrigin(central, {0, 0});
-  // Above the content the notice strip (see lblSaveNotice) takes room of its own while it
-  // shows: the content gives way below it, as in a lower window, and nothing of it is hidden.
-  auto* frame = new QWidget(this);
-  frame->setObjectName(QStringLiteral("frame"));
-  auto* column = new QVBoxLayout(frame);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  createNoticeStrip(frame);
-  column->addWidget(lblSaveNotice);
-  auto* content = new PageScroll(central, frame);
+  auto* content = new PageScroll(central, this);
   content->setObjectName(QStringLiteral("content"));
-  column->addWidget(content, 1);
-  setCentralWidget(frame);
+  setCentralWidget(content);
+  // Below the content the status bar holds the notice strip (see lblSaveNotice): its room is
+  // always there, so nothing the writer points at moves when a notice comes or goes.
+  createNoticeStrip();
   setMaximumSize(kMaximumSide, kMaximumSide);
   // The window opens at its design size and keeps its least size as far as its screen has
   // the room, centred on the main screen.
-  const QSize menu(0, menuBar()->sizeHint().height());
-  ScreenFit::attach(this, kDesignSize + menu, kMinimumSize + menu, ScreenFit::Sizing::Resizable);
+  const QSize bars(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+  ScreenFit::attach(this, kDesignSize + bars, kMinimumSize + bars, ScreenFit::Sizing::Resizable);
 
   CreateControls(central);
   m_compact = new CompactLayout(content, ctHTML, tpMain, kLeastHelpWidth, kMinimumSize.height());
@@ -310,24 +304,35 @@ void wStart::createFrame(QWidget* central) {
   connect(btnCreateVersionInfo, &QPushButton::clicked, this, &wStart::btnCreateVersionInfo_Pressed);
 }
 
-void wStart::createNoticeStrip(QWidget* parent) {
-  lblSaveNotice = new QLabel(parent);
+void wStart::createNoticeStrip() {
+  auto* strip = new ElidedLabel(QString());
+  lblSaveNotice = strip;
   lblSaveNotice->setObjectName(QStringLiteral("lblSaveNotice"));
-  lblSaveNotice->setTextFormat(Qt::PlainText);
-  // As high as its text takes at the window's width, every line of it.
-  lblSaveNotice->setWordWrap(true);
-  lblSaveNotice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  // Two lines of it, whatever it says: the rest, cut, is in its tool tip.
+  strip->setLines(2);
   lblSaveNotice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lblSaveNotice->setFocusPolicy(Qt::NoFocus);
   lblSaveNotice->setStyleSheet(QStringLiteral(
       "#lblSaveNotice { background: #FFF3C4; color: #000000; border: 1px solid #D4A017; "
-      "border-radius: 3px; margin: 4px 20px; padding: 4px 8px; }"));
+      "border-radius: 3px; margin: 1px 20px; padding: 0px 8px; }"));
   setFontSize(lblSaveNotice, 11);
+  lblSaveNotice->ensurePolished();
+  // The room stays as high as the strip while the strip is hidden.
+  auto* room = new QWidget();
+  room->setObjectName(QStringLiteral("noticeRoom"));
+  auto* row = new QHBoxLayout(room);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(lblSaveNotice);
+  room->setFixedHeight(lblSaveNotice->sizeHint().height());
   lblSaveNotice->hide();
+  QStatusBar* bar = statusBar();
+  bar->setSizeGripEnabled(false);
+  bar->addWidget(room, 1);
 }
 
 void wStart::showSaveNotice(const QString& notice) {
   lblSaveNotice->setText(notice);
+  lblSaveNotice->setToolTip(notice);
   lblSaveNotice->setVisible(!notice.isEmpty());
 }
 

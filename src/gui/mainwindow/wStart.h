@@ -126,8 +126,8 @@ public:
   QPushButton* btnExport = nullptr;
   QLabel* Label1 = nullptr;
   // Says why what was typed is not stored yet and what becomes of it (PendingSave::notice()),
-  // whole, in a strip between the menu bar and the content, which gives way below it; hidden
-  // while nothing waits after a failure. It takes no input and stops nothing.
+  // in two lines of the status bar below the content (whole in its tool tip); hidden while
+  // nothing waits after a failure, its room kept. It takes no input and stops nothing.
   QLabel* lblSaveNotice = nullptr;
   QTimer* timerUpdate = nullptr;
   // The hidden database maintenance panel; never made visible.
@@ -250,8 +250,8 @@ private:
   // Builds the frame and the first page on the window's content.
   void CreateControls(QWidget* central);
   void createFrame(QWidget* central);
-  // The notice strip lblSaveNotice, hidden, in the frame around the content.
-  void createNoticeStrip(QWidget* parent);
+  // The notice strip lblSaveNotice, hidden, in the status bar.
+  void createNoticeStrip();
   // The frame's and the first page's openings, once.
   void runOpenings();
   // Builds the page of one of the later tabs (see PageBuilder).

@@ -13,9 +13,7 @@
 #include "gui/controls/dlgEditBig.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
-#include "gui/encoding/ctCardboard.h"
 #include "gui/projects/ReportPage.h"
-#include "gui/weaving/WeavingPage.h"
 
 #include "core/app/FileDialogs.h"
 #include "core/app/Globals.h"
@@ -25,12 +23,9 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QTableWidget>
-#include <QTextEdit>
 
 namespace {
 
@@ -45,15 +40,6 @@ const char* const kBigScreenHeadlines[6] = {"Story Idea",
 
 void wStart::connectNavigation() {
   connect(tpArchetypes, &QTabWidget::currentChanged, this, &wStart::tpArchetypes_PanelChanged);
-  // The act cards are bound to another throughline: the weaving page lets go of its card,
-  // so that its emptied fields take no typing that would be written nowhere.
-  connect(ctCardboard1, &ctCardboard::ThroughlineBinding, weavingPage, &WeavingPage::ClearInfo);
-  // A card's texts changed on the weaving page: the encoding board lets go of its throughline,
-  // so that it is rebuilt from the stored rows the next time the Encoding page opens.
-  connect(whatHeadline, &QLineEdit::textChanged, this,
-          [this] { ctCardboard1->lbSPJ()->clearSelection(); });
-  connect(whatNotes, &QTextEdit::textChanged, this,
-          [this] { ctCardboard1->lbSPJ()->clearSelection(); });
   connect(Button2, &QPushButton::clicked, this, &wStart::Button2_Pressed);
 }
 

@@ -111,10 +111,10 @@ void WeavingPage::setWriteGuard(bool* guard) {
 void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& headlineColumn,
                                         const QString& notesColumn, qint64 rowId,
                                         qint64 throughline, qint64 card, qint64 cell) {
-  // The card shown already, from the same place (its deck, or its cell of the board), is not
-  // loaded again: what is typed in its fields stays there, and goes on being typed, without
-  // anything written first or asked. Fields locked after a failure whose cause lasts load it
-  // again, which writes what they hold and unlocks them.
+  // The card shown already, from the same place (its deck, or its cell of the board), shows
+  // what is stored now; what is typed in its fields stays there, and goes on being typed,
+  // without anything written first or asked. Fields locked after a failure whose cause
+  // lasts load it anew, which writes what they hold and unlocks them.
   const QVariantList& shown = gbWeavingInfo->arrID;
   if (!ReadOnlyLook::isSet(whatNotes) && shown.size() > kNotesColumn &&
       shown.at(kRowId).toLongLong() == rowId &&
@@ -122,8 +122,10 @@ void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& hea
       shown.at(kCardIndex).toLongLong() == card &&
       shown.at(kHeadlineColumn).toString() == headlineColumn &&
       shown.at(kNotesColumn).toString() == notesColumn &&
-      (shown.size() > kCell ? shown.at(kCell).toLongLong() : -1) == cell)
+      (shown.size() > kCell ? shown.at(kCell).toLongLong() : -1) == cell) {
+    refreshInfo();
     return;
+  }
   // Typing not written yet goes into the card it was made for.
   SaveQuestion::settle(gbWeavingInfo);
   btnAction->setText(kAdd);
@@ -174,27 +176,44 @@ void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& hea
   *m_updateFld = true;
 }
 
+void WeavingPage::refreshInfo() {
+  const QVariantList& held = gbWeavingInfo->arrID;
+  if (held.size() <= kNotesColumn || !Globals::db || openProjectId() < 1) return;
+  const std::optional<WeavingStore::CardTexts> texts =
+      WeavingStore::readCardTexts(*Globals::db, openProjectId(), heldCard(held));
+  if (!texts) return;
+  const bool guard = std::exchange(*m_updateFld, false);
+  const std::pair<QWidget*, const QString*> fields[] = {{whatHeadline, &texts->headline},
+                                                        {whatNotes, &texts->notes}};
+  // Typing that waits for its write stays; a text stored already is not set again, so that
+  // its cursor and scrolling stay where the writer left them.
+  for (const auto& [field, stored] : fields)
+    if (!PendingSave::holdsTyping(field) && TextAreas::plainText(field) != *stored)
+      TextAreas::setPlainText(field, *stored);
+  *m_updateFld = guard;
+}
+
 void WeavingPage::whatHeadline_TextChanged() { WeavingUpdateFld(whatHeadline); }
 
 void WeavingPage::whatNotes_TextChanged() { WeavingUpdateFld(whatNotes); }
 
 void WeavingPage::WeavingUpdateFld(QWidget* control) {
-  emit CardTextChanged();
   const QVariantList& held = gbWeavingInfo->arrID;
   if (!*m_updateFld || held.size() <= kNotesColumn || !Globals::db) return;
   const bool headline = control == whatHeadline;
   const QString column = held.at(headline ? kHeadlineColumn : kNotesColumn).toString();
-  // Written only into the card's own column of a row of the story open now, once typing
-  // pauses; the text is read then, so that a long note is not copied at every key.
+  // Written only into the card's own column of a row of the story open now, as the field
+  // showed it when typing paused.
   const Weaving::Card card = heldCard(held);
   // The same cell may be typed on an act card too: the last typing goes in.
   const QString cell = StoryDevelopment::cellKey(card.rowId, column);
   (headline ? m_headlineSave : m_notesSave)
       ->changed(
-          [control, column, project = openProjectId(), card] {
-            return Globals::db && WeavingStore::writeCardText(*Globals::db, project, card, column,
-                                                              TextAreas::plainText(control))
-                                      .ok();
+          [control, column, project = openProjectId(), card]() -> PendingSave::Write {
+            return [column, project, card, text = TextAreas::plainText(control)] {
+              return Globals::db &&
+                     WeavingStore::writeCardText(*Globals::db, project, card, column, text).ok();
+            };
           },
           control, cell);
 }
@@ -287,4 +306,5 @@ void WeavingPage::clear(bool /*forOpen*/) {
 void WeavingPage::activated() {
   ctWeaving1->ClearCardDecks();
   ctWeaving1->DBShowCards();
+  refreshInfo();
 }

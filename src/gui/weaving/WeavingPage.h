@@ -57,15 +57,13 @@ public:
   // Lets go of the card shown, its fields emptied unwritten, and empties the board and
   // the decks: typing now reaches no story's row.
   void clear(bool forOpen) override;
-  // The decks are dealt afresh from the open project each time the page is shown.
+  // The decks are dealt afresh from the open project each time the page is shown, and the
+  // card shown shows what is stored now (see refreshInfo).
   void activated() override;
 
-signals:
-  // A text of the chosen card changed (also when nothing was written), so that the
-  // encoding board can show the new texts when it is opened next.
-  void CardTextChanged();
-
 private:
+  // The card shown shows its stored texts, but where typing waits for its write.
+  void refreshInfo();
   void WeavingUpdateFld(QWidget* control);
   void addHeldCard();
   // The decks that keep throughline t's card back and whose throughlines have no card row

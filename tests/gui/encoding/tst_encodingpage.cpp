@@ -104,12 +104,11 @@ void TestEncodingPage::boardFollowsPageAndProject() {
   QCOMPARE(board->selectedRow(), -1);
   QCOMPARE(board->tpSPJO()->currentIndex(), 0);
 
-  // A press binds the cards and empties the weaving fields without writing them.
+  // A press binds the cards and leaves the weaving fields as they are.
   m_window->whatHeadline->setText(QStringLiteral("weaving"));
   press(1, 4);
   QCOMPARE(board->selectedRow(), 1);
-  QVERIFY(m_window->whatHeadline->text().isEmpty());
-  QVERIFY(!m_window->UpdateFld);
+  QCOMPARE(m_window->whatHeadline->text(), QStringLiteral("weaving"));
   QCOMPARE(board->tpSPJO()->currentIndex(), 1);
   // Back on the page with a chosen throughline: nothing is rebuilt.
   m_window->tpMain->setCurrentIndex(0);
@@ -118,22 +117,24 @@ void TestEncodingPage::boardFollowsPageAndProject() {
   QCOMPARE(board->tpSPJO()->currentIndex(), 1);
   QVERIFY(board->card(0)->savesEnabled());
 
-  // The weaving page changed a card's texts: the next opening rebuilds the board.
+  // The weaving page changed a card's texts: the next opening shows them, the throughline
+  // still chosen.
+  QVERIFY(Globals::db->exec(
+      QStringLiteral("UPDATE StoryDevelopment SET sp1Headline='S1 woven' WHERE id=%1").arg(os)));
   m_window->tpMain->setCurrentIndex(8);
-  m_window->whatNotes->setPlainText(QStringLiteral("woven"));
-  QCOMPARE(board->selectedRow(), -1);
   m_window->tpMain->setCurrentIndex(7);
-  QCOMPARE(board->tpSPJO()->currentIndex(), 0);
-  for (int act = 0; act < 4; ++act) QVERIFY(!board->card(act)->savesEnabled());
-  press(1, 4);
   QCOMPARE(board->selectedRow(), 1);
+  QCOMPARE(board->lbSPJ()->item(1, 1)->text(), QStringLiteral("S1 woven"));
+  QCOMPARE(board->card(0)->sp_Headline()->text(), QStringLiteral("S1 woven"));
+  QCOMPARE(board->tpSPJO()->currentIndex(), 1);
+  QVERIFY(board->card(0)->savesEnabled());
 
   // An adopted example rewrote the signpost orders: the board starts afresh.
   m_window->tpMain->setCurrentIndex(3);
   emit m_window->btnExamplesTL->NarvexAdopted();
   QCOMPARE(board->selectedRow(), -1);
   for (int act = 0; act < 4; ++act) QVERIFY(!board->card(act)->savesEnabled());
-  QCOMPARE(board->lbSPJ()->item(1, 1)->text(), QStringLiteral("S1"));
+  QCOMPARE(board->lbSPJ()->item(1, 1)->text(), QStringLiteral("S1 woven"));
 
   // A change of project leaves four empty rows, nothing chosen and empty cards.
   m_window->tpMain->setCurrentIndex(7);

@@ -247,12 +247,13 @@ void TestSignpostBoardPanel::listFollowsTheCards() {
   QCOMPARE(rows(2), 1);
   QCOMPARE(column(id, QStringLiteral("jo3Headline")).toString(), QStringLiteral("Way"));
   QCOMPARE(m_board->lbSPJ()->item(1, 6)->text(), QStringLiteral("Way"));
-  // Emptied: a centred "?"; typed again: the text, still centred until the list is rebuilt.
+  // Emptied: a centred "?"; typed again: the text, placed as a rebuilt list places it.
   act1->sp_Headline()->setText(QString());
   QCOMPARE(m_board->lbSPJ()->item(1, 3)->text(), QStringLiteral("?"));
   QCOMPARE(m_board->lbSPJ()->item(1, 3)->textAlignment(), int(Qt::AlignCenter));
   act1->sp_Headline()->setText(QStringLiteral("Back"));
-  QCOMPARE(m_board->lbSPJ()->item(1, 3)->textAlignment(), int(Qt::AlignCenter));
+  QCOMPARE(m_board->lbSPJ()->item(1, 3)->textAlignment(),
+           m_board->lbSPJ()->item(1, 6)->textAlignment());
   // Without a chosen row the list keeps its cells (the cards still write their own row).
   m_board->lbSPJ()->clearSelection();
   act1->sp_Headline()->setText(QStringLiteral("Quiet"));

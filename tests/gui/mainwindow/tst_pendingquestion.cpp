@@ -1,8 +1,10 @@
 // Where the writer's typing waits while another program holds the database's write lock, a
 // question comes only where the writer leaves a row for another one. Showing the row a panel
-// shows already (the throughline row selected on Encoding, the weaving card shown) loads
-// nothing, writes nothing first and asks nothing, and the keys typed right after the click go
-// on into the window. A question that stands while the lock ends closes by itself once what
+// shows already (the throughline row selected on Encoding, the weaving card shown) writes
+// nothing first and asks nothing; it shows what is stored now but keeps the typing, and the
+// keys typed right after the click go on into the window. Nothing that shows a page or a row
+// (the question's own page among them) changes a field whose write waits or what that write
+// stores, and the notice of the failed write moves nothing the writer points at. A question that stands while the lock ends closes by itself once what
 // it asks about is stored, and the row change that raised it goes on. The question and its
 // Copy name and carry only the fields typed in. One stored cell typed in two places (an act
 // card's caption and a weaving card's headline) keeps the last typing, whichever panel's
@@ -25,15 +27,24 @@
 #include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
+#include "gui/controls/ctHelp.h"
 #include "gui/controls/nxGroupBox.h"
+#include "gui/controls/SegmentedButton.h"
+#include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
+#include "gui/encoding/nxBtnSPPSR.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/questions/ThroughlinesPage.h"
 #include "gui/weaving/ctCardDeck.h"
 #include "gui/weaving/ctWeaving.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QTabBar>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -69,6 +80,11 @@ private slots:
   void questionGoesOnceTheLockEnds();
   void questionNamesOnlyTheTypedFields();
   void lastTypingOfACellIsStored();
+  void questionPageKeepsTheTyping_data();
+  void questionPageKeepsTheTyping();
+  void pressShowsWhatIsStored();
+  void noticeMovesNothing();
+  void encodingPressLeavesTheWeavingCard();
 
 private:
   void exec(const QString& sql) const { QVERIFY2(Globals::db->exec(sql), qPrintable(sql)); }
@@ -140,7 +156,7 @@ QString TestPendingQuestion::card(const char* column) const {
 
 void TestPendingQuestion::openProject() {
   m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
-  QTreeWidgetItem* row = m_window->lbProject->topLevelItem(0);
+  QTreeWidgetItem* row = UserInput::row(m_window->lbProject, QStringLiteral("Story"));
   QVERIFY(row);
   row->setSelected(true);
   QCOMPARE(openProjectId(), qint64(1));
@@ -343,6 +359,203 @@ void TestPendingQuestion::lastTypingOfACellIsStored() {
   QCOMPARE(caption->text(), last);
   QTest::qWait(2 * PendingSave::PauseMs);
   QCOMPARE(card("sp1Headline"), last);
+  QCOMPARE(messages.messages(), QStringList());
+}
+
+void TestPendingQuestion::questionPageKeepsTheTyping_data() {
+  QTest::addColumn<bool>("notes");
+  QTest::addColumn<bool>("tryAgainFirst");
+  QTest::newRow("caption, the lock ends while asked") << false << false;
+  QTest::newRow("notes, the lock ends while asked") << true << false;
+  QTest::newRow("caption, Try Again, then the lock ends") << false << true;
+}
+
+// Typing at the end of the first act's caption (or notes) waits for the lock; the writer
+// presses another deck's card on Weaving, then another project. The question shows the act's
+// page, which keeps the card and its typing as they were: nothing is emptied, the question
+// offers Copy each time it is asked, and once the lock ends the box closes by itself and the
+// stored cell holds the old text with the typing.
+void TestPendingQuestion::questionPageKeepsTheTyping() {
+  QFETCH(bool, notes);
+  QFETCH(bool, tryAgainFirst);
+  QtMessageService boxes;
+  Dialogs::install(&boxes);
+  exec(QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (2, 'Zeta');"));
+  m_window->lbProject_Opening();
+  openProject();
+  QVERIFY(typingAt(Place::ActNotes));
+  ctCardboardDetails* act = m_window->ctCardboard1->card(0);
+  QWidget* field = notes ? static_cast<QWidget*>(act->sp_Notes()) : act->sp_Headline();
+  const char* column = notes ? "sp1Notes" : "sp1Headline";
+  const QString stored = card(column);
+  QVERIFY(UserInput::clickOnDisplay(field, UserInput::Press::Tap));
+  QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+  holdLock();
+  QVERIFY(UserInput::typeOnDisplay(m_window, kBefore));
+  const QString typed = stored + kBefore;
+  QTRY_COMPARE(UserInput::textOf(field), typed);
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+
+  m_window->tpMain->setCurrentIndex(PageNavigation::Weaving);
+  m_window->ctWeaving1->deck(2)->press();
+  QTRY_COMPARE(m_window->gbWeavingInfo->arrID.value(2).toLongLong(), qint64(2));
+  m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+
+  // What the question's page shows while each box stands, and the buttons it offers.
+  QStringList shownWhileAsked;
+  QList<bool> copyOffered;
+  const auto look = [&, field](QWidget* box) {
+    shownWhileAsked << UserInput::textOf(field);
+    bool copy = false;
+    for (const QAbstractButton* b : box->findChildren<QAbstractButton*>())
+      copy = copy || b->text() == QLatin1String("Copy");
+    copyOffered << copy;
+  };
+  ModalHelper::Unanswered seen;
+  const auto lastQuestion = [&] {
+    ModalHelper::expectToGo(
+        seen,
+        [&](QWidget* box) {
+          look(box);
+          m_holder.close();
+        },
+        QStringLiteral("Discard"));
+  };
+  if (tryAgainFirst) {
+    ModalHelper::onNextModal([&](QWidget* box) {
+      look(box);
+      lastQuestion();
+      for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+        if (b->text() == QLatin1String("Try Again")) b->click();
+    });
+  } else {
+    lastQuestion();
+  }
+  QTreeWidgetItem* other = UserInput::row(m_window->lbProject, QStringLiteral("Zeta"));
+  QVERIFY(other);
+  // The press raises the question, which stands while its release arrives.
+  UserInput::clickOnDisplay(m_window->lbProject->viewport(), UserInput::Press::Tap,
+                            m_window->lbProject->visualItemRect(other).center());
+  QTRY_VERIFY_WITH_TIMEOUT(!seen.text.isEmpty(), 30000);
+  QTRY_VERIFY_WITH_TIMEOUT(!seen.box, 30000);
+  QCOMPARE(seen.text, kQuestion);
+  QVERIFY(!seen.answered);
+  QCOMPARE(shownWhileAsked, QStringList(tryAgainFirst ? 2 : 1, typed));
+  QCOMPARE(copyOffered, QList<bool>(tryAgainFirst ? 2 : 1, true));
+  QTRY_COMPARE(openProjectId(), qint64(2));
+  QCOMPARE(card(column), typed);
+  QCOMPARE(PendingSave::notice(), QString());
+}
+
+// The Main Character's row is shown on Encoding; on Throughlines its Domain and Concern are
+// chosen anew (first by hand, then by the star from another throughline) and saved. Back on
+// Encoding, a press on the row shown shows the signposts of what is stored now, and a signpost
+// chosen there is stored as the one the card shows, also once the row is loaded anew.
+void TestPendingQuestion::pressShowsWhatIsStored() {
+  RecordingMessages messages;
+  openProject();
+  QVERIFY(typingAt(Place::ActNotes));
+  ctCardboardDetails* act = m_window->ctCardboard1->card(0);
+  const auto signposts = [act] {
+    QStringList captions;
+    for (int i = 0; i < act->sbtnSignposts()->segmentCount(); ++i)
+      captions << act->sbtnSignposts()->segmentCaption(i);
+    return captions;
+  };
+  const QStringList before = signposts();
+  const auto choose = [this](int level, int segment) {
+    SegmentedButton* button = m_window->sbtnOverall[std::size_t(level)];
+    QTest::mouseClick(button->segmentButton(segment), Qt::LeftButton);
+  };
+  for (const int domain : {1, 2}) {
+    m_window->tpMain->setCurrentIndex(PageNavigation::Throughlines);
+    m_window->popThroughline->setCurrentIndex(0);
+    choose(0, domain);
+    choose(1, 0);
+    const QStringList concerns = Globals::nx->Signposts[0].toStringList();
+    QCOMPARE(concerns.size(), 4);
+    m_window->btnAddUpdate->click();
+    m_window->tpMain->setCurrentIndex(PageNavigation::Encoding);
+    QVERIFY(clickThroughline(0));
+    QStringList expected = concerns;
+    expected[0] += QLatin1Char('*');
+    QCOMPARE(signposts(), expected);
+    QVERIFY(signposts() != before);
+  }
+  // A signpost chosen on the card is stored as the card shows it.
+  const QString chosen = act->sbtnSignposts()->segmentCaption(2);
+  QVERIFY(UserInput::clickSegment(act->sbtnSignposts(), 2));
+  QTRY_COMPARE(card("spPattern"), QStringLiteral("3-0-0-0"));
+  QVERIFY(clickThroughline(1));
+  QVERIFY(clickThroughline(0));
+  QCOMPARE(act->sbtnSignposts()->selectedIndex(), 2);
+  QCOMPARE(act->sbtnSignposts()->segmentCaption(2), chosen);
+  QCOMPARE(messages.messages(), QStringList());
+}
+
+// The notice comes when a write fails and goes once it is stored; whatever the writer points
+// at (the throughline list, the act tabs and fields, the page tabs, the buttons along the
+// bottom, the help) stays where it was meanwhile, and a press right after the notice came
+// lands on what it was aimed at.
+void TestPendingQuestion::noticeMovesNothing() {
+  RecordingMessages messages;
+  openProject();
+  QWidget* field = typingAt(Place::ActNotes);
+  QVERIFY(field);
+  ctCardboard* board = m_window->ctCardboard1;
+  QList<QWidget*> targets{field};
+  targets << board->lbSPJ() << board->tpSPJO()->tabBar() << board->card(0)->sp_Headline()
+          << m_window->tpMain->tabBar() << m_window->btnAddUpdate;
+  targets << m_window->ctHTML;
+  const auto places = [&targets] {
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QList<QRect> rects;
+    for (const QWidget* w : targets) rects << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return rects;
+  };
+  const QList<QRect> before = places();
+  holdLock();
+  QVERIFY(UserInput::typeOnDisplay(m_window, kBefore));
+  QTRY_VERIFY(m_window->lblSaveNotice->isVisible());
+  QCOMPARE(places(), before);
+  // Aimed at the second act's tab as the notice came.
+  QVERIFY(UserInput::clickOnDisplay(board->tpSPJO()->tabBar(), UserInput::Press::Tap,
+                                    board->tpSPJO()->tabBar()->tabRect(1).center()));
+  QTRY_COMPARE(board->tpSPJO()->currentIndex(), 1);
+  QCOMPARE(board->card(0)->sbtnSignposts()->selectedIndex(), -1);
+  m_holder.close();
+  QTRY_VERIFY(m_window->lblSaveNotice->isHidden());
+  QCOMPARE(places(), before);
+  QCOMPARE(messages.messages(), QStringList());
+}
+
+// Typing in a weaving card's notes waits for the lock; on Encoding, a press on a throughline
+// row asks nothing and stays on Encoding: the weaving card keeps its typing where it is, and
+// its write goes in once the lock ends.
+void TestPendingQuestion::encodingPressLeavesTheWeavingCard() {
+  RecordingMessages messages;
+  // Were it asked, the question is answered with Discard, and the test fails on its record.
+  messages.onShow = [&messages](const RecordingMessages::Entry&) {
+    messages.queue(MessageService::Answer::Alternate);
+  };
+  openProject();
+  QWidget* field = typingAt(Place::WeavingNotes);
+  QVERIFY(field);
+  const QString stored = UserInput::textOf(field);
+  holdLock();
+  QVERIFY(UserInput::typeOnDisplay(m_window, kBefore));
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+  m_window->tpMain->setCurrentIndex(PageNavigation::Encoding);
+  for (const int row : {0, 1, 0}) {
+    QVERIFY(clickThroughline(row));
+    QTRY_COMPARE(m_window->ctCardboard1->card(0)->idTL(), qint64(row + 1));
+    QCOMPARE(m_window->tpMain->currentIndex(), int(PageNavigation::Encoding));
+  }
+  QCOMPARE(messages.messages(), QStringList());
+  QCOMPARE(UserInput::textOf(field), stored + kBefore);
+  m_holder.close();
+  QTRY_COMPARE(card("sp1Notes"), stored + kBefore);
+  QTRY_COMPARE(PendingSave::notice(), QString());
   QCOMPARE(messages.messages(), QStringList());
 }
 

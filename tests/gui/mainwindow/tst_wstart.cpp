@@ -466,42 +466,40 @@ void TestWStart::noticeStripHidesNothing_data() {
 }
 
 // The strip that tells why typing is not saved stands over nothing the writer reads (the
-// logo, the tagline, the project's title, the pages, the help) and holds its text whole,
-// every line of it within its width; away again, it leaves the content as it was.
+// logo, the tagline, the project's title, the pages, the help) and has a room of its own that
+// is there with it and without it: nothing moves when it comes or goes. It shows as much of
+// its text as two lines hold, cut with "…", and the whole text when pointed at.
 void TestWStart::noticeStripHidesNothing() {
   QFETCH(QString, notice);
   QFETCH(int, height);
   m_window->resize(1280, height + m_window->height() - content()->height());
   QTRY_COMPARE(content()->size(), QSize(1280, height));
+  const QRect before(content()->mapTo(m_window, QPoint(0, 0)), content()->size());
   QLabel* strip = m_window->lblSaveNotice;
   m_window->showSaveNotice(notice);
-  QTRY_VERIFY(strip->isVisible() && strip->height() >= strip->heightForWidth(strip->width()));
+  QTRY_VERIFY(strip->isVisible());
+  QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QApplication::processEvents();
   const auto inWindow = [this](const QWidget* w) {
     return QRect(w->mapTo(m_window, QPoint(0, 0)), w->size());
   };
+  QCOMPARE(inWindow(content()), before);
   for (const QWidget* read : std::initializer_list<const QWidget*>{
            m_window->cnvLogo, m_window->Label1, m_window->lblStoryCaption, m_window->tpMain,
-           m_window->ctHTML, m_window->menuBar()})
+           m_window->ctHTML, m_window->menuBar(), m_window->btnAddUpdate})
     QVERIFY2(!inWindow(strip).intersects(inWindow(read)), qPrintable(read->objectName()));
-  // Whole: every line within the strip.
-  const QRect room = strip->contentsRect();
-  const QRect text = strip->fontMetrics().boundingRect(
-      room, int(strip->alignment()) | Qt::TextWordWrap, strip->text());
-  QVERIFY2(room.contains(text), qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
-                                               .arg(text.width())
-                                               .arg(text.height())
-                                               .arg(room.width())
-                                               .arg(room.height())));
+  // Two lines of its font within its room.
+  QVERIFY(strip->contentsRect().height() >= 2 * strip->fontMetrics().lineSpacing());
+  QCOMPARE(strip->toolTip(), notice);
   Shots::take(m_window, QStringLiteral("notice-%1")
                             .arg(QTest::currentDataTag())
                             .replace(QLatin1Char(' '), QLatin1Char('-'))
                             .remove(QLatin1Char(',')));
-  auto* pages = m_window->findChild<QScrollArea*>(QStringLiteral("content"));
-  QVERIFY(pages->height() < height);
   m_window->showSaveNotice(QString());
   QTRY_VERIFY(strip->isHidden());
-  QTRY_COMPARE(pages->size(), QSize(1280, height));
+  QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QApplication::processEvents();
+  QCOMPARE(inWindow(content()), before);
 }
 
 void TestWStart::everyTextShowsWhole_data() {

@@ -159,7 +159,7 @@ void TestWeavingInfo::showAndEditCard() {
 
 // In the window: a deck card whose throughline has no card row (and any card while no story
 // is saved) shows empty fields that take no typing, and one line says where the card is
-// written; the encoding board's press lets go of a held card the same way.
+// written. A press on the encoding board's list leaves the card held here as it is.
 void TestWeavingInfo::deckWithoutRowWritesNothing() {
   RecordingMessages messages;
   wStart* window = wStart::instance();
@@ -173,12 +173,10 @@ void TestWeavingInfo::deckWithoutRowWritesNothing() {
   QCOMPARE(page->whatHeadline->text(), QStringLiteral("Leaves home"));
   QVERIFY(!page->whatHeadline->isReadOnly() && !page->whatNotes->isReadOnly());
 
-  QSignalSpy changed(page, &WeavingPage::CardTextChanged);
   QTest::mouseClick(page->ctWeaving1->deck(4), Qt::LeftButton);  // no card row for RS
   QCOMPARE(page->gbWeavingInfo->title(), QStringLiteral("RS: Signpost 1"));
   QVERIFY(!page->btnAction->isEnabled());
   QVERIFY(page->whatHeadline->text().isEmpty() && page->whatNotes->toPlainText().isEmpty());
-  QCOMPARE(changed.size(), 2);  // emptied: said, although nothing is written
   QVERIFY(page->whatHeadline->isReadOnly() && page->whatNotes->isReadOnly());
   QVERIFY(hint && hint->isVisible());
   QCOMPARE(
@@ -203,18 +201,20 @@ void TestWeavingInfo::deckWithoutRowWritesNothing() {
   QVERIFY(q.next());
   QCOMPARE(q.value(0).toLongLong(), 0);
 
-  // A press on the encoding board's list lets go of the card held here.
+  // A press on the encoding board's list leaves the card held here: it stays where it is.
   Globals::nx->id = 7;
   QTest::mouseClick(page->ctWeaving1->deck(1), Qt::LeftButton);
   QVERIFY(!page->whatHeadline->isReadOnly() && !hint->isVisible());
+  const QString title = page->gbWeavingInfo->title();
   window->tpMain->setCurrentIndex(7);
   QTableWidget* list = window->ctCardboard1->lbSPJ();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                     list->visualItemRect(list->item(0, 1)).center());
   window->tpMain->setCurrentIndex(8);
-  QCOMPARE(page->gbWeavingInfo->title(), QStringLiteral("Information"));
-  QVERIFY(page->gbWeavingInfo->arrID.isEmpty());
-  QVERIFY(page->whatHeadline->isReadOnly() && page->whatNotes->isReadOnly());
+  QCOMPARE(page->gbWeavingInfo->title(), title);
+  QVERIFY(!page->gbWeavingInfo->arrID.isEmpty());
+  QCOMPARE(page->whatHeadline->text(), QStringLiteral("Leaves home"));
+  QVERIFY(!page->whatHeadline->isReadOnly() && !page->whatNotes->isReadOnly());
   QVERIFY(messages.messages().isEmpty());
 }
 
