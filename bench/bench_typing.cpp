@@ -13,7 +13,10 @@
 // write of a card's note once typing pauses is also timed on its own, the median over both
 // cards' notes: goal at most 50 ms on a quiet machine. Last, keys typed into the story's title
 // holding a value of a million characters in mixed scripts, which the first key lets Narvex
-// cut (the median of kKeys after that one): goal at most 50 ms a key.
+// cut (the median of kKeys after that one): goal at most 50 ms a key. And in the act card's
+// note, kOnWrite keys each sent 400 to 455 ms after the key before, so that each lands on the
+// write that the pause sets off (as they come from a writer who pauses for a moment): the
+// slowest of them, goal at most 50 ms.
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -57,6 +60,7 @@ using BenchWidgets::SilentMessages;
 constexpr int kKeys = 40;
 constexpr int kPauses = 8;
 constexpr int kWrites = 8;
+constexpr int kOnWrite = 12;
 // After a pause this long a key comes all the same, where no write is set off.
 constexpr int kPauseMs = PendingSave::PauseMs + 50;
 constexpr qsizetype kNoteBytes = 2 * 1000 * 1000;
@@ -134,8 +138,25 @@ private:
   QEventLoop* m_quit = nullptr;
 };
 
+// One key sent ms after the key before it was sent; the milliseconds from its sending until
+// its echo, -1 without one.
+double keyAfter(QWidget* area, QChar key, int ms) {
+  BenchKeys::Echo echo(area->window());
+  QElapsedTimer sent;
+  QEventLoop loop;
+  QTimer::singleShot(ms, Qt::PreciseTimer, &loop, [&] {
+    sent.start();
+    BenchKeys::type(area, key);
+    loop.quit();
+  });
+  loop.exec();
+  return echo.wait() ? double(sent.nsecsElapsed()) / 1e6 : -1;
+}
+
 struct Typed {
   BenchFigures::Samples keys;
+  // Keys that land on the write the pause set off.
+  BenchFigures::Samples onWrite;
   BenchFigures::Samples afterPause;
   BenchFigures::Samples writes;
   // The text typed, in order.
@@ -163,6 +184,8 @@ Typed typeInto(QAbstractScrollArea* area, bool writes) {
     typed.afterPause.add(key.wait());
   }
   if (!writes) return typed;
+  typeKey(area, next());
+  for (int i = 0; i < kOnWrite; ++i) typed.onWrite.add(keyAfter(area, next(), 400 + 5 * i));
   for (int i = 0; i < kWrites; ++i) {
     for (int k = 0; k < 3; ++k) typeKey(area, next());
     QElapsedTimer write;
@@ -286,6 +309,10 @@ int main(int argc, char** argv) {
   out << valueName << ": " << ms(valueKeys.median()) << " ms a key"
       << BenchFigures::spreadText(valueKeys) << " (goal: at most 50)\n";
   BenchFigures::figure(out, valueName, valueKeys);
+  const QString onWrite = QStringLiteral("key on a pause write, 2 MB act note");
+  out << onWrite << ": " << ms(act.onWrite.highest()) << " ms, the slowest of " << kOnWrite
+      << " keys" << BenchFigures::spreadText(act.onWrite) << " (goal: at most 50)\n";
+  BenchFigures::figure(out, onWrite, act.onWrite.highest());
   out << "write after a typing pause, 2 MB note: " << ms(writes.median()) << " ms"
       << BenchFigures::spreadText(writes) << " (goal: at most 50 on a quiet machine)\n";
   BenchFigures::figure(out, QStringLiteral("write after a typing pause, 2 MB note"), writes);

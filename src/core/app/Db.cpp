@@ -2,11 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-int g_failCountdown = 0;
+std::atomic<Db::UseGuard> g_useGuard = nullptr;
+// Counted down by the statements of every connection, on any thread.
+std::atomic<int> g_failCountdown = 0;
 
 // The file is open, so a file that cannot be opened while a statement runs is one the
 // database makes beside it (its journal): the file's folder cannot be written.
@@ -38,6 +42,7 @@ void setWriting(sqlite3* handle) {
 // ---------------------------------------------------------------- Query
 
 Query::Query(Db& db, const QString& sql) : m_conn(db.m_conn) {
+  db.guard();
   if (!db.isOpen()) {
     setError(QStringLiteral("database is not open"));
     return;
@@ -106,7 +111,10 @@ bool Query::diskFull() const { return m_code == SQLITE_FULL; }
 
 // A statement whose connection has been closed (or whose Db is gone) runs no more.
 bool Query::connectionAlive() {
-  if (!m_conn.expired()) return true;
+  if (const std::shared_ptr<DbConnection> conn = m_conn.lock()) {
+    if (conn->owner) conn->owner->guard();
+    return true;
+  }
   m_hasRow = false;
   m_error = QStringLiteral("database is not open");
   return false;
@@ -276,6 +284,12 @@ Db::Db() = default;
 
 Db::~Db() { close(); }
 
+void Db::setUseGuard(UseGuard guard) { g_useGuard = guard; }
+
+void Db::guard() const {
+  if (const UseGuard use = g_useGuard) use(*this);
+}
+
 void Db::failNthStatement(int n) { g_failCountdown = n < 0 ? 0 : n; }
 
 bool Db::consumeInjectedFailure() {
@@ -331,11 +345,13 @@ sqlite3* Db::openHandle(int flags) {
 }
 
 void Db::setBusyTimeout(int ms) {
+  guard();
   m_busyTimeoutMs = ms;
   if (m_conn) sqlite3_busy_timeout(m_conn->handle, ms);
 }
 
 void Db::regainWrites() {
+  guard();
   if (!m_conn) return;
   sqlite3* current = m_conn->handle;
   if (sqlite3_db_readonly(current, "main") != 1 || sqlite3_next_stmt(current, nullptr) ||
@@ -360,6 +376,7 @@ void Db::regainWrites() {
 // sqlite3_close_v2 keeps the handle until the last statement on it is finalized; those
 // statements see the connection gone and run no more.
 void Db::close() {
+  guard();
   if (m_conn) {
     sqlite3_close_v2(m_conn->handle);
     m_conn.reset();
@@ -367,6 +384,7 @@ void Db::close() {
 }
 
 bool Db::exec(const QString& sql) {
+  guard();
   if (!m_conn) {
     m_error = QStringLiteral("database is not open");
     return false;
@@ -397,6 +415,17 @@ Query Db::query(const QString& sql, const QVariantList& values) {
   return q;
 }
 
-qint64 Db::lastInsertId() const { return m_conn ? sqlite3_last_insert_rowid(m_conn->handle) : 0; }
+qint64 Db::lastInsertId() const {
+  guard();
+  return m_conn ? sqlite3_last_insert_rowid(m_conn->handle) : 0;
+}
 
-int Db::changes() const { return m_conn ? sqlite3_changes(m_conn->handle) : 0; }
+bool Db::inTransaction() const {
+  guard();
+  return m_conn && sqlite3_get_autocommit(m_conn->handle) == 0;
+}
+
+int Db::changes() const {
+  guard();
+  return m_conn ? sqlite3_changes(m_conn->handle) : 0;
+}

@@ -94,6 +94,8 @@ public:
   // The encryption key to set right after opening (empty: a plain file).
   void setEncryptionKey(const QByteArray& key) { m_key = key; }
   bool hasEncryptionKey() const { return !m_key.isEmpty(); }
+  // The key set, for another connection to the same file (never logged or shown).
+  QByteArray encryptionKey() const { return m_key; }
 
   // How long a statement waits for a lock another connection or process holds before
   // it fails with "database is locked". A change applies to the open connection at once.
@@ -119,18 +121,30 @@ public:
   Query query(const QString& sql, const QVariantList& values = {});
 
   qint64 lastInsertId() const;
+  // True while a transaction is open on the connection.
+  bool inTransaction() const;
   int changes() const;
   QString errorText() const { return m_error; }
-  sqlite3* handle() const { return m_conn ? m_conn->handle : nullptr; }
+  sqlite3* handle() const {
+    guard();
+    return m_conn ? m_conn->handle : nullptr;
+  }
 
   // Test hook: the Nth statement from now (1 = the next one) fails to prepare with
   // the error text "injected failure". 0 switches the hook off. Applies to every
   // connection of the process.
   static void failNthStatement(int n);
+  // Runs before each use of a connection (a statement prepared, stepped or reset, an exec, the
+  // handle taken, the connection closed), on the thread that uses it: what writes through a
+  // connection on another thread makes the others wait here until its write has ended. None
+  // by default.
+  using UseGuard = void (*)(const Db& db);
+  static void setUseGuard(UseGuard guard);
 
 private:
   friend class Query;
   bool consumeInjectedFailure();
+  void guard() const;
   // A new handle on the file with the flags, waiting for locks and keyed; null (with the
   // error text) when that fails.
   sqlite3* openHandle(int flags);

@@ -2,11 +2,14 @@
 
 #include "core/app/Busy.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
 
 namespace {
 MessageService* g_service = nullptr;
-HeldMessages* g_held = nullptr;
+// The innermost hold of each thread.
+thread_local HeldMessages* g_held = nullptr;
 std::function<void()> g_projectGone;
 bool g_ending = false;
 
@@ -93,7 +96,9 @@ QString projectGoneMessage() {
 }
 
 void reportProjectGone() {
-  if (!g_projectGone) {
+  // The handler acts on the window: off its thread the news is held (or told) as a message.
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (!g_projectGone || (app && QThread::currentThread() != app->thread())) {
     tell(HeldMessages::Kind::ProjectGone, projectGoneMessage());
     return;
   }

@@ -67,7 +67,8 @@ void setEnding(bool ending);
 
 // While one lives, the plain messages that would be shown (the reports of failed reads and
 // changes among them) are kept instead, each with its kind, so that the code that wrote on
-// the writer's behalf tells them as it sees fit. Holds nest: the innermost one keeps them.
+// the writer's behalf tells them as it sees fit. Holds nest: the innermost one keeps them. A
+// hold is its thread's: it keeps the messages of the thread it was made on.
 class HeldMessages final {
 public:
   // Plain: any other message. Lasting: a change failed for a cause that stays until
@@ -87,6 +88,7 @@ public:
 
   void hold(Kind kind, const QString& text) { m_messages.append({kind, text}); }
   bool has(Kind kind) const;
+  const QList<Message>& messages() const { return m_messages; }
   // The texts held, in order, the empty ones left out.
   QStringList texts() const;
 

@@ -140,8 +140,11 @@ bool GenreStore::DBUpdateGenreNotes(qint64 storyId, const QString& notes) {
     reportChangeError(QStringLiteral("database is not open"));
     return false;
   }
-  return ProjectRows::change(*Globals::db, storyId,
-                             QStringLiteral("UPDATE Narvex SET GenreNotes=? WHERE id=?"),
+  return DBUpdateGenreNotes(*Globals::db, storyId, notes);
+}
+
+bool GenreStore::DBUpdateGenreNotes(Db& db, qint64 storyId, const QString& notes) {
+  return ProjectRows::change(db, storyId, QStringLiteral("UPDATE Narvex SET GenreNotes=? WHERE id=?"),
                              {notes, storyId})
       .reported()
       .ok();

@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+class Db;
+
 // The genres of a story (table StorySGGenres) and its genre notes (Narvex.GenreNotes).
 // Reads report a failure with "Error: ", changes with "DB Error: ".
 namespace GenreStore {
@@ -57,4 +59,6 @@ std::optional<QString> DBLoadGenreNotes(qint64 storyId);
 // Writes the notes; false after "DB Error: ", or after saying that the story no longer
 // exists.
 bool DBUpdateGenreNotes(qint64 storyId, const QString& notes);
+// The same over the connection given.
+bool DBUpdateGenreNotes(Db& db, qint64 storyId, const QString& notes);
 }  // namespace GenreStore

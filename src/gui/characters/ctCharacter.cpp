@@ -323,12 +323,13 @@ void ctCharacter::saveArchetype(bool now, const QWidget* typed) {
   // text), and that is what is written.
   const PendingSave::Take take = [this, slot = static_cast<int>(midx),
                                   project = openProjectId()]() -> PendingSave::Write {
-    return [slot, project, row = shownRow()] {
-      const CharacterRecord::SaveResult result =
-          CharacterRecord::Save(Globals::db.get(), slot, project, row);
-      return result == CharacterRecord::SaveResult::Inserted ||
-             result == CharacterRecord::SaveResult::Updated;
-    };
+    return {[slot, project, row = shownRow()](Db& db) {
+              const CharacterRecord::SaveResult result =
+                  CharacterRecord::Save(&db, slot, project, row);
+              return result == CharacterRecord::SaveResult::Inserted ||
+                     result == CharacterRecord::SaveResult::Updated;
+            },
+            true};
   };
   if (now)
     m_save->chosen(take);

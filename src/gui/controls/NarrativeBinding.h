@@ -44,17 +44,20 @@ auto saver(NarrativeProtocol& protocol, Control* control) {
         // The text is taken when typing pauses (or before code changes it), and that is
         // what is written.
         pending->changed([control, id]() -> PendingSave::Write {
-          return [control, id, text = TextAreas::plainText(control)] {
-            control->dbExecute(id, text);
-            return !control->lastSaveFailed();
-          };
+          // The control writes over the program's connection: on the window's thread.
+          return {[control, id, text = TextAreas::plainText(control)](Db&) {
+                    control->dbExecute(id, text);
+                    return !control->lastSaveFailed();
+                  },
+                  false};
         });
       } else {
         pending->chosen([control, id]() -> PendingSave::Write {
-          return [control, id] {
-            control->dbExecute(id);
-            return !control->lastSaveFailed();
-          };
+          return {[control, id](Db&) {
+                    control->dbExecute(id);
+                    return !control->lastSaveFailed();
+                  },
+                  false};
         });
       }
     });

@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -19,6 +22,21 @@ QList<PendingSave*> g_all;
 QList<PendingSave*> g_failing;
 QString g_notice;
 PendingSave::NoticeView g_noticeView;
+// The save whose write runs aside; one at a time. Set and cleared on the window's thread.
+PendingSave* g_aside = nullptr;
+// The connection that write goes through while it runs, and its end: every other use of the
+// connection waits for it (Db's use guard).
+std::mutex g_asideMutex;
+std::condition_variable g_asideEnded;
+const Db* g_asideDb = nullptr;
+// True on the thread of the write aside while it writes.
+thread_local bool t_writingAside = false;
+
+void waitForTheWriteAside(const Db& db) {
+  if (t_writingAside) return;
+  std::unique_lock<std::mutex> lock(g_asideMutex);
+  g_asideEnded.wait(lock, [&db] { return g_asideDb != &db; });
+}
 
 const QString kKept =
     QStringLiteral("What you typed is kept, and saved as soon as the database is free.");
@@ -37,22 +55,23 @@ QList<QPointer<PendingSave>> alive() {
   return all;
 }
 
-// While one lives, the open database waits at most ms for a lock another connection holds.
+// While one lives, the connection waits at most ms for a lock another connection holds.
 class BusyWait final {
 public:
-  explicit BusyWait(int ms) {
+  BusyWait(Db* db, int ms) : m_db(db) {
     if (!m_db) return;
     m_was = m_db->busyTimeout();
     m_db->setBusyTimeout(ms);
   }
   ~BusyWait() {
-    if (m_db && m_db == Globals::db.get()) m_db->setBusyTimeout(m_was);
+    // On the window's thread the write may have closed the database (a project found gone).
+    if (m_db && (t_writingAside || m_db == Globals::db.get())) m_db->setBusyTimeout(m_was);
   }
   BusyWait(const BusyWait&) = delete;
   BusyWait& operator=(const BusyWait&) = delete;
 
 private:
-  Db* m_db = Globals::db.get();
+  Db* m_db = nullptr;
   int m_was = 0;
 };
 
@@ -64,12 +83,13 @@ QString fateOf(bool full, bool lasting) {
 
 PendingSave::PendingSave(QObject* owner, const QList<QWidget*>& watched, Lock lock)
     : QObject(owner), m_lock(std::move(lock)), m_pause(new QTimer(this)) {
+  Db::setUseGuard(waitForTheWriteAside);
   Q_ASSERT_X(m_lock, "PendingSave", "the owner's lock is required");
   m_pause->setObjectName(QStringLiteral("typingPause"));
   m_pause->setSingleShot(true);
   m_pause->setInterval(PauseMs);
   // Also under a dialog: nothing this write tells stands in anyone's way.
-  connect(m_pause, &QTimer::timeout, this, [this] { flush(); });
+  connect(m_pause, &QTimer::timeout, this, [this] { pauseEnded(); });
   for (QWidget* control : watched) {
     control->installEventFilter(this);
     m_watched << control;
@@ -78,6 +98,11 @@ PendingSave::PendingSave(QObject* owner, const QList<QWidget*>& watched, Lock lo
 }
 
 PendingSave::~PendingSave() {
+  // A write running aside ends first; what it brought has no one left to tell.
+  if (m_aside.valid()) {
+    m_aside.wait();
+    g_aside = nullptr;
+  }
   g_all.removeOne(this);
   setFailure({});
 }
@@ -147,6 +172,7 @@ bool PendingSave::holdsTyping(const QWidget* control) {
 }
 
 void PendingSave::discard() {
+  if (m_aside.valid()) waitAside();
   if (isPending()) clear();
   setFailure({});
 }
@@ -179,34 +205,124 @@ void PendingSave::setNoticeView(NoticeView view) {
 }
 
 PendingSave::Outcome PendingSave::run(QStringList& reasons) {
+  // Over the program's connection only once no write runs aside, whose lock it would meet.
+  waitAside();
   m_pause->stop();
   take();
   const quint64 change = m_changes;
   // A copy: the write may bring a change of its own.
   const Write write = m_write;
-  HeldMessages held;
-  bool written = false;
+  Report report;
   {
+    HeldMessages held;
     // A file that turned writable since the connection found it read-only takes this write.
     if (Globals::db) Globals::db->regainWrites();
-    const BusyWait wait(BusyWaitMs);
-    written = !write || write();
+    const BusyWait wait(Globals::db.get(), BusyWaitMs);
+    if (!write)
+      report.written = true;
+    else if (Globals::db)
+      report.written = write.store(*Globals::db);
+    else
+      reportChangeError(QStringLiteral("database is not open"));
+    report.held = held.messages();
   }
-  reasons = held.texts();
-  if (written || held.has(HeldMessages::Kind::ProjectGone)) {
+  return conclude(report, change, reasons);
+}
+
+PendingSave::Outcome PendingSave::conclude(const Report& report, quint64 change,
+                                           QStringList& reasons) {
+  const auto has = [&report](HeldMessages::Kind kind) {
+    return std::any_of(report.held.begin(), report.held.end(),
+                       [kind](const HeldMessages::Message& m) { return m.kind == kind; });
+  };
+  reasons.clear();
+  for (const HeldMessages::Message& message : report.held)
+    if (!message.text.isEmpty()) reasons << message.text;
+  if (report.written || has(HeldMessages::Kind::ProjectGone)) {
     // Written, or nothing can take the change any more.
     if (m_changes == change && isPending()) clear();
     setFailure({});
-    return written ? Outcome::Written : Outcome::Gone;
+    return report.written ? Outcome::Written : Outcome::Gone;
   }
-  const bool lasting = held.has(HeldMessages::Kind::Lasting);
-  const bool full = held.has(HeldMessages::Kind::Full);
+  const bool lasting = has(HeldMessages::Kind::Lasting);
+  const bool full = has(HeldMessages::Kind::Full);
   // A newer change of the cell elsewhere dropped this one meanwhile: nothing of it waits.
   if (isPending())
     setFailure(QStringList(reasons).join(QLatin1Char('\n')) +
                (reasons.isEmpty() ? QString() : QStringLiteral("\n")) + fateOf(full, lasting));
   if (lasting) return Outcome::Lasting;
   return full ? Outcome::Full : Outcome::Failed;
+}
+
+void PendingSave::pauseEnded() {
+  if (!isPending()) return;
+  // One write runs aside at a time: this one follows once that has ended.
+  if (g_aside) {
+    m_pause->start();
+    return;
+  }
+  take();
+  Db* db = Globals::db.get();
+  // Aside where the write reaches nothing but the connection, and no transaction of the
+  // window's stands open on it.
+  if (!m_write || !m_write.aside || !db || !db->isOpen() || db->inTransaction()) {
+    flush();
+    return;
+  }
+  m_asideChange = m_changes;
+  g_aside = this;
+  {
+    const std::lock_guard<std::mutex> lock(g_asideMutex);
+    g_asideDb = db;
+  }
+  m_aside = std::async(std::launch::async, [this, store = m_write.store, db] {
+    Report report;
+    t_writingAside = true;
+    {
+      HeldMessages held;
+      // A file that turned writable since the connection found it read-only takes this write.
+      db->regainWrites();
+      const BusyWait wait(db, BusyWaitMs);
+      report.written = store(*db);
+      report.held = held.messages();
+    }
+    t_writingAside = false;
+    {
+      const std::lock_guard<std::mutex> lock(g_asideMutex);
+      g_asideDb = nullptr;
+    }
+    g_asideEnded.notify_all();
+    // This save outlives the write: its end waits for it.
+    QMetaObject::invokeMethod(this, [this] { asideEnded(); }, Qt::QueuedConnection);
+    return report;
+  });
+}
+
+void PendingSave::asideEnded() {
+  // Taken already by a wait for it.
+  if (!m_aside.valid()) return;
+  const Report report = m_aside.get();
+  g_aside = nullptr;
+  const QPointer<PendingSave> self(this);
+  QStringList reasons;
+  QString fate;
+  const Outcome outcome = follow(conclude(report, m_asideChange, reasons), fate);
+  if (!self) return;
+  // What is gone is told as a flush tells it; the project gone, by the handler.
+  if (outcome == Outcome::Gone) {
+    if (Dialogs::projectGoneHandler()) {
+      reportProjectGone();
+    } else {
+      for (const QString& reason : std::as_const(reasons)) Dialogs::plain(reason);
+    }
+  }
+}
+
+void PendingSave::waitAside() {
+  PendingSave* save = g_aside;
+  if (!save) return;
+  save->m_aside.wait();
+  save->asideEnded();
 }
 
 PendingSave::Outcome PendingSave::retry(QStringList& reasons) {
@@ -216,8 +332,9 @@ PendingSave::Outcome PendingSave::retry(QStringList& reasons) {
   return outcome;
 }
 
-PendingSave::Outcome PendingSave::attempt(QStringList& reasons, QString& fate) {
-  const Outcome outcome = retry(reasons);
+PendingSave::Outcome PendingSave::follow(Outcome outcome, QString& fate) {
+  // The lock passes, or space comes free: tried again until it goes in.
+  if ((outcome == Outcome::Failed || outcome == Outcome::Full) && isPending()) m_pause->start();
   switch (outcome) {
     case Outcome::Written:
       break;
@@ -235,6 +352,10 @@ PendingSave::Outcome PendingSave::attempt(QStringList& reasons, QString& fate) {
       break;
   }
   return outcome;
+}
+
+PendingSave::Outcome PendingSave::attempt(QStringList& reasons, QString& fate) {
+  return follow(run(reasons), fate);
 }
 
 bool PendingSave::flush() {

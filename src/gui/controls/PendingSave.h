@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/Dialogs.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -7,7 +9,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
 
+class Db;
 class QTimer;
 class QWidget;
 
@@ -45,9 +49,17 @@ class PendingSave final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(PendingSave)
 public:
-  // Writes the values taken and says whether they were written; what it reports is told as
-  // above. Where the values go is taken when the change is made.
-  using Write = std::function<bool()>;
+  // Writes the values taken into the database connection it is given and says whether they
+  // were written; what it reports is told as above. Where the values go is taken when the
+  // change is made. A write that reaches nothing but that connection (aside) runs, when typing
+  // pauses, on a thread of its own over a connection of its own, so that the keys typed
+  // meanwhile are not held up; any other, and every write flushed, runs on the window's
+  // thread over the program's connection once no write runs aside.
+  struct Write {
+    std::function<bool(Db& db)> store;
+    bool aside = true;
+    explicit operator bool() const { return static_cast<bool>(store); }
+  };
   // Reads the values of the change as its controls hold them now and gives the write of
   // exactly those values.
   using Take = std::function<Write()>;
@@ -110,6 +122,8 @@ public:
   static QString flushBeforeStep(const QObject* within = nullptr);
   // Whether any change waits to be written.
   static bool anyPending();
+  // Waits for the write that runs aside, if one does, and takes its outcome.
+  static void waitAside();
 
   // What the last failure says, while a change it left is unwritten: the database's reason,
   // then what becomes of the typing. Empty when no change waits after a failure.
@@ -128,6 +142,20 @@ private:
   // Runs the pending write, waiting at most BusyWaitMs for a lock; reasons gets what it
   // reported. The notice follows the outcome.
   Outcome run(QStringList& reasons);
+  // Typing paused: the values are taken and written, aside where the write may run so.
+  void pauseEnded();
+  // The write that ran aside has ended: its outcome is taken as a flush's.
+  void asideEnded();
+  // What a write brought: written or not, and the messages it held.
+  struct Report {
+    bool written = false;
+    QList<HeldMessages::Message> held;
+  };
+  // The outcome of a write of the change counted change; reasons gets the texts held.
+  Outcome conclude(const Report& report, quint64 change, QStringList& reasons);
+  // After a failed write: the lock for a lasting cause, the next try for one that may pass;
+  // fate tells the writer what becomes of the typing.
+  Outcome follow(Outcome outcome, QString& fate);
   // A flush's write. After a failure: the lock or the next try set in motion, and reasons
   // and fate filled for the message that tells it.
   Outcome attempt(QStringList& reasons, QString& fate);
@@ -141,6 +169,9 @@ private:
   // The change whose values are not taken yet, and the write of the values taken.
   Take m_take;
   Write m_write;
+  // The write running aside, and the change it writes.
+  std::future<Report> m_aside;
+  quint64 m_asideChange = 0;
   Lock m_lock;
   QList<QPointer<QWidget>> m_watched;
   // The watched controls typed in since the last write went in.

@@ -555,9 +555,7 @@ void ctCardboardDetails::InsertUpdateData(const QString& controlName, QWidget* c
         SD::applySignpostChoice(Globals::nx->spPattern.at(static_cast<size_t>(midTL - 1)), act,
                                 msbtnSignposts->selectedIndex());
     pending->chosen([this, target, pattern]() -> PendingSave::Write {
-      return [this, target, pattern] {
-        return writeColumn(target, QStringLiteral("spPattern"), pattern);
-      };
+      return columnWrite(target, QStringLiteral("spPattern"), pattern);
     });
     return;
   }
@@ -571,11 +569,22 @@ void ctCardboardDetails::InsertUpdateData(const QString& controlName, QWidget* c
   // long note is not copied at each one.
   pending->changed(
       [this, target, column, control]() -> PendingSave::Write {
-        return [this, target, column, text = TextAreas::plainText(control)] {
-          return writeColumn(target, column, text);
-        };
+        return columnWrite(target, column, TextAreas::plainText(control));
       },
       control, cell);
+}
+
+PendingSave::Write ctCardboardDetails::columnWrite(Target target, const QString& column,
+                                                    const QVariant& value) {
+  // Into a row there is: nothing but the database is reached, and the write may run aside.
+  if (target.row > 0)
+    return {[row = target.row, column, value](Db& db) {
+              return SD::updateColumn(db, row, column, value).ok();
+            },
+            true};
+  // The row is made first, and the cards learn of it.
+  return {[this, target, column, value](Db&) { return writeColumn(target, column, value); },
+          false};
 }
 
 bool ctCardboardDetails::writeColumn(Target target, const QString& column, const QVariant& value) {

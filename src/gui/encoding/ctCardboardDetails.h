@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/Popover.h"
 #include "gui/controls/SaveLock.h"
 
@@ -11,7 +12,6 @@
 #include <array>
 
 class BSPattern;
-class PendingSave;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -144,6 +144,8 @@ private:
   // Writes the value into the column of the target's row, made first when there is none;
   // false after the failure was reported.
   bool writeColumn(Target target, const QString& column, const QVariant& value);
+  // The pending save's write of the value into the column of the target's row.
+  PendingSave::Write columnWrite(Target target, const QString& column, const QVariant& value);
   void saveSignpost();
   void sbtnSignposts_Pressed(int index);
   void textChanged(const QString& controlName, QWidget* control);

@@ -198,8 +198,9 @@ void ctGenre::taGenreNotes_TextChanged() {
   const qint64 story = openProjectId();
   if (story < 1 || m_saveLock.isLocked()) return;
   m_notesSave->changed([this, story]() -> PendingSave::Write {
-    return [story, notes = TextAreas::plainText(taGenreNotes)] {
-      return GenreStore::DBUpdateGenreNotes(story, notes);
-    };
+    return {[story, notes = TextAreas::plainText(taGenreNotes)](Db& db) {
+              return GenreStore::DBUpdateGenreNotes(db, story, notes);
+            },
+            true};
   });
 }

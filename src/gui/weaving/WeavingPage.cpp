@@ -210,10 +210,10 @@ void WeavingPage::WeavingUpdateFld(QWidget* control) {
   (headline ? m_headlineSave : m_notesSave)
       ->changed(
           [control, column, project = openProjectId(), card]() -> PendingSave::Write {
-            return [column, project, card, text = TextAreas::plainText(control)] {
-              return Globals::db &&
-                     WeavingStore::writeCardText(*Globals::db, project, card, column, text).ok();
-            };
+            return {[column, project, card, text = TextAreas::plainText(control)](Db& db) {
+                      return WeavingStore::writeCardText(db, project, card, column, text).ok();
+                    },
+                    true};
           },
           control, cell);
 }

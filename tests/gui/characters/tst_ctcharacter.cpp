@@ -437,7 +437,7 @@ void TestCtCharacter::failedSaveToldOnce() {
                .toString(),
            QStringLiteral("DoraEve"));
   QCOMPARE(messages.messages().size(), gone ? 1 : 0);
-  QCOMPARE(PendingSave::notice(), QString());
+  QTRY_COMPARE(PendingSave::notice(), QString());
 }
 
 void TestCtCharacter::traitHighlight() {

@@ -196,7 +196,7 @@ void TestCtNarrativeDevice::failedExistenceTestWritesNothing() {
   QCOMPARE(rowCount(), 1);
   QCOMPARE(stored(8, QStringLiteral("SAMLike")), QStringLiteral("abc"));
   QVERIFY(messages.entries().isEmpty());
-  QCOMPARE(PendingSave::notice(), QString());
+  QTRY_COMPARE(PendingSave::notice(), QString());
 }
 
 void TestCtNarrativeDevice::samAndAuthorPromptsUseScreenValues() {

@@ -591,7 +591,7 @@ void TestPanelWrites::failedWriteToldOnce() {
   QTest::keyClicks(control, QStringLiteral("z"));
   QTRY_VERIFY2(stored(panel).endsWith(QLatin1Char('z')), qPrintable(stored(panel)));
   QVERIFY(m_messages->entries().isEmpty());
-  QCOMPARE(PendingSave::notice(), QString());
+  QTRY_COMPARE(PendingSave::notice(), QString());
   QVERIFY(m_window->lblSaveNotice->isHidden());
 }
 
@@ -630,7 +630,7 @@ void TestPanelWrites::passingFailureKeepsTyping() {
   QTest::keyClicks(control, QStringLiteral("f"));
   QTRY_COMPARE(stored(panel), before + QStringLiteral("abcdef"));
   QVERIFY(m_messages->entries().isEmpty());
-  QCOMPARE(PendingSave::notice(), QString());
+  QTRY_COMPARE(PendingSave::notice(), QString());
 }
 
 void TestPanelWrites::passingLockWrittenWithoutAKey_data() {
@@ -680,7 +680,7 @@ void TestPanelWrites::passingLockWrittenWithoutAKey() {
   QTRY_COMPARE(stored(panel), before + QStringLiteral("abcde"));
   QVERIFY(m_messages->entries().isEmpty());
   QVERIFY(PendingSave::flushAll());
-  QCOMPARE(PendingSave::notice(), QString());
+  QTRY_COMPARE(PendingSave::notice(), QString());
   QVERIFY(m_window->lblSaveNotice->isHidden());
 }
 
@@ -750,7 +750,7 @@ void TestPanelWrites::pageChangesDuringALockAskNothing() {
   undo(Cause::HeldLock);
   QTRY_COMPARE(stored(panel), typed);
   QVERIFY(m_messages->entries().isEmpty());
-  QCOMPARE(PendingSave::notice(), QString());
+  QTRY_COMPARE(PendingSave::notice(), QString());
 }
 
 // The disk is full (here: the database may grow no more): the notice names that cause and
@@ -786,7 +786,7 @@ void TestPanelWrites::fullDiskIsNamed() {
                                                "on it")),
            qPrintable(explanation));
   QCOMPARE(stored(Panel::GenreNotes), typed);
-  QCOMPARE(PendingSave::notice(), QString());
+  QTRY_COMPARE(PendingSave::notice(), QString());
 }
 
 void TestPanelWrites::questionNamesTheFieldAndShowsItsPage_data() {
@@ -859,7 +859,7 @@ void TestPanelWrites::questionNamesTheFieldAndShowsItsPage() {
   QCOMPARE(openProjectId(), qint64(0));
   undo(Cause::HeldLock);
   QCOMPARE(stored(panel), storedBefore);
-  QCOMPARE(PendingSave::notice(), QString());
+  QTRY_COMPARE(PendingSave::notice(), QString());
 }
 
 // Two panels hold typing back: one question names both, and its Copy takes both texts, each

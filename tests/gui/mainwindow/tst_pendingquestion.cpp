@@ -280,7 +280,7 @@ void TestPendingQuestion::questionGoesOnceTheLockEnds() {
   QTRY_COMPARE(m_window->ctCardboard1->card(0)->idTL(), qint64(2));
   QCOMPARE(TextAreas::plainText(m_window->ctCardboard1->card(0)->sp_Headline()),
            QStringLiteral("War"));
-  QCOMPARE(PendingSave::notice(), QString());
+  QTRY_COMPARE(PendingSave::notice(), QString());
 }
 
 // Only the character's Motivation notes are typed while the lock holds: the question of the
@@ -352,7 +352,7 @@ void TestPendingQuestion::lastTypingOfACellIsStored() {
   captionSave->flush();
   QTRY_VERIFY(!PendingSave::anyPending());
   QCOMPARE(card("sp1Headline"), last);
-  QCOMPARE(PendingSave::notice(), QString());
+  QTRY_COMPARE(PendingSave::notice(), QString());
   QTRY_VERIFY(!PendingSave::anyPending());
   // The act card, its throughline shown again.
   QVERIFY(typingAt(Place::ActNotes));
@@ -444,7 +444,7 @@ void TestPendingQuestion::questionPageKeepsTheTyping() {
   QCOMPARE(copyOffered, QList<bool>(tryAgainFirst ? 2 : 1, true));
   QTRY_COMPARE(openProjectId(), qint64(2));
   QCOMPARE(card(column), typed);
-  QCOMPARE(PendingSave::notice(), QString());
+  QTRY_COMPARE(PendingSave::notice(), QString());
 }
 
 // The Main Character's row is shown on Encoding; on Throughlines its Domain and Concern are

@@ -547,7 +547,7 @@ void TestWStartQuit::questionGoesOnceTheLockEnds() {
   QTRY_VERIFY(!seen.box);
   QTRY_VERIFY(!window);
   QCOMPARE(storedNotes(path), kTyped);
-  QCOMPARE(PendingSave::notice(), QString());
+  QTRY_COMPARE(PendingSave::notice(), QString());
 }
 
 void TestWStartQuit::firstEndIsNeverDropped_data() {
