@@ -2,7 +2,9 @@
 
 #include "core/app/Busy.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
 
 namespace {
 MessageService* g_service = nullptr;
@@ -10,9 +12,26 @@ HeldMessages* g_held = nullptr;
 std::function<void()> g_projectGone;
 bool g_ending = false;
 
-// Shows the text in the plain message box, or holds it while messages are held.
+// The window's thread is the application object's (any, before it is made or after it has
+// gone).
+bool onWindowThread() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return !app || QThread::currentThread() == app->thread();
+}
+
+// On another thread the message is refused: the log says so and the service hears of it.
+bool refusedOffThread(const MessageDialog& dialog) {
+  if (onWindowThread()) return false;
+  qCritical().noquote() << "message from a thread other than the window's, not shown:"
+                        << dialog.Message;
+  if (g_service) g_service->refused(dialog);
+  return true;
+}
+
+// Shows the text in the plain message box, or holds it while messages are held (on the
+// window's thread only: the hold is that thread's).
 void tell(HeldMessages::Kind kind, const QString& text) {
-  if (g_held) {
+  if (g_held && onWindowThread()) {
     g_held->hold(kind, text);
     return;
   }
@@ -29,6 +48,7 @@ MessageDialog::MessageDialog() {
 }
 
 const DialogButton* MessageDialog::ShowModal() {
+  if (refusedOffThread(*this)) return CancelButton.Visible ? &CancelButton : &ActionButton;
   if (!g_service) {
     // Without a service (a tool without widgets) nothing can be asked: log and cancel
     // when a cancel button exists, else take the action.
@@ -93,7 +113,7 @@ QString projectGoneMessage() {
 }
 
 void reportProjectGone() {
-  if (!g_projectGone) {
+  if (!g_projectGone || !onWindowThread()) {
     tell(HeldMessages::Kind::ProjectGone, projectGoneMessage());
     return;
   }
