@@ -1,8 +1,35 @@
 #include "support/RecordingMessages.h"
 
+#include <QMutexLocker>
+#include <QTest>
+
+#include <utility>
+
 RecordingMessages::RecordingMessages() : m_previous(Dialogs::service()) { Dialogs::install(this); }
 
-RecordingMessages::~RecordingMessages() { Dialogs::install(m_previous); }
+RecordingMessages::~RecordingMessages() {
+  Dialogs::install(m_previous);
+  failOnRefused();
+}
+
+void RecordingMessages::failOnRefused() const {
+  const QStringList refused = takeRefused();
+  if (refused.isEmpty()) return;
+  const QByteArray said = "a message came from a thread other than the window's: " +
+                          refused.join(QStringLiteral(" | ")).toUtf8();
+  if (!QTest::currentTestFunction()) qFatal("%s", said.constData());
+  QTest::qFail(said.constData(), __FILE__, __LINE__);
+}
+
+void RecordingMessages::refused(const MessageDialog& dialog) {
+  const QMutexLocker locker(&m_refusedLock);
+  m_refused << dialog.Message;
+}
+
+QStringList RecordingMessages::takeRefused() const {
+  const QMutexLocker locker(&m_refusedLock);
+  return std::exchange(m_refused, {});
+}
 
 MessageService::Answer RecordingMessages::show(const MessageDialog& dialog) {
   Entry e{dialog.icon,
@@ -12,18 +39,21 @@ MessageService::Answer RecordingMessages::show(const MessageDialog& dialog) {
           dialog.AlternateActionButton.Visible ? dialog.AlternateActionButton.Caption : QString(),
           dialog.CancelButton.Visible,
           dialog.CancelButton.Visible ? dialog.CancelButton.Caption : QString()};
+  failOnRefused();
   m_entries.append(e);
   if (onShow) onShow(e);
   return m_answers.isEmpty() ? Answer::Action : m_answers.takeFirst();
 }
 
 QStringList RecordingMessages::messages() const {
+  failOnRefused();
   QStringList list;
   for (const auto& e : m_entries) list << e.message;
   return list;
 }
 
 RecordingMessages::Entry RecordingMessages::last() const {
+  failOnRefused();
   if (!m_entries.isEmpty()) return m_entries.constLast();
   return {MessageDialog::Icon::None, QLatin1String(kNone), {}, {}, {}, false, {}};
 }

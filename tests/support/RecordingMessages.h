@@ -3,12 +3,17 @@
 #include "core/app/Dialogs.h"
 
 #include <QList>
+#include <QMutex>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 // A message service for tests: records every dialog and answers it as the test chose.
-// Installs itself on construction and restores the previous service when destroyed.
+// Installs itself on construction and restores the previous service when destroyed. A message
+// from a thread other than the window's, which Dialogs refuses, fails the test that is running
+// when the test next reads what was shown, or when this is destroyed (a run outside any test
+// ends then), unless the test took it (takeRefused).
 class RecordingMessages final : public MessageService {
 public:
   struct Entry {
@@ -25,22 +30,34 @@ public:
   ~RecordingMessages() override;
 
   Answer show(const MessageDialog& dialog) override;
+  // On the thread that sent it.
+  void refused(const MessageDialog& dialog) override;
 
   // Answers given in order; when none is queued the action button is pressed.
   void queue(Answer answer) { m_answers.append(answer); }
   // Called for each dialog before it is answered (optional).
   std::function<void(const Entry&)> onShow;
 
-  const QList<Entry>& entries() const { return m_entries; }
+  const QList<Entry>& entries() const {
+    failOnRefused();
+    return m_entries;
+  }
   // The last dialog shown. With none shown, an entry whose message is kNone, so that a
   // comparison fails by its name instead of reading past the end of the list.
   Entry last() const;
   static constexpr char kNone[] = "(no dialog was shown)";
   QStringList messages() const;
   void clear() { m_entries.clear(); }
+  // The messages refused so far, which no longer fail the test.
+  QStringList takeRefused() const;
 
 private:
   MessageService* m_previous = nullptr;
   QList<Entry> m_entries;
   QList<Answer> m_answers;
+  // Fails the running test with the messages refused so far.
+  void failOnRefused() const;
+
+  mutable QMutex m_refusedLock;
+  mutable QStringList m_refused;
 };

@@ -13,7 +13,23 @@ thread_local HeldMessages* g_held = nullptr;
 std::function<void()> g_projectGone;
 bool g_ending = false;
 
-// Shows the text in the plain message box, or holds it while messages are held.
+// The window's thread is the application object's (any, before it is made or after it has
+// gone).
+bool onWindowThread() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return !app || QThread::currentThread() == app->thread();
+}
+
+// On another thread the message is refused: the log says so and the service hears of it.
+bool refusedOffThread(const MessageDialog& dialog) {
+  if (onWindowThread()) return false;
+  qCritical().noquote() << "message from a thread other than the window's, not shown:"
+                        << dialog.Message;
+  if (g_service) g_service->refused(dialog);
+  return true;
+}
+
+// Shows the text in the plain message box, or holds it while the thread holds messages.
 void tell(HeldMessages::Kind kind, const QString& text) {
   if (g_held) {
     g_held->hold(kind, text);
@@ -32,6 +48,7 @@ MessageDialog::MessageDialog() {
 }
 
 const DialogButton* MessageDialog::ShowModal() {
+  if (refusedOffThread(*this)) return CancelButton.Visible ? &CancelButton : &ActionButton;
   if (!g_service) {
     // Without a service (a tool without widgets) nothing can be asked: log and cancel
     // when a cancel button exists, else take the action.
@@ -97,8 +114,7 @@ QString projectGoneMessage() {
 
 void reportProjectGone() {
   // The handler acts on the window: off its thread the news is held (or told) as a message.
-  const QCoreApplication* app = QCoreApplication::instance();
-  if (!g_projectGone || (app && QThread::currentThread() != app->thread())) {
+  if (!g_projectGone || !onWindowThread()) {
     tell(HeldMessages::Kind::ProjectGone, projectGoneMessage());
     return;
   }

@@ -38,12 +38,16 @@ public:
 };
 
 // What shows a message dialog. The widgets library installs one over QMessageBox;
-// tests install a responder that records each message and answers as told.
+// tests install a responder that records each message and answers as told. Messages come
+// from the window's thread only (the thread of the application object): one from any other
+// thread is not shown and is answered as if unanswered; the log says so, and the service hears
+// of it through refused, on the thread that sent it.
 class MessageService {
 public:
   enum class Answer { Action, Alternate, Cancel };
   virtual ~MessageService() = default;
   virtual Answer show(const MessageDialog& dialog) = 0;
+  virtual void refused(const MessageDialog& /*dialog*/) {}
 };
 
 namespace Dialogs {

@@ -11,7 +11,10 @@
 // Each run is a child process on the display of the test. The first start is the program's
 // own executable; the other boxes stand in this test's executable run as the program (its
 // application object, its message and file dialogs, its main window), which says on its
-// standard output when the box has been painted.
+// standard output when the box has been painted. How long the end may take is measured: the
+// program's own wait for a passing lock (SaveQuestion::EndingWaitMs) and the time the lock
+// still holds, plus a margin of a few times what a plain File > Quit of such a child takes on
+// this machine now. A child that ends by a signal or a crash is told with its signal.
 #include "support/TestEnv.h"
 #include "support/TestServers.h"
 #include "support/UserInput.h"
@@ -19,6 +22,7 @@
 #include "gui/app/App.h"
 #include "gui/app/MainMenuBar.h"
 #include "gui/controls/PendingSave.h"
+#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/genre/ctGenre.h"
 #include "gui/mainwindow/wStart.h"
@@ -43,6 +47,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -58,17 +63,19 @@ enum class Box {
   ExportFileDialog,
   Busy,
   // No box: the typing waits for its pause, which never comes before the signal.
-  PendingTyping
+  PendingTyping,
+  // No signal: the typing pending, File > Quit once the test says so.
+  PlainQuit
 };
 
 // What the child of a row runs: the box, and the database it types into.
 const char kBoxVariable[] = "NARVEX_TEST_SIGNAL_BOX";
 const char kDbVariable[] = "NARVEX_TEST_SIGNAL_DB";
 const QString kTyped = QStringLiteral("Typed before the end يغادر 离家");
-// The end comes within seconds of the signal (the tries of a pending write last
-// SaveQuestion::EndingWaitMs at most); this bound only tells a run that does not end by itself
-// from one that ends late on a loaded machine or a sanitized build.
-constexpr int kEndMs = 120000;
+// The end after a signal may take this many times as long as a plain File > Quit, beyond the
+// program's own wait for a lock: the signal closes what waits and ends the run from the
+// program's loop, and the busy display finishes its work first.
+constexpr int kQuitTimes = 4;
 // The write lock of another connection that holds until the run has ended.
 constexpr int kHeldOn = -1;
 // Starting a child and bringing it to its box, on a loaded machine or a sanitized build.
@@ -145,8 +152,12 @@ void bringUp(Box box) {
   }
   notes->setFocus();
   UserInput::type(notes, kTyped);
-  if (box == Box::PendingTyping) {
+  if (box == Box::PendingTyping || box == Box::PlainQuit) {
     tell(PendingSave::anyPending() ? "typing pending" : "typing not pending");
+    if (box == Box::PlainQuit) {
+      awaitTheTest();
+      QTimer::singleShot(0, window, [] { MainMenuBar::instance()->FileQuit->trigger(); });
+    }
     return;
   }
   QTimer::singleShot(0, window, [window, box] {
@@ -163,6 +174,7 @@ void bringUp(Box box) {
         break;
       case Box::FirstStartError:
       case Box::PendingTyping:
+      case Box::PlainQuit:
         break;
     }
   });
@@ -214,7 +226,18 @@ struct Child {
     read();
     return (inErr ? err : out).contains(text);
   }
-  QByteArray said() const { return "output:\n" + out.right(1500) + "\nerror:\n" + err.right(3000); }
+  // How it ended, when it has, and its last output.
+  QByteArray said() const {
+    QByteArray how;
+    if (process.state() == QProcess::NotRunning) {
+      // A child that a signal ended tells the signal where its exit status would stand.
+      how = process.exitStatus() == QProcess::CrashExit
+                ? "ended by signal " + QByteArray::number(process.exitCode()) + " (" +
+                      QByteArray(sigabbrev_np(process.exitCode())) + ")\n"
+                : "exited with status " + QByteArray::number(process.exitCode()) + "\n";
+    }
+    return how + "output:\n" + out.right(1500) + "\nerror:\n" + err.right(3000);
+  }
 };
 }  // namespace
 Q_DECLARE_METATYPE(Box)
@@ -222,9 +245,86 @@ Q_DECLARE_METATYPE(Box)
 class TestEndBySignal : public QObject {
   Q_OBJECT
 private slots:
+  void initTestCase();
   void endsWhateverWaits_data();
   void endsWhateverWaits();
+
+private:
+  // Starts the child of the box in the folder home, over the database at path (a fixture with
+  // one project, made here; none for the first start).
+  static void startChild(Child& child, Box box, const QTemporaryDir& home, const QString& path);
+
+  // What a plain File > Quit of a child takes, from the request to the child's end.
+  qint64 m_quitMs = 0;
 };
+
+void TestEndBySignal::startChild(Child& child, Box box, const QTemporaryDir& home,
+                                 const QString& path) {
+  const bool firstStart = box == Box::FirstStartError;
+  if (!firstStart) {
+    std::unique_ptr<Db> db = TestEnv::createFixtureDb(path);
+    QVERIFY(db);
+    QVERIFY(db->exec(QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (1, 'Story')")));
+  }
+
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "HOME"}) {
+    const QString name = QString::fromLatin1(folder);
+    QVERIFY(QDir().mkpath(home.filePath(name)));
+    env.insert(name, home.filePath(name));
+  }
+  const QString dead = QString::number(TestServers::deadPort());
+  env.insert(AppConfig::environmentName(AppConfig::Key::StatPort), dead);
+  env.insert(AppConfig::environmentName(AppConfig::Key::UpdateServer),
+             QStringLiteral("https://127.0.0.1:") + dead);
+  env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("narvex.db.debug=true"));
+  env.insert(QString::fromLatin1(kBoxVariable), QString::number(int(box)));
+  env.insert(QString::fromLatin1(kDbVariable), path);
+
+  child.process.setProcessEnvironment(env);
+  // The signals as a new process gets them; the first start under a limit smaller than the
+  // database it copies, whose refused write the program ignores from its first step.
+  child.process.setChildProcessModifier([firstStart] {
+    for (const int end : {SIGTERM, SIGHUP, SIGINT}) std::signal(end, SIG_DFL);
+    if (!firstStart) return;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0) {
+      limit.rlim_cur = kFileSizeLimit;
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    std::signal(SIGXFSZ, SIG_DFL);
+  });
+  child.process.start(
+      firstStart ? QStringLiteral(NARVEX_EXECUTABLE) : QCoreApplication::applicationFilePath(), {});
+  QVERIFY2(child.process.waitForStarted(10000), qPrintable(child.process.errorString()));
+}
+
+// The margin of every row: a child with typing pending, ended by File > Quit, which writes
+// the typing as the end by a signal does.
+void TestEndBySignal::initTestCase() {
+  QTemporaryDir home;
+  QVERIFY(home.isValid());
+  const QString path = home.filePath(QStringLiteral("story.db"));
+  Child child;
+  startChild(child, Box::PlainQuit, home, path);
+  if (QTest::currentTestFailed()) return;
+  const auto stop = qScopeGuard([&child] {
+    if (child.process.state() == QProcess::NotRunning) return;
+    child.process.kill();
+    child.process.waitForFinished(10000);
+  });
+  QVERIFY2(child.awaitText("typing pending\n", false, kReachMs), child.said().constData());
+  QElapsedTimer sinceQuit;
+  sinceQuit.start();
+  QCOMPARE(child.process.write("quit\n"), qint64(5));
+  QVERIFY2(child.process.waitForFinished(kReachMs), child.said().constData());
+  m_quitMs = sinceQuit.elapsed();
+  child.read();
+  QVERIFY2(child.process.exitStatus() == QProcess::NormalExit && child.process.exitCode() == 0,
+           child.said().constData());
+  QCOMPARE(storedNotes(path), kTyped);
+  qInfo("A plain File > Quit took %lld ms.", m_quitMs);
+}
 
 void TestEndBySignal::endsWhateverWaits_data() {
   QTest::addColumn<Box>("box");
@@ -281,43 +381,9 @@ void TestEndBySignal::endsWhateverWaits() {
   QVERIFY(home.isValid());
   const QString path = home.filePath(QStringLiteral("story.db"));
   const bool firstStart = box == Box::FirstStartError;
-  if (!firstStart) {
-    std::unique_ptr<Db> db = TestEnv::createFixtureDb(path);
-    QVERIFY(db);
-    QVERIFY(db->exec(QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (1, 'Story')")));
-  }
-
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "HOME"}) {
-    const QString name = QString::fromLatin1(folder);
-    QVERIFY(QDir().mkpath(home.filePath(name)));
-    env.insert(name, home.filePath(name));
-  }
-  const QString dead = QString::number(TestServers::deadPort());
-  env.insert(AppConfig::environmentName(AppConfig::Key::StatPort), dead);
-  env.insert(AppConfig::environmentName(AppConfig::Key::UpdateServer),
-             QStringLiteral("https://127.0.0.1:") + dead);
-  env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("narvex.db.debug=true"));
-  env.insert(QString::fromLatin1(kBoxVariable), QString::number(int(box)));
-  env.insert(QString::fromLatin1(kDbVariable), path);
-
   Child child;
-  child.process.setProcessEnvironment(env);
-  // The signals as a new process gets them; the first start under a limit smaller than the
-  // database it copies, whose refused write the program ignores from its first step.
-  child.process.setChildProcessModifier([firstStart] {
-    for (const int end : {SIGTERM, SIGHUP, SIGINT}) std::signal(end, SIG_DFL);
-    if (!firstStart) return;
-    rlimit limit{};
-    if (getrlimit(RLIMIT_FSIZE, &limit) == 0) {
-      limit.rlim_cur = kFileSizeLimit;
-      setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    std::signal(SIGXFSZ, SIG_DFL);
-  });
-  child.process.start(
-      firstStart ? QStringLiteral(NARVEX_EXECUTABLE) : QCoreApplication::applicationFilePath(), {});
-  QVERIFY2(child.process.waitForStarted(10000), qPrintable(child.process.errorString()));
+  startChild(child, box, home, path);
+  if (QTest::currentTestFailed()) return;
   const auto stop = qScopeGuard([&child] {
     if (child.process.state() == QProcess::NotRunning) return;
     child.process.kill();
@@ -345,13 +411,17 @@ void TestEndBySignal::endsWhateverWaits() {
     QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
   }
   // A child that ended while the lock held has been seen to end already.
+  const qint64 endMs = SaveQuestion::EndingWaitMs + std::max(lockHeldMs, 0) + kQuitTimes * m_quitMs;
   const bool ended =
-      child.process.state() == QProcess::NotRunning || child.process.waitForFinished(kEndMs);
+      child.process.state() == QProcess::NotRunning ||
+      child.process.waitForFinished(int(std::max<qint64>(1, endMs - sinceSignal.elapsed())));
   child.read();
   if (lockHeldMs == kHeldOn) QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
-  QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after the signal\n%2")
-                                 .arg(sinceSignal.elapsed())
-                                 .arg(QString::fromUtf8(child.said()))));
+  QVERIFY2(ended,
+           qPrintable(QStringLiteral("still running %1 ms after the signal (bound %2 ms)\n%3")
+                          .arg(sinceSignal.elapsed())
+                          .arg(endMs)
+                          .arg(QString::fromUtf8(child.said()))));
   QVERIFY2(child.process.exitStatus() == QProcess::NormalExit, child.said().constData());
   // As when the writer answers: a first start that cannot install its database fails.
   QVERIFY2(child.process.exitCode() == (firstStart ? EXIT_FAILURE : EXIT_SUCCESS),

@@ -261,17 +261,25 @@ void TestReportPrint::longNotesPrintWhole() {
 }
 
 // A report of thousands of pages prints every page, from its first to its last: here a
-// paragraph after room of some 3,000 pages.
+// paragraph after room of some 3,000 pages. The sanitized build prints a tenth of them, pages
+// of the same kind: the plain build's run checks the thousands, and each page costs ten times
+// as much under the sanitizers.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kManyPagesRoomPx = 300000;
+#else
+constexpr int kManyPagesRoomPx = 3000000;
+#endif
+
 void TestReportPrint::manyPagesPrintWhole() {
   HtmlView view;
   view.resize(900, 700);
-  view.showPage(
-      QStringLiteral("<html><body><p>start</p>"
-                     "<p style=\"margin-top: 3000000px\">end</p></body></html>"));
+  view.showPage(QStringLiteral("<html><body><p>start</p>"
+                               "<p style=\"margin-top: %1px\">end</p></body></html>")
+                    .arg(kManyPagesRoomPx));
   const QString path = m_dir.filePath(QStringLiteral("pages.pdf"));
   QVERIFY(view.printToPdf(path));
   const QStringList printed = pdfText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
-  QVERIFY(printed.size() > 2500);
+  QVERIFY2(printed.size() > kManyPagesRoomPx / 1200, qPrintable(QString::number(printed.size())));
   // The first page and the last hold their paragraphs and their numbers.
   QCOMPARE(printed.first().simplified(), QStringLiteral("start 1"));
   QCOMPARE(printed.last().simplified(), QStringLiteral("end %1").arg(printed.size()));

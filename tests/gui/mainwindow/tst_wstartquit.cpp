@@ -119,9 +119,24 @@ void quitBy(Way way, wStart* window) {
     case Way::FileQuit:
       MainMenuBar::instance()->FileQuit->trigger();
       break;
-    case Way::QuitKey:
-      QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    case Way::QuitKey: {
+      // Control down, Q down and up, Control up, each handled before the next as a keyboard
+      // sends them. The quit closes the window after any of them, and a key for a window that
+      // is gone goes nowhere: QTest::keyClick would send Control's release to the window it
+      // was given even after the Q's release had ended it.
+      const QPointer<QWindow> handle = window->windowHandle();
+      const struct {
+        bool press;
+        Qt::Key key;
+        Qt::KeyboardModifiers held;
+      } keys[] = {{true, Qt::Key_Control, Qt::NoModifier},
+                  {true, Qt::Key_Q, Qt::ControlModifier},
+                  {false, Qt::Key_Q, Qt::ControlModifier},
+                  {false, Qt::Key_Control, Qt::ControlModifier}};
+      for (const auto& key : keys)
+        if (handle) QTest::simulateEvent(handle, key.press, key.key, key.held, QString(), false);
       break;
+    }
   }
 }
 
