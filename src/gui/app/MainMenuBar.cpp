@@ -37,10 +37,10 @@ EditState stateOf(QWidget* w) {
   const bool clipText = clip && clip->hasText() && !clip->text().isEmpty();
   if (auto* le = qobject_cast<QLineEdit*>(w)) {
     const bool sel = le->hasSelectedText();
-    const bool rw = !le->isReadOnly();
+    // A held value is read-only, yet takes the Edit items' changes (TextAreas).
+    const bool rw = TextAreas::takesChange(le);
     const bool secret = le->echoMode() != QLineEdit::Normal;
-    // A held value is read-only, yet Cut takes it (TextAreas).
-    s = {le->isUndoAvailable() && rw,
+    s = {TextAreas::takesUndo(le),
          TextAreas::takesCut(le),
          sel && !secret,
          clipText && rw,
@@ -193,15 +193,15 @@ void MainMenuBar::runEdit(QAction* action) {
   if (auto* view = qobject_cast<HtmlView*>(w); view && action == EditCopy) view->fillWhole();
   if (auto* le = qobject_cast<QLineEdit*>(w)) {
     if (action == EditUndo)
-      le->undo();
+      TextAreas::undo(le);
     else if (action == EditCut)
       TextAreas::cut(le);
     else if (action == EditCopy)
       TextAreas::copy(le);
     else if (action == EditPaste)
-      le->paste();
+      TextAreas::paste(le);
     else if (action == EditClear)
-      le->del();
+      TextAreas::del(le);
     else if (action == EditSelectAll)
       le->selectAll();
   } else if (auto* view = qobject_cast<HtmlView*>(w); view && action == EditSelectAll) {
