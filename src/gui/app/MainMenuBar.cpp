@@ -1,6 +1,7 @@
 #include "gui/app/MainMenuBar.h"
 
 #include "gui/controls/HtmlView.h"
+#include "gui/controls/Popover.h"
 #include "gui/controls/TextAreas.h"
 
 #include <QAction>
@@ -171,6 +172,16 @@ bool MainMenuBar::isMenuWidget(const QWidget* w) const {
 }
 
 QWidget* MainMenuBar::editTarget() const {
+  // A popover open over the bar's window takes the items for its page, whichever window has
+  // the keys: its own text control where one of them has its focus.
+  if (const Popover* popover = Popover::shownOver(window())) {
+    QWidget* focused = popover->focusWidget();
+    if (qobject_cast<QLineEdit*>(focused) || qobject_cast<QTextEdit*>(focused) ||
+        qobject_cast<QPlainTextEdit*>(focused))
+      return focused;
+    if (auto* page = popover->findChild<HtmlView*>()) return page;
+    return focused;
+  }
   QWidget* focused = QApplication::focusWidget();
   return focused && isMenuWidget(focused) ? m_lastField.data() : focused;
 }
