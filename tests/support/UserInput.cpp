@@ -188,6 +188,34 @@ bool UserInput::typeOnDisplay(QWidget* window, const QString& text) {
   return arrivals.waitFor(QEvent::KeyRelease, keys);
 }
 
+bool UserInput::chordOnDisplay(QWidget* window, std::initializer_list<const char*> keys) {
+  if (keys.size() == 0) return false;
+  if (!onX()) {
+    QWindow* handle = QGuiApplication::focusWindow();
+    if (!handle && window) handle = window->window()->windowHandle();
+    if (!handle) return false;
+    Qt::KeyboardModifiers modifiers;
+    for (const char* name : keys) {
+      const QByteArray key(name);
+      if (key.startsWith("Control_"))
+        modifiers |= Qt::ControlModifier;
+      else if (key.startsWith("Alt_"))
+        modifiers |= Qt::AltModifier;
+      else if (key.startsWith("Shift_"))
+        modifiers |= Qt::ShiftModifier;
+    }
+    const QKeySequence last(QString::fromLatin1(*(keys.end() - 1)));
+    if (last.isEmpty()) return false;
+    QTest::keyClick(handle, last[0].key(), modifiers);
+    return true;
+  }
+  if (!XServerInput::open()) return false;
+  Arrivals arrivals;
+  if (!XServerInput::pressChord(keys)) return false;
+  XServerInput::send();
+  return arrivals.waitFor(QEvent::KeyRelease, 1);
+}
+
 QTreeWidgetItem* UserInput::row(QTreeWidget* list, const QString& text, int column) {
   for (int i = 0; list && i < list->topLevelItemCount(); ++i)
     if (list->topLevelItem(i)->text(column) == text) return list->topLevelItem(i);

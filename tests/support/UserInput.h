@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <initializer_list>
+
 class QAbstractButton;
 class QComboBox;
 class QTabWidget;
@@ -42,6 +44,10 @@ bool clickOnDisplay(QWidget* w, Press press, QPoint at = {});
 // Keys as the display delivers them: to whichever window has the keyboard (elsewhere than on
 // X, to the given window while none has). True once the program received them.
 bool typeOnDisplay(QWidget* window, const QString& text);
+// A chord of keys named by their key symbols as XServerInput::pressChord takes them
+// ({"Control_L", "x"}, {"Alt_L", "e"}, {"Delete"}), the last one not a modifier, as the
+// display delivers it, like typeOnDisplay. True once the program received the last key.
+bool chordOnDisplay(QWidget* window, std::initializer_list<const char*> keys);
 
 // The first row of the list whose column holds the text.
 QTreeWidgetItem* row(QTreeWidget* list, const QString& text, int column = 0);

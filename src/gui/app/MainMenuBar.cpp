@@ -1,6 +1,7 @@
 #include "gui/app/MainMenuBar.h"
 
 #include "gui/controls/HtmlView.h"
+#include "gui/controls/Popover.h"
 #include "gui/controls/TextAreas.h"
 
 #include <QAction>
@@ -37,10 +38,10 @@ EditState stateOf(QWidget* w) {
   const bool clipText = clip && clip->hasText() && !clip->text().isEmpty();
   if (auto* le = qobject_cast<QLineEdit*>(w)) {
     const bool sel = le->hasSelectedText();
-    const bool rw = !le->isReadOnly();
+    // A held value is read-only, yet takes the Edit items' changes (TextAreas).
+    const bool rw = TextAreas::takesChange(le);
     const bool secret = le->echoMode() != QLineEdit::Normal;
-    // A held value is read-only, yet Cut takes it (TextAreas).
-    s = {le->isUndoAvailable() && rw,
+    s = {TextAreas::takesUndo(le),
          TextAreas::takesCut(le),
          sel && !secret,
          clipText && rw,
@@ -171,6 +172,16 @@ bool MainMenuBar::isMenuWidget(const QWidget* w) const {
 }
 
 QWidget* MainMenuBar::editTarget() const {
+  // A popover open over the bar's window takes the items for its page, whichever window has
+  // the keys: its own text control where one of them has its focus.
+  if (const Popover* popover = Popover::shownOver(window())) {
+    QWidget* focused = popover->focusWidget();
+    if (qobject_cast<QLineEdit*>(focused) || qobject_cast<QTextEdit*>(focused) ||
+        qobject_cast<QPlainTextEdit*>(focused))
+      return focused;
+    if (auto* page = popover->findChild<HtmlView*>()) return page;
+    return focused;
+  }
   QWidget* focused = QApplication::focusWidget();
   return focused && isMenuWidget(focused) ? m_lastField.data() : focused;
 }
@@ -193,15 +204,15 @@ void MainMenuBar::runEdit(QAction* action) {
   if (auto* view = qobject_cast<HtmlView*>(w); view && action == EditCopy) view->fillWhole();
   if (auto* le = qobject_cast<QLineEdit*>(w)) {
     if (action == EditUndo)
-      le->undo();
+      TextAreas::undo(le);
     else if (action == EditCut)
       TextAreas::cut(le);
     else if (action == EditCopy)
       TextAreas::copy(le);
     else if (action == EditPaste)
-      le->paste();
+      TextAreas::paste(le);
     else if (action == EditClear)
-      le->del();
+      TextAreas::del(le);
     else if (action == EditSelectAll)
       le->selectAll();
   } else if (auto* view = qobject_cast<HtmlView*>(w); view && action == EditSelectAll) {

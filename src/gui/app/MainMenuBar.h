@@ -7,7 +7,7 @@ class QAction;
 class QMenu;
 
 // The application's menu bar: File (Quit), Edit (acting on the focused text field or
-// text area) and an empty Help menu.
+// text area, or on the page of a popover open over the window) and an empty Help menu.
 class MainMenuBar final : public QMenuBar {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(MainMenuBar)
@@ -43,7 +43,8 @@ private:
   bool isMenuWidget(const QWidget* w) const;
   // The widget the Edit items act on: the focused one; while the bar or a menu holds the
   // focus (as the bar does after Escape in its menu, or while it is worked with the
-  // keyboard), the one focused last before them, which gets the focus back.
+  // keyboard), the one focused last before them, which gets the focus back. While a popover
+  // shows over the bar's window, its page (Popover::shownOver).
   QWidget* editTarget() const;
 
   QPointer<QWidget> m_lastField;

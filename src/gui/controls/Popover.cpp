@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -152,6 +153,31 @@ QWidget* Popover::ownerWindow() const {
   return parentWidget() ? parentWidget()->window() : nullptr;
 }
 
+QMenuBar* Popover::ownerMenuBar() const {
+  QWidget* owner = ownerWindow();
+  auto* bar = owner ? owner->findChild<QMenuBar*>() : nullptr;
+  return bar && bar->isVisible() ? bar : nullptr;
+}
+
+bool Popover::ofOwnerMenuBar(const QObject* watched) const {
+  const QMenuBar* bar = ownerMenuBar();
+  if (!bar || !watched->isWidgetType()) return false;
+  const auto* w = static_cast<const QWidget*>(watched);
+  if (w == bar || bar->isAncestorOf(w)) return true;
+  // A menu it drops down.
+  const auto* menu = qobject_cast<const QMenu*>(w->window());
+  return menu && bar->actions().contains(menu->menuAction());
+}
+
+Popover* Popover::shownOver(const QWidget* window) {
+  if (!window) return nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* popover = qobject_cast<Popover*>(w);
+        popover && popover->isVisible() && popover->ownerWindow() == window)
+      return popover;
+  return nullptr;
+}
+
 void Popover::showEvent(QShowEvent* event) {
   if (const QWidget* owner = ownerWindow()) {
     m_windowAt = owner->pos();
@@ -189,13 +215,6 @@ bool Popover::eventFilter(QObject* watched, QEvent* event) {
         close();
       }
       return QWidget::eventFilter(watched, event);
-    case QEvent::Shortcut:
-      // Where its window has taken the keys back, a menu key reaches the window's menu bar
-      // itself: the popover closes as the menu drops down.
-      if (const QWidget* owner = ownerWindow(); owner && qobject_cast<QMenuBar*>(watched) &&
-                                                owner->isAncestorOf(static_cast<QWidget*>(watched)))
-        close();
-      return QWidget::eventFilter(watched, event);
     case QEvent::KeyPress:
       if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
           openMenuOf(static_cast<QKeyEvent*>(event)))
@@ -203,7 +222,13 @@ bool Popover::eventFilter(QObject* watched, QEvent* event) {
       // Escape closes the popover wherever the keys are, in its window too when that has taken
       // them back; a menu that drops down, a question asked and another popover keep their own.
       if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched->isWidgetType()) {
-        const QWidget* window = static_cast<QWidget*>(watched)->window();
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        // A menu of its window's menu bar, dropped down while the popover has the keys, gives
+        // them back to it: the bar does not take them in a window that has them not.
+        if (QApplication::activeWindow() == this && ofOwnerMenuBar(window)) {
+          window->hide();
+          return true;
+        }
         if (window == this ||
             (window->windowType() != Qt::Popup && !qobject_cast<const Popover*>(window) &&
              !QApplication::activeModalWidget())) {
@@ -221,10 +246,12 @@ bool Popover::eventFilter(QObject* watched, QEvent* event) {
   }
   if (!watched->isWidgetType()) return QWidget::eventFilter(watched, event);
   auto* pressed = static_cast<QWidget*>(watched);
-  // A press on the popover itself, in a menu or list that drops down (which closes itself),
-  // or in a question asked while the popover shows leaves it open.
+  // A press on the popover itself, on its window's menu bar (whose Edit items act on the
+  // popover's page), in a menu or list that drops down (which closes itself), or in a question
+  // asked while the popover shows leaves it open.
   const QWidget* window = pressed->window();
-  if (window == this || window->windowType() == Qt::Popup || QApplication::activeModalWidget())
+  if (window == this || window->windowType() == Qt::Popup || QApplication::activeModalWidget() ||
+      ofOwnerMenuBar(pressed))
     return QWidget::eventFilter(watched, event);
   m_pressed = pressed;
   close();
@@ -239,15 +266,14 @@ bool Popover::openMenuOf(const QKeyEvent* key) {
   // A menu's key is Alt and a letter; the popover's own keys of that kind came to it as
   // shortcuts before they came as a press.
   if (key->modifiers() != Qt::AltModifier) return false;
-  QWidget* owner = ownerWindow();
-  auto* bar = owner ? owner->findChild<QMenuBar*>() : nullptr;
-  if (!bar || !bar->isVisible()) return false;
+  QMenuBar* bar = ownerMenuBar();
+  if (!bar) return false;
   const QKeySequence pressed(key->key() | Qt::AltModifier);
   for (QAction* menu : bar->actions()) {
     if (!menu->isVisible() || !menu->isEnabled() || QKeySequence::mnemonic(menu->text()) != pressed)
       continue;
-    // Closed as by Escape, the window has the keys again: the menu drops down from its bar.
-    close();
+    // The menu drops down from its bar while the popover stays, with the keys once the menu
+    // closes.
     bar->setActiveAction(menu);
     return true;
   }

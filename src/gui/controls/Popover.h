@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QKeyEvent;
+class QMenuBar;
 
 // A window shown as a popover: frameless, anchored beside a control, closed by a click
 // outside it, and kept on the screen. Facing codes: 0 below the anchor, 1 above it,
@@ -15,15 +16,16 @@ class QKeyEvent;
 // delivers them, so a field takes the focus, a button is pressed once, a tab is chosen,
 // whether press and release come apart or together (a touchpad's tap). A press on the
 // control that opened it only closes it. While it shows it has the keys; Escape closes it,
-// also where its window has taken the keys back, and a key of its window's menu bar (Alt and
-// the menu's letter) closes it and drops that menu down; keys the whole program answers (the
-// quit key) work as anywhere. It closes as well when its window moves, is resized or changes
-// state (minimised, maximised, restored), which the display server tells the program of
-// without a press, and when the program loses the keys to another application: it never
-// stays behind on the screen, away from its control.
-// Closed by Escape or by the program, it gives the focus back to the control that opened it;
-// closed by a press elsewhere, the focus is where that press put it, and never left on the
-// opener, so keys typed next do not press the opener again.
+// also where its window has taken the keys back. Its window's menu bar is used with it open,
+// by a press or a key of the bar (Alt and the menu's letter): the menu drops down, its Edit
+// items act on the popover's page, and Escape in the menu gives the keys back to the popover;
+// keys the whole program answers (the quit key) work as anywhere. It closes as well when its window
+// moves, is resized or changes state (minimised, maximised, restored), which the display server
+// tells the program of without a press, and when the program loses the keys to another application:
+// it never stays behind on the screen, away from its control. Closed by Escape or by the program,
+// it gives the focus back to the control that opened it; closed by a press elsewhere, the focus is
+// where that press put it, and never left on the opener, so keys typed next do not press the opener
+// again.
 class Popover : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(Popover)
@@ -75,6 +77,9 @@ public:
   // the segmented button the popover stands beside). showPopover takes the anchor.
   void setOpener(QWidget* opener) { m_opener = opener; }
 
+  // The popover that shows for a control of the window, if one does.
+  static Popover* shownOver(const QWidget* window);
+
 signals:
   // The popover closes; openers attach their closing handler here.
   void Closing();
@@ -90,8 +95,11 @@ protected:
 private:
   // The window the popover belongs to: the one that holds its control.
   QWidget* ownerWindow() const;
-  // Where the key opens a menu of its window's menu bar: closes the popover, opens that menu
-  // and answers true.
+  // Its window's menu bar, where that shows.
+  QMenuBar* ownerMenuBar() const;
+  // Whether the widget is that bar, on it, or a menu that it dropped down.
+  bool ofOwnerMenuBar(const QObject* watched) const;
+  // Where the key opens a menu of its window's menu bar: opens that menu and answers true.
   bool openMenuOf(const QKeyEvent* key);
 
   // The control the popover was opened from.

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextDocument>
@@ -40,12 +43,13 @@ constexpr char kHeld[] = "narvexHeldText";
 // The read-only state and tool tip the widget has of its own while it holds a text.
 constexpr char kOwnReadOnly[] = "narvexOwnReadOnly";
 constexpr char kOwnToolTip[] = "narvexOwnToolTip";
-// Set once the widget asks the writer before a held value is changed.
+// Set once the field's keys, menu, drops and pastes of the selection are watched (FieldGuard).
 constexpr char kWatched[] = "narvexWatchedField";
 // The width a one-line field had when it was given the start of the value it holds.
 constexpr char kShownWidth[] = "narvexShownWidth";
-// The values a held field had before the changes made to the whole of it (Cut, Paste,
-// Delete), the last one last, and those that Undo took back; while it holds a value still.
+// The values a field had before the changes made to the whole of a value (Cut, Paste and
+// Delete of a held value, a paste longer than the field takes), the last one last, and those
+// that Undo took back; until the field is given a value anew.
 constexpr char kUndone[] = "narvexHeldUndo";
 constexpr char kRedone[] = "narvexHeldRedo";
 
@@ -241,34 +245,59 @@ Selected selectedOf(const QLineEdit* field, const QString& value) {
           keptPlace(field, value, start + field->selectedText().size())};
 }
 
-// Gives a held field the value as a change to the whole of it (Cut, Paste, Delete): an
-// ordinary change, which the field's owner saves. Undo takes it back while the field still
-// holds a value, as the field's own undo does with what it shows.
+// Whether the field takes changes: one that holds a value when its field does of its own.
+bool takesChange(const QLineEdit* field) {
+  return TextAreas::isHeld(field) ? !field->property(kOwnReadOnly).toBool() : !field->isReadOnly();
+}
+
+// Sets or drops one of the lists of values taken back.
+void keepValues(QLineEdit* field, const char* name, const QStringList& values) {
+  field->setProperty(name, values.isEmpty() ? QVariant() : QVariant(values));
+}
+
+// Gives a field the value as a change to the whole of it (Cut, Paste, Delete of a held value,
+// a paste longer than the field takes): an ordinary change, which the field's owner saves.
+// Undo takes it back, as the field's own undo does with its typing; also where the field holds
+// no value since, so that a value cut whole comes back whole.
 void changeWhole(QLineEdit* field, const QString& value) {
   QStringList undone = field->property(kUndone).toStringList();
   undone << TextAreas::plainText(field);
   changeTo(field, value);
-  if (TextAreas::isHeld(field)) field->setProperty(kUndone, undone);
+  keepValues(field, kUndone, undone);
 }
 
-// Undo (from kUndone) or Redo (from kRedone) of the changes to the whole of a held value.
+// Undo (from kUndone) or Redo (from kRedone) of the changes to the whole of a value.
 bool takesBack(const QLineEdit* field, const char* from) {
-  return !field->property(kOwnReadOnly).toBool() && !field->property(from).toStringList().isEmpty();
+  return takesChange(field) && !field->property(from).toStringList().isEmpty();
 }
 void takeBack(QLineEdit* field, const char* from) {
   if (!takesBack(field, from)) return;
   QStringList values = field->property(from).toStringList();
   const QString value = values.takeLast();
-  field->setProperty(from, values.isEmpty() ? QVariant() : QVariant(values));
   // What Undo takes back, Redo does again, and the other way round.
-  const char* to = from == kUndone ? kRedone : kUndone;
-  QStringList undone = field->property(kUndone).toStringList();
-  QStringList redone = field->property(kRedone).toStringList();
-  (to == kUndone ? undone : redone) << TextAreas::plainText(field);
+  QStringList undone = from == kUndone ? values : field->property(kUndone).toStringList();
+  QStringList redone = from == kRedone ? values : field->property(kRedone).toStringList();
+  (from == kUndone ? redone : undone) << TextAreas::plainText(field);
   changeTo(field, value);
-  if (!TextAreas::isHeld(field)) return;
-  field->setProperty(kUndone, undone.isEmpty() ? QVariant() : QVariant(undone));
-  field->setProperty(kRedone, redone.isEmpty() ? QVariant() : QVariant(redone));
+  keepValues(field, kUndone, undone);
+  keepValues(field, kRedone, redone);
+}
+
+// Undo and Redo of a field: the field's own, of its typing, while it has such to take back or
+// do again; then those of the changes to the whole of a value.
+bool takesUndo(const QLineEdit* field, const char* from) {
+  if (!TextAreas::isHeld(field) && !field->isReadOnly() &&
+      (from == kUndone ? field->isUndoAvailable() : field->isRedoAvailable()))
+    return true;
+  return takesBack(field, from);
+}
+void undo(QLineEdit* field, const char* from) {
+  if (!TextAreas::isHeld(field) && !field->isReadOnly() &&
+      (from == kUndone ? field->isUndoAvailable() : field->isRedoAvailable())) {
+    from == kUndone ? field->undo() : field->redo();
+    return;
+  }
+  takeBack(field, from);
 }
 
 // The whole value with the part the selection stands for replaced (Paste, Delete); with no
@@ -284,117 +313,162 @@ void replaceSelected(QLineEdit* field, const QString& text) {
   changeWhole(field, kept);
 }
 
-// Whether the held field takes changes of its own.
-bool editable(const QLineEdit* field) { return !field->property(kOwnReadOnly).toBool(); }
-
 QString clipboardText() {
   const QClipboard* clipboard = QGuiApplication::clipboard();
   return clipboard ? clipboard->text() : QString();
 }
 
-void pasteWhole(QLineEdit* field) {
-  const QString clip = clipboardText();
-  if (editable(field) && (!clip.isEmpty() || field->hasSelectedText()))
-    replaceSelected(field, clip);
+// Whether a text put in for the selection, or where the cursor stands, goes in as a change
+// to the whole of the value (replaceSelected): in a held value, and where the field's own
+// insert would make the value longer than it takes, which it would cut.
+bool insertsWhole(const QLineEdit* field, const QString& text) {
+  return TextAreas::isHeld(field) ||
+         field->text().size() - field->selectedText().size() + text.size() > fieldMax(field);
 }
 
-// A held field's menu of its own (right button, the menu key), with the toolkit's items: of
-// a field that takes changes Undo, Redo, Cut, Copy, Paste, Delete and Select All, of a
-// read-only one Copy and Select All. Each works on the whole value as its key does: the
-// selection stands for all that the "…" ending the start shown stands for, Undo and Redo
-// take back and do again the changes made to the whole value.
-void showHeldMenu(QLineEdit* field, const QContextMenuEvent* event) {
+// A field's menu of its own (right button, the menu key), with the toolkit's items: of a
+// field that takes changes Undo, Redo, Cut, Copy, Paste, Delete and Select All, of a read-only
+// one Copy and Select All. Each works as its key does (TextAreas::copy and the rest): of a
+// held value on the whole of it, the selection standing for all that the "…" ending the start
+// shown stands for; Undo and Redo also on the changes made to the whole of a value.
+void showMenu(QLineEdit* field, const QContextMenuEvent* event) {
   QMenu menu;
-  const auto item = [&menu](const char* name, const QString& text,
-                            QKeySequence::StandardKey key = QKeySequence::UnknownKey) {
+  const auto item = [&menu, field](const char* name, const QString& text,
+                                   QKeySequence::StandardKey key, bool enabled,
+                                   void (*run)(QLineEdit*)) {
     const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
     QAction* action =
         menu.addAction(shortcut.isEmpty() ? text : text + QLatin1Char('\t') + shortcut);
     action->setObjectName(QLatin1String(name));
-    return action;
+    action->setEnabled(enabled);
+    QObject::connect(action, &QAction::triggered, field, [field, run] { run(field); });
   };
-  const bool changes = editable(field);
+  const bool changes = takesChange(field);
+  const bool selected = field->hasSelectedText();
   if (changes) {
-    QAction* undo = item("edit-undo", QStringLiteral("&Undo"), QKeySequence::Undo);
-    undo->setEnabled(takesBack(field, kUndone));
-    QObject::connect(undo, &QAction::triggered, field, [field] { takeBack(field, kUndone); });
-    QAction* redo = item("edit-redo", QStringLiteral("&Redo"), QKeySequence::Redo);
-    redo->setEnabled(takesBack(field, kRedone));
-    QObject::connect(redo, &QAction::triggered, field, [field] { takeBack(field, kRedone); });
+    item("edit-undo", QStringLiteral("&Undo"), QKeySequence::Undo, takesUndo(field, kUndone),
+         [](QLineEdit* f) { undo(f, kUndone); });
+    item("edit-redo", QStringLiteral("&Redo"), QKeySequence::Redo, takesUndo(field, kRedone),
+         [](QLineEdit* f) { undo(f, kRedone); });
     menu.addSeparator();
-    QAction* cut = item("edit-cut", QStringLiteral("Cu&t"), QKeySequence::Cut);
-    cut->setEnabled(TextAreas::takesCut(field));
-    QObject::connect(cut, &QAction::triggered, field, [field] { TextAreas::cut(field); });
+    item("edit-cut", QStringLiteral("Cu&t"), QKeySequence::Cut, TextAreas::takesCut(field),
+         &TextAreas::cut);
   }
-  QAction* copy = item("edit-copy", QStringLiteral("&Copy"), QKeySequence::Copy);
-  copy->setEnabled(field->hasSelectedText());
-  QObject::connect(copy, &QAction::triggered, field, [field] { TextAreas::copy(field); });
+  item("edit-copy", QStringLiteral("&Copy"), QKeySequence::Copy,
+       selected && field->echoMode() == QLineEdit::Normal, &TextAreas::copy);
   if (changes) {
-    QAction* paste = item("edit-paste", QStringLiteral("&Paste"), QKeySequence::Paste);
-    paste->setEnabled(!clipboardText().isEmpty());
-    QObject::connect(paste, &QAction::triggered, field, [field] { pasteWhole(field); });
-    QAction* del = item("edit-delete", QStringLiteral("Delete"));
-    del->setEnabled(field->hasSelectedText());
-    QObject::connect(del, &QAction::triggered, field, [field] {
-      if (field->hasSelectedText()) replaceSelected(field, QString());
-    });
+    item("edit-paste", QStringLiteral("&Paste"), QKeySequence::Paste, !clipboardText().isEmpty(),
+         &TextAreas::paste);
+    item("edit-delete", QStringLiteral("Delete"), QKeySequence::UnknownKey, selected,
+         &TextAreas::del);
   }
   menu.addSeparator();
-  QAction* all = item("select-all", QStringLiteral("Select All"), QKeySequence::SelectAll);
-  QObject::connect(all, &QAction::triggered, field, &QLineEdit::selectAll);
+  item("select-all", QStringLiteral("Select All"), QKeySequence::SelectAll,
+       !field->text().isEmpty(), [](QLineEdit* f) { f->selectAll(); });
   menu.exec(event->globalPos());
 }
 
-// Turns the writer's attempt to change a held value into the question whether it may be
-// cut; a field that holds nothing is left alone.
-class HeldFieldGuard final : public QObject {
+// What a field given its values through TextAreas::setPlainText does with the writer's keys,
+// menu, drops and pastes of the display's selection. Its menu is its own (showMenu). A held
+// value takes Copy, Cut, Paste, Delete (also the keys that delete a selection), Undo and Redo
+// on the whole of it (TextAreas::copy and the rest), and any other change asks first whether
+// the value may be cut. Into any other value, a paste, a drop or a paste of the selection that
+// would make it longer than the field takes goes in whole, and the field holds the value; Undo
+// goes on from the field's own typing to the changes made to the whole of a value, so that a
+// value cut whole comes back whole.
+class FieldGuard final : public QObject {
 public:
   using QObject::QObject;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* field = qobject_cast<QLineEdit*>(watched);
-    if (!field || !TextAreas::isHeld(field)) return false;
-    if (event->type() == QEvent::Resize) {
-      showWiderStart(field);
-      return false;
+    if (!field) return false;
+    const bool held = TextAreas::isHeld(field);
+    switch (event->type()) {
+      case QEvent::Resize:
+        if (held) showWiderStart(field);
+        return false;
+      case QEvent::ContextMenu:
+        showMenu(field, static_cast<const QContextMenuEvent*>(event));
+        return true;
+      case QEvent::KeyPress:
+        return keyPressed(field, static_cast<const QKeyEvent*>(event), held);
+      case QEvent::InputMethod:
+        if (!held || static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty())
+          return false;
+        offerShownForm(field);
+        return true;
+      case QEvent::Drop:
+        return !held && dropped(field, static_cast<QDropEvent*>(event));
+      case QEvent::MouseButtonRelease:
+        return !held && pastedSelection(field, static_cast<const QMouseEvent*>(event));
+      default:
+        return false;
     }
-    if (event->type() == QEvent::ContextMenu) {
-      showHeldMenu(field, static_cast<const QContextMenuEvent*>(event));
+  }
+
+private:
+  static bool keyPressed(QLineEdit* field, const QKeyEvent* key, bool held) {
+    // Paste, Undo and Redo as the menu's items, of whatever value.
+    if (key->matches(QKeySequence::Paste)) {
+      TextAreas::paste(field);
       return true;
     }
-    bool change = false;
-    if (event->type() == QEvent::KeyPress) {
-      const auto* key = static_cast<const QKeyEvent*>(event);
-      // Copy and Cut take the whole of what the selection stands for.
-      if (key->matches(QKeySequence::Copy)) {
-        TextAreas::copy(field);
-        return true;
-      }
-      if (key->matches(QKeySequence::Cut)) {
-        TextAreas::cut(field);
-        return true;
-      }
-      // So do Paste, Undo and Redo, as the menu's items.
-      if (key->matches(QKeySequence::Paste) && editable(field)) {
-        pasteWhole(field);
-        return true;
-      }
-      if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
-        takeBack(field, key->matches(QKeySequence::Undo) ? kUndone : kRedone);
-        return true;
-      }
-      change = key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
-               TextLimit::changesText(key);
-    } else if (event->type() == QEvent::InputMethod) {
-      change = !static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty();
+    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+      undo(field, key->matches(QKeySequence::Undo) ? kUndone : kRedone);
+      return true;
     }
-    if (!change) return false;
+    if (!held) return false;
+    // Copy and Cut take the whole of what the selection stands for.
+    if (key->matches(QKeySequence::Copy)) {
+      TextAreas::copy(field);
+      return true;
+    }
+    if (key->matches(QKeySequence::Cut)) {
+      TextAreas::cut(field);
+      return true;
+    }
+    // The keys that delete a selection do what the menu's Delete does.
+    if ((key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) &&
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && field->hasSelectedText()) {
+      TextAreas::del(field);
+      return true;
+    }
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || !TextLimit::changesText(key))
+      return false;
     offerShownForm(field);
     return true;
   }
 
-private:
+  // A drop from elsewhere goes in where it is dropped, as the field's own drop does.
+  static bool dropped(QLineEdit* field, QDropEvent* drop) {
+    const QMimeData* data = drop->mimeData();
+    if (field->isReadOnly() || drop->source() == field || !data || !data->hasText()) return false;
+    const QString text = data->text();
+    const int at = field->cursorPositionAt(drop->position().toPoint());
+    field->deselect();
+    if (!insertsWhole(field, text)) return false;
+    field->setCursorPosition(at);
+    replaceSelected(field, text);
+    drop->acceptProposedAction();
+    return true;
+  }
+
+  // The middle button pastes the selection of the display where it has one (X), at the
+  // cursor, as the field's own does.
+  static bool pastedSelection(QLineEdit* field, const QMouseEvent* release) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (release->button() != Qt::MiddleButton || field->isReadOnly() || !clipboard ||
+        !clipboard->supportsSelection() || !field->rect().contains(release->position().toPoint()))
+      return false;
+    const QString text = clipboard->text(QClipboard::Selection);
+    if (text.size() <= fieldMax(field) - field->text().size()) return false;
+    field->deselect();
+    replaceSelected(field, text);
+    return true;
+  }
+
   // A field grown wider than the start it holds can show is given a longer one; that is no
   // change of its value, and no one hears of it.
   static void showWiderStart(QLineEdit* field) {
@@ -411,10 +485,10 @@ private:
   }
 };
 
-void watchHeldField(QWidget* area) {
+void watchField(QWidget* area) {
   if (!qobject_cast<QLineEdit*>(area) || area->property(kWatched).toBool()) return;
   area->setProperty(kWatched, true);
-  area->installEventFilter(new HeldFieldGuard(area));
+  area->installEventFilter(new FieldGuard(area));
 }
 }  // namespace
 
@@ -446,8 +520,8 @@ void TextAreas::setPlainText(QWidget* area, const QString& text) {
   if (hold) {
     applyReadOnly(area, true);
     area->setToolTip(heldToolTip(area, text));
-    watchHeldField(area);
   }
+  watchField(area);
   area->setProperty(kSetting, true);
   show(area, shown);
   area->setProperty(kSetting, QVariant());
@@ -505,6 +579,32 @@ void TextAreas::cut(QLineEdit* field) {
 }
 
 bool TextAreas::takesCut(const QLineEdit* field) {
-  if (!field || !field->hasSelectedText() || field->echoMode() != QLineEdit::Normal) return false;
-  return isHeld(field) ? !field->property(kOwnReadOnly).toBool() : !field->isReadOnly();
+  return field && field->hasSelectedText() && field->echoMode() == QLineEdit::Normal &&
+         takesChange(field);
+}
+
+bool TextAreas::takesChange(const QLineEdit* field) { return field && ::takesChange(field); }
+
+void TextAreas::paste(QLineEdit* field) {
+  if (!takesChange(field)) return;
+  const QString clip = clipboardText();
+  if (!insertsWhole(field, clip)) {
+    field->paste();
+    return;
+  }
+  if (!clip.isEmpty() || field->hasSelectedText()) replaceSelected(field, clip);
+}
+
+void TextAreas::del(QLineEdit* field) {
+  if (!takesChange(field) || !field->hasSelectedText()) return;
+  if (isHeld(field))
+    replaceSelected(field, QString());
+  else
+    field->del();
+}
+
+bool TextAreas::takesUndo(const QLineEdit* field) { return field && ::takesUndo(field, kUndone); }
+
+void TextAreas::undo(QLineEdit* field) {
+  if (field) ::undo(field, kUndone);
 }

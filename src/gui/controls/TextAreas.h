@@ -39,18 +39,28 @@ void setReadOnly(QWidget* area, bool readOnly);
 // editable. False when the area holds nothing or the writer said no.
 bool offerLineBreaks(QWidget* area);
 
-// Copy and Cut of a one-line field, by their keys, from the Edit menu and from the field's
-// own menu: the field's own, but of a held value they take all that the selection stands
-// for, the "…" that ends the start shown standing for the rest of the value; so a selection
-// of all of it takes the whole value. A cut takes that part out of the value kept, as an
-// ordinary change (which the field's owner saves); what is left stays held while it is still
-// longer than the field takes. The held value's own menu has the toolkit's other items too,
-// each on the whole value in the same way: Paste and Delete (also Paste's key) replace the
-// part, Undo and Redo (and their keys) take back and do again such changes while the field
-// still holds a value.
+// The Edit items of a one-line field, by their keys, from the Edit menu and from the field's
+// own menu: the field's own, but of a held value Copy and Cut take all that the selection
+// stands for, the "…" that ends the start shown standing for the rest of the value; so a
+// selection of all of it takes the whole value. A cut takes that part out of the value kept,
+// as an ordinary change (which the field's owner saves); what is left stays held while it is
+// still longer than the field takes. The held value's own menu has the toolkit's other items
+// too, each on the whole value in the same way: Paste and Delete (also their keys, and the
+// keys that delete a selection) replace the part. In a field given its values through
+// setPlainText, a paste, a drop or a paste of the display's selection that would make any
+// value longer than the field takes puts its text in whole, and the field holds the value;
+// Undo and Redo (and their keys) take back and do again such changes to the whole of a value
+// once the field's own typing is taken back, also where the field holds no value since: a
+// value cut whole comes back whole. Given a value anew, the field has nothing to take back.
 void copy(QLineEdit* field);
 void cut(QLineEdit* field);
-// True when cut() takes the selection: there is one, and the field takes changes (a held
-// value takes them when its field does of its own).
+void paste(QLineEdit* field);
+// Deletes the selection.
+void del(QLineEdit* field);
+void undo(QLineEdit* field);
+// True when the field takes changes (a held value takes them when its field does of its
+// own); cut() when there is a selection too; undo() when it has a change to take back.
+bool takesChange(const QLineEdit* field);
 bool takesCut(const QLineEdit* field);
+bool takesUndo(const QLineEdit* field);
 }  // namespace TextAreas

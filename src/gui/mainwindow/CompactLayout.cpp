@@ -4,8 +4,10 @@
 #include "gui/controls/PageScroll.h"
 #include "gui/controls/TabPanel.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -37,7 +39,14 @@ CompactLayout::CompactLayout(PageScroll* content, QWidget* help, TabPanel* pages
   m_strip->setVisible(false);
   Anchors::lock(m_strip, Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
+  // Escape in its window folds the help shown over the pages away again.
+  m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), help);
+  m_escape->setObjectName(QStringLiteral("helpEscape"));
+  m_escape->setEnabled(false);
+
   connect(m_strip, &QToolButton::toggled, this, &CompactLayout::placeHelp);
+  connect(m_escape, &QShortcut::activated, m_strip, [this] { m_strip->setChecked(false); });
+  connect(qApp, &QApplication::focusChanged, this, &CompactLayout::keepKeys);
   content->installEventFilter(this);
   apply(content->size());
 }
@@ -69,9 +78,54 @@ void CompactLayout::apply(QSize room) {
   }
 }
 
+bool CompactLayout::covered(const QWidget* w) const {
+  return m_over && w && m_pages->isAncestorOf(w) && w != m_pages->tabBar() &&
+         !m_pages->tabBar()->isAncestorOf(w);
+}
+
+QWidget* CompactLayout::firstOfHelp() const {
+  QWidget* window = m_help->window();
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+    if (m_help->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+        w->isEnabled())
+      return w;
+  return nullptr;
+}
+
+void CompactLayout::keepKeys(QWidget* /*old*/, QWidget* now) {
+  if (!covered(now)) return;
+  // The program gave the keys to a field of another page meanwhile: the keys go back to that
+  // one when the help folds away.
+  if (!m_keysFrom || !m_keysFrom->isVisible()) m_keysFrom = now;
+  if (QWidget* first = firstOfHelp()) first->setFocus(Qt::OtherFocusReason);
+}
+
+void CompactLayout::takeKeys() {
+  QWidget* focused = m_help->window()->focusWidget();
+  m_keysFrom = focused && !m_help->isAncestorOf(focused) ? focused : nullptr;
+  if (QWidget* first = firstOfHelp()) first->setFocus(Qt::OtherFocusReason);
+}
+
+void CompactLayout::giveKeysBack() {
+  // Back to where they were; where that is gone from view (another page shows now), they stay
+  // where the writer took them, or go from the help to the strip.
+  const QWidget* focused = m_help->window()->focusWidget();
+  if (m_keysFrom && m_keysFrom->isVisible() && m_keysFrom->isEnabled())
+    m_keysFrom->setFocus(Qt::OtherFocusReason);
+  else if (!focused || m_help->isAncestorOf(focused))
+    m_strip->setFocus(Qt::OtherFocusReason);
+  m_keysFrom = nullptr;
+}
+
 void CompactLayout::placeHelp() {
   const QWidget* page = m_help->parentWidget();
   const bool over = m_narrow && m_strip->isChecked();
+  const bool wasOver = m_over;
+  m_over = over;
+  m_escape->setEnabled(over);
+  // Folded away, the help gives the keys back before it hides, which would pass them on to
+  // whatever follows it.
+  if (wasOver && m_narrow && !over) giveKeysBack();
   QRect place;
   if (m_narrow) {
     // Over the pages, below their tabs, up to the strip. Folded away it stays there hidden,
@@ -93,6 +147,8 @@ void CompactLayout::placeHelp() {
   m_help->setAutoFillBackground(over);
   m_help->setVisible(!m_narrow || over);
   if (over) m_help->raise();
+  // Over the pages it takes the keys, which would go into fields it hides.
+  if (over && !wasOver) takeKeys();
   m_strip->setVisible(m_narrow);
   m_strip->setArrowType(over ? Qt::RightArrow : Qt::LeftArrow);
   m_strip->setToolTip(over ? QStringLiteral("Back to the page") : QStringLiteral("Show the help"));

@@ -7,3 +7,5 @@ set_tests_properties(gui/controls/tst_reportprint PROPERTIES TIMEOUT 900)
 # Reports of a million characters and more, filled and laid out in every way: over two
 # minutes under the sanitizers.
 set_tests_properties(gui/controls/tst_htmlview PROPERTIES TIMEOUT 900)
+# The keys, menus and pastes of a value longer than its field takes, on the test displays too.
+narvex_on_x11(gui/controls/tst_heldvaluekeys)

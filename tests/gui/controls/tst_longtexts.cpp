@@ -142,6 +142,8 @@ private slots:
   void projectKeepsEveryByteThroughThePages_data();
   void projectKeepsEveryByteThroughThePages();
   void fieldsKeepValuesTheyCannotShow();
+  void cutValueIsStoredWhole_data();
+  void cutValueIsStoredWhole();
   void heldFieldShowsAStartOfItsWidth_data();
   void heldFieldShowsAStartOfItsWidth();
   void changeKeepsEveryOtherCharacter_data();
@@ -536,6 +538,58 @@ void TestLongTexts::fieldsKeepValuesTheyCannotShow() {
   QVERIFY(PendingSave::flushAll());
   QCOMPARE(stored().value(4), cut.chopped(2));
   QCOMPARE(m_messages->entries().size(), 1);
+}
+
+void TestLongTexts::cutValueIsStoredWhole_data() {
+  QTest::addColumn<bool>("paste");
+  QTest::newRow("cut, then pasted") << true;
+  QTest::newRow("cut, then taken back") << false;
+}
+
+// Select All and Cut of a held value, then Paste or Undo, by their keys: what is stored is the
+// whole value again, the project's title by Update!, the inciting incident by the field's own
+// write, as after typing.
+void TestLongTexts::cutValueIsStoredWhole() {
+  QFETCH(bool, paste);
+  QPointer<wStart> window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("cut.db")));
+  QVERIFY(window);
+  const QString title = QStringLiteral("Ti") + QString::fromUtf8("灯塔 😀 مرحبا ").repeated(30000);
+  const QString incident = QStringLiteral("In") + QString::fromUtf8("😀").repeated(50000);
+  Db& db = *Globals::db;
+  QVERIFY(
+      db.query(QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (1, ?)"), {title}).exec());
+  QVERIFY(db.query(QStringLiteral("INSERT INTO StorySGNarrative (Narvex_id, IncitingIncident) "
+                                  "VALUES (1, ?)"),
+                   {incident})
+              .exec());
+  const auto stored = [&db] {
+    return firstRows(db, {"SELECT SDTitle FROM Narvex WHERE id=1",
+                          "SELECT IncitingIncident FROM StorySGNarrative"});
+  };
+  const QStringList before = stored();
+  window->lbProject_Opening();
+  window->lbProject->topLevelItem(0)->setSelected(true);
+  QCOMPARE(Globals::nx->id, 1);
+
+  const auto cutAndBack = [paste](QLineEdit* field, const QString& value) {
+    if (!TextAreas::isHeld(field)) return false;
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+    if (!TextAreas::plainText(field).isEmpty() || QGuiApplication::clipboard()->text() != value)
+      return false;
+    QTest::keyClick(field, paste ? Qt::Key_V : Qt::Key_Z, Qt::ControlModifier);
+    return TextAreas::isHeld(field) && TextAreas::plainText(field) == value;
+  };
+  QVERIFY(cutAndBack(window->StoryTitle, title));
+  window->tpMain->setCurrentIndex(4);
+  window->tpNarrative->setCurrentIndex(2);
+  QVERIFY(cutAndBack(window->ctPOP1->txtIncitingIncident, incident));
+  QVERIFY(PendingSave::flushAll());
+  window->tpMain->setCurrentIndex(1);
+  window->btnAddUpdate->click();
+  QVERIFY(stored() == before);
+  QCOMPARE(m_messages->messages(), QStringList());
 }
 
 // A field lays out all it is given, and tens of thousands of characters in Arabic, Chinese

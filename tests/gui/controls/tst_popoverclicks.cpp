@@ -3,9 +3,10 @@
 // that closes it reaches what lies under the pointer and acts there exactly once, a click on
 // the control that opened it only closes it, and the focus goes where the writer expects it.
 // It closes when its window moves, is resized, changes state or loses the keys to another
-// program, and with Escape wherever the keys are; a key of its window's menu bar closes it and
-// drops that menu down, and the quit key works as anywhere. Every kind of popover: the prompt, the
-// plain page and the story examples. Run offscreen and on the test displays (tests.cmake), with and
+// program, and with Escape wherever the keys are; a key of its window's menu bar or a press on
+// it drops that menu down while the popover stays (the Edit menu acting on its page), and the
+// quit key works as anywhere. Every kind of popover: the prompt, the plain page and the story
+// examples. Run offscreen and on the test displays (tests.cmake), with and
 // without a window manager.
 #include "support/ProcessState.h"
 #include "support/TestEnv.h"
@@ -18,6 +19,8 @@
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageTemplate.h"
+#include "gui/app/MainMenuBar.h"
+#include "gui/controls/HtmlView.h"
 #include "gui/controls/PagePopover.h"
 #include "gui/controls/SegmentedButton.h"
 #include "gui/controls/ctCallAI.h"
@@ -35,6 +38,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -50,24 +55,21 @@ constexpr int kTaps = 50;
 
 const char* const kKinds[] = {"prompt", "page", "examples"};
 
-// A page with a menu bar as the main window's (File with the quit item, whose key the whole
-// program answers, Edit and Help), a field that has the focus, the three buttons that open a
-// popover of each kind, and a row of controls below the popovers: a field, a button, an
+// A page with the main window's menu bar (File with the quit item, whose key the whole program
+// answers, Edit, and Help without items), a field that has the focus, the three buttons that
+// open a popover of each kind, and a row of controls below the popovers: a field, a button, an
 // answer button, a list and a label. Every popover opens below its button, over none of them.
 class Page final : public QWidget {
 public:
   Page() {
     setWindowTitle(QStringLiteral("Popover clicks"));
     resize(720, 560);
-    bar = place<QMenuBar>(QRect(240, 16, 460, 28));
-    for (const char* title : {"&File", "&Edit", "&Help"}) {
-      QMenu* menu = bar->addMenu(QString::fromLatin1(title));
-      menu->addAction(QStringLiteral("First"));
-      menu->addAction(QStringLiteral("Second"));
-    }
-    quit = bar->actions().constFirst()->menu()->addAction(QStringLiteral("&Quit"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    quit->setShortcutContext(Qt::ApplicationShortcut);
+    bar = MainMenuBar::instance();
+    bar->setParent(this);
+    bar->setGeometry(240, 16, 460, 28);
+    quit = bar->FileQuit;
+    // Counted here instead of ending the test.
+    QObject::disconnect(quit, &QAction::triggered, qApp, nullptr);
     before = place<QLineEdit>(QRect(20, 20, 200, 24));
     for (int kind = 0; kind < 3; ++kind) {
       openers[size_t(kind)] = place<QPushButton>(QRect(20 + 220 * kind, 60, 200, 24));
@@ -123,7 +125,7 @@ public:
     }
   }
 
-  QMenuBar* bar = nullptr;
+  MainMenuBar* bar = nullptr;
   QAction* quit = nullptr;
   QLineEdit* before = nullptr;
   std::array<QPushButton*, 3> openers{};
@@ -166,6 +168,8 @@ private slots:
   void closesWhenItsWindowGoes();
   void menuKeysReachItsWindow_data();
   void menuKeysReachItsWindow();
+  void editMenuActsOnThePage_data();
+  void editMenuActsOnThePage();
   void stripAnswersTheKeyboard();
 
 private:
@@ -177,6 +181,15 @@ private:
 
 namespace {
 bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// Where a menu closed: on X the display gives the keys back to the window that had them, the
+// offscreen platform to no window until one asks.
+bool keysBackAfterMenu(QWidget* window) {
+  if (onX()) return true;
+  window->activateWindow();
+  return QTest::qWaitFor(
+      [window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
+}
 
 // Gives the keys to the window as the writer does: on X through the window manager where one
 // runs (a click on its frame, a pager), elsewhere as the program does.
@@ -470,15 +483,17 @@ void TestPopoverClicks::menuKeysReachItsWindow_data() {
   for (int kind = 0; kind < 3; ++kind)
     for (const char* key : {"f", "e", "h", "quit"}) {
       QTest::addRow("%s, %s", kKinds[kind], key) << kind << QString::fromLatin1(key) << false;
-      if (key[0] == 'f')
+      if (key[0] == 'f' || key[0] == 'e')
         QTest::addRow("%s, %s in its window", kKinds[kind], key)
             << kind << QString::fromLatin1(key) << true;
     }
 }
 
-// With a popover open, Alt and a menu's letter close it and drop that menu of its window
-// down, also where the window has taken the keys back; the quit key quits as anywhere (here:
-// its item is triggered once).
+// With a popover open, Alt and a menu's letter drop that menu of its window down and leave the
+// popover open, also where the window has taken the keys back; the quit key quits as anywhere
+// (here: its item is triggered once). Escape closes the menu, and Escape again the popover, as
+// without the popover it gives the keys back to the field: back to its button, in its window,
+// which has the keys (Tab goes on from the button).
 void TestPopoverClicks::menuKeysReachItsWindow() {
   QFETCH(int, kind);
   QFETCH(QString, key);
@@ -494,17 +509,9 @@ void TestPopoverClicks::menuKeysReachItsWindow() {
     QVERIFY(shown && shown->isVisible());
   }
   const bool quit = key == QLatin1String("quit");
-  if (onX()) {
-    QVERIFY(XServerInput::open());
-    QVERIFY(quit ? XServerInput::pressChord({"Control_L", "q"})
-                 : XServerInput::pressChord({"Alt_L", qPrintable(key)}));
-    XServerInput::send();
-  } else {
-    if (quit)
-      QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Q, Qt::ControlModifier);
-    else
-      QTest::keyClick(QGuiApplication::focusWindow(), key.at(0).toLatin1(), Qt::AltModifier);
-  }
+  const QByteArray letter = key.toLatin1();
+  QVERIFY(quit ? UserInput::chordOnDisplay(&page, {"Control_L", "q"})
+               : UserInput::chordOnDisplay(&page, {"Alt_L", letter.constData()}));
   if (quit) {
     QTRY_COMPARE(quits.count(), 1);
     QVERIFY(shown);
@@ -512,24 +519,96 @@ void TestPopoverClicks::menuKeysReachItsWindow() {
     QCOMPARE(page.opened, 1);
     return;
   }
-  QTRY_VERIFY(!shown);
   QMenu* menu = nullptr;
   for (QAction* title : page.bar->actions())
     if (QKeySequence::mnemonic(title->text()) ==
         QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.at(0).toUpper().unicode()))))
       menu = title->menu();
   QVERIFY(menu);
-  QTRY_VERIFY(menu->isVisible());
-  QCOMPARE(page.bar->activeAction(), menu->menuAction());
-  // The menu has the keys: Escape closes it, and the writer is back in the window.
+  QTRY_COMPARE(page.bar->activeAction(), menu->menuAction());
   QTRY_VERIFY(QApplication::activePopupWidget() == menu);
+  QVERIFY(shown && shown->isVisible());
+  // The menu has the keys: Escape closes it, and the keys are back where they were.
   QVERIFY(UserInput::typeOnDisplay(&page, QStringLiteral("\x1b")));
   QTRY_VERIFY(!menu->isVisible());
-  // (The offscreen platform gives a window the keys again only when asked.)
-  if (onX()) QTRY_VERIFY(page.isActiveWindow());
+  QVERIFY(shown && shown->isVisible());
+  QVERIFY(keysBackAfterMenu(inWindow ? static_cast<QWidget*>(&page) : shown.data()));
+  if (!inWindow) QTRY_VERIFY(shown->isActiveWindow());
+  QVERIFY(UserInput::typeOnDisplay(&page, QStringLiteral("\x1b")));
+  QTRY_VERIFY(!shown);
+  QTRY_VERIFY(page.isActiveWindow());
+  QTRY_COMPARE(page.focusWidget(), page.openers[size_t(kind)]);
+  // The bar is left as without the popover: no menu of it stands chosen.
+  QCOMPARE(page.bar->activeAction(), nullptr);
+  QVERIFY(UserInput::typeOnDisplay(&page, QStringLiteral("\t")));
+  QWidget* next = kind < 2 ? static_cast<QWidget*>(page.openers[size_t(kind + 1)]) : page.after;
+  QCOMPARE(page.focusWidget(), next);
   QCOMPARE(quits.count(), 0);
   QCOMPARE(page.opened, 1);
   QVERIFY(noPopover());
+}
+
+void TestPopoverClicks::editMenuActsOnThePage_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<bool>("press");
+  for (int kind = 0; kind < 2; ++kind) {
+    QTest::addRow("%s, by its key", kKinds[kind]) << kind << false;
+    QTest::addRow("%s, by a press", kKinds[kind]) << kind << true;
+  }
+}
+
+// With text selected on a popover's page, the Edit menu, dropped down by its key or a press on
+// it, leaves the popover open and offers Copy and Select All for the page: Copy takes what is
+// selected, Select All selects the whole page.
+void TestPopoverClicks::editMenuActsOnThePage() {
+  QFETCH(int, kind);
+  QFETCH(bool, press);
+  Page page;
+  QVERIFY(openOn(page, kind));
+  const QPointer<PagePopover> shown = qobject_cast<PagePopover*>(page.popover);
+  QVERIFY(shown);
+  QTRY_VERIFY(shown->isActiveWindow());
+  HtmlView* viewer = shown->viewer;
+  QTRY_VERIFY(!viewer->document()->isEmpty());
+  viewer->setFocus();
+  QTextCursor word = viewer->textCursor();
+  word.movePosition(QTextCursor::Start);
+  word.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+  viewer->setTextCursor(word);
+  const QString selected = word.selectedText();
+  QCOMPARE(selected, QStringLiteral("Prompt"));
+  QGuiApplication::clipboard()->clear();
+
+  MainMenuBar* bar = page.bar;
+  const auto dropEdit = [&page, bar, press] {
+    if (press)
+      return UserInput::clickOnDisplay(bar, Press::Apart,
+                                       bar->actionGeometry(bar->EditMenu->menuAction()).center());
+    return UserInput::chordOnDisplay(&page, {"Alt_L", "e"});
+  };
+  QVERIFY(dropEdit());
+  QTRY_VERIFY(QApplication::activePopupWidget() == bar->EditMenu);
+  QVERIFY(shown && shown->isVisible());
+  QVERIFY(bar->EditCopy->isEnabled());
+  QVERIFY(bar->EditSelectAll->isEnabled());
+  QVERIFY(!bar->EditPaste->isEnabled());
+  // The item by its letter.
+  QVERIFY(UserInput::typeOnDisplay(&page, QStringLiteral("c")));
+  QTRY_COMPARE(QGuiApplication::clipboard()->text(), selected);
+  QTRY_VERIFY(!bar->EditMenu->isVisible());
+  QVERIFY(shown && shown->isVisible());
+  QVERIFY(keysBackAfterMenu(press ? static_cast<QWidget*>(&page) : shown.data()));
+
+  QVERIFY(dropEdit());
+  QTRY_VERIFY(QApplication::activePopupWidget() == bar->EditMenu);
+  QVERIFY(UserInput::typeOnDisplay(&page, QStringLiteral("a")));
+  QTRY_VERIFY(!bar->EditMenu->isVisible());
+  QVERIFY(shown && shown->isVisible());
+  QTextCursor all = viewer->textCursor();
+  QCOMPARE(all.selectionStart(), 0);
+  QCOMPARE(all.selectionEnd(), viewer->document()->characterCount() - 1);
+  shown->close();
+  QCOMPARE(page.opened, 1);
 }
 
 // The copy strip of a prompt is reached with Tab and pressed with a space or Return.
