@@ -65,6 +65,7 @@ private slots:
   void exportTooLargeRefusedBeforeItIsBuilt_data();
   void exportTooLargeRefusedBeforeItIsBuilt();
   void exportProposesANameTheDiskTakes();
+  void exportMadeAsideIsTheSame();
   void longWorkShowsThatItWorks_data();
   void longWorkShowsThatItWorks();
   void largeProjectShowsChosenAtOnce_data();
@@ -515,6 +516,41 @@ void TestProjectCommands::longWorkShowsThatItWorks() {
                                                        ? QStringLiteral("Narvex was exported")
                                                        : QStringLiteral("Success")),
              qPrintable(m_messages->last().message));
+}
+
+// The export reads the project and makes its file aside, the busy display moving: the file
+// holds byte for byte what the export made in one call holds.
+void TestProjectCommands::exportMadeAsideIsTheSame() {
+  const qint64 id = save(QStringLiteral("Moon \u0645\u0631\u062d\u0628\u0627"));
+  const QString text = QStringLiteral(
+                           "She said \"no\" \u0645\u0631\u062d\u0628\u0627 \u706f\u5854 "
+                           "\U0001F468\u200D\U0001F469\u200D\U0001F467 it's\n")
+                           .repeated(60000);
+  QVERIFY(Globals::db
+              ->query(QStringLiteral("UPDATE Narvex SET SDIdea=?, Q1Note=? WHERE id=?"),
+                      {text, text, id})
+              .exec());
+  QVERIFY(Globals::db
+              ->query(QStringLiteral("INSERT INTO NXCharacters (CharacterName, NotesMotivation, "
+                                     "CharacterSex, Narvex_id) VALUES (?, ?, 1, ?)"),
+                      {QStringLiteral("Mara"), text, id})
+              .exec());
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  QCOMPARE(Globals::nx->id, id);
+  // Without a busy display the export is made in one call.
+  const QByteArray inOneCall = Globals::nx->CreateExport().toJson();
+  QVERIFY(inOneCall.size() > 3 * text.size());
+  RecordingFileDialogs files;
+  const QString path = m_dir.filePath(QStringLiteral("aside.js"));
+  files.choose(path);
+  m_messages->clear();
+  BusyWatch watch(m_window);
+  QVERIFY(UserInput::click(m_window->btnExport));
+  QCOMPARE(watch.texts.first(), QStringLiteral("Reading the project ..."));
+  QCOMPARE(m_messages->last().message, QStringLiteral("Narvex was exported"));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.readAll() == inOneCall);
 }
 
 void TestProjectCommands::largeProjectShowsChosenAtOnce_data() {
