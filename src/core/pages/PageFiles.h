@@ -20,6 +20,9 @@ QString write(const QString& page);
 QString writeSoon(const QString& page);
 // Waits for the pages being written by writeSoon.
 void finishWrites();
+// Removes the file of a page no longer shown: at once, or once its write by writeSoon has
+// ended, without waiting for it. A path outside the folder is left alone.
+void remove(const QString& path);
 // Removes the folder with every page in it, once the pages being written are (runs when the
 // application quits).
 void removeAll();
