@@ -123,6 +123,10 @@ QString PageFiles::write(const QString& page) {
 }
 
 QString PageFiles::writeSoon(const QString& page) {
+  return writeSoon([page] { return page; });
+}
+
+QString PageFiles::writeSoon(const std::function<QString()>& page) {
   dropFinished();
   QTemporaryFile file;
   if (!makePageFile(file)) return {};
@@ -130,9 +134,10 @@ QString PageFiles::writeSoon(const QString& page) {
   file.close();
   // The page is shown from memory: its file is for what reads it later.
   g_writing.push_back({path, std::async(std::launch::async, [path, page] {
+                               const QString made = page();
                                QFile written(path);
                                if (written.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                                 written.write(page.toUtf8());
+                                 written.write(made.toUtf8());
                              }).share()});
   return path;
 }

@@ -26,10 +26,14 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <optional>
+#include <chrono>
 #include <utility>
+#include <vector>
 
 namespace {
+// How often the view looks whether the page being made is made, in milliseconds.
+constexpr int kMadeLookMs = 5;
+
 bool isInside(const QString& path, const QString& folder) {
   const QString dir = QFileInfo(folder).canonicalFilePath();
   const QString file = QFileInfo(path).canonicalFilePath();
@@ -52,9 +56,8 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
   connect(m_fillTimer, &QTimer::timeout, this, [this] { fillMore(kLayoutTurnMs); });
   m_readTimer = new QTimer(this);
   m_readTimer->setObjectName(QStringLiteral("readTimer"));
-  m_readTimer->setSingleShot(true);
-  m_readTimer->setInterval(0);
-  connect(m_readTimer, &QTimer::timeout, this, &HtmlView::readWaiting);
+  m_readTimer->setInterval(kMadeLookMs);
+  connect(m_readTimer, &QTimer::timeout, this, &HtmlView::readWhenMade);
   connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::linkClicked);
   connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
           [this](const QSizeF& laidOut) { m_laidOutHeight = laidOut.height(); });
@@ -84,7 +87,7 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
 }
 
 HtmlView::~HtmlView() {
-  PageFiles::remove(m_toReadPath);
+  dropWaiting();
   PageFiles::remove(pageFile());
 }
 
@@ -298,22 +301,50 @@ void HtmlView::rewrap() {
 }
 
 QString HtmlView::showPage(const QString& page) {
-  m_readTimer->stop();
-  // A page that waited to be read is not shown now.
-  PageFiles::remove(std::exchange(m_toReadPath, QString()));
-  m_toRead.clear();
+  if (page.size() >= kReadNextTurnFrom) return showPage([page] { return page; });
+  dropWaiting();
   const QString path = PageFiles::writeSoon(page);
-  if (page.size() < kReadNextTurnFrom) {
-    read(page, path);
-  } else {
-    m_toRead = page;
-    m_toReadPath = path;
-    m_readTimer->start();
-  }
+  read(page, path);
   return path;
 }
 
-void HtmlView::read(const QString& page, const QString& path) {
+QString HtmlView::showPage(const std::function<QString()>& make) {
+  dropWaiting();
+  m_making = std::async(std::launch::async, [make] {
+               Made made;
+               made.page = make();
+               made.cut = PageCut(made.page);
+               return made;
+             }).share();
+  // The file is written once the page is made.
+  m_toReadPath = PageFiles::writeSoon([making = m_making] { return making.get().page; });
+  m_readTimer->start();
+  return m_toReadPath;
+}
+
+void HtmlView::dropWaiting() {
+  m_readTimer->stop();
+  // A page that was being made is not shown now.
+  PageFiles::remove(std::exchange(m_toReadPath, QString()));
+  if (!m_making.valid()) return;
+  abandoned().push_back(std::exchange(m_making, {}));
+}
+
+std::vector<std::shared_future<HtmlView::Made>>& HtmlView::abandoned() {
+  static std::vector<std::shared_future<Made>> pages;
+  std::erase_if(pages, [](const std::shared_future<Made>& page) {
+    return page.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  return pages;
+}
+
+void HtmlView::readWhenMade() {
+  if (m_making.valid() && m_making.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
+  readWaiting();
+}
+
+void HtmlView::read(const QString& page, const QString& path, const PageCut* cut) {
   // A page put into a document that has its size is laid out whole at once. Without the
   // size it is only read; giving the size back then lays out the part in view first and
   // the rest on the next turns of the event loop, as for a document shown the first time.
@@ -326,7 +357,7 @@ void HtmlView::read(const QString& page, const QString& path) {
     m_heightPerCharacter = m_laidOutHeight / shown->characterCount();
   shown->setPageSize(QSizeF(0, 0));
   // The page in hand, which is the file's, is read with its long texts cut out.
-  m_cut = PageCut(page);
+  m_cut = cut ? *cut : PageCut(page);
   m_fillTimer->stop();
   m_filling.clear();
   const QString before = pageFile();
@@ -388,12 +419,14 @@ void HtmlView::fillIn() {
   keepShaped(0, shown->characterCount());
 }
 
-bool HtmlView::isFilling() const { return !m_toRead.isNull() || !m_filling.isDone(); }
+bool HtmlView::isFilling() const { return m_making.valid() || !m_filling.isDone(); }
 
 void HtmlView::readWaiting() {
   m_readTimer->stop();
-  if (!m_toRead.isNull())
-    read(std::exchange(m_toRead, QString()), std::exchange(m_toReadPath, QString()));
+  if (!m_making.valid()) return;
+  const std::shared_future<Made> making = std::exchange(m_making, {});
+  const Made& made = making.get();
+  read(made.page, std::exchange(m_toReadPath, QString()), &made.cut);
 }
 
 void HtmlView::fillWhole() {

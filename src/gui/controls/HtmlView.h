@@ -10,7 +10,10 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <functional>
+#include <future>
 #include <memory>
+#include <vector>
 
 class QPagedPaintDevice;
 class QTimer;
@@ -53,9 +56,10 @@ public:
   // printing makes its own copy of the page (see printPage).
   static constexpr qsizetype kFilledAtOnceUpTo = 200000;
 
-  // A page of this many characters or more is read on the next turn of the event loop, once
-  // the window has been painted: making a report of that size and reading it in one turn
-  // kept the window from answering for longer than a writer waits.
+  // A page of this many characters or more is cut on another thread, and read on the turn of
+  // the event loop after it is, the window painted meanwhile: making a report of that size,
+  // cutting and reading it in one turn kept the window from answering for longer than a
+  // writer waits.
   static constexpr qsizetype kReadNextTurnFrom = 1000000;
 
   explicit HtmlView(QWidget* parent = nullptr);
@@ -66,8 +70,12 @@ public:
   // core/pages/PageDocument.h). Returns the file's path, or empty when no file could be made
   // (the page is then shown from memory). The page itself is shown from memory, and its file
   // written on another thread (see PageFiles::writeSoon); the file of the page shown before
-  // goes. A large page is read on the next turn (see kReadNextTurnFrom).
+  // goes. A large page is read later (see kReadNextTurnFrom).
   QString showPage(const QString& page);
+  // Shows the page that make returns as showPage does, the page made and cut on another
+  // thread (make uses nothing that this thread uses meanwhile): the page shown so far stays
+  // until then, and the new one is read on the turn after.
+  QString showPage(const std::function<QString()>& make);
   // The file of the page shown last.
   QString pageFile() const { return m_pageUrl.toLocalFile(); }
 
@@ -82,8 +90,8 @@ public:
   bool print(bool showDialog, const QString& name = {});
   bool printToPdf(const QString& path);
 
-  // True while the page is still to be read, or long texts of it to be put in (see
-  // kReadNextTurnFrom and kFilledAtOnceUpTo).
+  // True while the page is still being made or to be read, or long texts of it to be put in
+  // (see kReadNextTurnFrom and kFilledAtOnceUpTo).
   bool isFilling() const;
   // Reads the page at once when it is still to be read, and puts in the long texts still to
   // be put in: a few at a time with the busy display (gui/controls/BusyWork.h) between, when
@@ -122,10 +130,22 @@ protected:
 
 private:
   void linkClicked(const QUrl& url);
-  // Reads the page, whose file is at path (empty for none), and shows it.
-  void read(const QString& page, const QString& path);
-  // Reads the page waiting to be read, if one is (see kReadNextTurnFrom).
+  // A page made on another thread and its long texts cut out.
+  struct Made {
+    QString page;
+    PageCut cut;
+  };
+  // Reads the page, whose file is at path (empty for none), and shows it; cut is the page
+  // with its long texts cut out when it is cut already.
+  void read(const QString& page, const QString& path, const PageCut* cut = nullptr);
+  // Reads the page being made, once it is made or at once (waiting for it), if one is.
   void readWaiting();
+  void readWhenMade();
+  // Leaves the page being made, if one is, and its file.
+  void dropWaiting();
+  // The pages being made that no view waits for any more, until they are made: the last
+  // hold of a page being made would wait for it.
+  static std::vector<std::shared_future<Made>>& abandoned();
   // Puts the long texts cut out of the page just read into the document: the first at once,
   // the rest on later turns (see kFilledAtOnceUpTo).
   void fillIn();
@@ -168,9 +188,9 @@ private:
   QUrl m_pageUrl;
   // The pictures of the colour emoji shown so far.
   InlineEmoji m_emoji;
-  // The page still to be read (null when none waits) and its file; m_readTimer reads it on
-  // the next turn.
-  QString m_toRead;
+  // The page being made (invalid when none is) and its file; m_readTimer looks at each turn
+  // whether it is made, and reads it then.
+  std::shared_future<Made> m_making;
   QString m_toReadPath;
   QTimer* m_readTimer = nullptr;
   // The page being read, until it is.

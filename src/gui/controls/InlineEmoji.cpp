@@ -197,8 +197,8 @@ public:
   explicit CopiedSelection(const QTextCursor& selection)
       : m_fragment(selection.selection()), m_clusters(clustersOf(selection)),
         m_font(selection.document()->defaultFont()) {}
-  // A copy made already.
-  CopiedSelection(const QString& plain, const QString& html)
+  // A copy made already, as UTF-8.
+  CopiedSelection(const QByteArray& plain, const QByteArray& html)
       : m_made(true), m_plain(plain), m_html(html) {}
   QStringList formats() const override {
     return {QStringLiteral("text/plain"), QStringLiteral("text/html")};
@@ -209,11 +209,13 @@ protected:
   QVariant retrieveData(const QString& type, QMetaType as) const override {
     if (!hasFormat(type)) return {};
     const bool plain = type == QLatin1String("text/plain");
-    QString made;
-    if (m_made)
-      made = plain ? m_plain : m_html;
-    else
-      made = plain ? plainText() : QTextDocumentFragment(restoredDocument()).toHtml();
+    if (m_made) {
+      // Another program asks for bytes, which are given as they are.
+      const QByteArray& made = plain ? m_plain : m_html;
+      if (as.id() == QMetaType::QByteArray) return made;
+      return QString::fromUtf8(made);
+    }
+    const QString made = plain ? plainText() : QTextDocumentFragment(restoredDocument()).toHtml();
     if (as.id() == QMetaType::QByteArray) return made.toUtf8();
     return made;
   }
@@ -247,8 +249,8 @@ private:
   mutable std::unique_ptr<QTextDocument> m_restored;
   // Of a copy made already.
   bool m_made = false;
-  QString m_plain;
-  QString m_html;
+  QByteArray m_plain;
+  QByteArray m_html;
 };
 }  // namespace
 
@@ -266,14 +268,14 @@ QMimeData* InlineEmoji::copied(const QTextCursor& selection, int atOnceUpTo) {
     return new CopiedSelection(selection);
   const std::unique_ptr<QTextDocument> document =
       restoredInSteps(selection, selection.document()->defaultFont());
-  if (!document) return new CopiedSelection(QString(), QString());
-  QString plain;
-  QString html;
+  if (!document) return new CopiedSelection(QByteArray(), QByteArray());
+  QByteArray plain;
+  QByteArray html;
   // The document is the copy's own: its text and HTML are made on another thread, the
   // window painted meanwhile.
   Busy::aside(QStringLiteral("Copying ..."), [&] {
-    plain = document->toPlainText();
-    html = QTextDocumentFragment(document.get()).toHtml();
+    plain = document->toPlainText().toUtf8();
+    html = QTextDocumentFragment(document.get()).toHtml().toUtf8();
   });
   return new CopiedSelection(plain, html);
 }

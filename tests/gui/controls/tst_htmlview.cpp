@@ -38,8 +38,10 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <climits>
 #include <optional>
 
@@ -82,6 +84,7 @@ private slots:
   void longTextsFilledOverTurns();
   void largePageReadOnTheNextTurn_data();
   void largePageReadOnTheNextTurn();
+  void pageMadeAside();
   void shortPageKeepsItsShapes_data();
   void shortPageKeepsItsShapes();
   void dragWrapsOnceItPauses_data();
@@ -1180,6 +1183,52 @@ void TestHtmlView::largePageReadOnTheNextTurn() {
   QCOMPARE(shown->toPlainText(), reference.toPlainText());
   if (meanwhile == QLatin1String("Select All"))
     QCOMPARE(view->textCursor().selectedText().size(), reference.characterCount() - 1);
+}
+
+// A page made on another thread shows once it is made, as the same page given whole shows; the
+// page shown before stays until then. A page shown meanwhile takes its place.
+void TestHtmlView::pageMadeAside() {
+  const QString page = longTextsReport(QStringLiteral("\u706f\u5854 keeper"), true);
+  QTextDocument reference;
+  reference.setHtml(page);
+  PageDocument::partLongParagraphs(reference);
+  HtmlView view;
+  QVERIFY(showsReport(view, QStringLiteral("<p>Before</p>")));
+  const QThread* window = QThread::currentThread();
+  std::atomic<bool> aside = false;
+  std::atomic<bool> go = false;
+  const QString path = view.showPage([&] {
+    aside = QThread::currentThread() != window;
+    while (!go) QThread::msleep(1);
+    return page;
+  });
+  QVERIFY(view.isFilling());
+  QTest::qWait(50);
+  QVERIFY(view.document()->toPlainText().endsWith(QStringLiteral("Before")));
+  go = true;
+  const QString stuck = filledByItself(view);
+  QVERIFY2(stuck.isEmpty(), qPrintable(stuck));
+  QVERIFY(aside);
+  QCOMPARE(view.pageFile(), path);
+  QCOMPARE(shownText(view.document()), reference.toPlainText());
+  PageFiles::finishWrites();
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.readAll() == page.toUtf8());
+
+  // Replaced before it is made: it never shows, and its file goes.
+  go = false;
+  const QString replaced = view.showPage([&] {
+    while (!go) QThread::msleep(1);
+    return page;
+  });
+  const QString other = view.showPage(QStringLiteral("<p>Other</p>"));
+  go = true;
+  QTest::qWait(50);
+  PageFiles::finishWrites();
+  QCOMPARE(view.document()->toPlainText(), QStringLiteral("Other"));
+  QVERIFY(!QFileInfo::exists(replaced));
+  QCOMPARE(pageFiles(), QStringList{other});
 }
 
 void TestHtmlView::endReached_data() {
