@@ -107,6 +107,9 @@ bool HtmlView::eventFilter(QObject* watched, QEvent* event) {
   // size laid out. While paragraphs are left, a turn lays out some of them instead, and the
   // timers come back for the next; the size is told once all are laid out.
   if (event->type() == QEvent::Timer && watched == document()->documentLayout()) {
+    // Each turn that puts texts in has the page laid out anew from its start: the layout
+    // waits for the texts, the part in view laid out as it is painted.
+    if (!m_filling.isDone()) return true;
     if (layOutMore()) {
       if (m_toTheEnd)
         showTheEnd();
@@ -491,11 +494,16 @@ void HtmlView::fillMore(qint64 ms) {
   QTextDocument* shown = document();
   const QSizeF size = shown->pageSize();
   shown->setPageSize(QSizeF(0, 0));
+  // A text of the largest reports takes most of a turn: the next goes in on this turn only
+  // when it is likely to end within it.
   QElapsedTimer turn;
   turn.start();
+  qint64 last = 0;
   do {
+    const qint64 before = turn.elapsed();
     fillNext();
-  } while (!m_filling.isDone() && (ms < 0 || turn.elapsed() < ms));
+    last = turn.elapsed() - before;
+  } while (!m_filling.isDone() && (ms < 0 || turn.elapsed() + last < ms));
   if (m_filling.isDone()) {
     m_fillTimer->stop();
     keepShaped(0, shown->characterCount());
