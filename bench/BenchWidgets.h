@@ -2,7 +2,8 @@
 
 // What the benchmarks that time a widget's painting share: the opening of the application as
 // the program's start does it, a message service that shows nothing, a counter of a widget's
-// paint events and the wait for them, and the watch of the event loop's stalls.
+// paint events and the wait for them, and the watches of the event loop's stalls and of the
+// window's paints.
 #include "gui/app/App.h"
 
 #include "core/app/Dialogs.h"
@@ -13,6 +14,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -85,6 +87,41 @@ private:
   static constexpr QEvent::Type kBeat = QEvent::Type(QEvent::User + 70);
   void post() { QCoreApplication::postEvent(this, new QEvent(kBeat)); }
   QElapsedTimer m_since;
+  qint64 m_longest = 0;
+};
+
+// The longest time in milliseconds a paint of the window waited while the work ran, as one
+// that the display server asks for when the window is uncovered: from the moment the window
+// asks for it until it is painted. The window asks for the next paint as soon as the events
+// are seen to after each one.
+class PaintGaps final : public QObject {
+public:
+  explicit PaintGaps(QWidget* window) : m_window(window) {
+    qApp->installEventFilter(this);
+    ask();
+  }
+  ~PaintGaps() override { qApp->removeEventFilter(this); }
+  double longest() const { return double(std::max(m_longest, m_asked.nsecsElapsed())) / 1e6; }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched == m_window && m_waiting) {
+      m_longest = std::max(m_longest, m_asked.nsecsElapsed());
+      m_waiting = false;
+      QMetaObject::invokeMethod(this, &PaintGaps::ask, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+private:
+  void ask() {
+    m_asked.start();
+    m_waiting = true;
+    m_window->update();
+  }
+  QWidget* m_window;
+  QElapsedTimer m_asked;
+  bool m_waiting = false;
   qint64 m_longest = 0;
 };
 

@@ -20,11 +20,15 @@
 // pressed) named in the report (goal: each at most a second). Between them, the export of a
 // project whose long texts hold twice as much as an import takes, until it is refused (goal:
 // at most a second), and the longest stall of the window's event loop meanwhile (goal: at
-// most 250 ms); and the longest stall while the project with long texts in lines is chosen
-// in the list and opened (goal: at most a second).
+// most 250 ms); the export of the project with long texts in lines through the window's
+// button into a file, with the longest time a paint of the window waited from the press until
+// the file is written and the window painted (goal: at most 250 ms); and the longest stall
+// while the project with long texts in lines is chosen in the list and opened (goal: at most a
+// second).
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
+#include "BenchProject.h"
 #include "BenchWidgets.h"
 
 #include "gui/app/App.h"
@@ -34,6 +38,7 @@
 
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
+#include "core/app/FileDialogs.h"
 #include "core/app/Globals.h"
 #include "core/model/ExportContent.h"
 #include "core/model/Narvex.h"
@@ -41,9 +46,12 @@
 #include "core/projects/ProjectStore.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTreeWidget>
 #include <QWidget>
@@ -75,10 +83,8 @@ constexpr char kSubPage[] = "sub ";
 constexpr int kChildRuns = 5;
 constexpr int kLongTextRuns = 3;
 constexpr int kChildTimeoutMs = 30 * 60 * 1000;
-// The long text fields of a project: the story data's three areas, the premise, the three
-// notes and the genre notes; four notes of each of eight characters; seven notes of each
-// throughline's development; six texts of the narrative space.
-constexpr int kLongTextFields = 8 + 8 * 4 + 4 * 7 + 6;
+using BenchProject::fillProject;
+using BenchProject::kLongTextFields;
 constexpr qsizetype kOneLineLength = 1000000;
 
 template <typename F>
@@ -87,96 +93,6 @@ qint64 timed(F&& f) {
   t.start();
   f();
   return t.nsecsElapsed();
-}
-
-bool exec(Db& db, const QString& sql, const QVariantList& values) {
-  Query q = db.query(sql, values);
-  return q.exec();
-}
-
-// A project with the first example story's answers, notes on every page, eight
-// characters, the throughlines' development, weaving, narrative, expressions and genres.
-// With a long text given, every long text field holds it, the story data's areas too; with
-// a one-line value given, every one-line field holds it.
-qint64 fillProject(Db& db, const QString& longText = QString(),
-                   const QString& oneLine = QString()) {
-  Query example = db.query(
-      QStringLiteral("SELECT Caption, StorySynopsis, Q1MC, Q2Story, Q3TLMC, Q3TLOS, Q3TLIC, Q3TLRS "
-                     "FROM NXAnalyses ORDER BY id LIMIT 1"));
-  if (!example.next()) return 0;
-  const bool everywhere = !longText.isNull();
-  const QString notes =
-      everywhere ? longText : QStringLiteral("A line of notes.\nAnother line.\n").repeated(20);
-  const auto story = [&](const QVariant& value) { return everywhere ? QVariant(notes) : value; };
-  const auto line = [&](const QVariant& value) {
-    return oneLine.isNull() ? value : QVariant(oneLine);
-  };
-  Query project = db.query(
-      QStringLiteral(
-          "INSERT INTO Narvex (SDTitle, SDIdea, SDMainCharacter, SDImpactCharacter, SDAIUrl, "
-          "Premise, Q1MC, Q1Note, Q2Story, Q2Note, Q3TLMC, Q3TLOS, Q3TLIC, Q3TLRS, Q3Note, "
-          "GenreNotes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-      {line(example.value(0)), story(example.value(1)),
-       story(QStringLiteral("A keeper of a light")),
-       story(QStringLiteral("A stranger from the sea")),
-       line(QStringLiteral("https://example.org/story")), notes, example.value(2), notes,
-       example.value(3), notes, example.value(4), example.value(5), example.value(6),
-       example.value(7), notes, notes});
-  if (!project.exec()) return 0;
-  Query last = db.query(QStringLiteral("SELECT max(id) FROM Narvex"));
-  if (!last.next()) return 0;
-  const qint64 id = last.value(0).toLongLong();
-
-  bool ok = true;
-  for (int slot = 1; slot <= 8; ++slot)
-    ok = ok &&
-         exec(db,
-              QStringLiteral("INSERT INTO NXCharacters (CharacterName, NotesMotivation, "
-                             "NotesPurpose, NotesEvaluation, NotesMethodology, "
-                             "CharacterSex, CharacterTraidIDs, CharacterTeamID, "
-                             "Characters_id, Narvex_id) VALUES (?, ?, ?, ?, ?, 1, ?, 0, ?, ?)"),
-              {line(QStringLiteral("Character %1").arg(slot)), notes, notes, notes, notes,
-               QStringLiteral("1,2"), slot, id});
-  const char* const cards[] = {"First signpost", "First journey",  "Second signpost",
-                               "Second journey", "Third signpost", "Third journey",
-                               "Fourth signpost"};
-  for (int t = 1; t <= 4; ++t) {
-    QVariantList development{id, t};
-    for (const char* card : cards) development << line(QString::fromLatin1(card)) << notes;
-    development << QStringLiteral("1-2-3-4") << 0 << QStringLiteral("1-2-3");
-    ok = ok &&
-         exec(db,
-              QStringLiteral(
-                  "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, sp1Headline, "
-                  "sp1Notes, jo1Headline, jo1Notes, sp2Headline, sp2Notes, jo2Headline, jo2Notes, "
-                  "sp3Headline, sp3Notes, jo3Headline, jo3Notes, sp4Headline, sp4Notes, "
-                  "spPattern, joDomainIDX, joPSRPattern) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              development);
-    ok = ok && exec(db,
-                    QStringLiteral("INSERT INTO StorySGTLMOE (Throughline_id, ModeOfExpression_id, "
-                                   "Narvex_id) VALUES (?, ?, ?)"),
-                    {t, t, id});
-    ok = ok && exec(db,
-                    QStringLiteral("INSERT INTO StorySGGenres (maingenre, pattern, SGGenre_id, "
-                                   "SGGenreSub_id, Narvex_id, Throughline_id, "
-                                   "StoryProblemClass_id) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                    {t == 1 ? 1 : 0, QStringLiteral("1-1"), 1, 1, id, t, t});
-  }
-  ok = ok && exec(db, QStringLiteral("INSERT INTO StoryWeaving (Narvex_id, pattern) VALUES (?, ?)"),
-                  {id, QStringLiteral("1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16")});
-  ok = ok &&
-       exec(db,
-            QStringLiteral(
-                "INSERT INTO StorySGNarrative (Narvex_id, DFP, SAMWaterID, SAMQuestion, SAMAge, "
-                "SAMAgeID, SAMSexID, SAMKindID, SAMLikeID, SAMLike, AuthorRoleID, AuthorRole, "
-                "ReaderExperienceID, AlternateWorld, IncitingIncident, IICategoryID, "
-                "IIAntagonism, IIAppearanceID, POVPersonID, POVTenseID, POVModeID, "
-                "POVExperienceID, POVNotes) "
-                "VALUES (?, ?, 1, ?, ?, 1, 1, 1, 1, ?, 1, ?, 1, ?, ?, 1, ?, 1, 1, 1, 1, 1, ?)"),
-            {id, notes, story(QStringLiteral("What is it about?")), line(QStringLiteral("30")),
-             line(notes), notes, notes, line(notes), notes, notes});
-  return ok ? id : 0;
 }
 
 // Opens the project as choosing it in the list does, then shows every page but the report.
@@ -191,16 +107,22 @@ void openProject(wStart* window, qint64 id, bool allPages) {
   QCoreApplication::processEvents();
 }
 
-// Opens the project by selecting its row in the project list, as the writer does: the
-// list and the caption line above the pages show its title.
-void chooseInList(wStart* window, qint64 id) {
-  for (int row = 0; row < window->lbProject->topLevelItemCount(); ++row) {
-    QTreeWidgetItem* item = window->lbProject->topLevelItem(row);
-    if (item->data(0, Qt::UserRole).toLongLong() != id) continue;
-    item->setSelected(true);
-    return;
+// Answers every save-file dialog with one path.
+class ChosenFile final : public FileDialogService {
+public:
+  explicit ChosenFile(const QString& chosen) : path(chosen) {}
+  QString saveFileName(const QString& /*proposedName*/, const QString& /*mimeType*/) override {
+    return path;
   }
-  openProject(window, id, false);
+  QString openFileName(const QString& /*mimeType*/) override { return {}; }
+  QString path;
+};
+
+// Opens the project by selecting its row in the project list, as the writer does (see
+// BenchProject::chooseInList).
+void chooseInList(wStart* window, qint64 id) {
+  BenchProject::chooseInList(window, id);
+  if (Globals::nx->id != id) openProject(window, id, false);
 }
 
 // The size of the project's export file in bytes.
@@ -402,6 +324,45 @@ int main(int argc, char** argv) {
   if (!ProjectStore::deleteProject(*Globals::db, tooLarge)) return 1;
   line(QStringLiteral("refuse an export over 32 MB"), refused);
   line(QStringLiteral("refuse an export over 32 MB, longest stall"), refusedStalls);
+
+  // The export of the project whose long texts in lines hold as much as an import takes,
+  // through the window's button, into a file of a private folder: the longest time a paint of
+  // the window waited from the press until the export is written and the window painted.
+  {
+    QTemporaryDir folder;
+    ChosenFile file(folder.filePath(QStringLiteral("export.js")));
+    FileDialogs::install(&file);
+    BenchFigures::Samples exported;
+    for (int i = 0; i < kLongTextRuns; ++i) {
+      Globals::nx->id = inLines;
+      window->btnExport->setText(QStringLiteral("Export ..."));
+      messages.messages.clear();
+      QFile::remove(file.path);
+      std::optional<BenchWidgets::PaintGaps> watch(std::in_place, window);
+      window->btnExport->click();
+      BenchWidgets::PaintCounter painted;
+      window->installEventFilter(&painted);
+      window->update();
+      QElapsedTimer wait;
+      wait.start();
+      BenchWidgets::waitPainted(painted, wait, 10000);
+      const double gap = watch->longest();
+      watch.reset();
+      const bool ok =
+          messages.messages.value(0).startsWith(QStringLiteral("Narvex was exported")) &&
+          QFileInfo(file.path).size() == bytes;
+      exported.add(ok ? gap : -1);
+      if (!ok) out << "export: " << messages.messages.join(QLatin1Char('|')) << "\n";
+    }
+    FileDialogs::install(nullptr);
+    Globals::nx->id = openId;
+    window->btnExport->setText(caption);
+    const QString name =
+        QStringLiteral("export a project of %1 MB, longest paint gap").arg(bytes >> 20);
+    out << name << ": " << QString::number(exported.median(), 'f', 2) << " ms"
+        << BenchFigures::spreadText(exported) << " (goal: at most 250 ms)\n";
+    BenchFigures::figure(out, name, exported);
+  }
 
   QStringList pages;
   for (int page = 0; page < window->tpMain->count(); ++page) pages << window->tpMain->tabText(page);

@@ -17,14 +17,25 @@
 // meanwhile (goals: at most five seconds, and 250 ms); and, in a fresh process of this
 // program, the main window's Print ... with the 2 MB note in lines until the print dialog is
 // shown (goal: at most a second). Between them, Select All in the Details of the 2 MB note in
-// lines while the view lays it out, until the selection is painted (goal: at most a second),
-// and the Details of the project whose long texts hold as much as an import takes (as the
-// projects benchmark builds it), until shown (goal: at most a second) and with the longest
-// time a paint of the window waited from the click until it is laid out whole (goal: 250 ms).
+// lines while the view lays it out, until the selection is painted (goal: at most a second).
+//
+// Then the long-texts project: every long text field holds as much as an import takes in all,
+// in Arabic, Chinese and emoji mixed, written in lines of 80 (made by a child of this program
+// in the application's database of a data folder of the run). Its Details until shown (goal:
+// at most a second), with the longest time a paint of the window waited from the click until
+// it is laid out whole (goal: 250 ms); and, each measured from the press through the display
+// until the window is painted, with the longest time a paint waited (goal: 250 ms each): the
+// report printed to a PDF file as soon as it shows, while the view still puts its texts in;
+// its end reached by Ctrl+End and by the scroll bar dragged to its end while it is laid out;
+// Select All and Copy, by the keys and by the view's own menu, while it is laid out; and the
+// copy pasted as HTML by another program (a child of this one). Last, in fresh processes, the
+// first Details after the project is opened through the main window: until shown (goal: at
+// most a second) and the longest time a paint of the window waited until it is laid out whole
+// (goal: 250 ms).
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
-
+#include "BenchProject.h"
 #include "BenchWidgets.h"
 
 #include "core/app/AppPaths.h"
@@ -34,6 +45,7 @@
 #include "core/model/Narvex.h"
 #include "core/model/NarvexImport.h"
 #include "core/pages/PageNavigation.h"
+#include "core/projects/ProjectStore.h"
 #include "core/report/NarvexReport.h"
 #include "gui/app/App.h"
 #include "gui/controls/HtmlView.h"
@@ -43,16 +55,24 @@
 #include "gui/projects/ReportPage.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -104,10 +124,6 @@ qint64 timed(F&& f) {
 
 constexpr qsizetype kOneLineLength = 1000000;
 constexpr int kRuns = 3;
-// The long text fields of a project, as the projects benchmark counts them: the story data's
-// three areas, the premise, the three notes and the genre notes; four notes of each of eight
-// characters; seven notes of each throughline's development; six texts of the narrative space.
-constexpr int kLongTextFields = 8 + 8 * 4 + 4 * 7 + 6;
 // The longest wait for a report to be laid out whole.
 constexpr qint64 kLaidOutMs = 300000;
 
@@ -160,41 +176,6 @@ QString mixedNoteInLines() {
   return QString::fromUcs4(reinterpret_cast<const char32_t*>(note.constData()), note.size());
 }
 
-// The longest time in milliseconds a paint of the window waited while the work ran, as one
-// that the display server asks for when the window is uncovered: from the moment the window
-// asks for it until it is painted. The window asks for the next paint as soon as the events
-// are seen to after each one.
-class PaintGaps final : public QObject {
-public:
-  explicit PaintGaps(QWidget* window) : m_window(window) {
-    qApp->installEventFilter(this);
-    ask();
-  }
-  ~PaintGaps() override { qApp->removeEventFilter(this); }
-  double longest() const { return double(std::max(m_longest, m_asked.nsecsElapsed())) / 1e6; }
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched == m_window && m_waiting) {
-      m_longest = std::max(m_longest, m_asked.nsecsElapsed());
-      m_waiting = false;
-      QMetaObject::invokeMethod(this, &PaintGaps::ask, Qt::QueuedConnection);
-    }
-    return false;
-  }
-
-private:
-  void ask() {
-    m_asked.start();
-    m_waiting = true;
-    m_window->update();
-  }
-  QWidget* m_window;
-  QElapsedTimer m_asked;
-  bool m_waiting = false;
-  qint64 m_longest = 0;
-};
-
 // The Narvex page switched from Overview to Details as the writer does it, in runs: until
 // the view is painted first, until the report is laid out whole while the event loop runs,
 // and the longest time a paint of the window waited meanwhile (from the click on, when
@@ -204,41 +185,154 @@ struct ShownAsWriter {
   BenchFigures::Samples laidOut;
   BenchFigures::Samples gaps;
 };
+// Switches the report view to Details, as the writer does it, and runs the event loop until
+// the report read is painted (a large one is read on the turn after the click); returns the
+// nanoseconds from the click.
+qint64 clickDetails(RadioGroup* choice, HtmlView* view) {
+  BenchWidgets::PaintCounter painted;
+  view->viewport()->installEventFilter(&painted);
+  const QTextDocument* document = view->document();
+  const int overview = document->characterCount();
+  QElapsedTimer clicked;
+  clicked.start();
+  choice->setSelectedIndex(1);
+  bool read = false;
+  while (clicked.elapsed() < 60000) {
+    if (!read && document->characterCount() != overview) {
+      read = true;
+      painted.paints = 0;
+    }
+    if (read && painted.paints > 0) break;
+    QCoreApplication::processEvents();
+  }
+  return clicked.nsecsElapsed();
+}
+
+// Whether the view has put in all its texts and laid out the whole page.
+bool laidOutWhole(const HtmlView* view) {
+  return !view->isFilling() && view->document()->lastBlock().layout()->lineCount() > 0;
+}
+
+// Runs the event loop until the view is laid out whole (at most kLaidOutMs from clicked on).
+bool waitLaidOut(const HtmlView* view, const QElapsedTimer& clicked) {
+  while (!laidOutWhole(view) && clicked.elapsed() < kLaidOutMs)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return laidOutWhole(view);
+}
+
+// Runs the event loop until the widget has been painted once more.
+void waitRepainted(QWidget* widget) {
+  BenchWidgets::PaintCounter painted;
+  widget->installEventFilter(&painted);
+  widget->update();
+  QElapsedTimer since;
+  since.start();
+  BenchWidgets::waitPainted(painted, since, 10000);
+}
+
 ShownAsWriter showAsWriter(ReportPage& page, QWidget& window, bool fromClick) {
   ShownAsWriter shown;
   for (int i = 0; i < kRuns; ++i) {
     page.rgNX->setSelectedIndex(0);
     QCoreApplication::processEvents();
-    BenchWidgets::PaintCounter painted;
-    page.nxHTML->viewport()->installEventFilter(&painted);
-    std::optional<PaintGaps> watch;
+    std::optional<BenchWidgets::PaintGaps> watch;
     if (fromClick) watch.emplace(&window);
-    const QTextDocument* document = page.nxHTML->document();
-    const int overview = document->characterCount();
     QElapsedTimer clicked;
     clicked.start();
-    page.rgNX->setSelectedIndex(1);
-    // Until a paint of the report read: a large one is read on the turn after the click.
-    bool read = false;
-    while (clicked.elapsed() < 60000) {
-      if (!read && document->characterCount() != overview) {
-        read = true;
-        painted.paints = 0;
-      }
-      if (read && painted.paints > 0) break;
-      QCoreApplication::processEvents();
-    }
-    shown.firstPaint.add(ms(clicked.nsecsElapsed()));
+    shown.firstPaint.add(ms(clickDetails(page.rgNX, page.nxHTML)));
     if (!fromClick) watch.emplace(&window);
-    const auto laidOut = [&page, document] {
-      return !page.nxHTML->isFilling() && document->lastBlock().layout()->lineCount() > 0;
-    };
-    while (!laidOut() && clicked.elapsed() < kLaidOutMs)
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    shown.laidOut.add(laidOut() ? ms(clicked.nsecsElapsed()) : -1);
+    shown.laidOut.add(waitLaidOut(page.nxHTML, clicked) ? ms(clicked.nsecsElapsed()) : -1);
     shown.gaps.add(watch->longest());
   }
   return shown;
+}
+
+// A key pressed and let go on the widget.
+void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent down(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(widget, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+  QApplication::sendEvent(widget, &up);
+}
+
+// The item of the view's own menu (the right click) of that name triggered, and the menu
+// closed; false when the menu or the item did not show.
+bool fromViewMenu(HtmlView* view, const QString& item) {
+  QWidget* viewport = view->viewport();
+  const QPoint at = viewport->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+  QApplication::sendEvent(viewport, &event);
+  const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QAction* action = menu ? menu->findChild<QAction*>(item) : nullptr;
+  const bool found = action != nullptr;
+  // The copy's busy display may close the menu.
+  if (found) action->trigger();
+  if (menu) menu->close();
+  return found;
+}
+
+// The child run that stands for another program (a word processor) pasting the clipboard as
+// HTML: prints the bytes it got.
+int pasteHtmlRun(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  QTextStream(stdout) << (data ? data->data(QStringLiteral("text/html")).size() : -1) << Qt::endl;
+  return 0;
+}
+
+// The child run that makes the long-texts project in the application's database of the data
+// folder it was given: every long text field holds a text of Arabic, Chinese and emoji mixed in
+// lines, as long as an import takes. Prints "<id> <characters of a text>".
+int makeLongTextsRun(int argc, char** argv) {
+  BenchWidgets::SilentMessages messages;
+  Dialogs::install(&messages);
+  App app(argc, argv);
+  BenchWidgets::openApplication();
+  qsizetype n = NarvexImport::maxFileBytes / BenchProject::kLongTextFields / 2;
+  for (int attempt = 0; Globals::db && attempt < 30; ++attempt) {
+    const qint64 id = BenchProject::fillProject(*Globals::db, BenchProject::mixedInLines(n));
+    if (id < 1) break;
+    Globals::nx->id = id;
+    if (Globals::nx->CreateExport().toJson().size() <= NarvexImport::maxFileBytes) {
+      QTextStream(stdout) << id << ' ' << n << Qt::endl;
+      return 0;
+    }
+    if (!ProjectStore::deleteProject(*Globals::db, id)) break;
+    n = n * 97 / 100;
+  }
+  return 1;
+}
+
+// The child run: the main window, the long-texts project chosen in its list, its Narvex page
+// shown with the Overview; then Details, as the writer clicks it the first time after opening
+// the project. Prints the nanoseconds until the report is shown and the longest time a paint
+// of the window waited from the click until it is laid out whole.
+int firstDetailsRun(int argc, char** argv, qint64 id) {
+  BenchWidgets::SilentMessages messages;
+  Dialogs::install(&messages);
+  App app(argc, argv);
+  BenchWidgets::openApplication();
+  wStart* window = wStart::instance();
+  BenchDisplay::showAndWait(window);
+  BenchProject::chooseInList(window, id);
+  QCoreApplication::processEvents();
+  if (Globals::nx->id != id) return 1;
+  window->tpMain->setCurrentIndex(PageNavigation::Report);
+  waitRepainted(window);
+  QElapsedTimer clicked;
+  clicked.start();
+  std::optional<BenchWidgets::PaintGaps> watch(std::in_place, window);
+  const qint64 shown = clickDetails(window->rgNX, window->nxHTML);
+  const bool whole = waitLaidOut(window->nxHTML, clicked);
+  const double gap = watch->longest();
+  watch.reset();
+  QTextStream(stdout) << shown << ' ' << (whole ? qint64(gap * 1e6) : -1) << Qt::endl;
+  for (const QString& message : std::as_const(messages.messages))
+    QTextStream(stderr) << "message: " << message << "\n";
+  delete window;
+  Dialogs::install(nullptr);
+  Globals::reset();
+  return 0;
 }
 
 // The child run: the main window with the 2 MB note in lines among the Main Character's
@@ -289,6 +383,11 @@ int main(int argc, char** argv) {
     BenchData::privateFolder(NARVEX_BENCH_RESOURCE_DIR);
     return printDialogRun(argc, argv);
   }
+  // These work in the data folder of the run that started them.
+  if (argc == 2 && qstrcmp(argv[1], "--paste-html") == 0) return pasteHtmlRun(argc, argv);
+  if (argc == 2 && qstrcmp(argv[1], "--make-long-texts") == 0) return makeLongTextsRun(argc, argv);
+  if (argc == 3 && qstrcmp(argv[1], "--first-details") == 0)
+    return firstDetailsRun(argc, argv, QByteArray(argv[2]).toLongLong());
   const BenchDisplay display;
   if (qEnvironmentVariableIsEmpty("NARVEX_RESOURCES"))
     qputenv("NARVEX_RESOURCES", NARVEX_BENCH_RESOURCE_DIR);
@@ -445,7 +544,7 @@ int main(int argc, char** argv) {
   BenchFigures::Samples printed;
   BenchFigures::Samples gaps;
   for (int i = 0; i < kRuns; ++i) {
-    PaintGaps watch(&window);
+    BenchWidgets::PaintGaps watch(&window);
     bool ok = false;
     const qint64 ns = timed([&] { ok = page.nxHTML->printToPdf(pdf); });
     printed.add(ok ? ms(ns) : -1);
@@ -459,10 +558,28 @@ int main(int argc, char** argv) {
   out << "report of the " << mixedNote << ": " << page.nxHTML->document()->characterCount()
       << " characters, PDF " << QFileInfo(pdf).size() << " bytes\n";
 
-  // The project whose long texts hold as much as an import takes, in lines (as the projects
-  // benchmark builds it for its opening): the story data's areas, the three notes and the
-  // characters' notes in the report.
-  const QString longText = BenchData::longText(NarvexImport::maxFileBytes / kLongTextFields, true);
+  // The project whose long texts hold as much as an import takes, each in Arabic, Chinese and
+  // emoji mixed, written in lines of 80: made by a child in the application's database of a
+  // data folder of this run, for the children that open it through the main window; here the
+  // story data's areas, the three notes and the characters' notes that the report shows.
+  BenchData::privateFolder(NARVEX_BENCH_RESOURCE_DIR);
+  qint64 longTextsId = 0;
+  qsizetype longTextLength = 0;
+  {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--make-long-texts")});
+    if (child.waitForFinished(30 * 60 * 1000)) {
+      const QList<QByteArray> made = child.readAllStandardOutput().trimmed().split(' ');
+      longTextsId = made.value(0).toLongLong();
+      longTextLength = made.value(1).toLongLong();
+    }
+  }
+  if (longTextsId < 1 || longTextLength < 1) {
+    out << "cannot make the long-texts project\n";
+    return 1;
+  }
+  const QString longText = BenchProject::mixedInLines(longTextLength);
   for (int i = 1; i <= 3; ++i) nx.StoryData.at(i) = longText;
   nx.QNotes = {longText, longText, longText};
   if (!Globals::db
@@ -473,6 +590,8 @@ int main(int argc, char** argv) {
     out << "cannot prepare the long-texts project\n";
     return 1;
   }
+  out << "long-texts project: " << BenchProject::kLongTextFields << " texts of " << longTextLength
+      << " characters\n";
   const ShownAsWriter longTexts = showAsWriter(page, window, true);
   goalLine(QStringLiteral("show report Details, long-texts project, until shown"),
            longTexts.firstPaint, 1000);
@@ -480,9 +599,136 @@ int main(int argc, char** argv) {
            250);
   line(QStringLiteral("show report Details, long-texts project, laid out on the event loop"),
        longTexts.laidOut);
-  out << "report of the long-texts project: " << page.nxHTML->document()->characterCount()
-      << " characters, " << page.nxHTML->document()->blockCount() << " paragraphs\n";
+  const QTextDocument* report = page.nxHTML->document();
+  int pictures = 0;
+  for (QTextBlock block = report->begin(); block.isValid(); block = block.next())
+    pictures += int(block.text().count(QChar::ObjectReplacementCharacter));
+  out << "report of the long-texts project: " << report->characterCount() << " characters, "
+      << report->blockCount() << " paragraphs, " << pictures << " pictures\n";
+
+  // Printed to a PDF file as soon as the report shows, while the view still puts its texts in:
+  // the longest time a paint of the window waited from the press until printed and painted.
+  BenchFigures::Samples printGaps;
+  for (int i = 0; i < kRuns; ++i) {
+    page.rgNX->setSelectedIndex(0);
+    QCoreApplication::processEvents();
+    clickDetails(page.rgNX, page.nxHTML);
+    const bool filling = page.nxHTML->isFilling();
+    std::optional<BenchWidgets::PaintGaps> watch(std::in_place, &window);
+    const bool ok = page.nxHTML->printToPdf(pdf);
+    waitRepainted(&window);
+    printGaps.add(ok && filling ? watch->longest() : -1);
+    if (i == 0)
+      out << "PDF of the long-texts project: " << QFileInfo(pdf).size() << " bytes"
+          << (filling ? "" : " (the print began once the view was filled: not counted)") << "\n";
+  }
+  goalLine(QStringLiteral("print report to PDF, long-texts project, longest paint gap"), printGaps,
+           250);
+
+  // The end of the report, by Ctrl+End and by the scroll bar dragged to its end, as soon as the
+  // report shows: the longest time a paint waited until its end is shown laid out and painted.
+  BenchFigures::Samples endGaps;
+  for (int i = 0; i < 2 * kRuns; ++i) {
+    page.rgNX->setSelectedIndex(0);
+    QCoreApplication::processEvents();
+    QElapsedTimer clicked;
+    clicked.start();
+    clickDetails(page.rgNX, page.nxHTML);
+    HtmlView* view = page.nxHTML;
+    QScrollBar* bar = view->verticalScrollBar();
+    const bool before = laidOutWhole(view);
+    std::optional<BenchWidgets::PaintGaps> watch(std::in_place, &window);
+    if (i % 2 == 0) {
+      press(view, Qt::Key_End, Qt::ControlModifier);
+    } else {
+      bar->setSliderDown(true);
+      bar->setSliderPosition(bar->maximum());
+      bar->setSliderDown(false);
+    }
+    const bool whole = waitLaidOut(view, clicked);
+    while (whole && bar->value() != bar->maximum() && clicked.elapsed() < kLaidOutMs)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    waitRepainted(&window);
+    endGaps.add(whole && !before && bar->value() == bar->maximum() ? watch->longest() : -1);
+  }
+  goalLine(QStringLiteral("go to the end of the report while it is laid out, long-texts project, "
+                          "longest stall"),
+           endGaps, 250);
+
+  // Select All and Copy as soon as the report shows, by the keys and by the view's own menu:
+  // the longest time a paint waited until the copy is made and the window painted. Then
+  // another program (a child of this one) pastes the copy as HTML: the longest time a paint
+  // waited from its request until it has the copy.
+  BenchFigures::Samples selectGaps;
+  BenchFigures::Samples serveGaps;
+  for (int i = 0; i < 2 * kRuns; ++i) {
+    page.rgNX->setSelectedIndex(0);
+    QCoreApplication::processEvents();
+    clickDetails(page.rgNX, page.nxHTML);
+    HtmlView* view = page.nxHTML;
+    view->setFocus();
+    const bool before = laidOutWhole(view);
+    std::optional<BenchWidgets::PaintGaps> watch(std::in_place, &window);
+    bool ok = true;
+    if (i % 2 == 0) {
+      press(view, Qt::Key_A, Qt::ControlModifier);
+      press(view, Qt::Key_C, Qt::ControlModifier);
+    } else {
+      ok = fromViewMenu(view, QStringLiteral("select-all")) &&
+           fromViewMenu(view, QStringLiteral("edit-copy"));
+    }
+    waitRepainted(&window);
+    const double gap = watch->longest();
+    watch.reset();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    const qsizetype html = copied ? copied->data(QStringLiteral("text/html")).size() : 0;
+    ok = ok && copied && copied->text().size() >= report->characterCount() - 1 - pictures;
+    selectGaps.add(ok && !before ? gap : -1);
+    if (!ok) continue;
+    watch.emplace(&window);
+    QProcess paste;
+    paste.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    paste.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--paste-html")});
+    QElapsedTimer pasting;
+    pasting.start();
+    while (paste.state() != QProcess::NotRunning && pasting.elapsed() < 120000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const qsizetype got = paste.readAllStandardOutput().trimmed().toLongLong();
+    serveGaps.add(got == html && html > 0 ? watch->longest() : -1);
+    if (got != html) out << "pasted " << got << " bytes of HTML, not " << html << "\n";
+  }
+  goalLine(
+      QStringLiteral("select all in the report while it is laid out, long-texts project, longest "
+                     "stall"),
+      selectGaps, 250);
+  goalLine(QStringLiteral("serve the copied report as HTML, long-texts project, longest stall"),
+           serveGaps, 250);
   Globals::db.reset();
+
+  // The first Details after the long-texts project is opened through the main window, each in
+  // a fresh process.
+  BenchFigures::Samples firstShown;
+  BenchFigures::Samples firstGaps;
+  for (int i = 0; i < kRuns; ++i) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--first-details"), QString::number(longTextsId)});
+    if (!child.waitForFinished(10 * 60 * 1000)) {
+      child.kill();
+      child.waitForFinished(5000);
+      continue;
+    }
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    const qint64 until = figures.value(0).toLongLong();
+    const qint64 gap = figures.value(1).toLongLong();
+    firstShown.add(until > 0 ? ms(until) : -1);
+    firstGaps.add(gap > 0 ? ms(gap) : -1);
+  }
+  goalLine(QStringLiteral("first Details after opening the long-texts project, until shown"),
+           firstShown, 1000);
+  goalLine(QStringLiteral("first Details after opening the long-texts project, longest stall"),
+           firstGaps, 250);
 
   // The print dialog of the main window, in fresh processes.
   BenchFigures::Samples dialog;

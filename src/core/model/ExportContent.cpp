@@ -1,6 +1,5 @@
 #include "core/model/ExportContent.h"
 
-#include "core/app/Busy.h"
 #include "core/model/InsertStatement.h"
 
 #include <QJsonDocument>
@@ -21,7 +20,6 @@ QString ExportContent::value(const QString& key) const {
 }
 
 QByteArray ExportContent::toJson() const {
-  Busy::step(QStringLiteral("Preparing the export file ..."));
   QJsonObject object;
   for (const auto& part : parts) object.insert(part.first, part.second);
   return QJsonDocument(object).toJson(QJsonDocument::Compact) + InsertStatement::lineEnd().toUtf8();

@@ -232,16 +232,18 @@ QString Narvex::CreateINSERT(const InsertStatement::Row& row, const QString& tab
   return InsertStatement::write(table, row);
 }
 
-ExportContent Narvex::CreateExport() const {
+namespace {
+// The export content of project id, read without a message: the failures of its queries go
+// into failures.
+ExportContent readExport(qint64 id, QStringList& failures) {
   ExportContent content;
   Db* db = nullptr;
   if (const OpResult opened = openDb(db); !opened) {
-    reportQueryError(opened.message());
+    failures << opened.message();
     content.complete = false;
     return content;
   }
   for (const StoryTables::ProjectTable& part : StoryTables::projectTables()) {
-    Busy::step(QStringLiteral("Reading the project ..."));
     const QString table = QLatin1String(part.table);
     const QString sql = table == QLatin1String("Narvex")
                             ? QStringLiteral("SELECT * FROM Narvex WHERE id=?")
@@ -257,11 +259,11 @@ ExportContent Narvex::CreateExport() const {
       if (part.oneRow) {
         last = row;
       } else {
-        statements += CreateINSERT(row, table);
+        statements += Narvex::CreateINSERT(row, table);
       }
     }
     if (!q.isValid() || q.hasError()) {
-      reportQueryError(q.error());
+      failures << q.error();
       content.complete = false;
     }
     // A saved project without its own row is gone: its rows elsewhere are no project.
@@ -271,9 +273,20 @@ ExportContent Narvex::CreateExport() const {
       return content;
     }
     if (!any) continue;
-    if (part.oneRow) statements = CreateINSERT(last, table);
+    if (part.oneRow) statements = Narvex::CreateINSERT(last, table);
     content.parts.append({QLatin1String(part.key), statements});
   }
+  return content;
+}
+}  // namespace
+
+ExportContent Narvex::CreateExport() const {
+  ExportContent content;
+  QStringList failures;
+  // Reading a large project takes seconds.
+  Busy::aside(QStringLiteral("Reading the project ..."),
+              [&content, &failures, project = id] { content = readExport(project, failures); });
+  for (const QString& failure : failures) reportQueryError(failure);
   return content;
 }
 

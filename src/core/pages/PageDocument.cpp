@@ -71,34 +71,10 @@ void PageDocument::partLongParagraphs(QTextDocument& document, int from, int to)
   cursor.endEditBlock();
 }
 
-bool PageDocument::fill(QTextDocument& document, const PageCut& cut) {
-  const QStringList& texts = cut.texts();
-  if (texts.isEmpty()) {
-    partLongParagraphs(document);
-    return true;
-  }
-  const QList<int> at = markers(document, cut);
-  if (at.size() != texts.size()) return false;
-  const bool undo = document.isUndoRedoEnabled();
-  document.setUndoRedoEnabled(false);
-  QTextCursor cursor(&document);
-  cursor.beginEditBlock();
-  // From the last to the first, so that the places before stay where they are; each in the
-  // marker's format, the format of the character before the cursor.
-  for (qsizetype n = texts.size() - 1; n >= 0; --n) {
-    cursor.setPosition(at.at(n));
-    cursor.setPosition(at.at(n) + 1, QTextCursor::KeepAnchor);
-    cursor.insertText(texts.at(n), cursor.charFormat());
-  }
-  cursor.endEditBlock();
-  partLongParagraphs(document);
-  document.setUndoRedoEnabled(undo);
-  return true;
-}
-
-QList<int> PageDocument::markers(const QTextDocument& document, const PageCut& cut) {
+namespace {
+// The positions of cut's markers in the document, in order.
+QList<int> markers(const QTextDocument& document, const PageCut& cut) {
   QList<int> found;
-  if (cut.texts().isEmpty()) return found;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const QString text = block.text();
     for (qsizetype at = text.indexOf(cut.marker()); at >= 0;
@@ -107,17 +83,65 @@ QList<int> PageDocument::markers(const QTextDocument& document, const PageCut& c
   }
   return found;
 }
+}  // namespace
 
-void PageDocument::fillAt(QTextDocument& document, int at, const QString& text) {
+bool PageDocument::Filling::start(QTextDocument& document, const PageCut& cut) {
+  clear();
+  if (!cut.texts().isEmpty()) {
+    const QList<int> at = markers(document, cut);
+    if (at.size() != cut.texts().size()) return false;
+    // Made before the paragraphs are parted, which moves them along.
+    for (const int position : at) {
+      m_at << QTextCursor(&document);
+      m_at.last().setPosition(position);
+    }
+  }
+  const bool undo = document.isUndoRedoEnabled();
+  document.setUndoRedoEnabled(false);
+  partLongParagraphs(document);
+  document.setUndoRedoEnabled(undo);
+  m_document = &document;
+  m_texts = cut.texts();
+  m_marker = cut.marker();
+  return true;
+}
+
+bool PageDocument::Filling::putNext(int& from, int& to) {
+  const int at = m_at.takeFirst().position();
+  const QString text = m_texts.takeFirst();
+  QTextDocument& document = *m_document;
+  if (document.characterAt(at) != m_marker) {
+    clear();
+    return false;
+  }
   const bool undo = document.isUndoRedoEnabled();
   document.setUndoRedoEnabled(false);
   QTextCursor cursor(&document);
   // One edit block, so that the layout hears of the text once it is parted.
   cursor.beginEditBlock();
+  const int before = document.characterCount();
+  // In the marker's format, the format of the character before the cursor.
   cursor.setPosition(at);
   cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
   cursor.insertText(text, cursor.charFormat());
   partLongParagraphs(document, at, at + int(text.size()));
   cursor.endEditBlock();
   document.setUndoRedoEnabled(undo);
+  from = at;
+  to = at + 1 + document.characterCount() - before;
+  return true;
+}
+
+void PageDocument::Filling::clear() {
+  m_texts.clear();
+  m_at.clear();
+}
+
+bool PageDocument::fill(QTextDocument& document, const PageCut& cut) {
+  Filling filling;
+  if (!filling.start(document, cut)) return false;
+  int from = 0;
+  int to = 0;
+  while (!filling.isDone()) filling.putNext(from, to);
+  return true;
 }

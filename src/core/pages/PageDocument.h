@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QChar>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+#include <QTextCursor>
 
 class PageCut;
 class QTextDocument;
@@ -29,18 +32,38 @@ qsizetype pieceEnd(QStringView text, qsizetype from);
 // one at position to are looked at, when to is not -1.
 void partLongParagraphs(QTextDocument& document, int from = 0, int to = -1);
 
-// Puts the texts of cut into the document, which holds what the toolkit read of its html(),
-// each where its marker stands and in the marker's format, and parts the long paragraphs:
-// the document then holds what reading the page whole gives, in a moment where reading the
-// texts as HTML took seconds. False, with the document as it was, when its markers are not
-// those of cut.
+// The long texts of a cut page put into the document that holds what the toolkit read of its
+// html(): one after the other in the page's order, each where its marker stands and in the
+// marker's format, the long paragraphs parted as they go in. Once all are in, the document
+// holds what reading the page whole gives (see partLongParagraphs), in a moment where reading
+// the texts as HTML took seconds. The shown page and its printed copy are filled this way, a
+// few texts at a time between the turns of the event loop or the steps of the busy display.
+// The markers are followed through other changes of the document, as cursors are.
+class Filling {
+public:
+  // Parts the document's long paragraphs and takes the texts of cut to put in. False, with the
+  // document as it was and nothing to put in, when the document's markers are not those of cut
+  // (the toolkit drops a character that stands where no text may).
+  bool start(QTextDocument& document, const PageCut& cut);
+  bool isDone() const { return m_texts.isEmpty(); }
+  // The next text to put in, and where its marker stands; isDone() must be false.
+  const QString& next() const { return m_texts.first(); }
+  int nextAt() const { return m_at.first().position(); }
+  // Puts the next text in place of its marker. The positions from..to then take the paragraphs
+  // it went into. False, with nothing left to put in, when its marker is no longer where it
+  // was: the document was given other text.
+  bool putNext(int& from, int& to);
+  // Leaves the texts not put in yet.
+  void clear();
+
+private:
+  QTextDocument* m_document = nullptr;
+  QStringList m_texts;
+  QList<QTextCursor> m_at;
+  QChar m_marker;
+};
+
+// Puts all the texts of cut into the document at once (see Filling). False, with the document
+// as it was, when its markers are not those of cut.
 bool fill(QTextDocument& document, const PageCut& cut);
-
-// The positions of cut's markers in the document, in order; empty when cut has no texts, and
-// of another count than its texts when the document's markers are not those of cut.
-QList<int> markers(const QTextDocument& document, const PageCut& cut);
-
-// Puts text in place of the marker at position at, in the marker's format, and parts the long
-// paragraphs it made (fill does this for every text at once).
-void fillAt(QTextDocument& document, int at, const QString& text);
 }  // namespace PageDocument

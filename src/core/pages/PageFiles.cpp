@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <vector>
@@ -84,8 +86,13 @@ QString PageFiles::folder() {
 bool PageFiles::hasFolder() { return g_dir != nullptr; }
 
 namespace {
-// The pages being written by writeSoon (touched on the main thread only).
-std::vector<std::future<void>> g_writing;
+// A page being written by writeSoon, or a file removed once its write has ended.
+struct Writing {
+  QString path;
+  std::shared_future<void> done;
+};
+// Touched on the main thread only.
+std::vector<Writing> g_writing;
 
 // Makes a new file of the folder, open; false when it cannot be made. QTemporaryFile makes
 // it with the owner's read and write rights only.
@@ -95,6 +102,12 @@ bool makePageFile(QTemporaryFile& file) {
   file.setFileTemplate(dir + QStringLiteral("/page-XXXXXX.html"));
   file.setAutoRemove(false);
   return file.open();
+}
+
+void dropFinished() {
+  std::erase_if(g_writing, [](const Writing& writing) {
+    return writing.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
 }
 }  // namespace
 
@@ -110,24 +123,45 @@ QString PageFiles::write(const QString& page) {
 }
 
 QString PageFiles::writeSoon(const QString& page) {
-  std::erase_if(g_writing, [](const std::future<void>& writing) {
-    return writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
+  return writeSoon([page] { return page; });
+}
+
+QString PageFiles::writeSoon(const std::function<QString()>& page) {
+  dropFinished();
   QTemporaryFile file;
   if (!makePageFile(file)) return {};
   const QString path = file.fileName();
   file.close();
   // The page is shown from memory: its file is for what reads it later.
-  g_writing.push_back(std::async(std::launch::async, [path, page] {
-    QFile written(path);
-    if (written.open(QIODevice::WriteOnly | QIODevice::Truncate)) written.write(page.toUtf8());
-  }));
+  g_writing.push_back({path, std::async(std::launch::async, [path, page] {
+                               const QString made = page();
+                               QFile written(path);
+                               if (written.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                                 written.write(made.toUtf8());
+                             }).share()});
   return path;
 }
 
 void PageFiles::finishWrites() {
-  for (std::future<void>& writing : g_writing) writing.wait();
+  for (const Writing& writing : g_writing) writing.done.wait();
   g_writing.clear();
+}
+
+void PageFiles::remove(const QString& path) {
+  if (path.isEmpty() || !g_dir || QFileInfo(path).absolutePath() != g_dir->path()) return;
+  dropFinished();
+  // A file still being written would be made anew by its write if it went first.
+  const auto writing = std::find_if(g_writing.cbegin(), g_writing.cend(),
+                                    [&path](const Writing& w) { return w.path == path; });
+  if (writing == g_writing.cend()) {
+    QFile::remove(path);
+    return;
+  }
+  const std::shared_future<void> written = writing->done;
+  g_writing.push_back({path, std::async(std::launch::async, [path, written] {
+                               written.wait();
+                               QFile::remove(path);
+                             }).share()});
 }
 
 void PageFiles::removeAll() {

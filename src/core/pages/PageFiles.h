@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The files through which generated pages are shown. They live in one private folder
 // per run (readable by the user only) that is removed when the application quits. A run
 // that ends without quitting (killed, crashed) leaves its folder: the next run that makes
@@ -18,8 +20,14 @@ QString write(const QString& page);
 // its caller only the making of the file: the file is there when this returns, and holds the
 // page once finishWrites() has returned.
 QString writeSoon(const QString& page);
+// As writeSoon, with the page that page() returns on that other thread, once it is made there
+// (finishWrites waits for it).
+QString writeSoon(const std::function<QString()>& page);
 // Waits for the pages being written by writeSoon.
 void finishWrites();
+// Removes the file of a page no longer shown: at once, or once its write by writeSoon has
+// ended, without waiting for it. A path outside the folder is left alone.
+void remove(const QString& path);
 // Removes the folder with every page in it, once the pages being written are (runs when the
 // application quits).
 void removeAll();

@@ -1,6 +1,5 @@
 #include "core/projects/ProjectStore.h"
 
-#include "core/app/Busy.h"
 #include "core/app/Db.h"
 #include "core/app/StoryTables.h"
 #include "core/model/Transaction.h"
@@ -135,7 +134,6 @@ OpResult writeExportFile(const QString& path, const QByteArray& text) {
   // each write meets the system's answer, and a short write is followed by one more that
   // tells why. The earlier file is only replaced once every byte is on the disk; an
   // uncommitted save file removes its temporary file when it goes.
-  Busy::step(QStringLiteral("Writing the export file ..."));
   QSaveFile file(path);
   const auto reason = [&file] {
     return file.error() != QFileDevice::NoError ? file.errorString()

@@ -26,14 +26,26 @@ const QString kAssumeOverallStory = QStringLiteral(
 
 // The report is built into one string, piece by piece: its largest parts are the writer's
 // notes, and a copy of each (or of the whole page) would cost as much as building it.
-void appendOrNoData(QString& html, const QString& text) {
-  if (text.isEmpty())
-    html += noData();
+// A writer's text of this many characters or more is put into the page once it is made (see
+// NarvexReport::Parts): escaping the long texts is most of what making the report costs.
+constexpr qsizetype kPutInLaterFrom = 1000;
+
+void appendText(NarvexReport::Parts& page, const QString& text) {
+  if (text.size() < kPutInLaterFrom)
+    appendProjectText(page.html, text);
   else
-    appendProjectText(html, text);
+    page.texts.append({page.html.size(), text});
 }
 
-void appendStoryData(QString& html, const Narvex& nx) {
+void appendOrNoData(NarvexReport::Parts& page, const QString& text) {
+  if (text.isEmpty())
+    page.html += noData();
+  else
+    appendText(page, text);
+}
+
+void appendStoryData(NarvexReport::Parts& page, const Narvex& nx) {
+  QString& html = page.html;
   html += QLatin1String("<hr><h2>STORY DATA</h2>");
   const std::array<const char*, 4> labels{"Story Title", "Story Idea", "Main Character",
                                           "Impact Character"};
@@ -43,7 +55,7 @@ void appendStoryData(QString& html, const Narvex& nx) {
     html += QLatin1String(": </strong>");
     // The title is a one-line value; the others are texts of areas.
     const QString text = ModelValue::textForm(nx.StoryData.at(i));
-    appendOrNoData(html, i == 0 ? oneLineValue(text) : text);
+    appendOrNoData(page, i == 0 ? oneLineValue(text) : text);
     html += QLatin1String("</p>");
   }
 }
@@ -59,22 +71,25 @@ QHash<qint64, QStringList> formulations(Db& db) {
   return result;
 }
 
-void appendNotes(QString& html, const QString& label, const QVariant& notes) {
+void appendNotes(NarvexReport::Parts& page, const QString& label, const QVariant& notes) {
+  QString& html = page.html;
   const QString text = ModelValue::textForm(notes);
   if (text.isEmpty()) {
     html += QLatin1String("<p><strong>") + label + QLatin1String("</strong>: ") + noData() +
             QLatin1String("</p>");
   } else {
     html += QLatin1String("<p><strong>") + label + QLatin1String("</strong>: </p><p>");
-    appendProjectText(html, text);
+    appendText(page, text);
     html += QLatin1String("</p>");
   }
 }
 
 // The questions of one group with their answers, what the answers mean together and the
 // group's notes.
-void appendQuestions(QString& html, Db& db, const Narvex& nx, StaticStoryPoints::Group group,
+void appendQuestions(NarvexReport::Parts& page, Db& db, const Narvex& nx,
+                     StaticStoryPoints::Group group,
                      const QHash<qint64, QStringList>& answerTexts) {
+  QString& html = page.html;
   const bool mainCharacter = group == StaticStoryPoints::Group::MainCharacter;
   const int first = mainCharacter ? 1 : 5;
   std::array<SegmentChoice, 4> answers;
@@ -102,11 +117,12 @@ void appendQuestions(QString& html, Db& db, const Narvex& nx, StaticStoryPoints:
   if (!query.isValid() || query.hasError()) reportQueryError(query.error());
 
   html += StaticStoryPoints::NXGetCombination(db, group, answers);
-  appendNotes(html, QStringLiteral("Notes"), nx.QNotes.at(mainCharacter ? 0 : 1));
+  appendNotes(page, QStringLiteral("Notes"), nx.QNotes.at(mainCharacter ? 0 : 1));
 }
 
-void appendThematicArgument(QString& html, const Narvex& nx,
+void appendThematicArgument(NarvexReport::Parts& page, const Narvex& nx,
                             const std::array<SegmentChoice, 4>& levels) {
+  QString& html = page.html;
   html += QLatin1String(
       "<hr><h2>Information regarding the Thematic Argument</h2>"
       "<p><strong>Important</strong>: The <i>Story Goal</i> will share the same Type as the "
@@ -124,7 +140,7 @@ void appendThematicArgument(QString& html, const Narvex& nx,
       html += QLatin1String("<p>") + noSelection() + QLatin1String("</p>");
     }
   }
-  appendNotes(html,
+  appendNotes(page,
               QStringLiteral("Notes and explanations for each Throughline: Overall, Main "
                              "Character, Impact Character, Relationship Story"),
               nx.QNotes.at(2));
@@ -191,9 +207,10 @@ void appendProgressive(QString& html, Db& db, const std::array<SegmentChoice, 4>
   }
 }
 
-void appendCharacters(QString& html, Db& db, const Narvex& nx) {
+void appendCharacters(NarvexReport::Parts& page, Db& db, const Narvex& nx) {
+  QString& html = page.html;
   html += QLatin1String("<hr><h2>CHARACTERS</h2>");
-  ReportCharacters::read(db, nx.id, [&html](const ReportCharacters::Character& c) {
+  ReportCharacters::read(db, nx.id, [&page, &html](const ReportCharacters::Character& c) {
     html += QLatin1String("<hr><h3>") + c.header + QLatin1String("</h3><p>Character name: ");
     if (c.name.isEmpty()) {
       html += noData();
@@ -208,7 +225,7 @@ void appendCharacters(QString& html, Db& db, const Narvex& nx) {
               QLatin1String("</strong></p><p>You selected: ") + c.traits.at(2 * j).toHtmlEscaped() +
               QLatin1String(", ") + c.traits.at(2 * j + 1).toHtmlEscaped() +
               QLatin1String("<br>Notes: ");
-      appendOrNoData(html, c.notes.at(j));
+      appendOrNoData(page, c.notes.at(j));
       html += QLatin1String("</p>");
     }
   });
@@ -243,24 +260,25 @@ std::array<SegmentChoice, 4> levelsOf(Db& db, const Throughline& throughline) {
 QString NarvexReport::caption() { return QStringLiteral("Your Narvex"); }
 
 namespace {
-void appendFullContent(QString& html, const Narvex& nx, Db& db) {
-  appendStoryData(html, nx);
+void appendFullContent(NarvexReport::Parts& page, const Narvex& nx, Db& db) {
+  QString& html = page.html;
+  appendStoryData(page, nx);
 
   const QHash<qint64, QStringList> answerTexts = formulations(db);
   html += QLatin1String(
       "<hr><h2>STATIC STORY POINTS</h2>"
       "<p>The Static Story Points tell us what a story is about.</p>"
       "<h2>Information regarding the Main Character</h2>");
-  appendQuestions(html, db, nx, StaticStoryPoints::Group::MainCharacter, answerTexts);
+  appendQuestions(page, db, nx, StaticStoryPoints::Group::MainCharacter, answerTexts);
   html += QLatin1String("<hr><h2>Information regarding the Story</h2>");
-  appendQuestions(html, db, nx, StaticStoryPoints::Group::Story, answerTexts);
+  appendQuestions(page, db, nx, StaticStoryPoints::Group::Story, answerTexts);
 
   // The thematic argument and the progressive story points always describe the Overall
   // Story throughline, whichever throughline the Throughlines page shows.
   const auto levels = levelsOf(db, nx.Q3TL.at(kOverallStory));
-  appendThematicArgument(html, nx, levels);
+  appendThematicArgument(page, nx, levels);
   appendProgressive(html, db, levels);
-  appendCharacters(html, db, nx);
+  appendCharacters(page, db, nx);
   html += StaticStoryPoints::NXGetSceneInstructions(db);
 }
 
@@ -268,30 +286,49 @@ void appendFullContent(QString& html, const Narvex& nx, Db& db) {
 constexpr qsizetype kExpectedSize = 64 * 1024;
 }  // namespace
 
-QString NarvexReport::fullContent(const Narvex& nx, Db& db) {
-  QString html;
-  html.reserve(kExpectedSize);
-  appendFullContent(html, nx, db);
-  return html;
+QString NarvexReport::Parts::page() const {
+  qsizetype size = html.size();
+  for (const auto& [at, text] : texts) size += text.size() + text.size() / 8;
+  QString made;
+  made.reserve(size);
+  qsizetype from = 0;
+  for (const auto& [at, text] : texts) {
+    made += QStringView(html).sliced(from, at - from);
+    appendProjectText(made, text);
+    from = at;
+  }
+  made += QStringView(html).sliced(from);
+  return made;
 }
 
-QString NarvexReport::full(const Narvex& nx, Db& db) {
+QString NarvexReport::fullContent(const Narvex& nx, Db& db) {
+  Parts content;
+  content.html.reserve(kExpectedSize);
+  appendFullContent(content, nx, db);
+  return content.page();
+}
+
+NarvexReport::Parts NarvexReport::fullParts(const Narvex& nx, Db& db) {
   const PageFrame& frame = pageFrame();
-  QString page;
-  page.reserve(kExpectedSize);
-  page += frame.head;
+  Parts page;
+  page.html.reserve(kExpectedSize);
+  page.html += frame.head;
   appendFullContent(page, nx, db);
-  page += frame.tail;
+  page.html += frame.tail;
   return page;
 }
 
-QString NarvexReport::full(const Narvex& nx) {
+NarvexReport::Parts NarvexReport::fullParts(const Narvex& nx) {
   if (!Globals::db) {
     reportQueryError(QStringLiteral("database is not open"));
-    return PageTemplate::FillPage(caption(), QString());
+    return Parts{PageTemplate::FillPage(caption(), QString()), {}};
   }
-  return full(nx, *Globals::db);
+  return fullParts(nx, *Globals::db);
 }
+
+QString NarvexReport::full(const Narvex& nx, Db& db) { return fullParts(nx, db).page(); }
+
+QString NarvexReport::full(const Narvex& nx) { return fullParts(nx).page(); }
 
 QString NarvexReport::compact(const Narvex& nx, Db& db) {
   std::array<std::array<SegmentChoice, 4>, 4> throughlines;

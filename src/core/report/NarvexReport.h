@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 class Db;
 class Narvex;
@@ -19,6 +22,19 @@ namespace NarvexReport {
 // Globals::db; without an open database only the page's frame.
 QString full(const Narvex& nx);
 QString full(const Narvex& nx, Db& db);
+
+// The full report in parts: its page without the writer's long texts, and those texts with
+// the places they go in it. Reading the database and the model is done in making the parts;
+// putting the texts in (page(), which escapes them as the report shows them) uses nothing
+// but the parts, on any thread. page() is the page full() gives.
+struct Parts {
+  QString html;
+  // Where in html each text goes, in order, and the text as the writer typed it.
+  QList<std::pair<qsizetype, QString>> texts;
+  QString page() const;
+};
+Parts fullParts(const Narvex& nx);
+Parts fullParts(const Narvex& nx, Db& db);
 // The full report's content alone, without the page around it.
 QString fullContent(const Narvex& nx, Db& db);
 

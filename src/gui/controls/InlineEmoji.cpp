@@ -1,5 +1,9 @@
 #include "gui/controls/InlineEmoji.h"
 
+#include "core/app/Busy.h"
+#include "core/app/Dialogs.h"
+
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -14,8 +18,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextImageFormat>
 #include <QTextLayout>
+#include <QTextList>
 #include <QUrl>
 
 #include <algorithm>
@@ -70,15 +76,12 @@ QColor penOf(const QTextCharFormat& format, const QColor& otherwise) {
   return format.foreground().style() == Qt::NoBrush ? otherwise : format.foreground().color();
 }
 
-// The document of fragment, with each picture back as the characters it stands for.
-std::unique_ptr<QTextDocument> restored(const QTextDocumentFragment& fragment, const QFont& font) {
-  auto document = std::make_unique<QTextDocument>();
-  document->setUndoRedoEnabled(false);
-  document->setDefaultFont(font);
-  QTextCursor cursor(document.get());
-  cursor.insertFragment(fragment);
+// Puts back, in the paragraphs of the document from the one at position from on, each picture
+// as the characters it stands for.
+void restorePictures(QTextDocument& document, int from) {
+  QTextCursor cursor(&document);
   cursor.beginEditBlock();
-  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
     if (!block.text().contains(QChar::ObjectReplacementCharacter)) continue;
     QList<QTextFragment> pictures;
     for (auto it = block.begin(); !it.atEnd(); ++it)
@@ -100,6 +103,69 @@ std::unique_ptr<QTextDocument> restored(const QTextDocumentFragment& fragment, c
     }
   }
   cursor.endEditBlock();
+}
+
+// An empty document of the font, which is never laid out.
+std::unique_ptr<QTextDocument> emptyDocument(const QFont& font) {
+  auto document = std::make_unique<QTextDocument>();
+  document->setUndoRedoEnabled(false);
+  document->setDefaultFont(font);
+  return document;
+}
+
+// The document of fragment, with each picture back as the characters it stands for.
+std::unique_ptr<QTextDocument> restored(const QTextDocumentFragment& fragment, const QFont& font) {
+  std::unique_ptr<QTextDocument> document = emptyDocument(font);
+  QTextCursor(document.get()).insertFragment(fragment);
+  restorePictures(*document, 0);
+  return document;
+}
+
+// A paragraph where a long selection's copy can be parted: one of the top frame, outside any
+// list, that follows another such (the character before it ends a paragraph). Copied from the
+// end of the one before, the part takes it with its format, as a copy of the whole does.
+bool partsCopyAt(const QTextBlock& block) {
+  const QTextDocument* document = block.document();
+  const QTextBlock before = block.previous();
+  const auto plain = [document](const QTextBlock& b) {
+    return !b.textList() && QTextCursor(b).currentFrame() == document->rootFrame();
+  };
+  return before.isValid() && plain(block) && plain(before) &&
+         document->characterAt(block.position() - 1) == QChar::ParagraphSeparator;
+}
+
+// The document of a long selection, with each picture back as its characters, copied a few
+// paragraphs at a time, the busy display stepped between; null when the run ends meanwhile.
+std::unique_ptr<QTextDocument> restoredInSteps(const QTextCursor& selection, const QFont& font) {
+  // Parts of about this many characters.
+  constexpr int kPart = 20000;
+  std::unique_ptr<QTextDocument> document = emptyDocument(font);
+  QTextCursor end(document.get());
+  const QTextDocument* source = selection.document();
+  const int stop = selection.selectionEnd();
+  QElapsedTimer since;
+  since.start();
+  for (int from = selection.selectionStart(); from < stop;) {
+    QTextBlock next = source->findBlock(std::min(from + kPart, stop)).next();
+    while (next.isValid() && next.position() <= stop && !partsCopyAt(next)) next = next.next();
+    const int to = next.isValid() && next.position() <= stop ? next.position() - 1 : stop;
+    QTextCursor part(const_cast<QTextDocument*>(source));
+    // Within an edit block the part's cursor does not ask the source for its layout.
+    part.beginEditBlock();
+    part.setPosition(from);
+    part.setPosition(to, QTextCursor::KeepAnchor);
+    const QTextDocumentFragment fragment(part);
+    part.endEditBlock();
+    const int at = document->characterCount() - 1;
+    end.movePosition(QTextCursor::End);
+    end.insertFragment(fragment);
+    restorePictures(*document, at);
+    from = to;
+    if (since.elapsed() < Busy::kAsideStepMs) continue;
+    Busy::step(QStringLiteral("Copying ..."));
+    if (Dialogs::ending()) return nullptr;
+    since.restart();
+  }
   return document;
 }
 
@@ -131,6 +197,9 @@ public:
   explicit CopiedSelection(const QTextCursor& selection)
       : m_fragment(selection.selection()), m_clusters(clustersOf(selection)),
         m_font(selection.document()->defaultFont()) {}
+  // A copy made already, as UTF-8.
+  CopiedSelection(const QByteArray& plain, const QByteArray& html)
+      : m_made(true), m_plain(plain), m_html(html) {}
   QStringList formats() const override {
     return {QStringLiteral("text/plain"), QStringLiteral("text/html")};
   }
@@ -139,9 +208,14 @@ public:
 protected:
   QVariant retrieveData(const QString& type, QMetaType as) const override {
     if (!hasFormat(type)) return {};
-    const QString made = type == QLatin1String("text/plain")
-                             ? plainText()
-                             : QTextDocumentFragment(restoredDocument()).toHtml();
+    const bool plain = type == QLatin1String("text/plain");
+    if (m_made) {
+      // Another program asks for bytes, which are given as they are.
+      const QByteArray& made = plain ? m_plain : m_html;
+      if (as.id() == QMetaType::QByteArray) return made;
+      return QString::fromUtf8(made);
+    }
+    const QString made = plain ? plainText() : QTextDocumentFragment(restoredDocument()).toHtml();
     if (as.id() == QMetaType::QByteArray) return made.toUtf8();
     return made;
   }
@@ -173,6 +247,10 @@ private:
   // The font of the text that sets none.
   QFont m_font;
   mutable std::unique_ptr<QTextDocument> m_restored;
+  // Of a copy made already.
+  bool m_made = false;
+  QByteArray m_plain;
+  QByteArray m_html;
 };
 }  // namespace
 
@@ -184,8 +262,22 @@ QString InlineEmoji::clusterOf(const QTextFormat& format) {
   return format.isImageFormat() ? format.stringProperty(kCluster) : QString();
 }
 
-QMimeData* InlineEmoji::copied(const QTextCursor& selection) {
-  return new CopiedSelection(selection);
+QMimeData* InlineEmoji::copied(const QTextCursor& selection, int atOnceUpTo) {
+  if (selection.selectionEnd() - selection.selectionStart() <= atOnceUpTo ||
+      selection.hasComplexSelection())
+    return new CopiedSelection(selection);
+  const std::unique_ptr<QTextDocument> document =
+      restoredInSteps(selection, selection.document()->defaultFont());
+  if (!document) return new CopiedSelection(QByteArray(), QByteArray());
+  QByteArray plain;
+  QByteArray html;
+  // The document is the copy's own: its text and HTML are made on another thread, the
+  // window painted meanwhile.
+  Busy::aside(QStringLiteral("Copying ..."), [&] {
+    plain = document->toPlainText().toUtf8();
+    html = QTextDocumentFragment(document.get()).toHtml().toUtf8();
+  });
+  return new CopiedSelection(plain, html);
 }
 
 bool InlineEmoji::isColourFont(const QRawFont& font) {

@@ -32,9 +32,16 @@ public:
   static bool mayHoldEmoji(QStringView text);
   // The cluster an image character of the document stands for; empty for any other format.
   static QString clusterOf(const QTextFormat& format);
+  // A selection of at most this many characters is copied in one call.
+  static constexpr int kCopiedAtOnceUpTo = 100000;
   // The selection for the clipboard or a drag: as plain text and HTML, with each picture back
-  // as its characters. Both are made when asked for.
-  static QMimeData* copied(const QTextCursor& selection);
+  // as its characters. Both are made when asked for, from a copy of the selection made at
+  // once. A longer selection (more than atOnceUpTo characters; tests choose another bound) is
+  // copied a few paragraphs at a time, in steps that the busy display shows (see
+  // core/app/Busy.h), and its text and HTML are made at once, aside: the copy then takes
+  // seconds, but whoever asks for it later (another program's paste) has it at once. A run
+  // that ends meanwhile gets an empty copy.
+  static QMimeData* copied(const QTextCursor& selection, int atOnceUpTo = kCopiedAtOnceUpTo);
   // Draws the document's pictures anew, scale times as fine as the screen's, for a device of
   // that many dots to the screen's pixel (a printer's); the colour emoji stay as sharp as the
   // rest of the print. The parts drawn without colour are black, as the printed text is.

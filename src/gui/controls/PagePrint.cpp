@@ -4,6 +4,7 @@
 #include "gui/controls/InlineEmoji.h"
 
 #include "core/app/Busy.h"
+#include "core/app/Dialogs.h"
 #include "core/projects/ProjectStore.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -40,11 +41,11 @@ bool runPrintDialog(QPrinter& printer, QWidget* parent) {
 
 }  // namespace
 
-void PagePrint::printPages(const QTextDocument& shown, QPagedPaintDevice* device) {
+bool PagePrint::printPages(const Made& made, QPagedPaintDevice* device) {
   // As the toolkit prints a document that is not paged itself: a copy laid out on the
   // device's pages with margins of 2 cm and numbered at their feet. Laid out a few
   // paragraphs at a time and printed a page at a time, saying how far it got, so that the
-  // windows are painted meanwhile (see core/app/Busy.h).
+  // windows are painted meanwhile (see core/app/Busy.h). A run that ends meanwhile stops it.
   QMarginsF margins = device->pageLayout().margins(QPageLayout::Millimeter);
   if (margins.isNull()) {
     margins = QMarginsF(2, 2, 2, 2);
@@ -53,8 +54,15 @@ void PagePrint::printPages(const QTextDocument& shown, QPagedPaintDevice* device
   const QString preparing = QStringLiteral("Preparing the pages ...");
   Busy::step(preparing);
   QPainter painter(device);
-  if (!painter.isActive()) return;
-  const std::unique_ptr<QTextDocument> copy(shown.clone());
+  if (!painter.isActive()) return true;
+  const auto stopped = [&painter, device] {
+    if (!Dialogs::ending()) return false;
+    if (auto* printer = dynamic_cast<QPrinter*>(device)) printer->abort();
+    painter.end();
+    return true;
+  };
+  const std::unique_ptr<QTextDocument> copy = made();
+  if (!copy || stopped()) return false;
   // Without a size until it is set up, so that it is laid out once, at the page's size: a
   // change of its frame with a size lays out all of it at once.
   copy->setPageSize(QSizeF(0, 0));
@@ -97,7 +105,9 @@ void PagePrint::printPages(const QTextDocument& shown, QPagedPaintDevice* device
   since.start();
   for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
     layout->blockBoundingRect(block);
-    if (saidBefore(since)) Busy::step(preparing);
+    if (!saidBefore(since)) continue;
+    Busy::step(preparing);
+    if (stopped()) return false;
   }
   const int pages = copy->pageCount();
   const QPageRanges ranges = device->pageRanges();
@@ -105,8 +115,10 @@ void PagePrint::printPages(const QTextDocument& shown, QPagedPaintDevice* device
   const int to = ranges.isEmpty() ? pages : std::min(pages, ranges.lastPage());
   for (int page = from; page <= to; ++page) {
     if (page > from && !device->newPage()) break;
-    if (page == from || saidBefore(since))
+    if (page == from || saidBefore(since)) {
       Busy::step(QStringLiteral("Printing page %1 of %2 ...").arg(page).arg(pages));
+      if (stopped()) return false;
+    }
     painter.save();
     painter.translate(body.left(), body.top() - (page - 1) * body.height());
     const QRectF view(0, (page - 1) * body.height(), body.width(), body.height());
@@ -124,36 +136,38 @@ void PagePrint::printPages(const QTextDocument& shown, QPagedPaintDevice* device
     painter.restore();
   }
   painter.end();
+  return true;
 }
 
 void PagePrint::setDialog(Dialog dialog) { printDialog() = std::move(dialog); }
 
-bool PagePrint::print(const QTextDocument& document, QWidget* parent, bool showDialog,
+bool PagePrint::print(const Made& made, const QString& title, QWidget* parent, bool showDialog,
                       const QString& name) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setResolution(kDotsPerInch);
-  printer.setDocName(name.isEmpty() ? titleOf(document) : printName(name));
+  printer.setDocName(name.isEmpty() ? title : printName(name));
   if (showDialog && !runPrintDialog(printer, parent)) return false;
   if (!printer.isValid()) return false;
   BusyWork busy(parent);
-  printPages(document, &printer);
-  return printer.printerState() != QPrinter::Error;
+  return printPages(made, &printer) && printer.printerState() != QPrinter::Error;
 }
 
-bool PagePrint::printToPdf(const QTextDocument& document, QWidget* parent, const QString& path) {
+bool PagePrint::printToPdf(const Made& made, const QString& title, QWidget* parent,
+                           const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
+  bool printed = false;
   {
     QPdfWriter pdf(&file);
-    pdf.setTitle(titleOf(document));
+    pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("Narvex"));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setResolution(kDotsPerInch);
     pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     BusyWork busy(parent);
-    printPages(document, &pdf);
+    printed = printPages(made, &pdf);
   }
-  if (file.size() <= 0) {
+  if (!printed || file.size() <= 0) {
     file.cancelWriting();
     return false;
   }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -24,17 +25,26 @@ inline constexpr qreal kSharpestEmoji = 4;
 // the same.
 inline constexpr int kDotsPerInch = 300;
 
-// Prints the document (to a printer or a PDF writer): from the first to the last page of
-// the device's range, else all of them.
-void printPages(const QTextDocument& document, QPagedPaintDevice* device);
-// Prints the document on the printer, after the print dialog when showDialog is set,
+// What is printed: a document of its own, made once the print has begun (in steps that the
+// busy display shows, see core/app/Busy.h), which printing lays out on the pages and so
+// changes. Null when the run ends meanwhile.
+using Made = std::function<std::unique_ptr<QTextDocument>()>;
+
+// Prints the document made (to a printer or a PDF writer): from the first to the last page of
+// the device's range, else all of them. False when the run ends meanwhile (Dialogs::ending):
+// the print stops unfinished, and a printer's job is aborted.
+bool printPages(const Made& made, QPagedPaintDevice* device);
+// Prints the document made on the printer, after the print dialog when showDialog is set,
 // showing the busy display (gui/controls/BusyWork) over parent. False when the dialog is
-// cancelled or the printer fails. name is the document's name for the print job and for the
-// file a PDF printer proposes (made fit for a file name); when empty, the document's title.
-bool print(const QTextDocument& document, QWidget* parent, bool showDialog, const QString& name);
-// Prints the document into a PDF file (A4), as print does. False when the file cannot be
-// written; a failed print leaves no half-written file and an existing one untouched.
-bool printToPdf(const QTextDocument& document, QWidget* parent, const QString& path);
+// cancelled, the printer fails or the run ends meanwhile. name is the document's name for the
+// print job and for the file a PDF printer proposes (made fit for a file name); when empty,
+// title.
+bool print(const Made& made, const QString& title, QWidget* parent, bool showDialog,
+           const QString& name);
+// Prints the document made into a PDF file (A4) of that title, as print does. False when the
+// file cannot be written or the run ends meanwhile; a failed print leaves no half-written file
+// and an existing one untouched.
+bool printToPdf(const Made& made, const QString& title, QWidget* parent, const QString& path);
 
 // What asks the user to set up the printer: true to print. The default is the platform's
 // print dialog; tests install their own. An empty hook restores the default.

@@ -10,6 +10,7 @@
 #include "gui/controls/nxTextField.h"
 #include "gui/projects/StoryDataPage.h"
 
+#include "core/app/Busy.h"
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/FileDialogs.h"
@@ -320,7 +321,8 @@ void wStart::ExportNarvex() {
   }
   // Reading a large project and making its file takes seconds, before the file is named:
   // an export too large to read back, which the bound above misses (a text with many
-  // characters the file writes longer), is refused without asking for a name.
+  // characters the file writes longer), is refused without asking for a name. Each is done
+  // aside, the busy display moving; the messages come on this thread.
   BusyWork busy(this);
   const ExportContent content = Globals::nx->CreateExport();
   const QString title = StoryTitle->text();
@@ -337,7 +339,9 @@ void wStart::ExportNarvex() {
                                    "was written."));
     return;
   }
-  const QByteArray text = content.toJson();
+  QByteArray text;
+  Busy::aside(QStringLiteral("Preparing the export file ..."),
+              [&text, &content] { text = content.toJson(); });
   if (text.size() > NarvexImport::maxFileBytes) {
     Globals::MsgBox(QStringLiteral("Narvex was not exported"),
                     QStringLiteral("The export would be %1 MB, more than the %2 MB an import "
@@ -349,7 +353,10 @@ void wStart::ExportNarvex() {
   const QString path = FileDialogs::getSaveFileName(
       ProjectStore::exportFileName(title, QDateTime::currentDateTime()));
   if (path.isEmpty()) return;
-  if (const OpResult written = ProjectStore::writeExportFile(path, text); !written) {
+  OpResult written = OpResult::success();
+  Busy::aside(QStringLiteral("Writing the export file ..."),
+              [&written, &path, &text] { written = ProjectStore::writeExportFile(path, text); });
+  if (!written) {
     Globals::MsgBox(QStringLiteral("Error: ") + written.message(), QString());
     return;
   }

@@ -45,8 +45,22 @@ void ReportPage::CreateNarvexCompact() {
 }
 
 void ReportPage::CreateNarvex() {
-  if (Globals::nx) setHtml(NarvexReport::full(*Globals::nx));
+  if (!Globals::nx) return;
+  // Reading the report's parts is quick; putting the writer's long texts in takes long, and is
+  // done on another thread for a large report (see HtmlView::showPage).
+  NarvexReport::Parts parts = NarvexReport::fullParts(*Globals::nx);
+  qsizetype size = parts.html.size();
+  for (const auto& [at, text] : parts.texts) size += text.size();
+  if (size < HtmlView::kReadNextTurnFrom) {
+    setHtml(parts.page());
+    return;
+  }
+  mhtml.clear();
+  m_parts = std::move(parts);
+  nxHTML->showPage([parts = *m_parts] { return parts.page(); });
 }
+
+QString ReportPage::html() const { return m_parts ? m_parts->page() : mhtml; }
 
 void ReportPage::rgNX_SelectionChanged(int index) {
   // The details show the characters' texts: what was typed there goes in first.
@@ -71,6 +85,7 @@ void ReportPage::tellUnsaved(const QString& unsaved) {
 }
 
 void ReportPage::setHtml(const QString& page) {
+  m_parts.reset();
   mhtml = page;
   nxHTML->showPage(page);
 }

@@ -2,9 +2,13 @@
 
 #include "gui/controls/Page.h"
 
+#include "core/report/NarvexReport.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class HtmlView;
 class QGroupBox;
@@ -31,7 +35,7 @@ public:
   void rgNX_SelectionChanged(int index);
 
   // The detailed report page; setting it shows the page in the report viewer.
-  QString html() const { return mhtml; }
+  QString html() const;
   void setHtml(const QString& page);
 
   // The panels whose stored texts the details show (the characters'); the overview shows
@@ -50,5 +54,7 @@ protected:
 
 private:
   QString mhtml;
+  // The report shown last as CreateNarvex made it, in parts; html() puts them together.
+  std::optional<NarvexReport::Parts> m_parts;
   QPointer<const QObject> m_detailsPanels;
 };

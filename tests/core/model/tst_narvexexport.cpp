@@ -2,12 +2,14 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 
+#include "core/app/Busy.h"
 #include "core/app/StoryTables.h"
 #include "core/model/ExportBound.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QThread>
 
 #include <optional>
 
@@ -29,6 +31,7 @@ private slots:
   void unsavedModelGivesEmptyObject();
   void goneProjectGivesNothing();
   void everyTableWithRowsBecomesAPart();
+  void failedQueryIsReportedAndMarked_data();
   void failedQueryIsReportedAndMarked();
   void boundIsTheStoredBytesLeftUnread();
 
@@ -163,9 +166,35 @@ void TestNarvexExport::everyTableWithRowsBecomesAPart() {
   QVERIFY(messages.entries().isEmpty());
 }
 
+void TestNarvexExport::failedQueryIsReportedAndMarked_data() {
+  QTest::addColumn<bool>("aside");
+  QTest::newRow("in one call") << false;
+  QTest::newRow("aside, with a busy display") << true;
+}
+
+namespace {
+// A busy display that counts its steps, on the thread that installed it.
+class CountingDisplay final : public Busy::Display {
+public:
+  void step(const QString& /*what*/) override { ++steps; }
+  void stepAside() override {}
+  int steps = 0;
+};
+}  // namespace
+
+// A failing query is told, and the export marked incomplete; read aside (with a busy
+// display), the message comes once the reading is done, on the thread that asked for it.
 void TestNarvexExport::failedQueryIsReportedAndMarked() {
+  QFETCH(bool, aside);
   ModelTestDb env;
   RecordingMessages messages;
+  CountingDisplay display;
+  if (aside) Busy::install(&display);
+  const QThread* asking = QThread::currentThread();
+  bool onThatThread = true;
+  messages.onShow = [&](const RecordingMessages::Entry&) {
+    onThatThread = onThatThread && QThread::currentThread() == asking;
+  };
   QVERIFY(env.db().exec(
       QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (3, 'T');"
                      "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id) VALUES (3, 1);"
@@ -178,6 +207,11 @@ void TestNarvexExport::failedQueryIsReportedAndMarked() {
   QVERIFY(content.contains(QStringLiteral("Narvex")));
   QVERIFY(!content.contains(QStringLiteral("Encoding")));
   QVERIFY(content.contains(QStringLiteral("Weaving")));
+  QVERIFY(onThatThread);
+  if (aside) {
+    Busy::install(nullptr);
+    QVERIFY(display.steps > 0);
+  }
 }
 
 namespace {

@@ -153,6 +153,16 @@ void TestPageDocument::cutPageReadsAsWhole_data() {
   QTest::newRow("white-space written in the text")
       << paragraph(longRun(QStringLiteral("white-space &lt;pre&gt; \u1680x\u3000y "))) << 1;
   QTest::newRow("short texts") << paragraph(QStringLiteral("short")) << 0;
+  // A paragraph longer than a piece, of runs too short to cut, before a text: it is parted
+  // before the text goes in, which moves the text's marker along.
+  const QString shortRuns =
+      QStringLiteral("<i>x</i> %1").arg(QStringLiteral("word ").repeated(150));
+  QTest::newRow("a long paragraph of short runs before a text")
+      << QStringLiteral("<p>%1</p>").arg(shortRuns.repeated(30)) + paragraph(longRun(scripts)) << 1;
+  QTest::newRow("a long paragraph of short runs in lines before a text")
+      << QStringLiteral("<p>%1</p>").arg((shortRuns + QStringLiteral("<br>")).repeated(30)) +
+             paragraph(longRun(scripts))
+      << 1;
   // Enough text to be read on several threads, every fifth run left to the toolkit.
   QString many;
   for (int n = 0; n < 30; ++n) {

@@ -15,11 +15,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
@@ -27,14 +30,19 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
+#include <climits>
 #include <optional>
 
 class TestHtmlView : public QObject {
@@ -43,6 +51,9 @@ private slots:
   void init();
   void cleanup();
   void showsPageThroughPrivateFiles();
+  void keepsOnlyTheFilesOfPagesShown();
+  void keepsNoPagesToGoBackTo_data();
+  void keepsNoPagesToGoBackTo();
   void loadsOnlyPageAndResourceImages();
   void opensOnlyWebLinks();
   void editMenuCopiesAndSelectsAll();
@@ -58,6 +69,8 @@ private slots:
   void picturesStandAsTheTextDid();
   void copyGivesBackTheCharacters_data();
   void copyGivesBackTheCharacters();
+  void longCopyIsCopiedInParts_data();
+  void longCopyIsCopiedInParts();
   void printedEmojiLookAsShown_data();
   void printedEmojiLookAsShown();
   void restIsLaidOutOnLaterTurns_data();
@@ -71,6 +84,7 @@ private slots:
   void longTextsFilledOverTurns();
   void largePageReadOnTheNextTurn_data();
   void largePageReadOnTheNextTurn();
+  void pageMadeAside();
   void shortPageKeepsItsShapes_data();
   void shortPageKeepsItsShapes();
   void dragWrapsOnceItPauses_data();
@@ -141,6 +155,84 @@ void TestHtmlView::showsPageThroughPrivateFiles() {
   const QString second = view.showPage(QStringLiteral("<p>Second</p>"));
   QVERIFY(second != first);
   QCOMPARE(view.document()->toPlainText().trimmed(), QStringLiteral("Second"));
+}
+
+// The view shown on the screen with a report of body; false when it is not shown.
+static bool showsReport(HtmlView& view, const QString& body) {
+  view.resize(600, 400);
+  view.show();
+  if (!QTest::qWaitForWindowExposed(&view)) return false;
+  view.showPage(PageTemplate::FillPage(QStringLiteral("Report"), body));
+  return true;
+}
+
+// The page files of the run's folder.
+static QStringList pageFiles() {
+  QStringList files;
+  for (const QFileInfo& file :
+       QDir(PageFiles::folder()).entryInfoList({QStringLiteral("page-*")}, QDir::Files))
+    files << file.absoluteFilePath();
+  files.sort();
+  return files;
+}
+
+// Once a view shows another page, or goes, the file of the page it showed goes too, also one
+// still being written and one of a large page that was to be read and was not: the folder
+// holds the files of the pages that the views show, and nothing else.
+void TestHtmlView::keepsOnlyTheFilesOfPagesShown() {
+  const QString large = PageTemplate::FillPage(
+      QStringLiteral("Large"), QStringLiteral("<p>%1</p>")
+                                   .arg(QStringLiteral("\u6545\u4E8B keeper<br>")
+                                            .repeated(HtmlView::kReadNextTurnFrom / 12)));
+  auto help = std::make_unique<HtmlView>();
+  HtmlView report;
+  const QString helpFile = help->showPage(QStringLiteral("<p>Help</p>"));
+  report.showPage(QStringLiteral("<p>First</p>"));
+  // Still being written when the next page replaces it.
+  report.showPage(large);
+  report.showPage(large);
+  const QString last = report.showPage(QStringLiteral("<p>Last</p>"));
+  PageFiles::finishWrites();
+  QStringList shown{helpFile, last};
+  shown.sort();
+  QCOMPARE(pageFiles(), shown);
+  QCOMPARE(report.pageFile(), last);
+  QCOMPARE(report.document()->toPlainText(), QStringLiteral("Last"));
+  help.reset();
+  PageFiles::finishWrites();
+  QCOMPARE(pageFiles(), QStringList{last});
+}
+
+void TestHtmlView::keepsNoPagesToGoBackTo_data() {
+  QTest::addColumn<QString>("how");
+  for (const char* how : {"Alt+Left", "Alt+Up", "Alt+Right", "backward", "home", "reload"})
+    QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+// The view shows the page given last and no other: the keys and calls that would go back to
+// a page shown before, or read the page's file anew, leave it as it is.
+void TestHtmlView::keepsNoPagesToGoBackTo() {
+  QFETCH(QString, how);
+  HtmlView view;
+  QVERIFY(showsReport(view, QStringLiteral("<p>First</p>")));
+  view.showPage(PageTemplate::FillPage(QStringLiteral("Report"), QStringLiteral("<p>Second</p>")));
+  view.setFocus();
+  const QString shown = view.document()->toPlainText();
+  QCOMPARE(shown.trimmed(), QStringLiteral("Report\nSecond"));
+  if (how == QLatin1String("Alt+Left"))
+    QTest::keyClick(&view, Qt::Key_Left, Qt::AltModifier);
+  else if (how == QLatin1String("Alt+Up"))
+    QTest::keyClick(&view, Qt::Key_Up, Qt::AltModifier);
+  else if (how == QLatin1String("Alt+Right"))
+    QTest::keyClick(&view, Qt::Key_Right, Qt::AltModifier);
+  else if (how == QLatin1String("backward"))
+    view.backward();
+  else if (how == QLatin1String("home"))
+    view.home();
+  else
+    view.reload();
+  QCoreApplication::processEvents();
+  QCOMPARE(view.document()->toPlainText(), shown);
 }
 
 void TestHtmlView::loadsOnlyPageAndResourceImages() {
@@ -284,8 +376,8 @@ void TestHtmlView::longParagraphsArePartedWhole() {
     }
     if (at >= whole.size()) break;
     ++pieces;
-    QVERIFY2(piece.size() <= HtmlView::kLongestParagraph, qPrintable(QString::number(pieces)));
-    QVERIFY(piece.count(QChar::LineSeparator) < HtmlView::kParagraphLines);
+    QVERIFY2(piece.size() <= PageDocument::kLongestParagraph, qPrintable(QString::number(pieces)));
+    QVERIFY(piece.count(QChar::LineSeparator) < PageDocument::kParagraphLines);
     QCOMPARE(whole.sliced(at, piece.size()), piece);
     at += piece.size();
     if (at == whole.size()) break;
@@ -335,15 +427,6 @@ void TestHtmlView::printingShowsItsPages() {
   QVERIFY(!QApplication::overrideCursor());
   for (QWidget* w : QApplication::topLevelWidgets())
     QVERIFY(w->objectName() != QLatin1String("BusyWork") || !w->isVisible());
-}
-
-// The view shown on the screen with a report of body; false when it is not shown.
-static bool showsReport(HtmlView& view, const QString& body) {
-  view.resize(600, 400);
-  view.show();
-  if (!QTest::qWaitForWindowExposed(&view)) return false;
-  view.showPage(PageTemplate::FillPage(QStringLiteral("Report"), body));
-  return true;
 }
 
 // A page of many paragraphs in every script, long enough to be laid out over many turns.
@@ -659,6 +742,55 @@ void TestHtmlView::copyGivesBackTheCharacters() {
   QVERIFY(!html.contains(QChar(QChar::ObjectReplacementCharacter)));
 }
 
+void TestHtmlView::longCopyIsCopiedInParts_data() {
+  QTest::addColumn<QString>("body");
+  QTest::addColumn<QString>("from");  // where the selection begins (empty: the page's start)
+  QTest::addColumn<QString>("to");    // and ends (empty: the page's end)
+  QString paragraphs;
+  for (int i = 0; i < 600; ++i)
+    paragraphs += QStringLiteral("<p%1>%2 %3</p>")
+                      .arg(i % 7 == 0 ? QStringLiteral(" style=\"margin-left: 30px\"") : QString())
+                      .arg(i)
+                      .arg((emojiText() + QStringLiteral("<b>bold</b> <i>word</i> ")).repeated(3));
+  QTest::newRow("paragraphs, whole") << paragraphs << QString() << QString();
+  QTest::newRow("paragraphs, from within one to within another")
+      << paragraphs << QStringLiteral("12 keeper") << QStringLiteral("587 keeper");
+  QString structured;
+  for (int i = 0; i < 60; ++i)
+    structured += QStringLiteral(
+                      "<h2>%1 \U0001F3EE</h2><ul><li>%2</li><li>%2</li></ul>"
+                      "<table border=\"1\"><tr><td>%2</td><td>cell %1</td></tr></table><p>%2</p>")
+                      .arg(i)
+                      .arg(emojiText().repeated(4));
+  QTest::newRow("lists and tables, whole") << structured << QString() << QString();
+}
+
+// A long selection is copied a few paragraphs at a time: the copy, as text and as HTML, is the
+// one copied in one call, byte for byte.
+void TestHtmlView::longCopyIsCopiedInParts() {
+  QFETCH(QString, body);
+  QFETCH(QString, from);
+  QFETCH(QString, to);
+  HtmlView view;
+  QVERIFY(showsReport(view, body));
+  QTextDocument* shown = view.document();
+  QTextCursor selection(shown);
+  if (!from.isEmpty()) selection.setPosition(shown->find(from).selectionStart() + 3);
+  QTextCursor end(shown);
+  end.movePosition(QTextCursor::End);
+  selection.setPosition(to.isEmpty() ? end.position() : shown->find(to).selectionStart() + 3,
+                        QTextCursor::KeepAnchor);
+  QVERIFY(selection.selectionEnd() - selection.selectionStart() > 20000);
+  const std::unique_ptr<QMimeData> whole(InlineEmoji::copied(selection, INT_MAX));
+  const std::unique_ptr<QMimeData> parts(InlineEmoji::copied(selection, 0));
+  QVERIFY(!whole->text().isEmpty());
+  QCOMPARE(parts->text(), whole->text());
+  const QString html = whole->html();
+  QVERIFY(html.contains(QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467")) ||
+          picturedClusters(shown).isEmpty());
+  QCOMPARE(parts->html(), html);
+}
+
 void TestHtmlView::printedEmojiLookAsShown_data() {
   QTest::addColumn<int>("resolution");
   QTest::newRow("300 dpi") << 300;
@@ -763,13 +895,30 @@ void TestHtmlView::goneWhileLayingOut() {
 // Select All takes the whole page while it is still being laid out, without waiting for the
 // layout, by the key and by the Edit menu; a copy then holds all of it.
 void TestHtmlView::selectAllWhileLaidOut_data() {
-  QTest::addColumn<bool>("byMenu");
-  QTest::newRow("Ctrl+A") << false;
-  QTest::newRow("Edit menu") << true;
+  QTest::addColumn<QString>("by");
+  QTest::newRow("Ctrl+A") << QStringLiteral("keys");
+  QTest::newRow("Edit menu") << QStringLiteral("Edit menu");
+  QTest::newRow("the view's own menu") << QStringLiteral("view's menu");
+}
+
+// The item of the view's own menu (its right click) of that name, triggered; false when the
+// menu or the item is not there.
+static bool triggerInViewMenu(HtmlView& view, const QString& item) {
+  QWidget* viewport = view.viewport();
+  const QPoint at = viewport->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+  QApplication::sendEvent(viewport, &event);
+  const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return false;
+  QAction* action = menu->findChild<QAction*>(item);
+  const bool enabled = action && action->isEnabled();
+  if (enabled) action->trigger();
+  if (menu) menu->close();
+  return enabled;
 }
 
 void TestHtmlView::selectAllWhileLaidOut() {
-  QFETCH(bool, byMenu);
+  QFETCH(QString, by);
   MainMenuBar* bar = MainMenuBar::instance();
   HtmlView view;
   QVERIFY(showsReport(view, longReport()));
@@ -778,9 +927,11 @@ void TestHtmlView::selectAllWhileLaidOut() {
   QTRY_COMPARE(QApplication::focusWidget(), &view);
   const QTextDocument* shown = view.document();
   QCOMPARE(shown->lastBlock().layout()->lineCount(), 0);
-  if (byMenu) {
+  if (by == QLatin1String("Edit menu")) {
     bar->updateEditActions();
     bar->EditSelectAll->trigger();
+  } else if (by == QLatin1String("view's menu")) {
+    QVERIFY(triggerInViewMenu(view, QStringLiteral("select-all")));
   } else {
     QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
   }
@@ -790,9 +941,11 @@ void TestHtmlView::selectAllWhileLaidOut() {
   // Nothing was laid out for it.
   QCOMPARE(shown->lastBlock().layout()->lineCount(), 0);
   Shots::take(&view, QStringLiteral("htmlview-select-all"));
-  if (byMenu) {
+  if (by == QLatin1String("Edit menu")) {
     bar->updateEditActions();
     bar->EditCopy->trigger();
+  } else if (by == QLatin1String("view's menu")) {
+    QVERIFY(triggerInViewMenu(view, QStringLiteral("edit-copy")));
   } else {
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
   }
@@ -802,11 +955,41 @@ void TestHtmlView::selectAllWhileLaidOut() {
                      "the view's width")));
 }
 
-// A report of many long texts in one script or several, each over what is cut out of a page,
-// in lines or in one line.
-static QString longTextsReport(const QString& word, bool inLines) {
+// Runs the event loop while the view puts its texts in by itself, until all are in: empty
+// then, else where it stopped. A turn puts texts in for about HtmlView::kLayoutTurnMs; a fill
+// that puts none in for much longer than the slowest turn, sanitized, has stopped.
+static QString filledByItself(const HtmlView& view) {
+  constexpr int kStillMs = 10000;
+  const QTextDocument* shown = view.document();
+  int length = shown->characterCount();
+  QElapsedTimer still;
+  still.start();
+  while (view.isFilling()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (shown->characterCount() != length) {
+      length = shown->characterCount();
+      still.restart();
+    } else if (still.elapsed() > kStillMs) {
+      return QStringLiteral("no text went in for %1 ms").arg(kStillMs);
+    }
+  }
+  return {};
+}
+
+// The text of a PDF file as pdftotext reads it; empty when it cannot.
+static QString pdfText(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A report of many long texts (of 40,000 characters) in one script or several, each over what
+// is cut out of a page, in lines or in one line.
+static QString longTextsReport(const QString& word, bool inLines, int texts = 12) {
   QString body;
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < texts; ++i) {
     QString text;
     for (int n = 0; text.size() < 40000; ++n)
       text += QStringLiteral("%1 %2 %3").arg(i).arg(n).arg(word) +
@@ -837,15 +1020,18 @@ void TestHtmlView::longTextsFilledOverTurns_data() {
 }
 
 // The long texts of a report are put in on later turns, the first before anything shows: the
-// page ends whole and in order, as it reads at once, in every script. Select All, Copy,
-// printing and the end of the page reached meanwhile put the rest in first and so take the
-// whole report; a page shown anew, other text given, or the view closed, meanwhile leaves
-// nothing behind.
+// page ends whole and in order, as it reads at once, in every script. Select All meanwhile
+// takes the texts still to come as they come; Copy and the end of the page reached meanwhile
+// put the rest in first; a print meanwhile is whole and leaves the view filling; a page shown
+// anew, other text given, or the view closed, meanwhile leaves nothing behind.
 void TestHtmlView::longTextsFilledOverTurns() {
   QFETCH(QString, word);
   QFETCH(bool, inLines);
   QFETCH(QString, meanwhile);
-  const QString page = longTextsReport(word, inLines);
+  // The mixed scripts take the longest to put in: with twice the texts, a few turns at the
+  // least on any machine, which shows that the fill goes on from turn to turn by itself.
+  const bool turnsCounted = meanwhile.isEmpty() && word.contains(QChar(0x05e1));
+  const QString page = longTextsReport(word, inLines, turnsCounted ? 24 : 12);
   QTextDocument reference;
   reference.setHtml(page);
   PageDocument::partLongParagraphs(reference);
@@ -856,6 +1042,9 @@ void TestHtmlView::longTextsFilledOverTurns() {
   view->showPage(page);
   QTextDocument* shown = view->document();
   QVERIFY(view->isFilling());
+  const auto* fillTimer = view->findChild<QTimer*>(QStringLiteral("fillTimer"));
+  QVERIFY(fillTimer);
+  QSignalSpy turns(fillTimer, &QTimer::timeout);
   // The first texts are in before the first paint, the rest are still to come.
   QVERIFY(shownText(shown).contains(QStringLiteral("0 0 ") + word.first(2)));
   QVERIFY(shown->characterCount() < reference.characterCount());
@@ -866,11 +1055,11 @@ void TestHtmlView::longTextsFilledOverTurns() {
   QTemporaryDir dir;
   const QString printed = dir.filePath(QStringLiteral("filled.pdf"));
   if (meanwhile == QLatin1String("Select All")) {
+    // At once, with the texts left still to come: the selection takes them in.
     QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
-    QVERIFY(!view->isFilling());
+    QVERIFY(view->isFilling());
     QCOMPARE(view->textCursor().selectionStart(), 0);
     QCOMPARE(view->textCursor().selectionEnd(), shown->characterCount() - 1);
-    QCOMPARE(shownText(shown), reference.toPlainText());
   } else if (meanwhile == QLatin1String("Copy")) {
     QTextCursor first(shown);
     first.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -879,8 +1068,9 @@ void TestHtmlView::longTextsFilledOverTurns() {
     QVERIFY(!view->isFilling());
     QCOMPARE(QGuiApplication::clipboard()->text(), reference.toPlainText());
   } else if (meanwhile == QLatin1String("print")) {
+    // A copy of its own, made whole, while the view goes on putting its texts in.
     QVERIFY(view->printToPdf(printed));
-    QVERIFY(!view->isFilling());
+    QVERIFY(view->isFilling());
     QVERIFY(QFileInfo(printed).size() > 0);
   } else if (meanwhile == QLatin1String("Ctrl+End")) {
     QTest::keyClick(view.get(), Qt::Key_End, Qt::ControlModifier);
@@ -913,12 +1103,30 @@ void TestHtmlView::longTextsFilledOverTurns() {
     QCoreApplication::processEvents();
     return;
   }
-  QTRY_VERIFY_WITH_TIMEOUT(!view->isFilling(), 60000);
+  const QString stuck = filledByItself(*view);
+  QVERIFY2(stuck.isEmpty(), qPrintable(stuck));
+  if (turnsCounted)
+    QVERIFY2(turns.size() >= 2, qPrintable(QStringLiteral("%1 turns").arg(turns.size())));
   QCOMPARE(shown->blockCount(), reference.blockCount());
   for (QTextBlock block = shown->begin(), read = reference.begin(); block.isValid();
        block = block.next(), read = read.next())
     QCOMPARE(shownText(block), read.text());
   QCOMPARE(shownText(shown), reference.toPlainText());
+  if (meanwhile == QLatin1String("Select All")) {
+    QCOMPARE(view->textCursor().selectionStart(), 0);
+    QCOMPARE(view->textCursor().selectionEnd(), shown->characterCount() - 1);
+    QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), reference.toPlainText());
+  }
+  if (meanwhile == QLatin1String("print")) {
+    // The print made while the view still put its texts in holds them all, as one made now.
+    const QString now = dir.filePath(QStringLiteral("now.pdf"));
+    QVERIFY(view->printToPdf(now));
+    const QString text = pdfText(printed);
+    QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+    QCOMPARE(text, pdfText(now));
+    QVERIFY(text.contains(QStringLiteral("The end")));
+  }
   const QString stopped = laidOutWhole(shown);
   QVERIFY2(stopped.isEmpty(), qPrintable(stopped));
   QTRY_COMPARE(turnsToCome(shown), 0);
@@ -950,12 +1158,14 @@ void TestHtmlView::largePageReadOnTheNextTurn() {
   QCOMPARE(shown->toPlainText(), QStringLiteral("Report\nBefore"));
   if (meanwhile == QLatin1String("Select All")) {
     QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
-    QVERIFY(!view->isFilling());
-    QCOMPARE(view->textCursor().selectedText().size(), reference.characterCount() - 1);
+    QVERIFY(!shown->toPlainText().contains(QStringLiteral("Before")));
+    QCOMPARE(view->textCursor().selectionEnd(), shown->characterCount() - 1);
   } else if (meanwhile == QLatin1String("print")) {
     QTemporaryDir dir;
-    QVERIFY(view->printToPdf(dir.filePath(QStringLiteral("large.pdf"))));
-    QVERIFY(!view->isFilling());
+    const QString path = dir.filePath(QStringLiteral("large.pdf"));
+    QVERIFY(view->printToPdf(path));
+    QVERIFY(!shown->toPlainText().contains(QStringLiteral("Before")));
+    QVERIFY(pdfText(path).contains(QStringLiteral("Large")));
   } else if (meanwhile == QLatin1String("shown anew")) {
     view->showPage(
         PageTemplate::FillPage(QStringLiteral("Report"), QStringLiteral("<p>Other</p>")));
@@ -968,8 +1178,57 @@ void TestHtmlView::largePageReadOnTheNextTurn() {
     QCoreApplication::processEvents();
     return;
   }
-  QTRY_VERIFY_WITH_TIMEOUT(!view->isFilling(), 60000);
+  const QString stuck = filledByItself(*view);
+  QVERIFY2(stuck.isEmpty(), qPrintable(stuck));
   QCOMPARE(shown->toPlainText(), reference.toPlainText());
+  if (meanwhile == QLatin1String("Select All"))
+    QCOMPARE(view->textCursor().selectedText().size(), reference.characterCount() - 1);
+}
+
+// A page made on another thread shows once it is made, as the same page given whole shows; the
+// page shown before stays until then. A page shown meanwhile takes its place.
+void TestHtmlView::pageMadeAside() {
+  const QString page = longTextsReport(QStringLiteral("\u706f\u5854 keeper"), true);
+  QTextDocument reference;
+  reference.setHtml(page);
+  PageDocument::partLongParagraphs(reference);
+  HtmlView view;
+  QVERIFY(showsReport(view, QStringLiteral("<p>Before</p>")));
+  const QThread* window = QThread::currentThread();
+  std::atomic<bool> aside = false;
+  std::atomic<bool> go = false;
+  const QString path = view.showPage([&] {
+    aside = QThread::currentThread() != window;
+    while (!go) QThread::msleep(1);
+    return page;
+  });
+  QVERIFY(view.isFilling());
+  QTest::qWait(50);
+  QVERIFY(view.document()->toPlainText().endsWith(QStringLiteral("Before")));
+  go = true;
+  const QString stuck = filledByItself(view);
+  QVERIFY2(stuck.isEmpty(), qPrintable(stuck));
+  QVERIFY(aside);
+  QCOMPARE(view.pageFile(), path);
+  QCOMPARE(shownText(view.document()), reference.toPlainText());
+  PageFiles::finishWrites();
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.readAll() == page.toUtf8());
+
+  // Replaced before it is made: it never shows, and its file goes.
+  go = false;
+  const QString replaced = view.showPage([&] {
+    while (!go) QThread::msleep(1);
+    return page;
+  });
+  const QString other = view.showPage(QStringLiteral("<p>Other</p>"));
+  go = true;
+  QTest::qWait(50);
+  PageFiles::finishWrites();
+  QCOMPARE(view.document()->toPlainText(), QStringLiteral("Other"));
+  QVERIFY(!QFileInfo::exists(replaced));
+  QCOMPARE(pageFiles(), QStringList{other});
 }
 
 void TestHtmlView::endReached_data() {
@@ -1006,6 +1265,18 @@ void TestHtmlView::endReached() {
   } else {
     QTest::keyClick(&view, Qt::Key_End,
                     how == QLatin1String("End") ? Qt::NoModifier : Qt::ControlModifier);
+  }
+  if (whileLaidOut) {
+    // The rest is laid out over later turns, the view showing the end of the part laid out at
+    // each: not all of it at once, for the end or for a view scrolled beyond the part laid out.
+    QCOMPARE(shown->lastBlock().layout()->lineCount(), 0);
+    QTextBlock last = shown->begin();
+    while (last.next().isValid() && last.next().layout()->lineCount() > 0) last = last.next();
+    const qreal laidOut = shown->documentLayout()->blockBoundingRect(last).bottom();
+    QVERIFY(bar->value() > 0);
+    QVERIFY2(
+        bar->value() + view.viewport()->height() <= laidOut + 1,
+        qPrintable(QStringLiteral("shows from %1, laid out to %2").arg(bar->value()).arg(laidOut)));
   }
   const QString stopped = laidOutWhole(shown);
   QVERIFY2(stopped.isEmpty(), qPrintable(stopped));

@@ -4,13 +4,19 @@
 #include "support/TestEnv.h"
 
 #include "core/app/Db.h"
+#include "core/app/Dialogs.h"
 #include "core/model/Narvex.h"
+#include "core/pages/PageTemplate.h"
 #include "core/projects/ProjectStore.h"
 #include "core/report/NarvexReport.h"
+#include "gui/app/App.h"
 #include "gui/controls/HtmlView.h"
+#include "gui/controls/SaveQuestion.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGlyphRun>
 #include <QPrinter>
@@ -23,10 +29,69 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 
+#include <csignal>
+#include <cstdio>
 #include <optional>
 
 namespace {
+// The child that prints a long report into a PDF file until a signal ends its run.
+const char kPrintUntilSignal[] = "--print-until-signal";
+
+// Child: prints a report of long mixed-script notes, so long that printing it takes well over
+// the ending wait, into the file at path, in a run of the application object that signals
+// end; says "printing" once the busy display shows, and how the print ended.
+int printUntilSignal(int argc, char** argv) {
+  const QString path = QString::fromLocal8Bit(argv[2]);
+  App app(argc, argv);
+  App::Steps none;
+  for (std::function<void()>* step :
+       {&none.startUpdateCheck, &none.startDbOpening, &none.makeMf, &none.makeNx,
+        &none.buildWindows, &none.dbConnect, &none.makeStatistic, &none.showLogin, &none.closeDb,
+        &none.stopStatistic})
+    *step = [] {};
+  app.setSteps(none);
+  HtmlView view;
+  view.resize(900, 700);
+  view.show();
+  // Forty notes of 80,000 characters in lines, as a long report holds them.
+  QString notes;
+  for (int n = 0; n < 40; ++n) {
+    QString note;
+    for (int line = 0; note.size() < 80000; ++line)
+      note += QStringLiteral(
+                  "%1 %2 \u0645\u0631\u062d\u0628\u0627 \u706f\u5854\u5b88 \U0001F3EE keeper "
+                  "\U0001F468\u200D\U0001F469\u200D\U0001F467 \u05e1\u05d9\u05e4\u05d5\u05e8<br>")
+                  .arg(n)
+                  .arg(line);
+    notes += QStringLiteral("<h2>Notes %1</h2><p>%2</p>").arg(n).arg(note);
+  }
+  struct Told final : QObject {
+    bool told = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (!told && event->type() == QEvent::Paint &&
+          watched->objectName() == QLatin1String("lblBusyWhat")) {
+        told = true;
+        std::printf("printing\n");
+        std::fflush(stdout);
+      }
+      return false;
+    }
+  } told;
+  app.installEventFilter(&told);
+  QTimer::singleShot(0, &view, [&] {
+    view.showPage(PageTemplate::FillPage(QStringLiteral("Report"), notes));
+    const bool printed = view.printToPdf(path);
+    std::printf("%s\n", printed ? "printed" : "stopped");
+    std::fflush(stdout);
+  });
+  const int status = app.run();
+  std::printf("ended\n");
+  std::fflush(stdout);
+  return status;
+}
+
 // The text of a PDF file as pdftotext reads it; empty when it cannot.
 QString pdfText(const QString& path) {
   QProcess process;
@@ -70,6 +135,7 @@ private slots:
   void manyPagesPrintWhole();
   void rightToLeftValuesReadAsTyped_data();
   void rightToLeftValuesReadAsTyped();
+  void signalEndsALongPrint();
 
 private:
   QTemporaryDir m_dir;
@@ -346,7 +412,52 @@ void TestReportPrint::rightToLeftValuesReadAsTyped() {
   }
 }
 
+// SIGTERM while a long report prints ends the run within the program's ending wait, as it ends
+// a run whose window shows: the print stops where it is, and its file is neither written nor
+// left half-written.
+void TestReportPrint::signalEndsALongPrint() {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("report.pdf"));
+  QProcess child;
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QString::fromLatin1(kPrintUntilSignal), path});
+  QVERIFY(child.waitForStarted());
+  // Starting a child and showing its report: a while on a loaded machine or sanitized.
+  QElapsedTimer started;
+  started.start();
+  while (!child.readAllStandardOutput().contains("printing") && started.elapsed() < 120000) {
+    QVERIFY2(child.state() == QProcess::Running, "the child ended before printing");
+    child.waitForReadyRead(100);
+  }
+  QVERIFY2(child.state() == QProcess::Running, "the child did not print");
+  QElapsedTimer signalled;
+  signalled.start();
+  ::kill(pid_t(child.processId()), SIGTERM);
+  // The run has ended once its event loop has: what the process does after (the sanitizers'
+  // checks) is no part of it.
+  QByteArray told;
+  while (!told.contains("ended") && signalled.elapsed() < SaveQuestion::EndingWaitMs &&
+         child.state() == QProcess::Running) {
+    child.waitForReadyRead(20);
+    told += child.readAllStandardOutput();
+  }
+  told += child.readAllStandardOutput();
+  const qint64 ms = signalled.elapsed();
+  const bool ended = told.contains("ended");
+  if (!ended) child.kill();
+  QVERIFY(child.waitForFinished(120000));
+  QVERIFY2(ended, qPrintable(QStringLiteral("the run had not ended %1 ms after the signal: %2")
+                                 .arg(ms)
+                                 .arg(QString::fromLatin1(told.simplified()))));
+  QVERIFY2(told.contains("stopped"), told.constData());
+  QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(child.exitCode(), 0);
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 int main(int argc, char** argv) {
+  if (argc == 3 && qstrcmp(argv[1], kPrintUntilSignal) == 0) return printUntilSignal(argc, argv);
   TestEnv::isolateDataDir();
   QApplication app(argc, argv);
   TestReportPrint test;

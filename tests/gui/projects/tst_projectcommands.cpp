@@ -8,6 +8,8 @@
 #include "support/TestEnv.h"
 #include "support/UserInput.h"
 
+#include "gui/controls/HtmlView.h"
+#include "gui/controls/RadioGroup.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
@@ -35,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -65,6 +68,7 @@ private slots:
   void exportTooLargeRefusedBeforeItIsBuilt_data();
   void exportTooLargeRefusedBeforeItIsBuilt();
   void exportProposesANameTheDiskTakes();
+  void exportMadeAsideIsTheSame();
   void longWorkShowsThatItWorks_data();
   void longWorkShowsThatItWorks();
   void largeProjectShowsChosenAtOnce_data();
@@ -84,6 +88,7 @@ private slots:
   void levelsUnderAGapAreDropped_data();
   void levelsUnderAGapAreDropped();
   void grabStoryData();
+  void grabLongReport();
 
 private:
   std::optional<ProcessState> m_state;
@@ -515,6 +520,41 @@ void TestProjectCommands::longWorkShowsThatItWorks() {
                                                        ? QStringLiteral("Narvex was exported")
                                                        : QStringLiteral("Success")),
              qPrintable(m_messages->last().message));
+}
+
+// The export reads the project and makes its file aside, the busy display moving: the file
+// holds byte for byte what the export made in one call holds.
+void TestProjectCommands::exportMadeAsideIsTheSame() {
+  const qint64 id = save(QStringLiteral("Moon \u0645\u0631\u062d\u0628\u0627"));
+  const QString text = QStringLiteral(
+                           "She said \"no\" \u0645\u0631\u062d\u0628\u0627 \u706f\u5854 "
+                           "\U0001F468\u200D\U0001F469\u200D\U0001F467 it's\n")
+                           .repeated(60000);
+  QVERIFY(Globals::db
+              ->query(QStringLiteral("UPDATE Narvex SET SDIdea=?, Q1Note=? WHERE id=?"),
+                      {text, text, id})
+              .exec());
+  QVERIFY(Globals::db
+              ->query(QStringLiteral("INSERT INTO NXCharacters (CharacterName, NotesMotivation, "
+                                     "CharacterSex, Narvex_id) VALUES (?, ?, 1, ?)"),
+                      {QStringLiteral("Mara"), text, id})
+              .exec());
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  QCOMPARE(Globals::nx->id, id);
+  // Without a busy display the export is made in one call.
+  const QByteArray inOneCall = Globals::nx->CreateExport().toJson();
+  QVERIFY(inOneCall.size() > 3 * text.size());
+  RecordingFileDialogs files;
+  const QString path = m_dir.filePath(QStringLiteral("aside.js"));
+  files.choose(path);
+  m_messages->clear();
+  BusyWatch watch(m_window);
+  QVERIFY(UserInput::click(m_window->btnExport));
+  QCOMPARE(watch.texts.first(), QStringLiteral("Reading the project ..."));
+  QCOMPARE(m_messages->last().message, QStringLiteral("Narvex was exported"));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.readAll() == inOneCall);
 }
 
 void TestProjectCommands::largeProjectShowsChosenAtOnce_data() {
@@ -1069,6 +1109,89 @@ void TestProjectCommands::levelsUnderAGapAreDropped() {
   QVERIFY(q.bind({id}) && q.next());
   QCOMPARE(q.value(0).toString(), saved);
   QVERIFY(m_messages->entries().isEmpty());
+}
+
+void TestProjectCommands::grabLongReport() {
+  // Pictures of the Narvex page with a long report in Arabic, Chinese and emoji mixed, while it
+  // fills and at its end, at 1280x800 (or the screen, when smaller) and maximised, and of the
+  // busy display of its print, copy and export, with the printed PDF, for a look by eye:
+  // NARVEX_SHOTS=<folder>.
+  if (Shots::folder().isEmpty()) QSKIP("NARVEX_SHOTS not set");
+  const qint64 id = save(QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u706f\u5854 \U0001F3EE"));
+  QString note;
+  for (int line = 0; note.size() < 200000; ++line)
+    note += QStringLiteral(
+                "%1 \u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 "
+                "\u706f\u5854\u5b88\u62a4\u8005 \U0001F600\U0001F30D\U0001F3EE keeper "
+                "\U0001F468\u200D\U0001F469\u200D\U0001F467 \u05e1\u05d9\u05e4\u05d5\u05e8\n")
+                .arg(line);
+  QVERIFY(Globals::db
+              ->query(QStringLiteral("UPDATE Narvex SET SDIdea=?, Q1Note=?, Q2Note=?, Q3Note=? "
+                                     "WHERE id=?"),
+                      {note, note, note, note, id})
+              .exec());
+  for (int slot = 1; slot <= 8; ++slot)
+    QVERIFY(Globals::db
+                ->query(QStringLiteral("INSERT INTO NXCharacters (CharacterName, NotesMotivation, "
+                                       "NotesPurpose, NotesEvaluation, NotesMethodology, "
+                                       "CharacterSex, Characters_id, Narvex_id) VALUES (?, ?, "
+                                       "?, ?, ?, 1, ?, ?)"),
+                        {QStringLiteral("\u05e1\u05d9\u05e4\u05d5\u05e8 %1").arg(slot), note, note,
+                         note, note, slot, id})
+                .exec());
+  m_window->lbProject_Opening();
+  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  QCOMPARE(Globals::nx->id, id);
+  // The busy display of each long work, as it first shows.
+  struct BusyShots final : QObject {
+    QStringList taken;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() != QEvent::Paint || watched->objectName() != QLatin1String("lblBusyWhat"))
+        return false;
+      const QString name =
+          static_cast<QLabel*>(watched)->text().section(QLatin1Char(' '), 0, 0).toLower();
+      if (taken.contains(name)) return false;
+      taken << name;
+      QWidget* dialog = static_cast<QWidget*>(watched)->window();
+      QMetaObject::invokeMethod(
+          dialog, [dialog, name] { Shots::take(dialog, QStringLiteral("busy-") + name); },
+          Qt::QueuedConnection);
+      return false;
+    }
+  } busy;
+  qApp->installEventFilter(&busy);
+  HtmlView* view = m_window->nxHTML;
+  for (const bool maximised : {false, true}) {
+    if (maximised)
+      MainWindowFixture::showMaximized(m_window);
+    else
+      m_window->resize(QSize(1280, 800).boundedTo(m_window->screen()->availableSize()));
+    m_window->tpMain->setCurrentIndex(9);
+    m_window->rgNX->setSelectedIndex(0);
+    QCoreApplication::processEvents();
+    m_window->rgNX->setSelectedIndex(1);
+    QTRY_VERIFY(view->document()->toPlainText().contains(QStringLiteral("CHARACTERS")));
+    QTest::qWait(100);
+    const QString size = maximised ? QStringLiteral("maximised") : QStringLiteral("least");
+    QVERIFY(Shots::take(m_window, QStringLiteral("report-long-filling-") + size));
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(view->document()->lastBlock().layout()->lineCount() > 0, 120000);
+    QTest::qWait(200);
+    QVERIFY(Shots::take(m_window, QStringLiteral("report-long-end-") + size));
+  }
+  m_window->rgNX->setSelectedIndex(0);
+  QCoreApplication::processEvents();
+  m_window->rgNX->setSelectedIndex(1);
+  QTRY_VERIFY(view->document()->toPlainText().contains(QStringLiteral("CHARACTERS")));
+  QVERIFY(view->printToPdf(Shots::folder() + QStringLiteral("/report-long.pdf")));
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+  RecordingFileDialogs files;
+  files.choose(m_dir.filePath(QStringLiteral("long.js")));
+  m_window->btnExport->click();
+  qApp->removeEventFilter(&busy);
+  QCOMPARE(m_messages->last().message, QStringLiteral("Narvex was exported"));
 }
 
 QTEST_MAIN(TestProjectCommands)
