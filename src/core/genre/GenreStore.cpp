@@ -144,7 +144,8 @@ bool GenreStore::DBUpdateGenreNotes(qint64 storyId, const QString& notes) {
 }
 
 bool GenreStore::DBUpdateGenreNotes(Db& db, qint64 storyId, const QString& notes) {
-  return ProjectRows::change(db, storyId, QStringLiteral("UPDATE Narvex SET GenreNotes=? WHERE id=?"),
+  return ProjectRows::change(db, storyId,
+                             QStringLiteral("UPDATE Narvex SET GenreNotes=? WHERE id=?"),
                              {notes, storyId})
       .reported()
       .ok();

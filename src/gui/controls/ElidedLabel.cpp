@@ -3,10 +3,10 @@
 #include "core/text/OneLine.h"
 
 #include <QPainter>
-#include <QtMath>
 #include <QStyle>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -86,8 +86,8 @@ void ElidedLabel::paintLines(QPainter& painter) const {
   }
   layout.endLayout();
   const QPointF origin(room.left(), room.top() + (room.height() - height) / 2);
-  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                 foregroundRole()));
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
   for (int i = 0; i < shown; ++i) {
     const QTextLine line = layout.lineAt(i);
     if (i + 1 < shown || !cut) {

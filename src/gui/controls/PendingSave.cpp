@@ -293,7 +293,8 @@ void PendingSave::pauseEnded() {
     }
     g_asideEnded.notify_all();
     // This save outlives the write: its end waits for it.
-    QMetaObject::invokeMethod(this, [this] { asideEnded(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { asideEnded(); }, Qt::QueuedConnection);
     return report;
   });
 }

@@ -260,7 +260,7 @@ void ctCardboard::refresh() {
     ctCardboardDetails* c = mcards[size_t(act)];
     if (!c->isBound() || c->idTL() != row + 1) continue;
     const std::pair<const char*, QWidget*> headlines[] = {{"sp_Headline", c->sp_Headline()},
-                                                           {"jo_Headline", c->jo_Headline()}};
+                                                          {"jo_Headline", c->jo_Headline()}};
     for (const auto& [name, field] : headlines) {
       const int column = StoryDevelopment::listColumnFor(QString::fromLatin1(name), act);
       if (column > 0 && PendingSave::holdsTyping(field))

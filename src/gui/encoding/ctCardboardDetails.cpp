@@ -575,7 +575,7 @@ void ctCardboardDetails::InsertUpdateData(const QString& controlName, QWidget* c
 }
 
 PendingSave::Write ctCardboardDetails::columnWrite(Target target, const QString& column,
-                                                    const QVariant& value) {
+                                                   const QVariant& value) {
   // Into a row there is: nothing but the database is reached, and the write may run aside.
   if (target.row > 0)
     return {[row = target.row, column, value](Db& db) {
@@ -583,8 +583,7 @@ PendingSave::Write ctCardboardDetails::columnWrite(Target target, const QString&
             },
             true};
   // The row is made first, and the cards learn of it.
-  return {[this, target, column, value](Db&) { return writeColumn(target, column, value); },
-          false};
+  return {[this, target, column, value](Db&) { return writeColumn(target, column, value); }, false};
 }
 
 bool ctCardboardDetails::writeColumn(Target target, const QString& column, const QVariant& value) {

@@ -40,16 +40,16 @@
 #include "core/pages/HelpRequest.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTabBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
-#include <QHBoxLayout>
 
 using namespace WindowPlace;
 

@@ -4,11 +4,11 @@
 // nothing first and asks nothing; it shows what is stored now but keeps the typing, and the
 // keys typed right after the click go on into the window. Nothing that shows a page or a row
 // (the question's own page among them) changes a field whose write waits or what that write
-// stores, and the notice of the failed write moves nothing the writer points at. A question that stands while the lock ends closes by itself once what
-// it asks about is stored, and the row change that raised it goes on. The question and its
-// Copy name and carry only the fields typed in. One stored cell typed in two places (an act
-// card's caption and a weaving card's headline) keeps the last typing, whichever panel's
-// write runs last.
+// stores, and the notice of the failed write moves nothing the writer points at. A question that
+// stands while the lock ends closes by itself once what it asks about is stored, and the row change
+// that raised it goes on. The question and its Copy name and carry only the fields typed in. One
+// stored cell typed in two places (an act card's caption and a weaving card's headline) keeps the
+// last typing, whichever panel's write runs last.
 #include "support/MainWindowFixture.h"
 #include "support/ModalHelper.h"
 #include "support/ProcessState.h"
@@ -25,11 +25,11 @@
 #include "gui/app/QtMessageService.h"
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/PendingSave.h"
+#include "gui/controls/SegmentedButton.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxGroupBox.h"
-#include "gui/controls/SegmentedButton.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
@@ -43,17 +43,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QTabBar>
-#include <QToolButton>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <optional>
