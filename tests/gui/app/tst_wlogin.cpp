@@ -17,6 +17,7 @@
 #include "core/app/EncDecDB.h"
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
+#include "core/app/UpdateCheck.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -212,7 +213,10 @@ void TestWLogin::opening() {
   const qsizetype rowsBefore = statisticRows().size();
   if (early) {
     wLogin::startUpdateCheck();
-    QTest::qWait(300);  // the transfer ends before the window exists
+    // The transfer ends before the window exists, however long it takes on a busy machine.
+    const auto* transfer = qApp->findChild<UpdateCheckTask*>();
+    QVERIFY(transfer);
+    QTRY_VERIFY_WITH_TIMEOUT(transfer->isDone(), 20000);
     // The window uses that transfer's answer: a second one would find nothing.
     m_site->remove(QStringLiteral("/narvex/nxVersion.js"));
   }
