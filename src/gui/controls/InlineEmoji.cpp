@@ -272,7 +272,9 @@ QMimeData* InlineEmoji::copied(const QTextCursor& selection, int atOnceUpTo) {
   QByteArray plain;
   QByteArray html;
   // The document is the copy's own: its text and HTML are made on another thread, the
-  // window painted meanwhile.
+  // window painted meanwhile. Its root frame, which the document makes when a cursor first
+  // moves in it, is made here: an object made on another thread could not be its child.
+  document->rootFrame();
   Busy::aside(QStringLiteral("Copying ..."), [&] {
     plain = document->toPlainText().toUtf8();
     html = QTextDocumentFragment(document.get()).toHtml().toUtf8();

@@ -95,7 +95,12 @@ private:
   std::optional<ProcessState> m_state;
 };
 
-void TestHtmlView::init() { m_state.emplace(); }
+void TestHtmlView::init() {
+  m_state.emplace();
+  // Work done aside touches no object of the window's thread in a way that makes it a child
+  // there (the toolkit refuses such a child and says so).
+  QTest::failOnWarning(QRegularExpression(QStringLiteral("Cannot create children")));
+}
 
 void TestHtmlView::cleanup() { m_state.reset(); }
 
@@ -1028,8 +1033,9 @@ void TestHtmlView::longTextsFilledOverTurns() {
   QFETCH(QString, word);
   QFETCH(bool, inLines);
   QFETCH(QString, meanwhile);
-  // The mixed scripts take the longest to put in: with twice the texts, a few turns at the
-  // least on any machine, which shows that the fill goes on from turn to turn by itself.
+  // The mixed scripts take the longest to put in, their emoji made pictures: with twice the
+  // texts, a few turns at the least on any machine, which shows that the fill goes on from
+  // turn to turn by itself.
   const bool turnsCounted = meanwhile.isEmpty() && word.contains(QChar(0x05e1));
   const QString page = longTextsReport(word, inLines, turnsCounted ? 24 : 12);
   QTextDocument reference;
@@ -1105,7 +1111,9 @@ void TestHtmlView::longTextsFilledOverTurns() {
   }
   const QString stuck = filledByItself(*view);
   QVERIFY2(stuck.isEmpty(), qPrintable(stuck));
-  if (turnsCounted)
+  // Without a colour emoji font (the run with the DejaVu fonts alone) no pictures are made,
+  // and the texts may all go in within one turn.
+  if (turnsCounted && !picturedClusters(shown).isEmpty())
     QVERIFY2(turns.size() >= 2, qPrintable(QStringLiteral("%1 turns").arg(turns.size())));
   QCOMPARE(shown->blockCount(), reference.blockCount());
   for (QTextBlock block = shown->begin(), read = reference.begin(); block.isValid();
