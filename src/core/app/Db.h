@@ -57,6 +57,8 @@ public:
   QString valueType(int index) const;
 
   bool hasError() const { return !m_error.isEmpty(); }
+  // Not prepared, or failed since.
+  bool failed() const { return !isValid() || hasError(); }
   QString error() const { return m_error; }
   // True when the statement failed because the database takes no writes for a cause that
   // stays until someone acts: the file or its folder cannot be written, or the connection
@@ -94,8 +96,6 @@ public:
   // The encryption key to set right after opening (empty: a plain file).
   void setEncryptionKey(const QByteArray& key) { m_key = key; }
   bool hasEncryptionKey() const { return !m_key.isEmpty(); }
-  // The key set, for another connection to the same file (never logged or shown).
-  QByteArray encryptionKey() const { return m_key; }
 
   // How long a statement waits for a lock another connection or process holds before
   // it fails with "database is locked". A change applies to the open connection at once.

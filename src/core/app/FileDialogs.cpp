@@ -4,22 +4,22 @@
 #include "core/app/Dialogs.h"
 
 namespace {
-FileDialogService* g_service = nullptr;
+FileDialogService* g_fileService = nullptr;
 }
 
-void FileDialogs::install(FileDialogService* service) { g_service = service; }
+void FileDialogs::install(FileDialogService* service) { g_fileService = service; }
 
-FileDialogService* FileDialogs::service() { return g_service; }
+FileDialogService* FileDialogs::service() { return g_fileService; }
 
 QString FileDialogs::getSaveFileName(const QString& proposedName, const QString& mimeType) {
   // The run is ending by a signal: no file is chosen.
   if (Dialogs::ending()) return {};
   Busy::stepAside();
-  return g_service ? g_service->saveFileName(proposedName, mimeType) : QString();
+  return g_fileService ? g_fileService->saveFileName(proposedName, mimeType) : QString();
 }
 
 QString FileDialogs::getOpenFileName(const QString& mimeType) {
   if (Dialogs::ending()) return {};
   Busy::stepAside();
-  return g_service ? g_service->openFileName(mimeType) : QString();
+  return g_fileService ? g_fileService->openFileName(mimeType) : QString();
 }

@@ -12,6 +12,8 @@ std::shared_ptr<Narvex> nx;
 QString dbversion;
 std::unique_ptr<AppStatistic> nxStatistic;
 
+Db* openDb() { return db && db->isOpen() ? db.get() : nullptr; }
+
 void MsgBox(const QString& message, const QString& explanation) {
   MessageDialog dialog;
   dialog.icon = MessageDialog::Icon::Caution;

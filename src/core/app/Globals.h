@@ -21,6 +21,9 @@ extern std::shared_ptr<Narvex> nx;
 extern QString dbversion;
 extern std::unique_ptr<AppStatistic> nxStatistic;
 
+// The database while it is open; null when it is not.
+Db* openDb();
+
 // A message with an explanation, caution icon and one "OK" button.
 void MsgBox(const QString& message, const QString& explanation);
 

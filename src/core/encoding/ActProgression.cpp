@@ -37,7 +37,6 @@ const QString kExampleLookup = QStringLiteral(
     "\"PatternsExamplesTL\".\"Throughline_id\" = ? )\n"
     "ORDER BY RANDOM() LIMIT 3;");
 
-bool failed(const Query& q) { return !q.isValid() || q.hasError(); }
 }  // namespace
 
 ActProgression::Lookup ActProgression::lookup(Db& db, const QString& order, int throughline) {
@@ -47,7 +46,7 @@ ActProgression::Lookup ActProgression::lookup(Db& db, const QString& order, int 
     found.patterns.append({patterns.value(QStringLiteral("PatternName")).toString(),
                            patterns.value(QStringLiteral("VariationCaption")).toString(),
                            patterns.value(QStringLiteral("PatternExplanation")).toString()});
-  if (failed(patterns)) reportQueryError(patterns.error());
+  if (patterns.failed()) reportQueryError(patterns.error());
 
   Query examples = db.query(kExampleLookup, {order, throughline});
   while (examples.next()) {
@@ -55,7 +54,7 @@ ActProgression::Lookup ActProgression::lookup(Db& db, const QString& order, int 
     found.examples.append({examples.value(QStringLiteral("StoryTitle")).toString(),
                            examples.value(QStringLiteral("StoryContent")).toString()});
   }
-  if (failed(examples)) reportQueryError(examples.error());
+  if (examples.failed()) reportQueryError(examples.error());
   return found;
 }
 

@@ -9,10 +9,20 @@
 #include <limits>
 
 namespace {
-QString quoted(const QString& text, QChar quote) {
-  QString escaped = text;
-  escaped.replace(quote, QString(2, quote));
-  return quote + escaped + quote;
+// One pass: replacing each quote in place moves the rest of the text every time, which
+// took seconds on a long text full of quotes.
+QString quoted(QStringView text, QChar quote) {
+  QString out;
+  out.reserve(text.size() + text.count(quote) + 2);
+  out += quote;
+  qsizetype from = 0;
+  for (qsizetype at; (at = text.indexOf(quote, from)) >= 0; from = at + 1) {
+    out += text.sliced(from, at + 1 - from);
+    out += quote;
+  }
+  out += text.sliced(from);
+  out += quote;
+  return out;
 }
 
 QString doubleLiteral(double d) {

@@ -10,10 +10,6 @@
 namespace TC = ThroughlineConstruction;
 
 namespace {
-Db* openDb() {
-  Db* db = Globals::db.get();
-  return db && db->isOpen() ? db : nullptr;
-}
 const QString kNotOpen = QStringLiteral("database is not open");
 }  // namespace
 
@@ -53,7 +49,7 @@ void Narvex::TLChangeProblem(int throughline, const QString& domain, const QStri
 
 QStringList Narvex::TLGetElements(const QString& problem, const QString& domain) {
   QStringList captions;
-  Db* db = openDb();
+  Db* db = Globals::openDb();
   const OpResult found =
       db ? TC::elements(*db, problem, domain, captions) : OpResult::failure(kNotOpen);
   if (!found)
@@ -81,7 +77,7 @@ bool Narvex::TLGetPattern(const QStringList& captions, int throughline) {
 std::optional<qint64> Narvex::TLGetPatternElement(int level, const QString& parent,
                                                   const QString& caption) {
   std::optional<qint64> p;
-  Db* db = openDb();
+  Db* db = Globals::openDb();
   const OpResult looked =
       db ? TC::position(*db, level, parent, caption, p) : OpResult::failure(kNotOpen);
   if (!looked) {

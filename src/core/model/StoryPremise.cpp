@@ -20,18 +20,13 @@ const Narvex& model() {
   return Globals::nx ? *Globals::nx : fresh;
 }
 
-Db* openDb() {
-  Db* db = Globals::db.get();
-  return db && db->isOpen() ? db : nullptr;
-}
-
 // A throughline's levels as the Throughlines page shows them once its row is chosen, the
 // first depth of them: read from the model's stored choices and the catalogue, so that no
 // row of the window's chooser has to be replayed. A failing lookup is reported; the levels
 // read before it stay.
 std::array<SegmentChoice, 4> storedLevels(qint64 row, int depth) {
   std::array<SegmentChoice, 4> levels{};
-  Db* db = openDb();
+  Db* db = Globals::openDb();
   if (!Globals::nx || row < 0 || row > 3 || !db) return levels;
   if (const OpResult read =
           ThroughlineLevels::read(*db, Globals::nx->Q3TL[std::size_t(row)], levels, depth);
@@ -94,7 +89,7 @@ void StoryPremise::GetForewarnings(qint64 position) {
 
 QString StoryPremise::SQLTypeDomain(qint64 position, const QString& domain) const {
   if (position < 0) return {};
-  Db* db = openDb();
+  Db* db = Globals::openDb();
   QString caption;
   const OpResult found = db ? PremiseItems::concernAt(*db, position, domain, caption)
                             : OpResult::failure(QStringLiteral("database is not open"));
@@ -114,7 +109,7 @@ void StoryPremise::dbMCCharacter() {
     AuthorMC = AuthorIdentification::noDataText();
     return;
   }
-  Db* db = openDb();
+  Db* db = Globals::openDb();
   if (!db) {
     reportQueryError(QStringLiteral("database is not open"));
     AuthorMC = AuthorIdentification::prefix() + AuthorIdentification::explanation();

@@ -6,7 +6,6 @@
 #include "core/app/ProjectRows.h"
 
 namespace {
-bool failed(const Query& q) { return !q.isValid() || q.hasError(); }
 
 bool dbReady(void (*report)(const QString&)) {
   if (Globals::db) return true;
@@ -32,7 +31,7 @@ QList<ModesOfExpression::ListRow> ModesOfExpression::ListTLMOE(qint64 storyId) {
                  q.value(QStringLiteral("MOE")).toString() + QStringLiteral(": ") +
                      q.value(QStringLiteral("TL")).toString()});
   }
-  if (failed(q)) reportQueryError(q.error());
+  if (q.failed()) reportQueryError(q.error());
   return rows;
 }
 
@@ -44,7 +43,7 @@ std::optional<std::pair<qint64, qint64>> ModesOfExpression::ReadTLMOE(qint64 row
     found = std::pair{q.value(QStringLiteral("ModeOfExpression_id")).toLongLong(),
                       q.value(QStringLiteral("Throughline_id")).toLongLong()};
   }
-  if (failed(q)) {
+  if (q.failed()) {
     reportQueryError(q.error());
     return std::nullopt;
   }
@@ -61,7 +60,7 @@ std::optional<qint64> ModesOfExpression::InUseTLMOE(qint64 storyId, qint64 throu
   while (q.next())
     answer = q.value(QStringLiteral("ModeOfExpression_id")).toLongLong() == mode ? kSameMode
                                                                                  : kOtherMode;
-  if (failed(q)) {
+  if (q.failed()) {
     reportQueryError(q.error());
     return std::nullopt;
   }

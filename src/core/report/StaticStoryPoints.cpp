@@ -6,9 +6,7 @@
 
 #include <QStringList>
 
-namespace {
-bool failed(const Query& query) { return !query.isValid() || query.hasError(); }
-}  // namespace
+namespace {}  // namespace
 
 QString StaticStoryPoints::answerPattern(const QString& idQuestion, Group group,
                                          const std::array<SegmentChoice, 4>& answers) {
@@ -46,7 +44,7 @@ QString StaticStoryPoints::NXGetCombination(Db& db, Group group,
     if (pattern.isEmpty() || query.value(1).toString() != pattern) continue;
     paragraphs += QLatin1String("<p>") + query.value(2).toString() + QLatin1String("</p>");
   }
-  if (failed(query)) reportQueryError(query.error());
+  if (query.failed()) reportQueryError(query.error());
   if (paragraphs.isEmpty()) return {};
   return QLatin1String("<h3>Information combined</h3>") + paragraphs;
 }
@@ -60,6 +58,6 @@ QString StaticStoryPoints::NXGetSceneInstructions(Db& db) {
     text = QLatin1String("<hr><h2>") + query.value(0).toString().toUpper().toHtmlEscaped() +
            QLatin1String("</h2>") + ReportTexts::closeOpenParagraph(query.value(1).toString());
   }
-  if (failed(query)) reportQueryError(query.error());
+  if (query.failed()) reportQueryError(query.error());
   return text;
 }

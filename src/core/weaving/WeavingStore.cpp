@@ -13,8 +13,6 @@ const QString kUpdateById = QStringLiteral("UPDATE StoryWeaving SET pattern=? WH
 const QString kUpdateByProject =
     QStringLiteral("UPDATE StoryWeaving SET pattern=? WHERE Narvex_id=?");
 
-bool failed(const Query& q) { return !q.isValid() || q.hasError(); }
-
 // True when the card names the project's own row of its throughline.
 std::optional<bool> ownsCard(Db& db, qint64 narvexId, const Weaving::Card& card) {
   if (narvexId < 1 || card.throughline < 1 || card.throughline > Weaving::throughlineCount ||
@@ -34,7 +32,7 @@ std::optional<WeavingStore::Stored> WeavingStore::selectPattern(Db& db, qint64 n
     stored.id = q.value(QStringLiteral("id")).toLongLong();
     stored.pattern = q.value(QStringLiteral("pattern")).toString();
   }
-  if (failed(q)) {
+  if (q.failed()) {
     reportQueryError(q.error());
     return std::nullopt;
   }

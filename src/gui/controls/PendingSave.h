@@ -52,9 +52,9 @@ public:
   // Writes the values taken into the database connection it is given and says whether they
   // were written; what it reports is told as above. Where the values go is taken when the
   // change is made. A write that reaches nothing but that connection (aside) runs, when typing
-  // pauses, on a thread of its own over a connection of its own, so that the keys typed
-  // meanwhile are not held up; any other, and every write flushed, runs on the window's
-  // thread over the program's connection once no write runs aside.
+  // pauses, on a thread of its own over the program's connection (every other use of it waits
+  // until the write ends), so that the keys typed meanwhile are not held up; any other, and
+  // every write flushed, runs on the window's thread once no write runs aside.
   struct Write {
     std::function<bool(Db& db)> store;
     bool aside = true;

@@ -285,19 +285,19 @@ void takeBack(QLineEdit* field, const char* from) {
 
 // Undo and Redo of a field: the field's own, of its typing, while it has such to take back or
 // do again; then those of the changes to the whole of a value.
+bool ownUndo(const QLineEdit* field, const char* from) {
+  return !TextAreas::isHeld(field) && !field->isReadOnly() &&
+         (from == kUndone ? field->isUndoAvailable() : field->isRedoAvailable());
+}
 bool takesUndo(const QLineEdit* field, const char* from) {
-  if (!TextAreas::isHeld(field) && !field->isReadOnly() &&
-      (from == kUndone ? field->isUndoAvailable() : field->isRedoAvailable()))
-    return true;
-  return takesBack(field, from);
+  return ownUndo(field, from) || takesBack(field, from);
 }
 void undo(QLineEdit* field, const char* from) {
-  if (!TextAreas::isHeld(field) && !field->isReadOnly() &&
-      (from == kUndone ? field->isUndoAvailable() : field->isRedoAvailable())) {
-    from == kUndone ? field->undo() : field->redo();
+  if (!ownUndo(field, from)) {
+    takeBack(field, from);
     return;
   }
-  takeBack(field, from);
+  from == kUndone ? field->undo() : field->redo();
 }
 
 // The whole value with the part the selection stands for replaced (Paste, Delete); with no

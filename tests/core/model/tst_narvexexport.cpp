@@ -62,6 +62,9 @@ void TestNarvexExport::createInsert_data() {
                                 {"e", QStringLiteral("line\r\nend \"q\" \\")}}
                          << "INSERT INTO \"T\" (\"a\", \"b\", \"c\", \"d\", \"e\") VALUES "
                             "('It''s', '12', '', NULL, 'line\r\nend \"q\" \\');\n";
+  QTest::newRow("quotes at the edges and together")
+      << "T" << Row{{"a", QStringLiteral("'")}, {"b", QStringLiteral("''a''")}}
+      << "INSERT INTO \"T\" (\"a\", \"b\") VALUES ('''', '''''a''''');\n";
   QTest::newRow("numbers") << "T"
                            << Row{{"n", qint64(-1)}, {"big", std::numeric_limits<qint64>::min()},
                                   {"r", 2.5},        {"w", 3.0},
