@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -94,11 +95,26 @@ public:
     return QTest::qWaitFor([this, type, n] { return m_counts.value(type) >= n; }, 5000);
   }
 
+  // Runs the event loop until n keys have come, pressed and released, at most five seconds.
+  // A key that closes the window it is pressed in (a menu's item by its letter) may have its
+  // release come once that window is hidden: the toolkit drops it, and no window has it.
+  bool waitForKeys(int n) {
+    return QTest::qWaitFor(
+        [this, n] {
+          return m_counts.value(QEvent::KeyRelease) >= n ||
+                 (m_counts.value(QEvent::KeyPress) >= n &&
+                  (!m_pressedIn || !m_pressedIn->isVisible()));
+        },
+        5000);
+  }
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     // A capital letter comes with a release of Shift too: only the typed keys count.
-    if (watched->isWindowType() && event->spontaneous() && !isModifierRelease(event))
+    if (watched->isWindowType() && event->spontaneous() && !isModifierRelease(event)) {
       ++m_counts[event->type()];
+      if (event->type() == QEvent::KeyPress) m_pressedIn = static_cast<QWindow*>(watched);
+    }
     return false;
   }
 
@@ -118,6 +134,7 @@ private:
   }
 
   QHash<int, int> m_counts;
+  QPointer<QWindow> m_pressedIn;
 };
 
 bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
@@ -185,7 +202,7 @@ bool UserInput::typeOnDisplay(QWidget* window, const QString& text) {
     ++keys;
   }
   XServerInput::send();
-  return arrivals.waitFor(QEvent::KeyRelease, keys);
+  return arrivals.waitForKeys(keys);
 }
 
 bool UserInput::chordOnDisplay(QWidget* window, std::initializer_list<const char*> keys) {
@@ -213,7 +230,7 @@ bool UserInput::chordOnDisplay(QWidget* window, std::initializer_list<const char
   Arrivals arrivals;
   if (!XServerInput::pressChord(keys)) return false;
   XServerInput::send();
-  return arrivals.waitFor(QEvent::KeyRelease, 1);
+  return arrivals.waitForKeys(1);
 }
 
 QTreeWidgetItem* UserInput::row(QTreeWidget* list, const QString& text, int column) {

@@ -111,7 +111,7 @@ ProjectRows::Change run(Db& db, const QString& statement, const QVariantList& va
   using ProjectRows::Change;
   if (statement.isEmpty()) return Change::failed(QStringLiteral("not a change of project rows"));
   Query write = db.query(statement, values);
-  if (!write.isValid() || write.hasError() || !write.exec())
+  if (write.failed() || !write.exec())
     return write.diskFull() ? Change::full(write.error())
                             : Change::failed(write.error(), write.writeRefused());
   return Change::written(db.changes());

@@ -24,7 +24,7 @@ QStringList ModelBinding::loadFormulations(qint64 questionId) {
   Query query = Globals::db->query(
       QStringLiteral("SELECT * FROM NXAnswer WHERE Question_id=? ORDER BY id"), {questionId});
   while (query.next()) result << query.value(QStringLiteral("formulation")).toString();
-  if (!query.isValid() || query.hasError()) reportQueryError(query.error());
+  if (query.failed()) reportQueryError(query.error());
   return result;
 }
 

@@ -64,7 +64,7 @@ std::optional<Query> dbGUIElements::SelectDB() {
       Globals::db->query(QStringLiteral("SELECT * FROM ") + table->name +
                              QStringLiteral(" WHERE ") + table->keyColumn + QStringLiteral(" =?"),
                          {dbWhereFieldValue});
-  if (!select.isValid() || select.hasError()) {
+  if (select.failed()) {
     reportQueryError(select.error());
     return std::nullopt;
   }
@@ -78,7 +78,7 @@ QString dbGUIElements::CheckInsertUpdate(const QString& table, const QString& ke
                          {dbWhereFieldValue});
   int rows = 0;
   while (select.next()) ++rows;
-  if (!select.isValid() || select.hasError()) {
+  if (select.failed()) {
     reportQueryError(select.error());
     return {};
   }

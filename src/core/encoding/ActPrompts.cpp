@@ -135,7 +135,7 @@ QString ActPrompts::GetTLDomain(Db& db, int throughline, int domain) {
         .replaceFirst(QStringLiteral("@DomainTL"), q.value(QStringLiteral("questions")).toString());
     filled = true;
   }
-  if (!q.isValid() || q.hasError()) reportQueryError(q.error());
+  if (q.failed()) reportQueryError(q.error());
   if (!filled) {
     // No domain chosen: say so rather than hand raw placeholders to the assistant.
     text.replaceFirst(QStringLiteral("@Domain"), QStringLiteral("not chosen yet"))

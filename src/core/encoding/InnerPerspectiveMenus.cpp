@@ -13,7 +13,7 @@ InnerPerspectiveMenus::Rows readRows(Db& db, const QString& sql, const QVariantL
   while (q.next())
     result.rows.append({q.value(QStringLiteral("caption")).toString(),
                         q.value(QStringLiteral("id")).toLongLong()});
-  if (!q.isValid() || q.hasError()) {
+  if (q.failed()) {
     reportQueryError(q.error());
     result.ok = false;
   }
@@ -75,7 +75,7 @@ InnerPerspectiveMenus::DomainCheck InnerPerspectiveMenus::checkDomain(Db& db, qi
                               q.value(QStringLiteral("caption")).toString()});
   }
   DomainCheck check;
-  if (!q.isValid() || q.hasError()) {
+  if (q.failed()) {
     reportQueryError(q.error());
     check.verdict = DomainCheck::Verdict::Failed;
     return check;

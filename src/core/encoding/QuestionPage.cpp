@@ -36,7 +36,7 @@ QString QuestionPage::question(Db& db, const QString& column, const QString& tab
                      {caption});
   QString found;
   while (q.next()) found = q.value(0).toString();
-  if (!q.isValid() || q.hasError()) {
+  if (q.failed()) {
     reportQueryError(q.error());
     if (ok) *ok = false;
     return {};

@@ -45,8 +45,6 @@ QString allowed(const QString& column) {
   return {};
 }
 
-bool queryFailed(const Query& q) { return !q.isValid() || q.hasError(); }
-
 // A stored whole number; text that is not one reads 0.
 int storedInt(const QVariant& value) {
   bool ok = false;
@@ -126,7 +124,7 @@ std::optional<StoryDevelopment::Headlines> StoryDevelopment::selectByProjectAndT
     for (int card = 0; card < 7; ++card)
       found.headline[static_cast<std::size_t>(card)] = q.value(card + 1).toString();
   }
-  if (queryFailed(q)) {
+  if (q.failed()) {
     reportQueryError(q.error());
     return std::nullopt;
   }
@@ -144,7 +142,7 @@ std::optional<QVariantMap> StoryDevelopment::selectById(Db& db, qint64 id,
   if (q.next()) {
     for (int i = 0; i < q.columnCount(); ++i) row.insert(q.columnName(i), q.value(i));
   }
-  if (queryFailed(q)) {
+  if (q.failed()) {
     reportQueryError(q.error());
     return std::nullopt;
   }
@@ -161,7 +159,7 @@ std::optional<qint64> StoryDevelopment::selectRowId(Db& db, qint64 narvexId, int
                      "ORDER BY id LIMIT 1"),
       {narvexId, throughline});
   if (find.next()) return find.value(0).toLongLong();
-  if (queryFailed(find)) {
+  if (find.failed()) {
     reportQueryError(find.error());
     return std::nullopt;
   }
@@ -222,7 +220,7 @@ std::optional<StoryDevelopment::InnerPerspective> StoryDevelopment::selectInnerP
       found.concern =
           parseConcerns(q.value(QStringLiteral("joPSRPattern")).toString(), concernRows);
   }
-  if (queryFailed(q)) {
+  if (q.failed()) {
     reportQueryError(q.error());
     return std::nullopt;
   }

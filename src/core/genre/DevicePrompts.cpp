@@ -91,7 +91,7 @@ std::optional<QList<DevicePrompts::GenreTexts>> DevicePrompts::OverallStoryGenre
          q.value(QStringLiteral("explanation")).toString(),
          q.value(QStringLiteral("example")).toString()});
   }
-  if (!q.isValid() || q.hasError()) {
+  if (q.failed()) {
     reportQueryError(q.error());
     return std::nullopt;
   }

@@ -60,7 +60,7 @@ QList<GenreStore::ListedGenre> GenreStore::DBLoadGenres(qint64 storyId) {
     row.subGenreId = q.isNull(8) ? QVariant() : QVariant(q.value(8).toLongLong());
     rows.append(row);
   }
-  if (!q.isValid() || q.hasError()) reportQueryError(q.error());
+  if (q.failed()) reportQueryError(q.error());
   return rows;
 }
 
@@ -128,7 +128,7 @@ std::optional<QString> GenreStore::DBLoadGenreNotes(qint64 storyId) {
   std::optional<QString> notes;
   while (q.isValid() && !q.hasError() && q.next())
     notes = q.value(QStringLiteral("GenreNotes")).toString();
-  if (!q.isValid() || q.hasError()) {
+  if (q.failed()) {
     reportQueryError(q.error());
     return std::nullopt;
   }

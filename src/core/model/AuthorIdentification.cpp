@@ -92,7 +92,7 @@ std::optional<QList<qint64>> holders(Db& db, qint64 projectId, qint64 trait) {
             .contains(id))
       out << q.value(QStringLiteral("Characters_id")).toLongLong();
   }
-  if (!q.isValid() || q.hasError()) {
+  if (q.failed()) {
     reportQueryError(q.error());
     return std::nullopt;
   }
@@ -131,14 +131,14 @@ QString text(Db& db, qint64 projectId, const QString& crucialElement) {
         found = true;
         fillFrom(archetype);
       }
-      if (!archetype.isValid() || archetype.hasError()) {
+      if (archetype.failed()) {
         reportQueryError(archetype.error());
         continue;
       }
       if (!found) fillFrom(traits);
     }
   }
-  if (!traits.isValid() || traits.hasError()) {
+  if (traits.failed()) {
     reportQueryError(traits.error());
     return prefix() + working;
   }

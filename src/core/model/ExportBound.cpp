@@ -91,7 +91,7 @@ ExportBound ExportBound::of(qint64 id) {
     QStringList columns;
     Query info = db->query(QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
     while (info.isValid() && info.next()) columns << info.value(QStringLiteral("name")).toString();
-    if (!info.isValid() || info.hasError() || columns.isEmpty()) continue;
+    if (info.failed() || columns.isEmpty()) continue;
     // Each value's bytes as stored: a number's as its digits; a text or a blob (-1 here) is
     // measured from its row's record alone, so that no long text is read, nor decrypted.
     QStringList lengths;

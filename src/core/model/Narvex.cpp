@@ -262,7 +262,7 @@ ExportContent readExport(qint64 id, QStringList& failures) {
         statements += Narvex::CreateINSERT(row, table);
       }
     }
-    if (!q.isValid() || q.hasError()) {
+    if (q.failed()) {
       failures << q.error();
       content.complete = false;
     }

@@ -60,7 +60,7 @@ bool tableColumns(Db& db, const QString& table, QStringList& columns) {
   Query q =
       db.query(QStringLiteral("PRAGMA table_info(%1)").arg(InsertStatement::quotedName(table)));
   while (q.isValid() && q.next()) columns << q.value(QStringLiteral("name")).toString();
-  if (!q.isValid() || q.hasError()) {
+  if (q.failed()) {
     reportQueryError(q.error());
     return false;
   }

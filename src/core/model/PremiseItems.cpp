@@ -50,7 +50,7 @@ OpResult concernAt(Db& db, qint64 position, const QString& domain, QString& capt
     }
     ++count;
   }
-  if (!q.isValid() || q.hasError()) return OpResult::failure(q.error());
+  if (q.failed()) return OpResult::failure(q.error());
   return OpResult::success();
 }
 

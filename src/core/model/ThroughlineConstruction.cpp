@@ -129,7 +129,7 @@ OpResult levelCaptions(Db& db, int level, const QString& parent, QStringList& ca
   Query q = levelQuery(db, level, parent);
   QStringList out;
   while (q.next()) out << q.value(QStringLiteral("caption")).toString();
-  if (!q.isValid() || q.hasError()) {
+  if (q.failed()) {
     captions.clear();
     return OpResult::failure(q.error());
   }
@@ -155,7 +155,7 @@ OpResult elements(Db& db, const QString& problem, const QString& domain, QString
     for (const char* column : {"Domain", "Concern", "Issue", "Problem"})
       captions << q.value(QLatin1String(column)).toString();
   }
-  if (!q.isValid() || q.hasError()) return OpResult::failure(q.error());
+  if (q.failed()) return OpResult::failure(q.error());
   return OpResult::success();
 }
 
@@ -172,7 +172,7 @@ OpResult position(Db& db, int level, const QString& parent, const QString& capti
     }
     ++passed;
   }
-  if (!q.isValid() || q.hasError()) return OpResult::failure(q.error());
+  if (q.failed()) return OpResult::failure(q.error());
   return OpResult::success();
 }
 

@@ -67,7 +67,7 @@ QHash<qint64, QStringList> formulations(Db& db) {
       "SELECT Question_id, formulation FROM NXAnswer WHERE Question_id BETWEEN 1 AND 8 "
       "ORDER BY id"));
   while (query.next()) result[query.value(0).toLongLong()] << query.value(1).toString();
-  if (!query.isValid() || query.hasError()) reportQueryError(query.error());
+  if (query.failed()) reportQueryError(query.error());
   return result;
 }
 
@@ -114,7 +114,7 @@ void appendQuestions(NarvexReport::Parts& page, Db& db, const Narvex& nx,
     const QString formulation = answerTexts.value(id).value(choice.selected);
     if (!formulation.isEmpty()) html += QLatin1String("<p>") + formulation + QLatin1String("</p>");
   }
-  if (!query.isValid() || query.hasError()) reportQueryError(query.error());
+  if (query.failed()) reportQueryError(query.error());
 
   html += StaticStoryPoints::NXGetCombination(db, group, answers);
   appendNotes(page, QStringLiteral("Notes"), nx.QNotes.at(mainCharacter ? 0 : 1));

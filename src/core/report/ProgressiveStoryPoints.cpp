@@ -37,7 +37,7 @@ QString ProgressiveStoryPoints::ActGetContentIssues(Db& db, const SegmentChoice&
       sentence.replaceFirst(QLatin1String("%ISSUE") + QString::number(n) + QLatin1Char('%'),
                             query.value(QStringLiteral("Issue")).toString());
     }
-    if (!query.isValid() || query.hasError()) {
+    if (query.failed()) {
       reportQueryError(query.error());
     } else {
       sentence.replaceFirst(QStringLiteral("%CONCERN%"), concern);

@@ -41,7 +41,7 @@ void ThroughlinesPage::OSGetItem(const QString& statement, int level, const QVar
     button->arrFormulation << q.value(QStringLiteral("dictionary")).toString();
     ++i;
   }
-  if (!q.isValid() || q.hasError()) Globals::MsgBox(QStringLiteral("Error: ") + q.error(), {});
+  if (q.failed()) Globals::MsgBox(QStringLiteral("Error: ") + q.error(), {});
 }
 
 void ThroughlinesPage::ClearSBTNOverall(int first) {
