@@ -377,7 +377,9 @@ void TestAppStatistic::tls() {
   const QString token = uniqueToken();
   RecordingStatistic statistic;
   statistic.Start(QStringLiteral("u"), QStringLiteral("c"), QStringLiteral("s"), token);
-  QVERIFY(statistic.waitForIdle(10000));
+  // Two exchanges, each with its own deadline; sanitized on a loaded machine (load 20 on 8
+  // cores) the two together once took more than ten seconds. What is stored is the check.
+  QVERIFY(statistic.waitForIdle(60000));
   QCOMPARE(rowsFor(token)->size(), records ? 1 : 0);
   QVERIFY(messages.entries().isEmpty());
 }

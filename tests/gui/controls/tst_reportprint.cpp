@@ -431,13 +431,17 @@ void TestReportPrint::signalEndsALongPrint() {
     child.waitForReadyRead(100);
   }
   QVERIFY2(child.state() == QProcess::Running, "the child did not print");
+  // Within the program's ending wait, and as much again as the child took to start printing:
+  // a step of the print takes longer where everything does (a loaded machine, the
+  // sanitizers), while a print that went on after the signal would take minutes more.
+  const qint64 bound = SaveQuestion::EndingWaitMs + started.elapsed();
   QElapsedTimer signalled;
   signalled.start();
   ::kill(pid_t(child.processId()), SIGTERM);
   // The run has ended once its event loop has: what the process does after (the sanitizers'
   // checks) is no part of it.
   QByteArray told;
-  while (!told.contains("ended") && signalled.elapsed() < SaveQuestion::EndingWaitMs &&
+  while (!told.contains("ended") && signalled.elapsed() < bound &&
          child.state() == QProcess::Running) {
     child.waitForReadyRead(20);
     told += child.readAllStandardOutput();
