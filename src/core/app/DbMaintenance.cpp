@@ -171,11 +171,10 @@ bool DbMaintenance::BackupSQLiteDB(const Version& version) {
   const QString path = FileDialogs::getSaveFileName(proposed);
   if (path.isEmpty()) return false;
   // The backup keeps the encryption of the open file.
+  Db* db = Globals::openDb();
   const OpResult result =
-      Globals::db && Globals::db->isOpen()
-          ? exportDatabase(*Globals::db, path,
-                           Globals::db->hasEncryptionKey() ? databaseKey() : QByteArray())
-          : OpResult::failure(QStringLiteral("database is not open"));
+      db ? exportDatabase(*db, path, db->hasEncryptionKey() ? databaseKey() : QByteArray())
+         : OpResult::failure(QStringLiteral("database is not open"));
   if (!result) {
     Dialogs::plain(QStringLiteral("Failed to create backup database. Error: ") + result.message());
     return false;

@@ -102,7 +102,7 @@ QStringList App::OwnWordTexts() {
   for (const QString& fixed : {PremiseItems::promptTemplate(), Narvex::throughlineNotesTemplate(),
                                GenreCatalogue::GenreTemplate(), GenreCatalogue::SubGenreTemplate()})
     texts << QString(fixed).remove(placeholder);
-  if (Globals::db && Globals::db->isOpen()) texts << CatalogTexts::all(*Globals::db);
+  if (Db* db = Globals::openDb()) texts << CatalogTexts::all(*db);
   return texts;
 }
 
