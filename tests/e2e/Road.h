@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -128,15 +127,6 @@ inline int closePopovers() {
   }
   QApplication::processEvents();
   return closed;
-}
-
-// The text of a PDF file as pdftotext reads it; empty when it cannot.
-inline QString pdfText(const QString& path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 }  // namespace Road

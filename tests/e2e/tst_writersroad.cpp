@@ -818,7 +818,7 @@ void TestWritersRoad::reportFullCompactAndPrint() {
   QCOMPARE(asked, 1);
   // A PDF printer proposes the project's title, fit for a file name.
   QCOMPARE(docName, QStringLiteral("The Keeper's _Light_ & _Sea_"));
-  const QString printed = Road::pdfText(pdf);
+  const QString printed = TestEnv::pdfText(pdf);
   QVERIFY2(!printed.isEmpty(), "pdftotext read nothing");
   for (const QString& text : {QStringLiteral("Your Narvex"), kTitle, kOsCaptions.at(1)})
     QVERIFY2(printed.contains(text), qPrintable(text));

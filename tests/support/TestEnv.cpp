@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QProcess>
 #include <QTest>
 #include <QtGlobal>
 
@@ -30,6 +31,19 @@ QString TestEnv::sourceText(const QString& relative) {
     return {};
   }
   return QString::fromUtf8(f.readAll());
+}
+
+QString TestEnv::pdfText(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
+    qWarning("pdftotext could not read %s: %s %s", qPrintable(path),
+             qPrintable(process.errorString()), process.readAllStandardError().constData());
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 bool TestEnv::runSqlFile(Db& db, const QString& path) {

@@ -20,6 +20,11 @@ QString resourceDir();
 // warning) when the file cannot be read.
 QString sourceText(const QString& relative);
 
+// The text of a PDF file as pdftotext reads it, its pages parted by form feeds; empty (and a
+// warning) when it cannot be read. A large PDF can take pdftotext minutes on a loaded
+// machine, so it is given the time it takes: the test's own time-out bounds it.
+QString pdfText(const QString& path);
+
 // The shipped story database of the build (in resourceDir, encrypted or plain as the
 // build's Staging says). Never open it for writing.
 QString shippedDbFile();

@@ -981,15 +981,6 @@ static QString filledByItself(const HtmlView& view) {
   return {};
 }
 
-// The text of a PDF file as pdftotext reads it; empty when it cannot.
-static QString pdfText(const QString& path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // A report of many long texts (of 40,000 characters) in one script or several, each over what
 // is cut out of a page, in lines or in one line.
 static QString longTextsReport(const QString& word, bool inLines, int texts = 12) {
@@ -1130,9 +1121,9 @@ void TestHtmlView::longTextsFilledOverTurns() {
     // The print made while the view still put its texts in holds them all, as one made now.
     const QString now = dir.filePath(QStringLiteral("now.pdf"));
     QVERIFY(view->printToPdf(now));
-    const QString text = pdfText(printed);
+    const QString text = TestEnv::pdfText(printed);
     QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
-    QCOMPARE(text, pdfText(now));
+    QCOMPARE(text, TestEnv::pdfText(now));
     QVERIFY(text.contains(QStringLiteral("The end")));
   }
   const QString stopped = laidOutWhole(shown);
@@ -1173,7 +1164,7 @@ void TestHtmlView::largePageReadOnTheNextTurn() {
     const QString path = dir.filePath(QStringLiteral("large.pdf"));
     QVERIFY(view->printToPdf(path));
     QVERIFY(!shown->toPlainText().contains(QStringLiteral("Before")));
-    QVERIFY(pdfText(path).contains(QStringLiteral("Large")));
+    QVERIFY(TestEnv::pdfText(path).contains(QStringLiteral("Large")));
   } else if (meanwhile == QLatin1String("shown anew")) {
     view->showPage(
         PageTemplate::FillPage(QStringLiteral("Report"), QStringLiteral("<p>Other</p>")));

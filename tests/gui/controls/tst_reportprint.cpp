@@ -92,15 +92,6 @@ int printUntilSignal(int argc, char** argv) {
   return status;
 }
 
-// The text of a PDF file as pdftotext reads it; empty when it cannot.
-QString pdfText(const QString& path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // A print dialog that declines every print and keeps the name the printer's job carried
 // (the test's cleanup puts the real dialog back).
 struct DecliningDialog {
@@ -186,7 +177,7 @@ void TestReportPrint::reportsPrintToPdf() {
   const QString path =
       m_dir.filePath(compact ? QStringLiteral("compact.pdf") : QStringLiteral("full.pdf"));
   QVERIFY(view.printToPdf(path));
-  const QString text = pdfText(path);
+  const QString text = TestEnv::pdfText(path);
   QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
   for (const QString& expected : texts) QVERIFY2(text.contains(expected), qPrintable(expected));
 }
@@ -204,7 +195,7 @@ void TestReportPrint::printDialogDecides() {
     return asked == 1;  // print the first time, cancel the second
   });
   QVERIFY(view.print(true));
-  QVERIFY(pdfText(path).contains(QStringLiteral("Relationship Story")));
+  QVERIFY(TestEnv::pdfText(path).contains(QStringLiteral("Relationship Story")));
   QFile::remove(path);
   QVERIFY(!view.print(true));
   QCOMPARE(asked, 2);
@@ -310,7 +301,7 @@ void TestReportPrint::longNotesPrintWhole() {
   const QString path = m_dir.filePath(QStringLiteral("notes.pdf"));
   QVERIFY(view.printToPdf(path));
   // The pages' texts without the page numbers at their feet.
-  QStringList pages = pdfText(path).split(QLatin1Char('\f'));
+  QStringList pages = TestEnv::pdfText(path).split(QLatin1Char('\f'));
   for (qsizetype page = 0; page < pages.size(); ++page) {
     const QString text = pages.at(page).trimmed();
     if (text.endsWith(QString::number(page + 1)))
@@ -344,7 +335,7 @@ void TestReportPrint::manyPagesPrintWhole() {
                     .arg(kManyPagesRoomPx));
   const QString path = m_dir.filePath(QStringLiteral("pages.pdf"));
   QVERIFY(view.printToPdf(path));
-  const QStringList printed = pdfText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  const QStringList printed = TestEnv::pdfText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
   QVERIFY2(printed.size() > kManyPagesRoomPx / 1200, qPrintable(QString::number(printed.size())));
   // The first page and the last hold their paragraphs and their numbers.
   QCOMPARE(printed.first().simplified(), QStringLiteral("start 1"));

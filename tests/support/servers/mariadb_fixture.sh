@@ -32,8 +32,11 @@ case "$action" in
 setup)
   mkdir -p "$state"
   stop_server 150  # a server left over from an interrupted run
-  rm -rf "$state/data" "$state/mariadb.env" "$state/pki"
-  mkdir -p "$state/pki"
+  rm -rf "$state/data" "$state/tmp" "$state/mariadb.env" "$state/pki"
+  # The server's temporary files go into a folder of its own: a server starting removes
+  # every temporary table it finds in its folder, and the system's is shared with any other
+  # test server starting on this machine meanwhile (another clone's suite).
+  mkdir -p "$state/pki" "$state/tmp"
   (
     cd "$state/pki"
     cat > server.ext <<'EXT'
@@ -54,13 +57,14 @@ EXT
   )
   sdir="$(sock_dir)"
   sock="$sdir/mysqld.sock"
-  mariadb-install-db --no-defaults --datadir="$state/data" --user="$(id -un)" \
-    --auth-root-authentication-method=normal --skip-test-db > "$state/install.log" 2>&1 \
+  mariadb-install-db --no-defaults --datadir="$state/data" --tmpdir="$state/tmp" \
+    --user="$(id -un)" --auth-root-authentication-method=normal --skip-test-db \
+    > "$state/install.log" 2>&1 \
     || { echo "mariadb-install-db failed:" >&2; cat "$state/install.log" >&2; exit 1; }
   started=""
   for attempt in 1 2 3; do
     port="$(free_port)"
-    setsid mariadbd --no-defaults --datadir="$state/data" --user=root \
+    setsid mariadbd --no-defaults --datadir="$state/data" --tmpdir="$state/tmp" --user=root \
       --bind-address=127.0.0.1 --port="$port" --skip-networking=0 --skip-name-resolve \
       --socket="$sock" --pid-file="$state/mariadbd.pid" --log-error="$state/server.log" \
       --innodb-buffer-pool-size=16M --innodb-log-file-size=8M --skip-log-bin \
@@ -127,7 +131,7 @@ ENV
 cleanup)
   stop_server 150
   rm -f "$state/mariadb.env"
-  rm -rf "$state/data" "$state/pki"
+  rm -rf "$state/data" "$state/tmp" "$state/pki"
   if [ -f "$state/sockdir" ]; then rm -rf "$(cat "$state/sockdir")"; rm -f "$state/sockdir"; fi
   ;;
 *)
