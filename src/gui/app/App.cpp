@@ -143,6 +143,10 @@ int App::run() {
   const EndSignals ending(this, [this] { endBySignal(); });
   QTimer::singleShot(0, this, &App::Event_Opening);
   const int status = exec();
+  // The start window outlasts the loop when it showed after the quit (the first start's error
+  // quits before it shows). It goes now, and with it the update check's transfer, which would
+  // otherwise run on while the process ends and take down what it reads.
+  wLogin::destroy();
   // A run that the opening of the database ended (the writer has been told why) failed.
   return EncDecDB::quitRequested() ? EXIT_FAILURE : status;
 }

@@ -24,16 +24,21 @@
 
 #include <limits>
 
-wLogin* wLogin::instance() {
-  static QPointer<wLogin> window;
-  if (!window) window = new wLogin();
-  return window;
-}
-
 namespace {
+QPointer<wLogin> g_window;
 // A transfer started ahead of the window (startUpdateCheck), until the window adopts it.
 QPointer<UpdateCheckTask> g_earlyCheck;
 }  // namespace
+
+wLogin* wLogin::instance() {
+  if (!g_window) g_window = new wLogin();
+  return g_window;
+}
+
+void wLogin::destroy() {
+  delete g_earlyCheck.data();
+  delete g_window.data();
+}
 
 void wLogin::startUpdateCheck() {
   if (g_earlyCheck) return;

@@ -24,6 +24,9 @@ public:
   // time-out runs while the rest of the opening goes on; the window takes it over when
   // it opens. Does nothing when a transfer was started already.
   static void startUpdateCheck();
+  // Deletes the start window, if one is left, and ends the update check's transfer, whether
+  // the window took it over or not.
+  static void destroy();
 
   QLabel* cnvLogo = nullptr;
   QGroupBox* gbDB = nullptr;

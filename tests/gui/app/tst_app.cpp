@@ -15,6 +15,7 @@
 #include "core/app/ErrorReport.h"
 #include "core/app/Globals.h"
 #include "core/app/Logos.h"
+#include "core/app/UpdateCheck.h"
 #include "core/model/Narvex.h"
 
 #include <QAction>
@@ -47,6 +48,8 @@ private slots:
   void openingGoesOnWhenTheDatabaseCannotOpen();
   void failedInstallEndsTheRunWithFailure();
   void startWindowHandsOffThroughTheApp();
+  void quitWhileTheUpdateCheckWaits_data();
+  void quitWhileTheUpdateCheckWaits();
   void unhandledErrorReportsAndQuits();
   void errorMessageLayout();
   void menusAsDesigned();
@@ -190,6 +193,71 @@ void TestApp::startWindowHandsOffThroughTheApp() {
   QCOMPARE(handOff.size(), 1);
   QTRY_VERIFY(!login);  // closed and gone, without quitting
   QVERIFY(messages.entries().isEmpty());
+}
+
+namespace {
+// How the run that the update check waits through ends.
+enum class QuitWay {
+  // The first start cannot install the database: its error, then the quit, and the start
+  // window still shows after it, taking the transfer over.
+  FirstStartError,
+  // The quit key while the start window shows.
+  FromTheStartWindow,
+  // A quit before the start window shows, the transfer not taken over.
+  BeforeTheStartWindow,
+};
+}  // namespace
+Q_DECLARE_METATYPE(QuitWay)
+
+void TestApp::quitWhileTheUpdateCheckWaits_data() {
+  QTest::addColumn<QuitWay>("way");
+  QTest::newRow("first start's error") << QuitWay::FirstStartError;
+  QTest::newRow("from the start window") << QuitWay::FromTheStartWindow;
+  QTest::newRow("before the start window") << QuitWay::BeforeTheStartWindow;
+}
+
+// The update server accepts and never answers, and the run quits while the update check waits
+// for it: once the run has returned, its transfer has ended. A transfer left running went on
+// while the process ended and read settings already taken down (a crash on the way out).
+void TestApp::quitWhileTheUpdateCheckWaits() {
+  QFETCH(QuitWay, way);
+  // A server that accepts and never says anything, whatever the protocol.
+  const TestServers::FakeStatisticServer silent(TestServers::FakeStatisticServer::Mode::Silent);
+  TestServers::setSetting(AppConfig::Key::UpdateServer,
+                          QStringLiteral("https://127.0.0.1:%1").arg(silent.port()));
+  TestServers::setSetting(AppConfig::Key::UpdateTimeout, QStringLiteral("600"));
+  QTemporaryDir emptyResources;
+  if (way == QuitWay::FirstStartError) qputenv("NARVEX_RESOURCES", emptyResources.path().toUtf8());
+  RecordingMessages messages;
+  QStringList log;
+  App::Steps steps = recordingSteps(log);
+  steps.startUpdateCheck = App::defaultSteps().startUpdateCheck;
+  if (way == QuitWay::FirstStartError) steps.dbConnect = App::defaultSteps().dbConnect;
+  QPointer<UpdateCheckTask> transfer;
+  QPointer<wLogin> login;
+  bool waiting = false;
+  steps.showLogin = [&] {
+    if (way != QuitWay::BeforeTheStartWindow) {
+      App::defaultSteps().showLogin();
+      login = wLogin::instance();
+    }
+    transfer = login ? login->findChild<UpdateCheckTask*>() : qApp->findChild<UpdateCheckTask*>();
+    waiting = transfer && !transfer->isDone();
+    if (way != QuitWay::FirstStartError) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  };
+  App* app = App::instance();
+  app->setSteps(steps);
+  const int status = app->run();
+  app->setSteps(App::defaultSteps());
+
+  QVERIFY(waiting);
+  QVERIFY(!transfer);
+  QVERIFY(!login);
+  const bool failed = way == QuitWay::FirstStartError;
+  QCOMPARE(status, failed ? EXIT_FAILURE : EXIT_SUCCESS);
+  QCOMPARE(messages.messages(),
+           failed ? QStringList{QStringLiteral("Fresh install: Couldn't copy db-file!")}
+                  : QStringList());
 }
 
 void TestApp::unhandledErrorReportsAndQuits() {
