@@ -332,17 +332,22 @@ void TestWStartNavigation::rewrittenHeadingShownAsText() {
 void TestWStartNavigation::hintHidesAfterItsPeriod() {
   QTimer* timer = m_window->timerHint;
   QCOMPARE(timer->interval(), 10000);
-  timer->setInterval(200);
+  constexpr int periodMs = 200;
+  timer->setInterval(periodMs);
   m_window->tpMain->setCurrentIndex(3);
   m_window->taHint->setVisible(true);
   timer->start();
-  QTest::qWait(120);
-  // A second hint restarts the period.
+  QTest::qWait(periodMs / 2);
+  // A second hint restarts the period: it hides a whole period after the second, however long
+  // the first waited on a busy machine (a coarse timer may fire up to 5% early).
+  m_window->taHint->setVisible(true);
   timer->stop();
   timer->start();
-  QTest::qWait(120);
-  QVERIFY(m_window->taHint->isVisible());
-  QTRY_VERIFY_WITH_TIMEOUT(!m_window->taHint->isVisible(), 2000);
+  QElapsedTimer sinceSecond;
+  sinceSecond.start();
+  QTRY_VERIFY_WITH_TIMEOUT(!m_window->taHint->isVisible(), 10000);
+  QVERIFY2(sinceSecond.elapsed() >= periodMs * 95 / 100,
+           qPrintable(QString::number(sinceSecond.elapsed())));
   timer->setInterval(10000);
 }
 
