@@ -11,6 +11,7 @@
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
 #include "core/app/OsVersion.h"
+#include "core/document/ProjectDocument.h"
 #include "core/model/Narvex.h"
 #include "core/model/NarvexView.h"
 #include "core/pages/PageFiles.h"
@@ -59,6 +60,8 @@ ProcessState::ProcessState()
 
 ProcessState::~ProcessState() {
   for (const auto& restore : m_restorers) restore();
+  // The open project's document and its writer go with the test's project.
+  ProjectDocument::forget();
   // In the order Globals::reset drops them.
   dropIfReplaced(Globals::nxStatistic, m_statistic);
   dropIfReplaced(Globals::db, m_db);

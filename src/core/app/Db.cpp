@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 namespace {
-std::atomic<Db::UseGuard> g_useGuard = nullptr;
 // Counted down by the statements of every connection, on any thread.
 std::atomic<int> g_failCountdown = 0;
 
@@ -42,7 +41,7 @@ void setWriting(sqlite3* handle) {
 // ---------------------------------------------------------------- Query
 
 Query::Query(Db& db, const QString& sql) : m_conn(db.m_conn) {
-  db.guard();
+  const Db::Use use(db);
   if (!db.isOpen()) {
     setError(QStringLiteral("database is not open"));
     return;
@@ -109,18 +108,22 @@ bool Query::writeRefused() const { return m_code == SQLITE_READONLY || m_code ==
 
 bool Query::diskFull() const { return m_code == SQLITE_FULL; }
 
+std::unique_lock<std::recursive_mutex> Query::hold() const {
+  if (const std::shared_ptr<DbConnection> conn = m_conn.lock(); conn && conn->owner)
+    return std::unique_lock<std::recursive_mutex>(conn->owner->m_use);
+  return {};
+}
+
 // A statement whose connection has been closed (or whose Db is gone) runs no more.
 bool Query::connectionAlive() {
-  if (const std::shared_ptr<DbConnection> conn = m_conn.lock()) {
-    if (conn->owner) conn->owner->guard();
-    return true;
-  }
+  if (const std::shared_ptr<DbConnection> conn = m_conn.lock()) return true;
   m_hasRow = false;
   m_error = QStringLiteral("database is not open");
   return false;
 }
 
 bool Query::bindValue(int index, const QVariant& value) {
+  const auto held = hold();
   if (!m_stmt || !connectionAlive()) return false;
   const int pos = index + 1;
   int rc = SQLITE_OK;
@@ -170,6 +173,7 @@ bool Query::bindValue(int index, const QVariant& value) {
 }
 
 bool Query::bind(const QVariantList& values) {
+  const auto held = hold();
   if (!m_stmt || !connectionAlive()) return false;
   for (int i = 0; i < values.size(); ++i) {
     if (!bindValue(i, values.at(i))) return false;
@@ -179,6 +183,7 @@ bool Query::bind(const QVariantList& values) {
 
 bool Query::next() {
   m_hasRow = false;
+  const auto held = hold();
   if (!m_stmt || !connectionAlive()) return false;
   const int rc = sqlite3_step(m_stmt);
   if (rc == SQLITE_ROW) {
@@ -190,6 +195,7 @@ bool Query::next() {
 }
 
 bool Query::exec() {
+  const auto held = hold();
   if (!m_stmt || !connectionAlive()) return false;
   int rc;
   while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
@@ -203,6 +209,7 @@ bool Query::exec() {
 }
 
 bool Query::reset() {
+  const auto held = hold();
   if (!m_stmt || !connectionAlive()) return false;
   m_hasRow = false;
   return sqlite3_reset(m_stmt) == SQLITE_OK;
@@ -284,12 +291,6 @@ Db::Db() = default;
 
 Db::~Db() { close(); }
 
-void Db::setUseGuard(UseGuard guard) { g_useGuard = guard; }
-
-void Db::guard() const {
-  if (const UseGuard use = g_useGuard) use(*this);
-}
-
 void Db::failNthStatement(int n) { g_failCountdown = n < 0 ? 0 : n; }
 
 bool Db::consumeInjectedFailure() {
@@ -304,6 +305,7 @@ bool Db::open(const QString& path, const QByteArray& key, bool mustExist) {
 }
 
 bool Db::open(bool mustExist) {
+  const Use use(*this);
   close();
   m_error.clear();
   if (m_path.isEmpty()) {
@@ -345,13 +347,13 @@ sqlite3* Db::openHandle(int flags) {
 }
 
 void Db::setBusyTimeout(int ms) {
-  guard();
+  const Use use(*this);
   m_busyTimeoutMs = ms;
   if (m_conn) sqlite3_busy_timeout(m_conn->handle, ms);
 }
 
 void Db::regainWrites() {
-  guard();
+  const Use use(*this);
   if (!m_conn) return;
   sqlite3* current = m_conn->handle;
   if (sqlite3_db_readonly(current, "main") != 1 || sqlite3_next_stmt(current, nullptr) ||
@@ -376,7 +378,7 @@ void Db::regainWrites() {
 // sqlite3_close_v2 keeps the handle until the last statement on it is finalized; those
 // statements see the connection gone and run no more.
 void Db::close() {
-  guard();
+  const Use use(*this);
   if (m_conn) {
     sqlite3_close_v2(m_conn->handle);
     m_conn.reset();
@@ -384,7 +386,7 @@ void Db::close() {
 }
 
 bool Db::exec(const QString& sql) {
-  guard();
+  const Use use(*this);
   if (!m_conn) {
     m_error = QStringLiteral("database is not open");
     return false;
@@ -416,16 +418,16 @@ Query Db::query(const QString& sql, const QVariantList& values) {
 }
 
 qint64 Db::lastInsertId() const {
-  guard();
+  const Use use(*this);
   return m_conn ? sqlite3_last_insert_rowid(m_conn->handle) : 0;
 }
 
 bool Db::inTransaction() const {
-  guard();
+  const Use use(*this);
   return m_conn && sqlite3_get_autocommit(m_conn->handle) == 0;
 }
 
 int Db::changes() const {
-  guard();
+  const Use use(*this);
   return m_conn ? sqlite3_changes(m_conn->handle) : 0;
 }

@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <mutex>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -74,6 +75,9 @@ private:
   void setError(int rc);
   void setError(const QString& text);
   bool connectionAlive();
+  // Holds the statement's connection for one use (see Db::Use); holds nothing once the
+  // connection is gone.
+  std::unique_lock<std::recursive_mutex> hold() const;
   std::weak_ptr<DbConnection> m_conn;
   sqlite3_stmt* m_stmt = nullptr;
   QString m_error;
@@ -126,7 +130,7 @@ public:
   int changes() const;
   QString errorText() const { return m_error; }
   sqlite3* handle() const {
-    guard();
+    const Use use(*this);
     return m_conn ? m_conn->handle : nullptr;
   }
 
@@ -134,17 +138,25 @@ public:
   // the error text "injected failure". 0 switches the hook off. Applies to every
   // connection of the process.
   static void failNthStatement(int n);
-  // Runs before each use of a connection (a statement prepared, stepped or reset, an exec, the
-  // handle taken, the connection closed), on the thread that uses it: what writes through a
-  // connection on another thread makes the others wait here until its write has ended. None
-  // by default.
-  using UseGuard = void (*)(const Db& db);
-  static void setUseGuard(UseGuard guard);
+
+  // The connection is used by one thread at a time. Each use (a statement prepared, bound,
+  // stepped or reset, an exec, the handle taken, the connection opened or closed) holds the
+  // connection for its own length; a Use holds it from its making to its end, so that work
+  // of several statements on one thread (a write in one transaction) runs whole while every
+  // other thread's use of the connection waits. A thread may nest uses.
+  class Use final {
+  public:
+    explicit Use(const Db& db) : m_lock(db.m_use) {}
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+  private:
+    std::unique_lock<std::recursive_mutex> m_lock;
+  };
 
 private:
   friend class Query;
   bool consumeInjectedFailure();
-  void guard() const;
   // A new handle on the file with the flags, waiting for locks and keyed; null (with the
   // error text) when that fails.
   sqlite3* openHandle(int flags);
@@ -154,4 +166,5 @@ private:
   QByteArray m_key;
   QString m_error;
   int m_busyTimeoutMs = DefaultBusyTimeoutMs;
+  mutable std::recursive_mutex m_use;
 };

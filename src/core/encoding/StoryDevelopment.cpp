@@ -149,10 +149,6 @@ std::optional<QVariantMap> StoryDevelopment::selectById(Db& db, qint64 id,
   return row;
 }
 
-QString StoryDevelopment::cellKey(qint64 id, const QString& column) {
-  return QStringLiteral("StoryDevelopment/%1/%2").arg(id).arg(column);
-}
-
 std::optional<qint64> StoryDevelopment::selectRowId(Db& db, qint64 narvexId, int throughline) {
   Query find = db.query(
       QStringLiteral("SELECT id FROM StoryDevelopment WHERE Narvex_id=? AND Throughline_id=? "
@@ -206,20 +202,27 @@ OpResult StoryDevelopment::updateInnerPerspective(Db& db, qint64 id, int domainI
       .reported();
 }
 
+StoryDevelopment::InnerPerspective StoryDevelopment::innerPerspective(const QVariant& domainIdx,
+                                                                      const QVariant& psrPattern,
+                                                                      int domainRows,
+                                                                      int concernRows) {
+  InnerPerspective found;
+  const int domain = storedInt(domainIdx);
+  found.domainIdx = domain <= domainRows ? domain : 0;
+  // Concern rows belong to the stored domain: without one, none is chosen.
+  if (found.domainIdx > 0) found.concern = parseConcerns(psrPattern.toString(), concernRows);
+  return found;
+}
+
 std::optional<StoryDevelopment::InnerPerspective> StoryDevelopment::selectInnerPerspective(
     Db& db, qint64 id, int domainRows, int concernRows) {
   // Only these two columns: every other one holds a text, which may be megabytes long.
   Query q = db.query(
       QStringLiteral("SELECT joDomainIDX, joPSRPattern FROM StoryDevelopment WHERE id=?"), {id});
   InnerPerspective found;
-  if (q.next()) {
-    const int domain = storedInt(q.value(QStringLiteral("joDomainIDX")));
-    found.domainIdx = domain <= domainRows ? domain : 0;
-    // Concern rows belong to the stored domain: without one, none is chosen.
-    if (found.domainIdx > 0)
-      found.concern =
-          parseConcerns(q.value(QStringLiteral("joPSRPattern")).toString(), concernRows);
-  }
+  if (q.next())
+    found = innerPerspective(q.value(QStringLiteral("joDomainIDX")),
+                             q.value(QStringLiteral("joPSRPattern")), domainRows, concernRows);
   if (q.failed()) {
     reportQueryError(q.error());
     return std::nullopt;

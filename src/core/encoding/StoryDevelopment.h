@@ -59,9 +59,6 @@ std::optional<qint64> selectRowId(Db& db, qint64 narvexId, int throughline);
 // exists, nullopt after a failed query. The columns must be on the allow-list; others are
 // left out of the statement.
 std::optional<QVariantMap> selectById(Db& db, qint64 id, const QStringList& columns);
-// The key that names a column of the row with this id wherever a panel types it (two panels
-// may type the same).
-QString cellKey(qint64 id, const QString& column);
 
 // The id of the project's row for the throughline, inserting it when there is none yet, so
 // that a throughline never gets a second row. 0 after a failure (reported), when the
@@ -82,6 +79,9 @@ struct InnerPerspective {
   int domainIdx = 0;
   std::array<int, actCount> concern{};
 };
+// The inner perspective that the stored values of joDomainIDX and joPSRPattern name.
+InnerPerspective innerPerspective(const QVariant& domainIdx, const QVariant& psrPattern,
+                                  int domainRows = 4, int concernRows = 4);
 // "SELECT * FROM StoryDevelopment WHERE id=?"; nothing chosen when no row is found,
 // nullopt after a failed query.
 std::optional<InnerPerspective> selectInnerPerspective(Db& db, qint64 id, int domainRows = 4,

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 // A save of the project row with this many characters or more says that it is working
@@ -28,7 +29,11 @@ OpResult openDb(Db*& db) {
 }
 }  // namespace
 
-Narvex::Narvex() {
+namespace {
+std::atomic<quint64> g_models = 0;
+}
+
+Narvex::Narvex() : serial(++g_models) {
   dp = {3, 2, 1, 0};
   companion = {1, 0, 3, 2};
   dependent = {2, 3, 0, 1};

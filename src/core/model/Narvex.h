@@ -37,6 +37,8 @@ public:
   std::array<QVariant, 3> QNotes;
   // Key of the project's row in the table Narvex; below 1 while not saved.
   qint64 id = 0;
+  // Tells this model from every other made in the run: a project opened again gets a new one.
+  const quint64 serial;
   // Quad relations over 0-based positions: dynamic pair (diagonal partner).
   std::array<qint64, 4> dp{};
   // The narrative-family texts, by the 0-based position of a Concern.

@@ -15,6 +15,7 @@
 #include "core/app/ErrorReport.h"
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
+#include "core/document/ProjectDocument.h"
 #include "core/genre/GenreCatalogue.h"
 #include "core/model/Narvex.h"
 #include "core/model/PremiseItems.h"
@@ -147,6 +148,9 @@ int App::run() {
   // quits before it shows). It goes now, and with it the update check's transfer, which would
   // otherwise run on while the process ends and take down what it reads.
   wLogin::destroy();
+  // The open project's document with its writer, whose changes the closing has stored or
+  // dropped.
+  ProjectDocument::forget();
   // A run that the opening of the database ended (the writer has been told why) failed.
   return EncDecDB::quitRequested() ? EXIT_FAILURE : status;
 }

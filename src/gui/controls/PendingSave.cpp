@@ -11,8 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -24,19 +23,8 @@ QString g_notice;
 PendingSave::NoticeView g_noticeView;
 // The save whose write runs aside; one at a time. Set and cleared on the window's thread.
 PendingSave* g_aside = nullptr;
-// The connection that write goes through while it runs, and its end: every other use of the
-// connection waits for it (Db's use guard).
-std::mutex g_asideMutex;
-std::condition_variable g_asideEnded;
-const Db* g_asideDb = nullptr;
 // True on the thread of the write aside while it writes.
 thread_local bool t_writingAside = false;
-
-void waitForTheWriteAside(const Db& db) {
-  if (t_writingAside) return;
-  std::unique_lock<std::mutex> lock(g_asideMutex);
-  g_asideEnded.wait(lock, [&db] { return g_asideDb != &db; });
-}
 
 const QString kKept =
     QStringLiteral("What you typed is kept, and saved as soon as the database is free.");
@@ -81,9 +69,19 @@ QString fateOf(bool full, bool lasting) {
 }
 }  // namespace
 
+PendingSave::ShortWait::ShortWait() : m_db(Globals::db.get()) {
+  if (!m_db) return;
+  m_was = m_db->busyTimeout();
+  m_db->setBusyTimeout(BusyWaitMs);
+}
+
+PendingSave::ShortWait::~ShortWait() {
+  // The store may have closed the database (a project found gone).
+  if (m_db && m_db == Globals::db.get()) m_db->setBusyTimeout(m_was);
+}
+
 PendingSave::PendingSave(QObject* owner, const QList<QWidget*>& watched, Lock lock)
     : QObject(owner), m_lock(std::move(lock)), m_pause(new QTimer(this)) {
-  Db::setUseGuard(waitForTheWriteAside);
   Q_ASSERT_X(m_lock, "PendingSave", "the owner's lock is required");
   m_pause->setObjectName(QStringLiteral("typingPause"));
   m_pause->setSingleShot(true);
@@ -115,8 +113,8 @@ bool PendingSave::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void PendingSave::changed(Take take, const QWidget* typed, const QString& cell) {
-  change(std::move(take), cell);
+void PendingSave::changed(Take take, const QWidget* typed) {
+  change(std::move(take));
   if (!typed && m_watched.size() == 1) typed = m_watched.constFirst();
   if (!typed) {
     for (const QPointer<QWidget>& control : std::as_const(m_watched))
@@ -127,23 +125,15 @@ void PendingSave::changed(Take take, const QWidget* typed, const QString& cell) 
   m_pause->start();
 }
 
-void PendingSave::change(Take take, const QString& cell) {
-  if (!cell.isEmpty()) {
-    // The newer typing of the cell is what goes in: an older change of it waiting elsewhere
-    // is dropped.
-    for (PendingSave* other : std::as_const(g_all)) {
-      if (other != this && other->isPending() && other->m_cell == cell) other->clear();
-    }
-  }
+void PendingSave::change(Take take) {
   // Values taken before stay with the write until these are taken: they are older.
   m_take = std::move(take);
-  m_cell = cell;
   ++m_changes;
 }
 
 void PendingSave::chosen(Take take) {
   // Nothing typed: a question about it names the owner.
-  change(std::move(take), {});
+  change(std::move(take));
   flush();
 }
 
@@ -173,15 +163,16 @@ bool PendingSave::holdsTyping(const QWidget* control) {
 
 void PendingSave::discard() {
   if (m_aside.valid()) waitAside();
-  if (isPending()) clear();
+  const bool was = isPending();
+  if (was) clear();
   setFailure({});
+  if (was) emit discarded();
 }
 
 void PendingSave::clear() {
   m_pause->stop();
   m_take = {};
   m_write = {};
-  m_cell = {};
   m_typed.clear();
   setFailure({});
   emit settled();
@@ -246,7 +237,7 @@ PendingSave::Outcome PendingSave::conclude(const Report& report, quint64 change,
   }
   const bool lasting = has(HeldMessages::Kind::Lasting);
   const bool full = has(HeldMessages::Kind::Full);
-  // A newer change of the cell elsewhere dropped this one meanwhile: nothing of it waits.
+  // Discarded meanwhile (by what the write reported): nothing of it waits.
   if (isPending())
     setFailure(QStringList(reasons).join(QLatin1Char('\n')) +
                (reasons.isEmpty() ? QString() : QStringLiteral("\n")) + fateOf(full, lasting));
@@ -271,14 +262,16 @@ void PendingSave::pauseEnded() {
   }
   m_asideChange = m_changes;
   g_aside = this;
-  {
-    const std::lock_guard<std::mutex> lock(g_asideMutex);
-    g_asideDb = db;
-  }
-  m_aside = std::async(std::launch::async, [this, store = m_write.store, db] {
+  // The write holds the connection from its first statement to its last: every other use of
+  // it, on the window's thread too, waits until the write has ended.
+  auto started = std::make_shared<std::promise<void>>();
+  std::future<void> holding = started->get_future();
+  m_aside = std::async(std::launch::async, [this, store = m_write.store, db, started] {
     Report report;
     t_writingAside = true;
     {
+      const Db::Use use(*db);
+      started->set_value();
       HeldMessages held;
       // A file that turned writable since the connection found it read-only takes this write.
       db->regainWrites();
@@ -287,16 +280,13 @@ void PendingSave::pauseEnded() {
       report.held = held.messages();
     }
     t_writingAside = false;
-    {
-      const std::lock_guard<std::mutex> lock(g_asideMutex);
-      g_asideDb = nullptr;
-    }
-    g_asideEnded.notify_all();
     // This save outlives the write: its end waits for it.
     QMetaObject::invokeMethod(
         this, [this] { asideEnded(); }, Qt::QueuedConnection);
     return report;
   });
+  // Nothing of the window's thread comes between: the write has the connection first.
+  holding.wait();
 }
 
 void PendingSave::asideEnded() {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <future>
@@ -41,10 +42,6 @@ class QWidget;
 // The notice stands until every change a failure left has been written or dropped. A project
 // found deleted elsewhere is taken by the handler of Dialogs (the main window says so and closes
 // the project); the change is dropped.
-//
-// A change may name the stored cell it goes to. One cell typed in two places keeps the last
-// typing: a newer change of the cell drops an older one still pending elsewhere (the panel
-// that showed it shows the stored cell again the next time it is shown or pressed).
 class PendingSave final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(PendingSave)
@@ -83,9 +80,8 @@ public:
 
   // The value changed: its values are taken and written once typing pauses; each change
   // restarts the pause. typed: the watched control it was typed in (none: the only one
-  // watched, else all of them). cell: the key of the stored cell the write goes to (empty:
-  // none named).
-  void changed(Take take, const QWidget* typed = nullptr, const QString& cell = {});
+  // watched, else all of them).
+  void changed(Take take, const QWidget* typed = nullptr);
   // The value changed by a choice (a button, a menu): taken and written at once.
   void chosen(Take take);
   bool isPending() const { return m_take || m_write; }
@@ -106,6 +102,17 @@ public:
   Outcome retry(QStringList& reasons);
   // The watched controls whose typing the pending change holds, in the order watched.
   QList<QWidget*> typedControls() const;
+  // What a change holds that no watched control shows: where each value stands (as the
+  // writer finds it) and its text, for the question about what waits.
+  struct Described {
+    QString place;
+    QString text;
+    // A control that shows the value (the one last typed in), whose page the question shows.
+    QPointer<const QWidget> control;
+  };
+  using Describe = std::function<QList<Described>()>;
+  void setDescribe(Describe describe) { m_describe = std::move(describe); }
+  QList<Described> described() const { return m_describe ? m_describe() : QList<Described>(); }
   // Whether the owner lies within the object (any object when it is null).
   bool lies(const QObject* within) const;
 
@@ -122,6 +129,20 @@ public:
   static QString flushBeforeStep(const QObject* within = nullptr);
   // Whether any change waits to be written.
   static bool anyPending();
+
+  // While one lives, the program's connection waits at most BusyWaitMs for a lock another
+  // connection holds: a button that stores on the window's thread stands it still no longer.
+  class ShortWait final {
+  public:
+    ShortWait();
+    ~ShortWait();
+    ShortWait(const ShortWait&) = delete;
+    ShortWait& operator=(const ShortWait&) = delete;
+
+  private:
+    Db* m_db = nullptr;
+    int m_was = 0;
+  };
   // Waits for the write that runs aside, if one does, and takes its outcome.
   static void waitAside();
 
@@ -134,6 +155,8 @@ public:
 signals:
   // The pending change has gone: written, dropped or discarded.
   void settled();
+  // The pending change was discarded unwritten.
+  void discarded();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -159,8 +182,8 @@ private:
   // A flush's write. After a failure: the lock or the next try set in motion, and reasons
   // and fate filled for the message that tells it.
   Outcome attempt(QStringList& reasons, QString& fate);
-  // Takes the change: an older one of the same cell elsewhere is dropped.
-  void change(Take take, const QString& cell);
+  // Takes the change.
+  void change(Take take);
   // This save's part of the notice: empty once its change is written or dropped.
   void setFailure(const QString& text);
   // The change is gone: nothing waits any more.
@@ -176,11 +199,10 @@ private:
   QList<QPointer<QWidget>> m_watched;
   // The watched controls typed in since the last write went in.
   QList<const QWidget*> m_typed;
-  // The key of the cell the pending change goes to.
-  QString m_cell;
   // Counts the changes: a write clears the change only when no other came meanwhile.
   quint64 m_changes = 0;
   QTimer* m_pause = nullptr;
   // What the notice says of this save's last failure; empty while it has none.
   QString m_failure;
+  Describe m_describe;
 };

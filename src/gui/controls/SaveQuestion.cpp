@@ -129,7 +129,7 @@ void SaveQuestion::tryWrites(QStringList& reasons, bool& full) {
       for (const QString& reason : std::as_const(its)) Dialogs::plain(reason);
       continue;
     }
-    // Dropped meanwhile for a newer change of its cell: nothing of it waits.
+    // Gone or discarded meanwhile: nothing of it waits.
     if (!save || !save->isPending()) continue;
     failing << save;
     full = full || outcome == PendingSave::Outcome::Full;
@@ -141,21 +141,27 @@ void SaveQuestion::tryWrites(QStringList& reasons, bool& full) {
 
 QStringList SaveQuestion::places() const {
   QStringList places;
-  for (const QPointer<PendingSave>& save : m_saves)
-    if (save)
-      for (const QWidget* control : namedControls(save))
-        if (const QString where = placeOf(control); !where.isEmpty() && !places.contains(where))
-          places << where;
+  for (const QPointer<PendingSave>& save : m_saves) {
+    if (!save) continue;
+    for (const QWidget* control : namedControls(save))
+      if (const QString where = placeOf(control); !where.isEmpty() && !places.contains(where))
+        places << where;
+    for (const PendingSave::Described& value : save->described())
+      if (!value.place.isEmpty() && !places.contains(value.place)) places << value.place;
+  }
   return places;
 }
 
 QStringList SaveQuestion::texts() const {
   QList<std::pair<QString, QString>> typed;
-  for (const QPointer<PendingSave>& save : m_saves)
-    if (save)
-      for (const QWidget* control : save->typedControls())
-        if (const QString text = TextAreas::plainText(control); !text.isEmpty())
-          typed << std::pair{placeOf(control), text};
+  for (const QPointer<PendingSave>& save : m_saves) {
+    if (!save) continue;
+    for (const QWidget* control : save->typedControls())
+      if (const QString text = TextAreas::plainText(control); !text.isEmpty())
+        typed << std::pair{placeOf(control), text};
+    for (const PendingSave::Described& value : save->described())
+      if (!value.text.isEmpty()) typed << std::pair{value.place, value.text};
+  }
   QStringList texts;
   for (const auto& [where, text] : std::as_const(typed))
     texts << (typed.size() > 1 && !where.isEmpty() ? where + QStringLiteral(":\n") + text : text);
@@ -170,6 +176,9 @@ const QWidget* SaveQuestion::shownControl() const {
       if (!TextAreas::plainText(control).isEmpty()) return control;
       if (!first) first = control;
     }
+    if (!first)
+      for (const PendingSave::Described& value : save->described())
+        if (value.control) return value.control;
   }
   return first;
 }

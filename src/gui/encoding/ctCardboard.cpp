@@ -2,19 +2,20 @@
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
+#include "core/document/ProjectDocument.h"
 #include "core/encoding/EncodingTexts.h"
 #include "core/encoding/SignpostBoard.h"
 #include "core/encoding/StoryDevelopment.h"
 #include "core/model/Narvex.h"
+#include "core/weaving/WeavingBoard.h"
 #include "gui/controls/Anchors.h"
 #include "gui/controls/OneLineDelegate.h"
-#include "gui/controls/PendingSave.h"
-#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
+#include "gui/document/OpenDocument.h"
 #include "gui/encoding/BSPattern.h"
 #include "gui/encoding/ctCardboardDetails.h"
 #include "gui/encoding/nxBtnSPPSR.h"
@@ -193,13 +194,20 @@ void ctCardboard::attachHandlers() {
     connect(c, &ctCardboardDetails::DomainPressed, this, &ctCardboard::DomainHelptext);
     connect(c, &ctCardboardDetails::SignpostPressed, this, &ctCardboard::SignpostHelptext);
     connect(c, &ctCardboardDetails::PSRPressed, this, &ctCardboard::PSRHelptext);
-    connect(c, &ctCardboardDetails::UpdateData, this, &ctCardboard::cards_UpdateData);
-    connect(c, &ctCardboardDetails::InsertData, this,
-            [this, act](qint64 id) { cards_InsertData(act, id); });
     connect(c, &ctCardboardDetails::CheckSignpost, this, &ctCardboard::DrawPSR);
     connect(c, &ctCardboardDetails::SetPSR, this,
             [this, act](qint64 domain, bool reload) { cards_SetPSR(act, domain, reload); });
   }
+  OpenDocument& document = OpenDocument::instance();
+  connect(&document, &OpenDocument::valueChanged, this,
+          [this](int throughline, const QString& column) {
+            document_valueChanged(throughline, column);
+          });
+  connect(&document, &OpenDocument::rowMade, this, [this](int throughline, qint64 id) {
+    if (QTableWidgetItem* label = mlbSPJ->item(throughline - 1, 0);
+        label && throughline <= mlbSPJ->rowCount())
+      label->setData(Qt::UserRole, id);
+  });
 }
 
 void ctCardboard::lbSPJ_Opening() {
@@ -233,8 +241,10 @@ void ctCardboard::DisplayData(int count) {
   const ctHelp::Hold help;
   for (int act = 0; act < count; ++act) mcards[size_t(act)]->setTblID(0);
   const qint64 project = openProjectId();
-  for (const SB::Row& row : SB::listRows(Globals::db.get(), project, count))
+  for (const SB::Row& row : SB::listRows(Globals::db.get(), project, count)) {
     addListRow(row.throughline, row.id, row.cells, row.failed);
+    showWaitingHeadlines(row.throughline);
+  }
 }
 
 void ctCardboard::refresh() {
@@ -253,20 +263,28 @@ void ctCardboard::refresh() {
     if (stored.id != 0) label->setData(Qt::UserRole, stored.id);
     for (int c = 1; c <= SB::cardCount; ++c)
       setCell(mlbSPJ->item(r, c), stored.cells.at(size_t(c - 1)));
+    showWaitingHeadlines(stored.throughline);
   }
-  // What is typed in a card and not stored yet is what its cell shows.
-  if (row < 0) return;
-  for (int act = 0; act < SB::throughlineCount; ++act) {
-    ctCardboardDetails* c = mcards[size_t(act)];
-    if (!c->isBound() || c->idTL() != row + 1) continue;
-    const std::pair<const char*, QWidget*> headlines[] = {{"sp_Headline", c->sp_Headline()},
-                                                          {"jo_Headline", c->jo_Headline()}};
-    for (const auto& [name, field] : headlines) {
-      const int column = StoryDevelopment::listColumnFor(QString::fromLatin1(name), act);
-      if (column > 0 && PendingSave::holdsTyping(field))
-        setCell(mlbSPJ->item(row, column), SB::cellText(TextAreas::plainText(field)));
-    }
+}
+
+void ctCardboard::showWaitingHeadlines(int throughline) {
+  ProjectDocument* document = OpenDocument::document();
+  if (!document) return;
+  for (int card = 0; card < SB::cardCount; ++card) {
+    const QString column = Weaving::headlineColumn(card);
+    if (document->waits(throughline, column)) document_valueChanged(throughline, column);
   }
+}
+
+void ctCardboard::document_valueChanged(int throughline, const QString& column) {
+  const int card = int(Weaving::cardColumns().indexOf(column));
+  // Only the headlines stand in the list, and only of rows it shows.
+  if (card < 0 || card % 2 != 0 || throughline < 1 || throughline > mlbSPJ->rowCount()) return;
+  QTableWidgetItem* label = mlbSPJ->item(throughline - 1, 0);
+  ProjectDocument* document = OpenDocument::document();
+  if (!label || label->data(kFailedRole).toBool() || !document) return;
+  setCell(mlbSPJ->item(throughline - 1, card / 2 + 1),
+          SB::cellText(document->value(throughline, column).toString()));
 }
 
 int ctCardboard::selectedRow() const {
@@ -287,23 +305,18 @@ bool ctCardboard::lbSPJ_CellPressed(int row, int column, int /*x*/, int /*y*/) {
   // The act cards ask for help as they load, one request after another; while the hold
   // lives the help panel shows only the last of them.
   const ctHelp::Hold help;
-  const qint64 id = label->data(Qt::UserRole).toLongLong();
-  // The row the cards show already shows what is stored now, and what is typed in its cards
-  // stays theirs and goes on being typed, without anything written first or asked. Another
-  // row is loaded once what waits for its write in the cards has gone in (or the writer has
-  // said what becomes of it). Cards locked after a failure whose cause lasts load their row
-  // anew that way, which writes what they hold and unlocks them.
-  const bool shown = std::all_of(mcards.begin(), mcards.end(), [id, row](const auto* c) {
-    return c->isBound() && !c->isSaveLocked() && (id == 0 || c->tblID() == id) &&
-           c->idTL() == row + 1;
+  // The cards show the throughline's values in the document: what was typed in another
+  // row's cards stays in the document, and goes on being stored, without a question.
+  const bool shown = std::all_of(mcards.begin(), mcards.end(), [row](const auto* c) {
+    return c->isBound() && c->idTL() == row + 1;
   });
-  if (shown) {
-    refresh();
-  } else {
-    SaveQuestion::settle(this);
+  if (!shown) {
+    // What was typed in the row before is stored now.
+    OpenDocument::storeNow();
+    const qint64 id = label->data(Qt::UserRole).toLongLong();
     for (ctCardboardDetails* c : mcards) c->setTblID(id);
-    for (ctCardboardDetails* c : mcards) c->setIdTL(row + 1);
   }
+  for (ctCardboardDetails* c : mcards) c->setIdTL(row + 1);
   const int page = SB::actPageForColumn(column);
   mtpSPJO->setCurrentIndex(page);
   mlblTL->setText(QStringLiteral("Throughline: ") + SB::longName(row));
@@ -313,8 +326,8 @@ bool ctCardboard::lbSPJ_CellPressed(int row, int column, int /*x*/, int /*y*/) {
 }
 
 void ctCardboard::tpSPJO_PanelChanged(int page) {
-  // Another act: what was typed in the act before is written now.
-  PendingSave::flushAll(this);
+  // Another act: what was typed in the act before is stored now.
+  OpenDocument::storeNow();
   ctCardboardDetails* shown = card(page);
   if (!shown) return;
   shown->setIdx(page);
@@ -335,24 +348,6 @@ void ctCardboard::tpSPJO_PanelChanged(int page) {
     set->Alert = true;
   }
   GetHelptextSignpostPanel();
-}
-
-void ctCardboard::cards_UpdateData(const QString& text, qint64 throughline, qint64 column) {
-  if (throughline <= 0) return;
-  const int row = selectedRow();
-  if (row < 0 || throughline != row + 1) return;
-  setCell(mlbSPJ->item(row, int(column)), SB::cellText(text));
-}
-
-void ctCardboard::cards_InsertData(int act, qint64 id) {
-  const int row = selectedRow();
-  if (row < 0) return;
-  mlbSPJ->item(row, 0)->setData(Qt::UserRole, id);
-  // The other three cards, the first act's card taking the raising card's place.
-  std::array<int, 3> others{1, 2, 3};
-  for (int& other : others)
-    if (other == act) other = 0;
-  for (const int other : others) mcards[size_t(other)]->setTblID(id);
 }
 
 void ctCardboard::cards_SetPSR(int act, qint64 domain, bool reload) {
@@ -378,49 +373,29 @@ int ctCardboard::boundThroughline() const {
   return tl >= 1 && tl <= SB::throughlineCount ? int(tl) : 0;
 }
 
-qint64 ctCardboard::boundRowId(int throughline) {
-  if (throughline < 1 || throughline > SB::throughlineCount) return 0;
-  QTableWidgetItem* label = mlbSPJ->item(throughline - 1, 0);
-  const bool listed = label && label->text() == EncodingTexts::throughlineShort(throughline);
-  qint64 id = listed ? label->data(Qt::UserRole).toLongLong() : 0;
-  for (const ctCardboardDetails* c : mcards)
-    if (id == 0 && c->idTL() == throughline) id = c->tblID();
-  if (id != 0) return id;
-  if (!Globals::db || !Globals::nx) return 0;
-  // No act has saved anything yet: the row is made now, so that the choice is not lost.
-  id = StoryDevelopment::findOrInsert(*Globals::db, Globals::nx->id, throughline);
-  if (id == 0) return 0;
-  if (listed) label->setData(Qt::UserRole, id);
-  for (ctCardboardDetails* c : mcards)
-    if (c->idTL() == throughline) c->setTblID(id);
-  return id;
-}
-
 bool ctCardboard::SavePSR(int act, qint64 domain) {
   const int throughline = boundThroughline();
   ctCardboardDetails* raising = card(act);
-  if (throughline == 0 || !raising || !Globals::db) return false;
-  const qint64 id = boundRowId(throughline);
-  if (id == 0) return false;
-  // The other acts' concerns are taken as stored, not as their menus show them: a card
-  // without a signpost shows none, and a concern row names a concern of the stored domain
-  // only.
-  const std::optional<QVariantMap> stored = StoryDevelopment::selectById(
-      *Globals::db, id, {QStringLiteral("joDomainIDX"), QStringLiteral("joPSRPattern")});
-  if (!stored) return false;
-  const int storedDomain = stored->value(QStringLiteral("joDomainIDX")).toInt();
+  ProjectDocument* document = OpenDocument::document();
+  if (throughline == 0 || !raising || !document || !document->load(throughline)) return false;
+  // The other acts' concerns are taken as the document holds them, not as their menus show
+  // them: a card without a signpost shows none, and a concern row names a concern of the
+  // throughline's domain only.
+  const int storedDomain = document->value(throughline, QStringLiteral("joDomainIDX")).toInt();
   const StoryDevelopment::ActConcern next = StoryDevelopment::setActConcern(
-      storedDomain, stored->value(QStringLiteral("joPSRPattern")).toString(), int(domain), act,
-      raising->popPSRConcern()->currentIndex());
+      storedDomain, document->value(throughline, QStringLiteral("joPSRPattern")).toString(),
+      int(domain), act, raising->popPSRConcern()->currentIndex());
   if (next.repeated) {
     Globals::MsgBox(QStringLiteral("Concern already in use!"),
                     QStringLiteral("Please check this and assign it again with a different "
                                    "concern. The data will not be saved!"));
     return false;
   }
-  return StoryDevelopment::updateInnerPerspective(*Globals::db, id, next.stored.domainIdx,
-                                                  next.stored.psrPattern) &&
-         storedDomain != int(domain);
+  // Both together, at once: a failure keeps them waiting together, with the notice.
+  document->setValue(throughline, QStringLiteral("joDomainIDX"), next.stored.domainIdx);
+  document->setValue(throughline, QStringLiteral("joPSRPattern"), next.stored.psrPattern);
+  OpenDocument::storeNow();
+  return storedDomain != int(domain);
 }
 
 void ctCardboard::ReloadPSR(int raisingAct) {

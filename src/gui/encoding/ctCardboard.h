@@ -37,8 +37,8 @@ public:
   // Rebuilds the list from the open project's rows for the first count throughlines (0 for
   // all four) and empties their act cards; no throughline is chosen afterwards.
   void DisplayData(int count);
-  // Shows what is stored now in the list and in the act cards of the row chosen, keeping
-  // what waits for its write in the cards and an inner perspective chosen but not set yet.
+  // Shows the project's values in the list and in the act cards of the row chosen, keeping an
+  // inner perspective chosen but not set yet.
   void refresh();
   // The list row chosen (0 to 3), -1 for none.
   int selectedRow() const;
@@ -63,8 +63,6 @@ private:
   void addListRow(int throughline, qint64 id, const std::array<QString, 7>& cells, bool failed);
 
   // The act cards' events; act is the raising card's act.
-  void cards_UpdateData(const QString& text, qint64 throughline, qint64 column);
-  void cards_InsertData(int act, qint64 id);
   void cards_SetPSR(int act, qint64 domain, bool reload);
 
   void GetHelptextSignpostPanel();
@@ -77,9 +75,10 @@ private:
   // The throughline that the act cards edit: the chosen row's, else the one the cards are
   // bound to; 0 for none.
   int boundThroughline() const;
-  // The StoryDevelopment row of that throughline, inserted when it has none yet and handed to
-  // the list and the four cards; 0 when there is none and none could be made.
-  qint64 boundRowId(int throughline);
+  // A value of the open project's document changed: a headline shows in its list cell.
+  void document_valueChanged(int throughline, const QString& column);
+  // The headlines of the throughline that wait to be stored show in the list.
+  void showWaitingHeadlines(int throughline);
 
   QTableWidget* mlbSPJ = nullptr;
   QFrame* mRectangle1 = nullptr;

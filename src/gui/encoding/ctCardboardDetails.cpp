@@ -2,6 +2,7 @@
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
+#include "core/document/ProjectDocument.h"
 #include "core/encoding/ActCard.h"
 #include "core/encoding/EncodingTexts.h"
 #include "core/encoding/StoryDevelopment.h"
@@ -9,8 +10,6 @@
 #include "gui/controls/Anchors.h"
 #include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/PagePopover.h"
-#include "gui/controls/PendingSave.h"
-#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/Widgets.h"
@@ -18,6 +17,7 @@
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
 #include "gui/controls/wSPJInfo.h"
+#include "gui/document/OpenDocument.h"
 #include "gui/encoding/BSPattern.h"
 #include "gui/encoding/nxBtnSPPSR.h"
 
@@ -187,14 +187,17 @@ void ctCardboardDetails::buildControls() {
 }
 
 void ctCardboardDetails::attachHandlers() {
-  const QList<QWidget*> saved{msp_Headline, msp_Notes, mjo_Headline, mjo_Notes, msbtnSignposts};
-  m_saveLock.setControls(saved);
-  for (QWidget* control : saved) {
-    // The signposts are chosen, never typed.
-    const QList<QWidget*> watched =
-        control == msbtnSignposts ? QList<QWidget*>() : QList<QWidget*>{control};
-    m_pending.insert(control, new PendingSave(control, watched, [this] { m_saveLock.lock(); }));
-  }
+  m_saveLock.setControls({msp_Headline, msp_Notes, mjo_Headline, mjo_Notes, msbtnSignposts});
+  OpenDocument& document = OpenDocument::instance();
+  connect(&document, &OpenDocument::valueChanged, this, &ctCardboardDetails::documentChanged);
+  connect(&document, &OpenDocument::rowMade, this, [this](int throughline, qint64 id) {
+    if (mbound && throughline == midTL) mtblID = id;
+  });
+  // A write that failed for a cause that lasts: the card takes no more changes until it is
+  // loaded again.
+  connect(&document, &OpenDocument::locked, this, [this] {
+    if (mbound) m_saveLock.lock();
+  });
   connect(msbtnSignposts, &SegmentedButton::Pressed, this,
           &ctCardboardDetails::sbtnSignposts_Pressed);
   connect(mjo_Notes, &QPlainTextEdit::textChanged, this,
@@ -274,8 +277,7 @@ void ctCardboardDetails::setTblID(qint64 value) {
 }
 
 void ctCardboardDetails::emptyCard() {
-  // Typing not written yet goes in before the card lets go of its texts.
-  SaveQuestion::settle(this);
+  // What was typed here is the document's: the card only lets go of showing it.
   PerformInsertUpdate = false;
   mbound = false;
   m_shownThroughline = 0;
@@ -368,14 +370,12 @@ void ctCardboardDetails::clearInnerPerspective() {
 
 void ctCardboardDetails::DisplayDataSPJ() {
   // The throughline shown again (a press on its row, the page shown, another act's domain
-  // set) shows what is stored now but keeps what waits for its write and an inner
-  // perspective chosen but not set yet. Another throughline's row is settled by the board
-  // before the card loads it.
+  // set) keeps an inner perspective chosen but not set yet.
   const bool again = mbound && m_shownThroughline == midTL && m_shownProject == openProjectId();
   m_keepChoice = again && mbtnSetPSR->isEnabled();
-  const bool choiceWaits = m_pending.value(msbtnSignposts)->isPending();
-  const int chosenSignpost = msbtnSignposts->selectedIndex();
   PerformInsertUpdate = false;
+  // Locked after a failure whose cause lasts: loaded again, the card stores what waits first.
+  if (m_saveLock.isLocked()) OpenDocument::storeNow();
   m_saveLock.unlock();
   // Nothing of the throughline shown before stays: an act without a signpost shows no inner
   // perspective, and one with a signpost shows its own throughline's below.
@@ -386,8 +386,6 @@ void ctCardboardDetails::DisplayDataSPJ() {
   mcnvPattern->setPattern(QString());
   const bool throughline = midTL >= 1 && midTL <= 4 && Globals::nx;
   if (throughline) {
-    dFldNames.append({QStringLiteral("spPattern"), QStringLiteral("spPattern")});
-    dFldNames.append({QStringLiteral("joDomainIDX"), QStringLiteral("joDomainIDX")});
     const auto tl = static_cast<size_t>(midTL - 1);
     const qint64 concern = Globals::nx->Q3TL.at(tl).Concern;
     QStringList list = Globals::nx->Signposts.at(tl).toStringList();
@@ -403,39 +401,24 @@ void ctCardboardDetails::DisplayDataSPJ() {
     msbtnSignposts->setSegmentCaption(i, captions.at(i));
   msbtnSignposts->setEnabled(shown);
   mbtnPromptSPOrder->setEnabled(shown);
-  if (mtblID >= 1 && Globals::db) {
-    QStringList columns;
-    for (const auto& entry : std::as_const(dFldNames)) columns << entry.second;
-    const std::optional<QVariantMap> row = SD::selectById(*Globals::db, mtblID, columns);
-    if (row && !row->isEmpty()) {
-      showStored(msp_Headline, row->value(columns.value(0)).toString());
-      showStored(msp_Notes, row->value(columns.value(1)).toString());
-      if (midx < 3) {
-        showStored(mjo_Headline, row->value(columns.value(2)).toString());
-        showStored(mjo_Notes, row->value(columns.value(3)).toString());
-      }
-      joDomainIdxInit = row->value(QStringLiteral("joDomainIDX")).toLongLong();
-      if (shown) {
-        QString p = row->value(QStringLiteral("spPattern")).toString();
-        std::array<int, 4> acts = SD::parseSignposts(p);
-        // A signpost chosen here whose write waits stays chosen.
-        if (choiceWaits && midx >= 0 && midx < 4) {
-          acts.at(static_cast<size_t>(midx)) = chosenSignpost + 1;
-          p = SD::joinPattern(acts);
-        }
-        if (!p.isEmpty()) {
-          mcnvPattern->setPattern(p);
-          if (midx >= 0 && midx < 4) msbtnSignposts->setSelectedIndex(acts.at(midx) - 1);
-        } else {
-          p = QStringLiteral("0-0-0-0");
-        }
-        Globals::nx->spPattern.at(static_cast<size_t>(midTL - 1)).setPattern(p);
-        for (size_t i = 0; i < acts.size(); ++i) spTLPattern.at(i) = acts.at(i);
-        if (msbtnSignposts->selectedIndex() < 0)
-          SetJourneyHeadline();
-        else
-          spPressed();
-      }
+  ProjectDocument* document = throughline ? OpenDocument::document() : nullptr;
+  if (document && document->load(static_cast<int>(midTL))) {
+    const int tl = static_cast<int>(midTL);
+    mtblID = document->rowId(tl);
+    for (const auto& [control, column] : std::as_const(dFldNames))
+      showStored(textOf(control), document->value(tl, column).toString());
+    joDomainIdxInit = document->value(tl, QStringLiteral("joDomainIDX")).toLongLong();
+    if (shown) {
+      const std::array<int, 4> acts = document->signposts(tl);
+      const QString p = SD::joinPattern(acts);
+      mcnvPattern->setPattern(p);
+      if (midx >= 0 && midx < 4) msbtnSignposts->setSelectedIndex(acts.at(midx) - 1);
+      Globals::nx->spPattern.at(static_cast<size_t>(midTL - 1)).setPattern(p);
+      for (size_t i = 0; i < acts.size(); ++i) spTLPattern.at(i) = acts.at(i);
+      if (msbtnSignposts->selectedIndex() < 0)
+        SetJourneyHeadline();
+      else
+        spPressed();
     }
   }
   // A load for a throughline binds the card: from now on its changes are saved.
@@ -449,11 +432,50 @@ void ctCardboardDetails::DisplayDataSPJ() {
   PerformInsertUpdate = true;
 }
 
-void ctCardboardDetails::showStored(QWidget* text, const QString& stored) {
-  // Typing that waits for its write stays; a text that is stored already is not set again,
-  // so that its cursor and scrolling stay where the writer left them.
-  if (PendingSave::holdsTyping(text) || TextAreas::plainText(text) == stored) return;
-  TextAreas::setPlainText(text, stored);
+QWidget* ctCardboardDetails::textOf(const QString& controlName) const {
+  if (controlName == QLatin1String("sp_Headline")) return msp_Headline;
+  if (controlName == QLatin1String("sp_Notes")) return msp_Notes;
+  if (controlName == QLatin1String("jo_Headline")) return mjo_Headline;
+  if (controlName == QLatin1String("jo_Notes")) return mjo_Notes;
+  return nullptr;
+}
+
+void ctCardboardDetails::showStored(QWidget* text, const QString& value) {
+  // A text that shows the value already is not set again, so that its cursor and scrolling
+  // stay where the writer left them.
+  if (!text || TextAreas::plainText(text) == value) return;
+  const bool writing = std::exchange(PerformInsertUpdate, false);
+  TextAreas::setPlainText(text, value);
+  PerformInsertUpdate = writing;
+}
+
+void ctCardboardDetails::documentChanged(int throughline, const QString& column,
+                                         const QObject* source) {
+  if (!mbound || throughline != midTL) return;
+  ProjectDocument* document = OpenDocument::document();
+  if (!document) return;
+  if (column == QLatin1String("spPattern")) {
+    const std::array<int, 4> acts = document->signposts(throughline);
+    for (size_t i = 0; i < acts.size(); ++i) spTLPattern.at(i) = acts.at(i);
+    if (Globals::nx)
+      Globals::nx->spPattern.at(static_cast<size_t>(throughline - 1))
+          .setPattern(SD::joinPattern(acts));
+    if (source != msbtnSignposts && midx >= 0 && midx < 4 && msbtnSignposts->isEnabled())
+      msbtnSignposts->setSelectedIndex(acts.at(static_cast<size_t>(midx)) - 1);
+    mcnvPattern->setPattern(SD::joinPattern(acts));
+    if (midx < 3) SetJourneyHeadline();
+    return;
+  }
+  if (column == QLatin1String("joDomainIDX")) {
+    joDomainIdxInit = document->value(throughline, column).toLongLong();
+    return;
+  }
+  // A text typed elsewhere (the card's headline or notes on Weaving) shows here as well.
+  for (const auto& [control, name] : std::as_const(dFldNames)) {
+    if (name != column) continue;
+    QWidget* text = textOf(control);
+    if (text && text != source) showStored(text, document->value(throughline, column).toString());
+  }
 }
 
 void ctCardboardDetails::SetJourneyHeadline() {
@@ -476,11 +498,11 @@ void ctCardboardDetails::showStoredInnerPerspective() {
   // An inner perspective chosen but not set yet stays as the writer left it.
   if (m_keepChoice) return;
   SD::InnerPerspective ip;
-  if (Globals::db) {
-    if (const auto read = SD::selectInnerPerspective(*Globals::db, mtblID)) {
-      ip = *read;
-      joDomainIdxInit = ip.domainIdx;
-    }
+  if (ProjectDocument* document = OpenDocument::document(); document && midTL >= 1 && midTL <= 4) {
+    ip = SD::innerPerspective(
+        document->value(static_cast<int>(midTL), QStringLiteral("joDomainIDX")),
+        document->value(static_cast<int>(midTL), QStringLiteral("joPSRPattern")));
+    joDomainIdxInit = ip.domainIdx;
   }
   if (ip.domainIdx < 1) {
     selectRow(mpopPSRDomain, 0);
@@ -543,64 +565,20 @@ void ctCardboardDetails::textChanged(const QString& controlName, QWidget* contro
 void ctCardboardDetails::saveSignpost() { InsertUpdateData(QString(), msbtnSignposts); }
 
 void ctCardboardDetails::InsertUpdateData(const QString& controlName, QWidget* control) {
-  if (!savesEnabled() || m_saveLock.isLocked() || !Globals::nx || !Globals::db) return;
+  if (!savesEnabled() || m_saveLock.isLocked()) return;
   if (midTL < 1 || midTL > 4 || midx < 0 || midx > 3) return;
+  ProjectDocument* document = OpenDocument::document();
+  if (!document) return;
   const int act = static_cast<int>(midx);
-  // The change goes where it was made: this story, this throughline and its row (none yet:
-  // the first change makes it).
-  const Target target{Globals::nx->id, static_cast<int>(midTL), mtblID};
-  PendingSave* pending = m_pending.value(control);
+  const int throughline = static_cast<int>(midTL);
   if (controlName.isEmpty()) {
-    const QString pattern =
-        SD::applySignpostChoice(Globals::nx->spPattern.at(static_cast<size_t>(midTL - 1)), act,
-                                msbtnSignposts->selectedIndex());
-    pending->chosen([this, target, pattern]() -> PendingSave::Write {
-      return columnWrite(target, QStringLiteral("spPattern"), pattern);
-    });
+    // A choice is stored at once, with whatever else waits.
+    document->setSignpost(throughline, act, msbtnSignposts->selectedIndex() + 1, msbtnSignposts);
+    OpenDocument::storeNow();
     return;
   }
   const QString column = SD::columnFor(controlName, act);
   if (column.isEmpty()) return;
-  const int listColumn = SD::listColumnFor(controlName, act);
-  if (listColumn > 0) emit UpdateData(TextAreas::plainText(control), midTL, listColumn);
-  // The same cell may be typed on the weaving page too: the last typing goes in.
-  const QString cell = target.row > 0 ? SD::cellKey(target.row, column) : QString();
-  // The text is taken when typing pauses (or before code changes it), not at every key: a
-  // long note is not copied at each one.
-  pending->changed(
-      [this, target, column, control]() -> PendingSave::Write {
-        return columnWrite(target, column, TextAreas::plainText(control));
-      },
-      control, cell);
-}
-
-PendingSave::Write ctCardboardDetails::columnWrite(Target target, const QString& column,
-                                                   const QVariant& value) {
-  // Into a row there is: nothing but the database is reached, and the write may run aside.
-  if (target.row > 0)
-    return {[row = target.row, column, value](Db& db) {
-              return SD::updateColumn(db, row, column, value).ok();
-            },
-            true};
-  // The row is made first, and the cards learn of it.
-  return {[this, target, column, value](Db&) { return writeColumn(target, column, value); }, false};
-}
-
-bool ctCardboardDetails::writeColumn(Target target, const QString& column, const QVariant& value) {
-  if (!Globals::db) return false;
-  // A failure has been reported where it happened (a project gone is said as well).
-  if (target.row == 0) {
-    // Another act's card may have made the row since.
-    const bool bound = target.throughline == midTL && target.project == openProjectId();
-    target.row = bound ? mtblID : 0;
-    if (target.row == 0) {
-      target.row = SD::findOrInsert(*Globals::db, target.project, target.throughline);
-      if (target.row == 0) return false;
-      if (bound) {
-        mtblID = target.row;
-        emit InsertData(target.row);
-      }
-    }
-  }
-  return SD::updateColumn(*Globals::db, target.row, column, value).ok();
+  // Stored once typing pauses; every panel that shows the value shows it as typed.
+  document->setValue(throughline, column, TextAreas::plainText(control), control);
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/Popover.h"
 #include "gui/controls/SaveLock.h"
 
-#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -22,8 +20,8 @@ class nxPopupMenu;
 
 // The editor of one act of one throughline: the act's signpost with its headline and notes,
 // the inner perspective and plot sequence, and the journey to the next act with its headline
-// and notes. Every change is written into the throughline's StoryDevelopment row: a choice at
-// once, typing once it pauses (see PendingSave).
+// and notes. The card shows the open project's document (ProjectDocument) and writes into it;
+// the document's writer stores a choice at once and typing once it pauses.
 // The board drives a card through idx, tblID and idTL and handles its signals.
 class ctCardboardDetails final : public QWidget {
   Q_OBJECT
@@ -90,8 +88,6 @@ public:
 signals:
   void PSRPressed(const QString& caption);
   void SignpostPressed(const QString& caption);
-  void InsertData(qint64 id);
-  void UpdateData(const QString& text, qint64 throughline, qint64 listColumn);
   void CheckSignpost();
   // The domain row to store with the four acts' concerns; reload asks the board to load the
   // other acts again from the stored row.
@@ -116,8 +112,12 @@ private:
   void GetSQLFldNames();
   // Shows the throughline's stored row (see the definition for what a row shown again keeps).
   void DisplayDataSPJ();
-  // Shows the stored text in the text control unless typing there waits for its write.
-  static void showStored(QWidget* text, const QString& stored);
+  // Shows the document's value in the text control, unless it shows it already.
+  void showStored(QWidget* text, const QString& value);
+  // The text control of a name of dFldNames.
+  QWidget* textOf(const QString& controlName) const;
+  // A value of the document changed: the card shows it where it shows that value.
+  void documentChanged(int throughline, const QString& column, const QObject* source);
   void emptyCard();
   // Puts the inner perspective and the plot sequence back to nothing chosen, disabled, without
   // running the menus' handlers: what a card shows before its throughline's row is read.
@@ -132,20 +132,9 @@ private:
   bool choiceDiffersFromStored() const;
   void setTextsEnabled(bool enabled);
   QStringList signpostCaptions() const;
-  // Where a change is written: the story, the throughline and its row (0: none yet).
-  struct Target {
-    qint64 project = 0;
-    int throughline = 0;
-    qint64 row = 0;
-  };
-  // Saves one text control (by its name, once typing pauses) or, with an empty name, the
-  // signpost choice (at once).
+  // Puts one text control's value (by its name) or, with an empty name, the signpost choice
+  // into the document.
   void InsertUpdateData(const QString& controlName, QWidget* control);
-  // Writes the value into the column of the target's row, made first when there is none;
-  // false after the failure was reported.
-  bool writeColumn(Target target, const QString& column, const QVariant& value);
-  // The pending save's write of the value into the column of the target's row.
-  PendingSave::Write columnWrite(Target target, const QString& column, const QVariant& value);
   void saveSignpost();
   void sbtnSignposts_Pressed(int index);
   void textChanged(const QString& controlName, QWidget* control);
@@ -188,8 +177,6 @@ private:
   // Locked after a save failed for a lasting cause (and said so): the texts and the signpost
   // take no more changes until the card is loaded or emptied again.
   SaveLock m_saveLock;
-  // The change not written yet of each text and of the signpost choice.
-  QHash<const QWidget*, PendingSave*> m_pending;
   QStringList SGAct;
   // The issues shown on the plot-sequence button, in segment order.
   QStringList arrPSR;

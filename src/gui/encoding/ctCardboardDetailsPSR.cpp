@@ -6,6 +6,7 @@
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
+#include "core/document/ProjectDocument.h"
 #include "core/encoding/ActCard.h"
 #include "core/encoding/ActPrompts.h"
 #include "core/encoding/EncodingTexts.h"
@@ -16,6 +17,7 @@
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
 #include "gui/controls/wSPJInfo.h"
+#include "gui/document/OpenDocument.h"
 #include "gui/encoding/ActProgressionPopover.h"
 #include "gui/encoding/BSPattern.h"
 #include "gui/encoding/dlgPSRHelp.h"
@@ -160,11 +162,15 @@ void ctCardboardDetails::btnSetPSR_Pressed() {
           QStringLiteral("If you proceed you must select the concerns for the new domain again. "
                          "Click 'Cancel' to abort."));
       if (!pressed || pressed->Caption == QLatin1String("Cancel")) return;
-      const QString pattern =
-          IPM::actOnlyPattern(static_cast<int>(midx), mpopPSRConcern->currentIndex());
-      if (mtblID >= 1 &&
-          !StoryDevelopment::updateInnerPerspective(*Globals::db, mtblID, row, pattern))
-        return;
+      // The new domain with this act's concern alone, stored at once.
+      ProjectDocument* document = OpenDocument::document();
+      if (!document) return;
+      const int tl = static_cast<int>(midTL);
+      document->setValue(tl, QStringLiteral("joDomainIDX"), row);
+      document->setValue(
+          tl, QStringLiteral("joPSRPattern"),
+          IPM::actOnlyPattern(static_cast<int>(midx), mpopPSRConcern->currentIndex()));
+      OpenDocument::storeNow();
       emit SetPSR(row, true);
       break;
     }
@@ -179,12 +185,13 @@ void ctCardboardDetails::btnSetPSR_Pressed() {
 
 void ctCardboardDetails::btnReset_Pressed() {
   msbtnSignposts->setSelectedIndex(-1);
+  // The signpost and the act's concern go together, in one write.
+  resetOwnConcern();
   saveSignpost();
   // The other acts' pictures of the signpost order lose this act's signpost as well.
   emit CheckSignpost();
   if (mpopPSRDomain->count() > 0) mpopPSRDomain->setCurrentIndex(0);
   mpopPSRDomain->setEnabled(false);
-  resetOwnConcern();
   if (midx >= 0 && midx < 4) spTLPattern.at(static_cast<size_t>(midx)) = 0;
   SetJourneyHeadline();
   emit SignpostPressed(QStringLiteral("StoryEncoding"));
@@ -192,16 +199,15 @@ void ctCardboardDetails::btnReset_Pressed() {
 }
 
 void ctCardboardDetails::resetOwnConcern() {
-  if (!Globals::db || mtblID < 1) return;
-  const std::optional<QVariantMap> stored = StoryDevelopment::selectById(
-      *Globals::db, mtblID, {QStringLiteral("joDomainIDX"), QStringLiteral("joPSRPattern")});
-  if (!stored || stored->isEmpty()) return;
+  ProjectDocument* document = OpenDocument::document();
+  if (!document || midTL < 1 || midTL > 4 || !document->load(static_cast<int>(midTL))) return;
+  const int tl = static_cast<int>(midTL);
   const StoryDevelopment::StoredInnerPerspective kept = StoryDevelopment::resetActConcern(
-      stored->value(QStringLiteral("joDomainIDX")).toInt(),
-      stored->value(QStringLiteral("joPSRPattern")).toString(), static_cast<int>(midx));
-  if (StoryDevelopment::updateInnerPerspective(*Globals::db, mtblID, kept.domainIdx,
-                                               kept.psrPattern))
-    joDomainIdxInit = kept.domainIdx;
+      document->value(tl, QStringLiteral("joDomainIDX")).toInt(),
+      document->value(tl, QStringLiteral("joPSRPattern")).toString(), static_cast<int>(midx));
+  document->setValue(tl, QStringLiteral("joDomainIDX"), kept.domainIdx);
+  document->setValue(tl, QStringLiteral("joPSRPattern"), kept.psrPattern);
+  joDomainIdxInit = kept.domainIdx;
 }
 
 int ctCardboardDetails::modelDomain() const {

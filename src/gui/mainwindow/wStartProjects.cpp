@@ -202,7 +202,17 @@ void wStart::btnAddUpdate_Pressed() {
     lbProject_SelectionChanged();
     return;
   }
-  if (!Globals::nx->UpdateData()) return;
+  {
+    // Another program's lock stands the window still a moment only: the save fails, says so
+    // and keeps the window as it is.
+    const PendingSave::ShortWait wait;
+    if (!Globals::nx->UpdateData()) return;
+  }
+  // The title saved is the one the caption line and the list name the project by.
+  const QString title = Globals::nx->StoryData[0].toString();
+  lblStoryCaption->setText(title);
+  if (const QList<QTreeWidgetItem*> rows = lbProject->selectedItems(); !rows.isEmpty())
+    rows.first()->setText(0, title);
   const int page = tpMain->currentIndex();
   if (page == 0 || page == 9) {
     tpMain->setCurrentIndex(0);
@@ -226,6 +236,7 @@ void wStart::btnDelete_Pressed() {
           .arg(titleInMessage(title, fontMetrics())),
       QStringLiteral("This can't be undone!"));
   if (!pressed || pressed->Cancel) return;
+  const PendingSave::ShortWait wait;
   if (const OpResult deleted = ProjectStore::deleteProject(*Globals::db, Globals::nx->id);
       !deleted) {
     Globals::MsgBox(QStringLiteral("DB Error: ") + deleted.message(), QString());

@@ -2,12 +2,14 @@
 
 #include "core/app/AppConfig.h"
 #include "core/app/WebLinks.h"
+#include "core/document/ProjectDocument.h"
 #include "core/questions/ExampleAdoption.h"
 #include "core/questions/StoryExamples.h"
 #include "gui/controls/Anchors.h"
 #include "gui/controls/ScreenFit.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/Widgets.h"
+#include "gui/document/OpenDocument.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -176,7 +178,13 @@ void wPopoverStoryExamples::btnCopyNX_Pressed() {
   if (picked.isEmpty()) return;
   const qint64 id = picked.first()->data(0, Qt::UserRole).toLongLong();
   const QString caption = picked.first()->text(0);
+  // What waits in the project's document goes in first: the adoption writes the signposts
+  // of its rows, which the document reads anew afterwards.
+  OpenDocument::storeNow();
   const ExampleAdoption::Outcome outcome = ExampleAdoption::copyNarvex(id, caption);
-  if (outcome == ExampleAdoption::Outcome::Copied || outcome == ExampleAdoption::Outcome::Failed)
+  if (outcome == ExampleAdoption::Outcome::Copied || outcome == ExampleAdoption::Outcome::Failed) {
+    if (const ProjectDocument* document = OpenDocument::document(); document && !document->waits())
+      ProjectDocument::forget();
     emit NarvexAdopted();
+  }
 }

@@ -1,18 +1,17 @@
 #include "gui/weaving/WeavingPage.h"
 
 #include "gui/controls/LimitedTextEdit.h"
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/SaveLock.h"
-#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxGroupBox.h"
+#include "gui/document/OpenDocument.h"
 #include "gui/weaving/ctCardDeck.h"
 #include "gui/weaving/ctWeaving.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
-#include "core/encoding/StoryDevelopment.h"
+#include "core/document/ProjectDocument.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
 #include "core/weaving/WeavingStore.h"
@@ -92,9 +91,9 @@ WeavingPage::WeavingPage(QWidget* page) : Page(page, PageNavigation::Weaving) {
 
   // A failure whose cause lasts has been told: the fields take no more typing until a card is
   // shown again, and keep what was typed.
-  const PendingSave::Lock lock = [this] { setFieldsEditable(false); };
-  m_headlineSave = new PendingSave(whatHeadline, {whatHeadline}, lock);
-  m_notesSave = new PendingSave(whatNotes, {whatNotes}, lock);
+  OpenDocument& document = OpenDocument::instance();
+  connect(&document, &OpenDocument::locked, this, [this] { setFieldsEditable(false); });
+  connect(&document, &OpenDocument::valueChanged, this, &WeavingPage::documentChanged);
 
   connect(ctWeaving1, &ctWeaving::ParentInfo, this, &WeavingPage::ctWeaving1_ParentInfo);
   connect(whatHeadline, &QLineEdit::textChanged, this, &WeavingPage::whatHeadline_TextChanged);
@@ -111,23 +110,9 @@ void WeavingPage::setWriteGuard(bool* guard) {
 void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& headlineColumn,
                                         const QString& notesColumn, qint64 rowId,
                                         qint64 throughline, qint64 card, qint64 cell) {
-  // The card shown already, from the same place (its deck, or its cell of the board), shows
-  // what is stored now; what is typed in its fields stays there, and goes on being typed,
-  // without anything written first or asked. Fields locked after a failure whose cause
-  // lasts load it anew, which writes what they hold and unlocks them.
-  const QVariantList& shown = gbWeavingInfo->arrID;
-  if (!ReadOnlyLook::isSet(whatNotes) && shown.size() > kNotesColumn &&
-      shown.at(kRowId).toLongLong() == rowId &&
-      shown.at(kThroughline).toLongLong() == throughline &&
-      shown.at(kCardIndex).toLongLong() == card &&
-      shown.at(kHeadlineColumn).toString() == headlineColumn &&
-      shown.at(kNotesColumn).toString() == notesColumn &&
-      (shown.size() > kCell ? shown.at(kCell).toLongLong() : -1) == cell) {
-    refreshInfo();
-    return;
-  }
-  // Typing not written yet goes into the card it was made for.
-  SaveQuestion::settle(gbWeavingInfo);
+  // What was typed for the card before is stored now (fields locked after a failure whose
+  // cause lasts take typing again once it is).
+  OpenDocument::storeNow();
   btnAction->setText(kAdd);
   *m_updateFld = false;
   QVariantList held;
@@ -138,9 +123,8 @@ void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& hea
                           headlineColumn == Weaving::headlineColumn(index) &&
                           notesColumn == Weaving::notesColumn(index);
   const Weaving::Card chosen{rowId, static_cast<int>(throughline), index};
-  std::optional<WeavingStore::CardTexts> texts;
-  if (ownColumns && Globals::db && openProjectId() >= 1)
-    texts = WeavingStore::readCardTexts(*Globals::db, openProjectId(), chosen);
+  const std::optional<WeavingStore::CardTexts> texts =
+      ownColumns ? cardTexts(chosen) : std::nullopt;
 
   if (openProjectId() >= 1) {
     QString twoLines = label;
@@ -176,21 +160,45 @@ void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& hea
   *m_updateFld = true;
 }
 
+std::optional<WeavingStore::CardTexts> WeavingPage::cardTexts(const Weaving::Card& card) {
+  const QString headline = Weaving::headlineColumn(card.index);
+  const QString notes = Weaving::notesColumn(card.index);
+  ProjectDocument* document = OpenDocument::document();
+  // Only a card of the open story's own row of its throughline has texts to edit.
+  if (headline.isEmpty() || !document || !document->load(card.throughline) || card.rowId < 1 ||
+      document->rowId(card.throughline) != card.rowId)
+    return std::nullopt;
+  return WeavingStore::CardTexts{document->value(card.throughline, headline).toString(),
+                                 document->value(card.throughline, notes).toString()};
+}
+
 void WeavingPage::refreshInfo() {
+  m_stale = false;
   const QVariantList& held = gbWeavingInfo->arrID;
-  if (held.size() <= kNotesColumn || !Globals::db || openProjectId() < 1) return;
-  const std::optional<WeavingStore::CardTexts> texts =
-      WeavingStore::readCardTexts(*Globals::db, openProjectId(), heldCard(held));
+  if (held.size() <= kNotesColumn) return;
+  const std::optional<WeavingStore::CardTexts> texts = cardTexts(heldCard(held));
   if (!texts) return;
   const bool guard = std::exchange(*m_updateFld, false);
   const std::pair<QWidget*, const QString*> fields[] = {{whatHeadline, &texts->headline},
                                                         {whatNotes, &texts->notes}};
-  // Typing that waits for its write stays; a text stored already is not set again, so that
-  // its cursor and scrolling stay where the writer left them.
-  for (const auto& [field, stored] : fields)
-    if (!PendingSave::holdsTyping(field) && TextAreas::plainText(field) != *stored)
-      TextAreas::setPlainText(field, *stored);
+  // A text that shows the value already is not set again, so that its cursor and scrolling
+  // stay where the writer left them.
+  for (const auto& [field, value] : fields)
+    if (TextAreas::plainText(field) != *value) TextAreas::setPlainText(field, *value);
   *m_updateFld = guard;
+}
+
+void WeavingPage::documentChanged(int throughline, const QString& column, const QObject* source) {
+  const QVariantList& held = gbWeavingInfo->arrID;
+  if (held.size() <= kNotesColumn || held.at(kThroughline).toInt() != throughline ||
+      source == whatHeadline || source == whatNotes ||
+      (column != held.at(kHeadlineColumn).toString() && column != held.at(kNotesColumn).toString()))
+    return;
+  // A long note typed on Encoding is not copied here at every key while nobody sees it.
+  if (isVisible())
+    refreshInfo();
+  else
+    m_stale = true;
 }
 
 void WeavingPage::whatHeadline_TextChanged() { WeavingUpdateFld(whatHeadline); }
@@ -199,23 +207,15 @@ void WeavingPage::whatNotes_TextChanged() { WeavingUpdateFld(whatNotes); }
 
 void WeavingPage::WeavingUpdateFld(QWidget* control) {
   const QVariantList& held = gbWeavingInfo->arrID;
-  if (!*m_updateFld || held.size() <= kNotesColumn || !Globals::db) return;
+  if (!*m_updateFld || held.size() <= kNotesColumn) return;
+  ProjectDocument* document = OpenDocument::document();
+  if (!document) return;
   const bool headline = control == whatHeadline;
-  const QString column = held.at(headline ? kHeadlineColumn : kNotesColumn).toString();
-  // Written only into the card's own column of a row of the story open now, as the field
-  // showed it when typing paused.
+  // Only the card's own column of its row: the fields take typing only for such a card.
   const Weaving::Card card = heldCard(held);
-  // The same cell may be typed on an act card too: the last typing goes in.
-  const QString cell = StoryDevelopment::cellKey(card.rowId, column);
-  (headline ? m_headlineSave : m_notesSave)
-      ->changed(
-          [control, column, project = openProjectId(), card]() -> PendingSave::Write {
-            return {[column, project, card, text = TextAreas::plainText(control)](Db& db) {
-                      return WeavingStore::writeCardText(db, project, card, column, text).ok();
-                    },
-                    true};
-          },
-          control, cell);
+  document->setValue(card.throughline,
+                     held.at(headline ? kHeadlineColumn : kNotesColumn).toString(),
+                     TextAreas::plainText(control), control);
 }
 
 void WeavingPage::btnAction_Pressed() {
@@ -274,8 +274,6 @@ QList<int> WeavingPage::unencodedBlockingDecks(qint64 throughline) const {
 }
 
 void WeavingPage::ClearInfo() {
-  // Typing not written yet goes in before the fields let go of it.
-  SaveQuestion::settle(gbWeavingInfo);
   *m_updateFld = false;
   gbWeavingInfo->setTitle(kInformation);
   TextAreas::setPlainText(whatHeadline, QString());
@@ -306,5 +304,5 @@ void WeavingPage::clear(bool /*forOpen*/) {
 void WeavingPage::activated() {
   ctWeaving1->ClearCardDecks();
   ctWeaving1->DBShowCards();
-  refreshInfo();
+  if (m_stale) refreshInfo();
 }

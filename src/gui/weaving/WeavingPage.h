@@ -2,11 +2,14 @@
 
 #include "gui/controls/Page.h"
 
+#include "core/weaving/WeavingStore.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
 
-class PendingSave;
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,10 +18,10 @@ class ctWeaving;
 class nxGroupBox;
 
 // The "Weaving" page: the scene board with its card decks and, below it, the group in
-// which the card last chosen is shown and edited. Every change of the card's headline or
-// notes is written into the card's row of the open story once typing pauses (see
-// PendingSave); the button adds a deck card to the board or removes a board card with every
-// card after it.
+// which the card last chosen is shown and edited. The card's headline and notes are values of
+// the open project's document (the act's caption and notes on Encoding): the fields show them
+// and write into it, and its writer stores them once typing pauses; the button adds a deck
+// card to the board or removes a board card with every card after it.
 class WeavingPage final : public Page {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(WeavingPage)
@@ -58,12 +61,17 @@ public:
   // the decks: typing now reaches no story's row.
   void clear(bool forOpen) override;
   // The decks are dealt afresh from the open project each time the page is shown, and the
-  // card shown shows what is stored now (see refreshInfo).
+  // card shown shows the document's values (see refreshInfo).
   void activated() override;
 
 private:
-  // The card shown shows its stored texts, but where typing waits for its write.
+  // The card shown shows the document's values of its headline and notes.
   void refreshInfo();
+  // The headline and notes of the card in the document; none for a card that is not of the
+  // open story's own row of its throughline.
+  static std::optional<WeavingStore::CardTexts> cardTexts(const Weaving::Card& card);
+  // A value of the document changed: the card shown shows it, at once while the page shows.
+  void documentChanged(int throughline, const QString& column, const QObject* source);
   void WeavingUpdateFld(QWidget* control);
   void addHeldCard();
   // The decks that keep throughline t's card back and whose throughlines have no card row
@@ -74,9 +82,8 @@ private:
   // is written, and nothing typed anywhere else is dropped unseen. Read-only, they look it.
   void setFieldsEditable(bool editable);
 
-  // The change of each field not written yet.
-  PendingSave* m_headlineSave = nullptr;
-  PendingSave* m_notesSave = nullptr;
+  // A value of the card shown changed while the page was hidden: shown when it shows.
+  bool m_stale = false;
   bool m_ownUpdateFld = false;
   bool* m_updateFld = &m_ownUpdateFld;
 };

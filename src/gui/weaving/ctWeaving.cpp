@@ -2,8 +2,10 @@
 
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
+#include "core/document/ProjectDocument.h"
 #include "core/model/Narvex.h"
 #include "core/weaving/WeavingStore.h"
+#include "gui/document/OpenDocument.h"
 #include "gui/weaving/ctCardDeck.h"
 
 #include <QHeaderView>
@@ -116,7 +118,6 @@ void ctWeaving::ClearTable() {
     for (int column = 0; column < Weaving::boardColumns; ++column)
       m_table->setItem(row, column, new QTableWidgetItem());
   m_board = Weaving::Board{};
-  idStoryWeaving = 0;
 }
 
 void ctWeaving::ClearCardDecks() {
@@ -158,22 +159,18 @@ void ctWeaving::setLbXY(const std::optional<Weaving::Position>& position) {
   item->setText(tag.at(1).toString());
   item->setData(kCardRole, tag);
   m_board.place(card);
-  if (!startup) {
-    // No row is made for a story that is not saved.
-    if (openProjectId() > 0) {
-      if (idStoryWeaving < 1)
-        idStoryWeaving = WeavingStore::findOrInsertRow(*Globals::db, openProjectId());
-      DBPattern();
-    }
-  }
+  // Stored at once with whatever else waits; a failure keeps it waiting, with the notice.
+  if (!startup) storeBoard(m_board);
   ctCardDeck* d = deck(card.throughline);
   d->setIdx(d->idx() + 1);
 }
 
-void ctWeaving::DBPattern() {
-  if (idStoryWeaving < 1 || !Globals::db) return;
-  qint64 row = idStoryWeaving;
-  (void)WeavingStore::storePattern(*Globals::db, openProjectId(), row, m_board);
+void ctWeaving::storeBoard(const Weaving::Board& board) {
+  // No row is made for a story that is not saved.
+  if (ProjectDocument* document = OpenDocument::document()) {
+    document->setWeaving(board.pattern());
+    OpenDocument::storeNow();
+  }
 }
 
 bool ctWeaving::addCard(const Weaving::Card& card) {
@@ -198,8 +195,17 @@ void ctWeaving::DBShowCards() {
   ClearCardDecks();
   setLbXY(std::nullopt);
   startup = true;
+  // The board as the document holds it, with the cards of the project's rows.
   std::optional<Weaving::Board> stored;
-  if (Globals::db) stored = WeavingStore::loadBoard(*Globals::db, openProjectId());
+  ProjectDocument* document = OpenDocument::document();
+  if (const std::optional<QString> pattern = document ? document->weaving() : std::nullopt;
+      pattern && Globals::db) {
+    if (pattern->isEmpty()) {
+      stored = Weaving::Board{};
+    } else if (const auto rows = WeavingStore::projectRows(*Globals::db, openProjectId())) {
+      stored = Weaving::Board::fromPattern(*pattern, *rows);
+    }
+  }
   if (stored) {
     for (const Weaving::Card& card : stored->cards()) {
       arrID = {card.rowId,
@@ -217,8 +223,8 @@ void ctWeaving::DBShowCards() {
 }
 
 void ctWeaving::DBRemoveCard(qint64 cell) {
-  if (!Globals::db) return;
-  if (!WeavingStore::removeCard(*Globals::db, openProjectId(), static_cast<int>(cell))) return;
+  if (!OpenDocument::document()) return;
+  storeBoard(m_board.cutAt(static_cast<int>(cell)));
   ClearCardDecks();
   DBShowCards();
 }

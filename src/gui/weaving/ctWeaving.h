@@ -58,12 +58,12 @@ private:
   void cellPressed(int row, int column);
   void deckChosen(int throughline, const QString& label, const QString& headlineColumn,
                   const QString& notesColumn, qint64 rowId, qint64 card);
-  void DBPattern();
+  // Puts the board into the open project's document and stores it at once.
+  void storeBoard(const Weaving::Board& board);
 
   QTableWidget* m_table = nullptr;
   std::array<ctCardDeck*, Weaving::throughlineCount> m_decks{};
   Weaving::Board m_board;
   std::optional<Weaving::Position> mlbXY;
-  qint64 idStoryWeaving = 0;
   bool startup = true;
 };

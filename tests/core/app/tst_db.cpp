@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <new>
 #include <optional>
 #include <thread>
@@ -25,6 +26,8 @@ private slots:
   void failedBindFailsTheStatement_data();
   void failedBindFailsTheStatement();
   void lockedFileWaitsForTheLock();
+  void useHoldsTheConnection_data();
+  void useHoldsTheConnection();
 
 private:
   std::optional<ProcessState> m_state;
@@ -190,4 +193,40 @@ void TestDb::lockedFileWaitsForTheLock() {
   release.join();
   QVERIFY2(read, qPrintable(q.error()));
   QCOMPARE(q.value(0).toInt(), 7);
+}
+
+// A write on another thread holds the connection from its first statement to its last: what
+// the window's thread runs on the same connection meanwhile waits until the write has ended,
+// and sees the value it left, never one of its transaction's steps.
+void TestDb::useHoldsTheConnection_data() {
+  QTest::addColumn<QString>("end");
+  QTest::addColumn<QString>("seen");
+  QTest::newRow("committed") << QStringLiteral("COMMIT") << QStringLiteral("new");
+  QTest::newRow("rolled back") << QStringLiteral("ROLLBACK") << QStringLiteral("old");
+}
+
+void TestDb::useHoldsTheConnection() {
+  QFETCH(QString, end);
+  QFETCH(QString, seen);
+  QTemporaryDir dir;
+  Db db;
+  QVERIFY(db.open(dir.filePath(QStringLiteral("t.db")), "key"));
+  QVERIFY(db.exec(QStringLiteral("CREATE TABLE t (a TEXT); INSERT INTO t VALUES ('old')")));
+  std::promise<void> inside;
+  std::future<void> started = inside.get_future();
+  std::thread write([&db, &inside, end] {
+    const Db::Use use(db);
+    db.exec(QStringLiteral("BEGIN; UPDATE t SET a='new'"));
+    inside.set_value();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    db.exec(end);
+  });
+  started.wait();
+  Query q = db.query(QStringLiteral("SELECT a FROM t"));
+  const bool read = q.next();
+  const bool open = db.inTransaction();
+  write.join();
+  QVERIFY2(read, qPrintable(q.error()));
+  QCOMPARE(q.value(0).toString(), seen);
+  QVERIFY(!open);
 }

@@ -8,6 +8,7 @@
 #include "gui/controls/Popover.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
+#include "gui/document/OpenDocument.h"
 #include "gui/encoding/BSPattern.h"
 #include "gui/encoding/ctCardboardDetails.h"
 #include "gui/encoding/nxBtnSPPSR.h"
@@ -152,7 +153,6 @@ void TestActCard::newCardState() {
 void TestActCard::loadsStoredRowIntoFourCards() {
   const qint64 id = storeRow(QStringLiteral("2-0-4-1"));
   Board board;
-  QSignalSpy updates(board.card[0].get(), &ctCardboardDetails::UpdateData);
   board.pick(id, kThroughline);
 
   const QStringList headlines{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3"),
@@ -186,8 +186,8 @@ void TestActCard::loadsStoredRowIntoFourCards() {
            QStringLiteral("Journey: From (select signpost above) to 'Future'"));
   QCOMPARE(board.card[2]->lblActDescription()->text(),
            QStringLiteral("Journey: From 'Future' to 'Past'"));
-  // Loading fires the fields' change events but writes nothing.
-  QCOMPARE(updates.count(), 0);
+  // Loading fires the fields' change events but changes and writes nothing.
+  QVERIFY(!PendingSave::anyPending());
   QCOMPARE(column(id, QStringLiteral("sp1Headline")), QStringLiteral("S1"));
 
   // A throughline whose concern is not chosen: texts load, signposts stay placeholders.
@@ -247,27 +247,26 @@ void TestActCard::typingSavesOneColumn_data() {
   QTest::addColumn<int>("act");
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("written");
-  QTest::addColumn<int>("listColumn");
   QTest::newRow("signpost headline, act 2") << 1 << "sp_Headline"
-                                            << "sp2Headline" << 3;
+                                            << "sp2Headline";
   QTest::newRow("signpost notes, act 3") << 2 << "sp_Notes"
-                                         << "sp3Notes" << 0;
+                                         << "sp3Notes";
   QTest::newRow("journey headline, act 1") << 0 << "jo_Headline"
-                                           << "jo1Headline" << 2;
+                                           << "jo1Headline";
   QTest::newRow("journey notes, act 3") << 2 << "jo_Notes"
-                                        << "jo3Notes" << 0;
+                                        << "jo3Notes";
 }
 
 void TestActCard::typingSavesOneColumn() {
   QFETCH(int, act);
   QFETCH(QString, control);
   QFETCH(QString, written);
-  QFETCH(int, listColumn);
   const qint64 id = storeRow(QStringLiteral("0-0-0-0"));
   Board board;
   board.pick(id, kThroughline);
   ctCardboardDetails& c = *board.card[act];
-  QSignalSpy updates(&c, &ctCardboardDetails::UpdateData);
+  // Every panel that shows the value hears each key.
+  QSignalSpy heard(&OpenDocument::instance(), &OpenDocument::valueChanged);
 
   QWidget* field = c.findChild<QWidget*>(control);
   QVERIFY(field);
@@ -286,23 +285,22 @@ void TestActCard::typingSavesOneColumn() {
                                               {QStringLiteral("sp4Notes"), QStringLiteral("N4")}};
   for (const auto& [name, text] : stored)
     if (name != written) QCOMPARE(column(id, name), text);
-  QCOMPARE(updates.count(), listColumn > 0 ? 2 : 0);
-  if (listColumn > 0) {
-    QCOMPARE(updates.last().at(0).toString(), column(id, written));
-    QCOMPARE(updates.last().at(1).toLongLong(), kThroughline);
-    QCOMPARE(updates.last().at(2).toLongLong(), qint64(listColumn));
-  }
+  QCOMPARE(heard.count(), 2);
+  QCOMPARE(heard.last().at(0).toLongLong(), kThroughline);
+  QCOMPARE(heard.last().at(1).toString(), written);
+  QCOMPARE(heard.last().at(2).value<const QObject*>(), field);
   QCOMPARE(rows(), 1);
 }
 
 void TestActCard::firstKeystrokeInsertsTheRow() {
   Board board;
   board.pick(0, kThroughline);
-  QSignalSpy inserted(board.card[1].get(), &ctCardboardDetails::InsertData);
+  QSignalSpy inserted(&OpenDocument::instance(), &OpenDocument::rowMade);
   board.card[1]->sp_Headline()->setText(QStringLiteral("x"));
   QVERIFY(PendingSave::flushAll());
   QCOMPARE(inserted.count(), 1);
-  const qint64 id = inserted.first().at(0).toLongLong();
+  QCOMPARE(inserted.first().at(0).toLongLong(), kThroughline);
+  const qint64 id = inserted.first().at(1).toLongLong();
   QCOMPARE(board.card[1]->tblID(), id);
   QCOMPARE(column(id, QStringLiteral("sp2Headline")), QStringLiteral("x"));
   // A card that has not heard of the new id yet still writes into the one row.
@@ -328,12 +326,9 @@ void TestActCard::emptiedCardWritesNothing() {
   ctCardboardDetails& c = *board.card[0];
   QCOMPARE(c.idTL(), kThroughline);
   QVERIFY(!c.sp_Headline()->isEnabled() && !c.sp_Notes()->isEnabled());
-  QSignalSpy updates(&c, &ctCardboardDetails::UpdateData);
-  QSignalSpy inserted(&c, &ctCardboardDetails::InsertData);
   c.sp_Headline()->setText(QStringLiteral("stray"));
   c.sp_Notes()->setPlainText(QStringLiteral("stray"));
-  QCOMPARE(updates.count(), 0);
-  QCOMPARE(inserted.count(), 0);
+  QVERIFY(!PendingSave::anyPending());
   QCOMPARE(rows(), 1);
   QCOMPARE(column(id, QStringLiteral("sp1Headline")), QStringLiteral("S1"));
 

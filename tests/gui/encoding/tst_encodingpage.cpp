@@ -7,8 +7,10 @@
 #include "ActRows.h"
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
+#include "core/document/ProjectDocument.h"
 #include "core/encoding/ActCard.h"
 #include "core/model/Narvex.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/Popover.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/nxButton.h"
@@ -117,10 +119,15 @@ void TestEncodingPage::boardFollowsPageAndProject() {
   QCOMPARE(board->tpSPJO()->currentIndex(), 1);
   QVERIFY(board->card(0)->savesEnabled());
 
-  // The weaving page changed a card's texts: the next opening shows them, the throughline
-  // still chosen.
-  QVERIFY(Globals::db->exec(
-      QStringLiteral("UPDATE StoryDevelopment SET sp1Headline='S1 woven' WHERE id=%1").arg(os)));
+  // The weaving page changed a card's texts in the project's document: the next opening
+  // shows them, the throughline still chosen.
+  ProjectDocument::current()->setValue(2, QStringLiteral("sp1Headline"),
+                                       QStringLiteral("S1 woven"));
+  QVERIFY(PendingSave::flushAll());
+  Query woven = Globals::db->query(
+      QStringLiteral("SELECT sp1Headline FROM StoryDevelopment WHERE id=?"), {os});
+  QVERIFY(woven.next());
+  QCOMPARE(woven.value(0).toString(), QStringLiteral("S1 woven"));
   m_window->tpMain->setCurrentIndex(8);
   m_window->tpMain->setCurrentIndex(7);
   QCOMPARE(board->selectedRow(), 1);

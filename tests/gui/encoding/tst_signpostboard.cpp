@@ -254,11 +254,11 @@ void TestSignpostBoardPanel::listFollowsTheCards() {
   act1->sp_Headline()->setText(QStringLiteral("Back"));
   QCOMPARE(m_board->lbSPJ()->item(1, 3)->textAlignment(),
            m_board->lbSPJ()->item(1, 6)->textAlignment());
-  // Without a chosen row the list keeps its cells (the cards still write their own row).
+  // Without a chosen row the list still shows what the cards hold.
   m_board->lbSPJ()->clearSelection();
   act1->sp_Headline()->setText(QStringLiteral("Quiet"));
   QVERIFY(PendingSave::flushAll());
-  QCOMPARE(m_board->lbSPJ()->item(1, 3)->text(), QStringLiteral("Back"));
+  QCOMPARE(m_board->lbSPJ()->item(1, 3)->text(), QStringLiteral("Quiet"));
   QCOMPARE(column(id, QStringLiteral("sp2Headline")).toString(), QStringLiteral("Quiet"));
 }
 

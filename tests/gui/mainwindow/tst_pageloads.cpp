@@ -211,8 +211,10 @@ void TestPageLoads::visit(int page) {
 
 QStringList TestPageLoads::pending() const {
   QStringList names;
-  for (const PendingSave* save : m_window->findChildren<PendingSave*>())
-    if (save->isPending()) names << save->parent()->objectName();
+  // The window's panels' and the open project's document's.
+  for (const PendingSave* save : PendingSave::pending())
+    names << (save->parent()->objectName().isEmpty() ? save->objectName()
+                                                     : save->parent()->objectName());
   return names;
 }
 

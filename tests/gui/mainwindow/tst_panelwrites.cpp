@@ -41,6 +41,7 @@
 #include "gui/controls/dbDesktopTextField.h"
 #include "gui/controls/nxTextField.h"
 #include "gui/controls/wSPJInfo.h"
+#include "gui/document/OpenDocument.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
 #include "gui/genre/ctGenre.h"
@@ -806,9 +807,11 @@ void TestPanelWrites::questionNamesTheFieldAndShowsItsPage_data() {
       << Panel::SpaceAlternateWorld << quoted("Alternate World", "Narrative > Narrative Space");
   QTest::newRow("point-of-view notes")
       << Panel::PointOfViewNotes << quoted("Your notes", "Narrative > Point of View");
-  QTest::newRow("act notes") << Panel::ActNotes
-                             << quoted("Signpost notes", "Encoding > Beginning Hook");
-  QTest::newRow("weaving notes") << Panel::WeavingNotes << quoted("Notes", "Weaving");
+  // The act's notes on Encoding and the card's notes on Weaving are one value, named as the
+  // act card names it.
+  const QString act = quoted("Signpost notes", "Encoding > Main Character (MC) > Beginning Hook");
+  QTest::newRow("act notes") << Panel::ActNotes << act;
+  QTest::newRow("weaving notes") << Panel::WeavingNotes << act;
   QTest::newRow("character notes")
       << Panel::CharacterNotes << quoted("Notes", "Characters > Protagonist > Motivation (Need)");
 }
@@ -876,18 +879,19 @@ void TestPanelWrites::copyTakesEveryText() {
   QTRY_VERIFY(!PendingSave::notice().isEmpty());
   const QString genrePlace =
       QStringLiteral("\u201CYour notes and explanations\u201D on Narrative \u25B8 Genre");
-  const QString actPlace =
-      QStringLiteral("\u201CSignpost notes\u201D on Encoding \u25B8 Beginning Hook");
-  // In the order the panels were made.
-  const QString copied = actPlace + QStringLiteral(":\n") + UserInput::textOf(act) +
-                         QStringLiteral("\n\n") + genrePlace + QStringLiteral(":\n") +
-                         UserInput::textOf(genre);
+  const QString actPlace = QStringLiteral(
+      "\u201CSignpost notes\u201D on Encoding \u25B8 Main Character (MC) \u25B8 Beginning Hook");
+  // In the order the writers were made: the panel's with the window, the document's with the
+  // project.
+  const QString copied = genrePlace + QStringLiteral(":\n") + UserInput::textOf(genre) +
+                         QStringLiteral("\n\n") + actPlace + QStringLiteral(":\n") +
+                         UserInput::textOf(act);
   m_messages->queue(MessageService::Answer::Cancel);
   m_messages->queue(MessageService::Answer::Alternate);
   closeProject();
   QCOMPARE(m_messages->messages(), (QStringList{kQuestion, kQuestion}));
   QVERIFY2(m_messages->entries().first().explanation.startsWith(
-               QStringLiteral("Not saved: ") + actPlace + QLatin1Char('\n') + genrePlace +
+               QStringLiteral("Not saved: ") + genrePlace + QLatin1Char('\n') + actPlace +
                QStringLiteral("\n\nDB Error: database is locked")),
            qPrintable(m_messages->entries().first().explanation));
   QCOMPARE(QGuiApplication::clipboard()->text(), copied);
@@ -1292,6 +1296,8 @@ void TestPanelWrites::typingWrittenWhenTheWindowMovesOn() {
   QList<QPointer<QTimer>> pauses;
   for (QTimer* pause : m_window->findChildren<QTimer*>(QStringLiteral("typingPause")))
     pauses << pause;
+  if (PendingSave* writer = OpenDocument::writer())
+    pauses << writer->findChild<QTimer*>(QStringLiteral("typingPause"));
   QVERIFY(!pauses.isEmpty());
   if (event != MoveOn::Pause)
     for (QTimer* pause : pauses) pause->setInterval(60 * 1000);

@@ -1,14 +1,15 @@
-// Where the writer's typing waits while another program holds the database's write lock, a
-// question comes only where the writer leaves a row for another one. Showing the row a panel
-// shows already (the throughline row selected on Encoding, the weaving card shown) writes
-// nothing first and asks nothing; it shows what is stored now but keeps the typing, and the
-// keys typed right after the click go on into the window. Nothing that shows a page or a row
-// (the question's own page among them) changes a field whose write waits or what that write
-// stores, and the notice of the failed write moves nothing the writer points at. A question that
-// stands while the lock ends closes by itself once what it asks about is stored, and the row change
-// that raised it goes on. The question and its Copy name and carry only the fields typed in. One
-// stored cell typed in two places (an act card's caption and a weaving card's headline) keeps the
-// last typing, whichever panel's write runs last.
+// Where the writer's typing waits while another program holds the database's write lock, the
+// open project's document holds it: a question comes only where the project closes. Showing a
+// row or a card (another one or the one shown) writes nothing first and asks nothing; every
+// panel shows the document's value, typing included, and the keys typed right after the click
+// go on into the window. Nothing that shows a page or a row (the question's own page among
+// them) changes a field whose write waits or what that write stores, and the notice of the
+// failed write moves nothing the writer points at. A question that stands while the lock ends
+// closes by itself once what it asks about is stored, and the project change that raised it
+// goes on. The question and its Copy name and carry only the fields typed in. One value shown
+// in two places (an act card's caption and a weaving card's headline) shows the typing of
+// either in both, and what is stored holds all of it; signposts chosen on several acts while
+// the lock holds are all stored.
 #include "support/MainWindowFixture.h"
 #include "support/ModalHelper.h"
 #include "support/ProcessState.h"
@@ -31,6 +32,7 @@
 #include "gui/controls/ctHelp.h"
 #include "gui/controls/nxGroupBox.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
+#include "gui/document/OpenDocument.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
 #include "gui/encoding/nxBtnSPPSR.h"
@@ -77,9 +79,13 @@ private slots:
   void cleanup();
   void sameRowAsksNothing_data();
   void sameRowAsksNothing();
+  void otherRowAsksNothing();
   void questionGoesOnceTheLockEnds();
   void questionNamesOnlyTheTypedFields();
-  void lastTypingOfACellIsStored();
+  void oneValueInTwoPanels_data();
+  void oneValueInTwoPanels();
+  void signpostsOfSeveralActs_data();
+  void signpostsOfSeveralActs();
   void questionPageKeepsTheTyping_data();
   void questionPageKeepsTheTyping();
   void pressShowsWhatIsStored();
@@ -245,13 +251,14 @@ void TestPendingQuestion::sameRowAsksNothing() {
   QCOMPARE(messages.messages(), QStringList());
 }
 
-// Typing in the first act waits for the lock; the writer chooses another throughline and the
-// question stands (the program's own box). The lock ends meanwhile: the typing is stored, the
-// box closes by itself, unanswered, and the act cards show the throughline chosen.
-void TestPendingQuestion::questionGoesOnceTheLockEnds() {
-  // The program's own box.
-  QtMessageService boxes;
-  Dialogs::install(&boxes);
+// Typing in the first act waits for the lock; the writer chooses another throughline and back:
+// nothing is asked, the cards show the other throughline and then the typing again, and once
+// the lock ends it is stored.
+void TestPendingQuestion::otherRowAsksNothing() {
+  RecordingMessages messages;
+  messages.onShow = [&messages](const RecordingMessages::Entry&) {
+    messages.queue(MessageService::Answer::Alternate);
+  };
   openProject();
   QWidget* field = typingAt(Place::ActNotes);
   QVERIFY(field);
@@ -259,6 +266,37 @@ void TestPendingQuestion::questionGoesOnceTheLockEnds() {
   holdLock();
   QVERIFY(UserInput::typeOnDisplay(m_window, kBefore));
   QTRY_VERIFY(!PendingSave::notice().isEmpty());
+  QVERIFY(clickThroughline(1));
+  QTRY_COMPARE(m_window->ctCardboard1->card(0)->idTL(), qint64(2));
+  QCOMPARE(TextAreas::plainText(m_window->ctCardboard1->card(0)->sp_Headline()),
+           QStringLiteral("War"));
+  QVERIFY(clickThroughline(0));
+  QTRY_COMPARE(m_window->ctCardboard1->card(0)->idTL(), qint64(1));
+  QCOMPARE(UserInput::textOf(field), stored + kBefore);
+  QCOMPARE(messages.messages(), QStringList());
+  m_holder.close();
+  QTRY_COMPARE(card("sp1Notes"), stored + kBefore);
+  QTRY_COMPARE(PendingSave::notice(), QString());
+  QCOMPARE(messages.messages(), QStringList());
+}
+
+// Typing in the first act waits for the lock; the writer chooses another project and the
+// question stands (the program's own box). The lock ends meanwhile: the typing is stored, the
+// box closes by itself, unanswered, and the other project opens.
+void TestPendingQuestion::questionGoesOnceTheLockEnds() {
+  // The program's own box.
+  QtMessageService boxes;
+  Dialogs::install(&boxes);
+  exec(QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (2, 'Zeta');"));
+  m_window->lbProject_Opening();
+  openProject();
+  QWidget* field = typingAt(Place::ActNotes);
+  QVERIFY(field);
+  const QString stored = UserInput::textOf(field);
+  holdLock();
+  QVERIFY(UserInput::typeOnDisplay(m_window, kBefore));
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+  m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
 
   ModalHelper::Unanswered seen;
   ModalHelper::expectToGo(
@@ -268,18 +306,17 @@ void TestPendingQuestion::questionGoesOnceTheLockEnds() {
         m_holder.close();
       },
       QStringLiteral("Discard"));
-  // The press raises the question, which stands while its release arrives: what the click
-  // came to is checked below.
-  clickThroughline(1);
+  QTreeWidgetItem* other = UserInput::row(m_window->lbProject, QStringLiteral("Zeta"));
+  QVERIFY(other);
+  // The press raises the question, which stands while its release arrives.
+  UserInput::clickOnDisplay(m_window->lbProject->viewport(), UserInput::Press::Tap,
+                            m_window->lbProject->visualItemRect(other).center());
   QTRY_VERIFY_WITH_TIMEOUT(!seen.text.isEmpty(), 30000);
   QTRY_VERIFY_WITH_TIMEOUT(!seen.box, 30000);
   QCOMPARE(seen.text, kQuestion);
   QVERIFY(!seen.answered);
   QCOMPARE(card("sp1Notes"), stored + kBefore);
-  // The row change went on: the cards show the Overall Story's row.
-  QTRY_COMPARE(m_window->ctCardboard1->card(0)->idTL(), qint64(2));
-  QCOMPARE(TextAreas::plainText(m_window->ctCardboard1->card(0)->sp_Headline()),
-           QStringLiteral("War"));
+  QTRY_COMPARE(openProjectId(), qint64(2));
   QTRY_COMPARE(PendingSave::notice(), QString());
 }
 
@@ -315,51 +352,98 @@ void TestPendingQuestion::questionNamesOnlyTheTypedFields() {
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Wants home"));
 }
 
-// The act card's caption and the weaving card's headline are one stored cell. Typed in the
-// caption and then in the headline while the lock holds, the headline's typing is stored, even
-// when the caption's write runs last once the lock ends; the act card shows it when its
-// throughline is shown again.
-void TestPendingQuestion::lastTypingOfACellIsStored() {
+void TestPendingQuestion::oneValueInTwoPanels_data() {
+  QTest::addColumn<bool>("notes");
+  QTest::addColumn<bool>("encodingFirst");
+  QTest::newRow("caption, Encoding then Weaving") << false << true;
+  QTest::newRow("caption, Weaving then Encoding") << false << false;
+  QTest::newRow("notes, Encoding then Weaving") << true << true;
+  QTest::newRow("notes, Weaving then Encoding") << true << false;
+}
+
+// The act card's caption (notes) and the weaving card's headline (notes) are one value. Typed
+// in one panel while the lock holds, it shows in the other as typed when that panel shows the
+// card; typed on there, and once the lock ends, the stored value holds both typings.
+void TestPendingQuestion::oneValueInTwoPanels() {
+  QFETCH(bool, notes);
+  QFETCH(bool, encodingFirst);
   RecordingMessages messages;
   openProject();
-  QVERIFY(typingAt(Place::ActNotes));
-  QLineEdit* caption = m_window->ctCardboard1->card(0)->sp_Headline();
-  PendingSave* captionSave = caption->findChild<PendingSave*>();
-  QVERIFY(captionSave);
+  const char* column = notes ? "sp1Notes" : "sp1Headline";
+  const QString stored = card(column);
+  ctCardboardDetails* act = m_window->ctCardboard1->card(0);
+  const auto onEncoding = [&]() -> QWidget* {
+    if (!typingAt(Place::ActNotes)) return nullptr;
+    return notes ? static_cast<QWidget*>(act->sp_Notes()) : act->sp_Headline();
+  };
+  const auto onWeaving = [&]() -> QWidget* {
+    if (!typingAt(Place::WeavingNotes)) return nullptr;
+    return notes ? static_cast<QWidget*>(m_window->whatNotes) : m_window->whatHeadline;
+  };
+  const auto typeAtEnd = [this](QWidget* field, const QString& text) {
+    if (!UserInput::clickOnDisplay(field, UserInput::Press::Tap)) return false;
+    QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+    return UserInput::typeOnDisplay(m_window, text);
+  };
   holdLock();
-  const QString older = QStringLiteral(" older");
-  const QString newer = QStringLiteral(" newer");
-  QVERIFY(UserInput::clickOnDisplay(caption, UserInput::Press::Tap));
-  QTest::keyClick(caption, Qt::Key_End);
-  QVERIFY(UserInput::typeOnDisplay(m_window, older));
+  QWidget* first = encodingFirst ? onEncoding() : onWeaving();
+  QVERIFY(first);
+  QVERIFY(typeAtEnd(first, QStringLiteral(" M11")));
+  QTRY_COMPARE(UserInput::textOf(first), stored + QStringLiteral(" M11"));
   QTRY_VERIFY(!PendingSave::notice().isEmpty());
-
-  m_window->tpMain->setCurrentIndex(PageNavigation::Weaving);
-  m_window->ctWeaving1->deck(1)->press();
-  QLineEdit* headline = m_window->whatHeadline;
-  QCOMPARE(headline->text(), QStringLiteral("Leaves home"));
-  PendingSave* headlineSave = headline->findChild<PendingSave*>();
-  QVERIFY(headlineSave);
-  QVERIFY(UserInput::clickOnDisplay(headline, UserInput::Press::Tap));
-  QTest::keyClick(headline, Qt::Key_End);
-  QVERIFY(UserInput::typeOnDisplay(m_window, newer));
-  const QString last = QStringLiteral("Leaves home") + newer;
-  QTRY_COMPARE(headline->text(), last);
-
+  QWidget* second = encodingFirst ? onWeaving() : onEncoding();
+  QVERIFY(second);
+  QCOMPARE(UserInput::textOf(second), stored + QStringLiteral(" M11"));
+  QVERIFY(typeAtEnd(second, QStringLiteral(" V11")));
+  const QString both = stored + QStringLiteral(" M11 V11");
+  QTRY_COMPARE(UserInput::textOf(second), both);
   m_holder.close();
-  // The panel of the newer typing writes first, the other's last.
-  headlineSave->flush();
-  captionSave->flush();
-  QTRY_VERIFY(!PendingSave::anyPending());
-  QCOMPARE(card("sp1Headline"), last);
+  QTRY_COMPARE(card(column), both);
   QTRY_COMPARE(PendingSave::notice(), QString());
-  QTRY_VERIFY(!PendingSave::anyPending());
-  // The act card, its throughline shown again.
-  QVERIFY(typingAt(Place::ActNotes));
-  QCOMPARE(caption->text(), last);
+  // Both panels show it, the first one shown again too.
+  QWidget* again = encodingFirst ? onEncoding() : onWeaving();
+  QCOMPARE(again, first);
+  QCOMPARE(UserInput::textOf(first), both);
   QTest::qWait(2 * PendingSave::PauseMs);
-  QCOMPARE(card("sp1Headline"), last);
+  QCOMPARE(card(column), both);
   QCOMPARE(messages.messages(), QStringList());
+}
+
+void TestPendingQuestion::signpostsOfSeveralActs_data() {
+  QTest::addColumn<bool>("pressRow");
+  QTest::newRow("act tabs between") << false;
+  QTest::newRow("a press on the row shown between") << true;
+}
+
+// The lock holds; a signpost is chosen on each of three acts, with the act's tab between (and
+// a press on the row shown). Every act's card shows its choice, and once the lock ends all
+// three are stored.
+void TestPendingQuestion::signpostsOfSeveralActs() {
+  QFETCH(bool, pressRow);
+  RecordingMessages messages;
+  // The Main Character's throughline is chosen down to its Problem: its signposts show.
+  exec(QStringLiteral("UPDATE Narvex SET Q3TLMC='2-3-1-4' WHERE id=1"));
+  openProject();
+  QVERIFY(typingAt(Place::ActNotes));
+  ctCardboard* board = m_window->ctCardboard1;
+  holdLock();
+  for (int act = 0; act < 3; ++act) {
+    board->tpSPJO()->setCurrentIndex(act);
+    QVERIFY(UserInput::clickSegment(board->card(act)->sbtnSignposts(), act + 1));
+    QTRY_COMPARE(board->card(act)->sbtnSignposts()->selectedIndex(), act + 1);
+    QTRY_VERIFY(!PendingSave::notice().isEmpty());
+    if (pressRow) QVERIFY(clickThroughline(0));
+  }
+  for (int act = 0; act < 3; ++act)
+    QCOMPARE(board->card(act)->sbtnSignposts()->selectedIndex(), act + 1);
+  QCOMPARE(card("spPattern"), QString());
+  m_holder.close();
+  QTRY_COMPARE(card("spPattern"), QStringLiteral("2-3-4-0"));
+  QTRY_COMPARE(PendingSave::notice(), QString());
+  QVERIFY(clickThroughline(1));
+  QVERIFY(clickThroughline(0));
+  for (int act = 0; act < 3; ++act)
+    QCOMPARE(board->card(act)->sbtnSignposts()->selectedIndex(), act + 1);
 }
 
 void TestPendingQuestion::questionPageKeepsTheTyping_data() {

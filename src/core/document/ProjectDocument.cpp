@@ -1,0 +1,312 @@
+#include "core/document/ProjectDocument.h"
+
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/app/Globals.h"
+#include "core/app/ProjectRows.h"
+#include "core/app/SqlIdentifier.h"
+#include "core/encoding/ActCard.h"
+#include "core/encoding/SignpostBoard.h"
+#include "core/encoding/StoryDevelopment.h"
+#include "core/model/Narvex.h"
+#include "core/model/Transaction.h"
+#include "core/weaving/WeavingBoard.h"
+#include "core/weaving/WeavingStore.h"
+
+#include <utility>
+
+namespace SD = StoryDevelopment;
+
+ProjectDocument* ProjectDocument::s_current = nullptr;
+
+namespace {
+const QString kSpPattern = QStringLiteral("spPattern");
+
+bool validThroughline(int throughline) {
+  return throughline >= 1 && throughline <= ProjectDocument::throughlineCount;
+}
+
+// Values of a column that hold the same: a stored NULL and an empty text alike.
+bool same(const QVariant& a, const QVariant& b) {
+  if (a.isNull() || b.isNull()) return a.toString().isEmpty() && b.toString().isEmpty();
+  return a.toString() == b.toString();
+}
+
+// The throughline's row id, made when it has none, within the open transaction.
+qint64 rowOf(Db& db, qint64 project, int throughline) {
+  return SD::findOrInsert(db, project, throughline);
+}
+}  // namespace
+
+ProjectDocument::ProjectDocument(qint64 project, quint64 model)
+    : m_project(project), m_model(model) {}
+
+ProjectDocument* ProjectDocument::current() {
+  const Narvex* nx = Globals::nx.get();
+  if (!nx || nx->id < 1) return nullptr;
+  if (!s_current || s_current->m_model != nx->serial || s_current->m_project != nx->id) {
+    delete s_current;
+    s_current = new ProjectDocument(nx->id, nx->serial);
+  }
+  return s_current;
+}
+
+void ProjectDocument::forget() { delete std::exchange(s_current, nullptr); }
+
+const QStringList& ProjectDocument::columns() { return SD::writableColumns(); }
+
+bool ProjectDocument::load(int throughline) {
+  if (!validThroughline(throughline)) return false;
+  Row& r = m_rows.at(static_cast<size_t>(throughline - 1));
+  if (r.loaded) return true;
+  if (!Globals::db) return false;
+  const std::optional<qint64> id = SD::selectRowId(*Globals::db, m_project, throughline);
+  if (!id) return false;
+  QVariantMap stored;
+  if (*id > 0) {
+    const std::optional<QVariantMap> read = SD::selectById(*Globals::db, *id, columns());
+    if (!read) return false;
+    stored = *read;
+  }
+  r.id = *id;
+  for (const QString& column : columns()) {
+    Cell& cell = r.cells[column];
+    cell.stored = stored.value(column);
+    // Typing that came before the row was read (none can: a value is read before it is
+    // shown) would stay.
+    if (!cell.waits) cell.value = cell.stored;
+  }
+  r.loaded = true;
+  return true;
+}
+
+ProjectDocument::Row* ProjectDocument::row(int throughline) {
+  if (!load(throughline)) return nullptr;
+  return &m_rows.at(static_cast<size_t>(throughline - 1));
+}
+
+qint64 ProjectDocument::rowId(int throughline) const {
+  if (!validThroughline(throughline)) return 0;
+  return m_rows.at(static_cast<size_t>(throughline - 1)).id;
+}
+
+QVariant ProjectDocument::value(int throughline, const QString& column) {
+  Row* r = row(throughline);
+  if (!r) return {};
+  const auto cell = r->cells.constFind(column);
+  return cell == r->cells.constEnd() ? QVariant() : cell->value;
+}
+
+void ProjectDocument::setValue(int throughline, const QString& column, const QVariant& value,
+                               const QObject* source) {
+  Row* r = row(throughline);
+  if (!r || !columns().contains(column)) return;
+  set(throughline, r->cells[column], column, value, source);
+}
+
+void ProjectDocument::set(int throughline, Cell& cell, const QString& column, const QVariant& value,
+                          const QObject* source) {
+  if (same(cell.value, value)) return;
+  cell.value = value;
+  // Changed back to what is stored: nothing waits.
+  cell.waits = !same(cell.value, cell.stored);
+  if (throughline == 0)
+    emit weavingChanged();
+  else
+    emit valueChanged(throughline, column, source);
+  emit changed();
+}
+
+std::array<int, ProjectDocument::actCount> ProjectDocument::signposts(int throughline) {
+  return SD::parseSignposts(value(throughline, kSpPattern).toString());
+}
+
+void ProjectDocument::setSignpost(int throughline, int act, int signpost, const QObject* source) {
+  if (act < 0 || act >= actCount) return;
+  std::array<int, actCount> acts = signposts(throughline);
+  acts.at(static_cast<size_t>(act)) = signpost >= 1 && signpost <= actCount ? signpost : 0;
+  setValue(throughline, kSpPattern, SD::joinPattern(acts), source);
+}
+
+std::optional<QString> ProjectDocument::weaving() {
+  if (!m_weavingLoaded) {
+    if (!Globals::db) return std::nullopt;
+    const auto stored = WeavingStore::selectPattern(*Globals::db, m_project);
+    if (!stored) return std::nullopt;
+    m_weaving.stored = stored->pattern;
+    if (!m_weaving.waits) m_weaving.value = m_weaving.stored;
+    m_weavingLoaded = true;
+  }
+  return m_weaving.value.toString();
+}
+
+void ProjectDocument::setWeaving(const QString& pattern) {
+  if (!weaving()) return;
+  set(0, m_weaving, QString(), pattern, nullptr);
+}
+
+bool ProjectDocument::waits(int throughline, const QString& column) const {
+  if (throughline == 0) return m_weaving.waits;
+  if (!validThroughline(throughline)) return false;
+  const Row& r = m_rows.at(static_cast<size_t>(throughline - 1));
+  const auto cell = r.cells.constFind(column);
+  return cell != r.cells.constEnd() && cell->waits;
+}
+
+bool ProjectDocument::waits() const {
+  if (m_weaving.waits) return true;
+  for (const Row& r : m_rows)
+    for (const Cell& cell : r.cells)
+      if (cell.waits) return true;
+  return false;
+}
+
+ProjectDocument::Snapshot ProjectDocument::changes() const {
+  Snapshot snapshot;
+  snapshot.project = m_project;
+  for (int t = 1; t <= throughlineCount; ++t) {
+    const Row& r = m_rows.at(static_cast<size_t>(t - 1));
+    // In the order of the columns, so that a write is the same for the same changes.
+    for (const QString& column : columns()) {
+      const auto cell = r.cells.constFind(column);
+      if (cell != r.cells.constEnd() && cell->waits)
+        snapshot.changes.append({t, column, cell->value});
+    }
+  }
+  if (m_weaving.waits) snapshot.changes.append({0, QString(), m_weaving.value});
+  return snapshot;
+}
+
+OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
+  snapshot.madeRows = {};
+  if (snapshot.isEmpty()) return OpResult::success();
+  Transaction transaction(db);
+  if (!transaction.begin()) {
+    const QString message = db.errorText();
+    reportChangeError(message);
+    return OpResult::failure(message);
+  }
+  for (int t = 1; t <= throughlineCount; ++t) {
+    QStringList assignments;
+    QVariantList values;
+    for (const Change& change : std::as_const(snapshot.changes)) {
+      if (change.throughline != t) continue;
+      assignments << quoteIdentifier(change.column) + QStringLiteral("=?");
+      values << change.value;
+    }
+    if (assignments.isEmpty()) continue;
+    const qint64 id = rowOf(db, snapshot.project, t);
+    if (id < 1) return OpResult::failure(QStringLiteral("The row of the throughline is missing."));
+    values << id;
+    const OpResult written = ProjectRows::changeRow(db,
+                                                    QStringLiteral("UPDATE StoryDevelopment SET ") +
+                                                        assignments.join(QStringLiteral(", ")) +
+                                                        QStringLiteral(" WHERE id=?"),
+                                                    values)
+                                 .reported();
+    if (!written) return written;
+    snapshot.madeRows.at(static_cast<size_t>(t - 1)) = id;
+  }
+  for (const Change& change : std::as_const(snapshot.changes)) {
+    if (change.throughline != 0) continue;
+    const qint64 id = WeavingStore::findOrInsertRow(db, snapshot.project);
+    if (id < 1) return OpResult::failure(QStringLiteral("The weaving row is missing."));
+    const OpResult written =
+        ProjectRows::change(db, snapshot.project,
+                            QStringLiteral("UPDATE StoryWeaving SET pattern=? WHERE id=?"),
+                            {change.value, id})
+            .reported();
+    if (!written) return written;
+  }
+  if (!transaction.commit()) {
+    const QString message = db.errorText();
+    reportChangeError(message);
+    return OpResult::failure(message);
+  }
+  return OpResult::success();
+}
+
+void ProjectDocument::stored(const Snapshot& snapshot) {
+  if (snapshot.project != m_project) return;
+  bool again = false;
+  for (const Change& change : snapshot.changes) {
+    Cell* cell = nullptr;
+    if (change.throughline == 0) {
+      cell = &m_weaving;
+    } else if (validThroughline(change.throughline)) {
+      Row& r = m_rows.at(static_cast<size_t>(change.throughline - 1));
+      const auto found = r.cells.find(change.column);
+      if (found != r.cells.end()) cell = &*found;
+    }
+    if (!cell) continue;
+    cell->stored = change.value;
+    // Changed again since it was taken: that still waits, even where it went back to what
+    // was stored before this write.
+    const bool waits = !same(cell->value, cell->stored);
+    if (waits && !cell->waits) again = true;
+    cell->waits = waits;
+  }
+  for (int t = 1; t <= throughlineCount; ++t) {
+    Row& r = m_rows.at(static_cast<size_t>(t - 1));
+    const qint64 made = snapshot.madeRows.at(static_cast<size_t>(t - 1));
+    if (made > 0 && r.id != made) {
+      r.id = made;
+      emit rowMade(t, made);
+    }
+  }
+  if (again) emit changed();
+}
+
+void ProjectDocument::discard() {
+  for (int t = 1; t <= throughlineCount; ++t) {
+    Row& r = m_rows.at(static_cast<size_t>(t - 1));
+    for (auto cell = r.cells.begin(); cell != r.cells.end(); ++cell) {
+      if (!cell->waits) continue;
+      cell->waits = false;
+      cell->value = cell->stored;
+      emit valueChanged(t, cell.key(), nullptr);
+    }
+  }
+  if (m_weaving.waits) {
+    m_weaving.waits = false;
+    m_weaving.value = m_weaving.stored;
+    emit weavingChanged();
+  }
+}
+
+QList<ProjectDocument::Waiting> ProjectDocument::waiting() const {
+  static const QStringList fields{
+      QStringLiteral("Signpost headline"), QStringLiteral("Signpost notes"),
+      QStringLiteral("Journey headline"), QStringLiteral("Journey notes")};
+  const QString step = QStringLiteral(" \u25B8 ");
+  QList<Waiting> list;
+  const QStringList& cards = Weaving::cardColumns();
+  for (int t = 1; t <= throughlineCount; ++t) {
+    const Row& r = m_rows.at(static_cast<size_t>(t - 1));
+    const QString page = QStringLiteral("Encoding") + step + SignpostBoard::longName(t - 1);
+    for (const QString& column : columns()) {
+      const auto cell = r.cells.constFind(column);
+      if (cell == r.cells.constEnd() || !cell->waits) continue;
+      // As the act card names the field: card n (column 2n or 2n + 1) is the signpost of act
+      // n / 2 when n is even, else the journey after it.
+      const qsizetype index = cards.indexOf(column);
+      if (index >= 0) {
+        const int card = static_cast<int>(index / 2);
+        const int field = (card % 2 == 1 ? 2 : 0) + static_cast<int>(index % 2);
+        list.append({QStringLiteral("\u201C%1\u201D on %2")
+                         .arg(fields.at(field), page + step + ActCard::actCaption(card / 2)),
+                     cell->value.toString()});
+      } else {
+        const QString what = column == kSpPattern ? QStringLiteral("Signposts")
+                                                  : QStringLiteral("Inner perspective");
+        const QString place = QStringLiteral("\u201C%1\u201D on %2").arg(what, page);
+        bool named = false;
+        for (const Waiting& w : std::as_const(list)) named = named || w.place == place;
+        if (!named) list.append({place, QString()});
+      }
+    }
+  }
+  if (m_weaving.waits)
+    list.append({QStringLiteral("\u201CSceneboard\u201D on Weaving"), QString()});
+  return list;
+}

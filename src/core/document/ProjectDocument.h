@@ -1,0 +1,147 @@
+#pragma once
+
+#include "core/app/OpResult.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <optional>
+
+class Db;
+
+// The values of the open project that several panels show and the program stores as the
+// writer changes them: the encoding of each throughline (the captions and notes of its seven
+// cards, which the Weaving page shows as the cards' headlines and notes; the signpost chosen
+// in each act; the inner perspective) and the order of the weaving board.
+//
+// The document holds each value as stored until the writer changes it, and from then on what
+// the writer typed or chose. Every panel shows the document's value and writes into it; a
+// change is heard at once by every panel that shows the same value (valueChanged). What the
+// document holds changed is stored by one writer (changes() and store(), on another thread
+// where the window must not wait), always as the values stand when the write is made, all in
+// one transaction; stored() then takes back what the write stored, and a value changed again
+// meanwhile stays changed. So a value is never stored older than the writer left it, and what
+// is stored after a failure is simply the document as it stands then.
+//
+// One document belongs to the open project (current()): it is made anew, read from the
+// database as it is needed, whenever another project (or the same one again) is opened.
+class ProjectDocument final : public QObject {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(ProjectDocument)
+public:
+  static constexpr int throughlineCount = 4;
+  static constexpr int actCount = 4;
+
+  // The document of the open project; null while none is open or the open one is not saved.
+  static ProjectDocument* current();
+  // Drops the open project's document: the next current() reads the project anew (after
+  // rows were written elsewhere, an example adopted). What waits to be stored is dropped
+  // with it: store or discard it first.
+  static void forget();
+
+  qint64 project() const { return m_project; }
+
+  // The throughline's row of encoding, read on first use. False when it cannot be read (the
+  // failure has been reported); it is read again at the next use.
+  bool load(int throughline);
+  // The row's id, 0 while the throughline has none (the first write makes it).
+  qint64 rowId(int throughline) const;
+  // The value of a column of the throughline's row (a card text, "spPattern", "joDomainIDX"
+  // or "joPSRPattern"): what the writer changed it to, else what is stored. Reads the row
+  // when it is not read yet; empty when it cannot be.
+  QVariant value(int throughline, const QString& column);
+  // Changes the value; source names the control that typed it (it hears valueChanged too,
+  // and can tell its own echo). A column off the list or a throughline outside 1 to 4 is
+  // ignored, and so is a value that does not differ.
+  void setValue(int throughline, const QString& column, const QVariant& value,
+                const QObject* source = nullptr);
+
+  // The signposts chosen in the acts: 1 to 4, 0 for none, made from "spPattern" as it stands.
+  std::array<int, actCount> signposts(int throughline);
+  // Chooses the signpost of one act (1 to 4, 0 for none); the other acts keep theirs.
+  void setSignpost(int throughline, int act, int signpost, const QObject* source = nullptr);
+
+  // The weaving board's order ("" for an empty board), read on first use; nullopt when it
+  // cannot be read.
+  std::optional<QString> weaving();
+  void setWeaving(const QString& pattern);
+
+  // Whether the value, or anything, waits to be stored.
+  bool waits(int throughline, const QString& column) const;
+  bool waits() const;
+
+  // One value to store, as it stood when it was taken.
+  struct Change {
+    int throughline = 0;  // 0: the weaving board
+    QString column;
+    QVariant value;
+  };
+  // What a write stores: every value that waits, as it stands now.
+  struct Snapshot {
+    qint64 project = 0;
+    QList<Change> changes;
+    // Rows the write made: by throughline 1 to 4, and the weaving row.
+    std::array<qint64, throughlineCount> madeRows{};
+    bool isEmpty() const { return changes.isEmpty(); }
+  };
+  Snapshot changes() const;
+  // Writes the snapshot in one transaction: every value or none. Runs on any thread that
+  // holds the connection; a failure is reported ("DB Error: ") and rolls everything back.
+  static OpResult store(Db& db, Snapshot& snapshot);
+  // After store() succeeded: the values stored are the stored ones now, and what changed
+  // again meanwhile still waits.
+  void stored(const Snapshot& snapshot);
+  // Drops every change that waits: the values are the stored ones again.
+  void discard();
+
+  // Where a waiting value stands and what it holds, for a question about what waits.
+  struct Waiting {
+    QString place;
+    QString text;
+  };
+  QList<Waiting> waiting() const;
+
+  // The columns of a throughline's row that the document holds.
+  static const QStringList& columns();
+
+signals:
+  // The value of the column changed (by the writer, by a discard); source as given.
+  void valueChanged(int throughline, const QString& column, const QObject* source);
+  // The board's order changed.
+  void weavingChanged();
+  // Something was changed that waits to be stored.
+  void changed();
+  // The throughline got its row (its first write made it).
+  void rowMade(int throughline, qint64 id);
+
+private:
+  explicit ProjectDocument(qint64 project, quint64 model);
+
+  struct Cell {
+    QVariant stored;
+    QVariant value;
+    bool waits = false;
+  };
+  struct Row {
+    bool loaded = false;
+    qint64 id = 0;
+    QHash<QString, Cell> cells;
+  };
+  Row* row(int throughline);
+  void set(int throughline, Cell& cell, const QString& column, const QVariant& value,
+           const QObject* source);
+
+  qint64 m_project = 0;
+  quint64 m_model = 0;
+  std::array<Row, throughlineCount> m_rows;
+  bool m_weavingLoaded = false;
+  Cell m_weaving;
+
+  // Never deleted at the end of the run: nothing is left to store then.
+  static ProjectDocument* s_current;
+};

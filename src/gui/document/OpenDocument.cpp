@@ -1,0 +1,83 @@
+#include "gui/document/OpenDocument.h"
+
+#include "gui/controls/PendingSave.h"
+
+#include "core/app/Db.h"
+#include "core/document/ProjectDocument.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <memory>
+
+OpenDocument& OpenDocument::instance() {
+  static OpenDocument* hub = new OpenDocument;
+  return *hub;
+}
+
+ProjectDocument* OpenDocument::document() {
+  ProjectDocument* document = ProjectDocument::current();
+  if (document) instance().attach(document);
+  return document;
+}
+
+PendingSave* OpenDocument::writer() { return document() ? instance().m_writer.data() : nullptr; }
+
+void OpenDocument::storeNow() {
+  if (PendingSave* save = writer()) save->flush();
+}
+
+void OpenDocument::attach(ProjectDocument* document) {
+  if (m_document == document) return;
+  m_document = document;
+  connect(document, &ProjectDocument::valueChanged, this, &OpenDocument::valueChanged);
+  // The control last typed in: the question shows its page.
+  connect(document, &ProjectDocument::valueChanged, this,
+          [this](int, const QString&, const QObject* source) {
+            if (auto* control = qobject_cast<const QWidget*>(source)) m_typedIn = control;
+          });
+  connect(document, &ProjectDocument::weavingChanged, this, &OpenDocument::weavingChanged);
+  connect(document, &ProjectDocument::rowMade, this, &OpenDocument::rowMade);
+  connect(document, &ProjectDocument::changed, this, &OpenDocument::changed);
+  // The writer lives and ends with its document.
+  m_writer = new PendingSave(document, {}, [this] { emit locked(); });
+  m_writer->setObjectName(QStringLiteral("documentWriter"));
+  const QPointer<ProjectDocument> owner(document);
+  m_writer->setDescribe([this, owner] {
+    QList<PendingSave::Described> values;
+    if (owner)
+      for (const ProjectDocument::Waiting& value : owner->waiting())
+        values.append({value.place, value.text, m_typedIn});
+    return values;
+  });
+  // Dropped unwritten (the writer said so): the document shows what is stored again.
+  connect(m_writer, &PendingSave::discarded, document, [owner] {
+    if (owner) owner->discard();
+  });
+}
+
+void OpenDocument::changed() {
+  ProjectDocument* document = m_document;
+  if (!document || !m_writer) return;
+  const QPointer<ProjectDocument> owner(document);
+  // The values are taken when the write is made, never before: a write tried again stores
+  // the document as it stands then.
+  m_writer->changed([owner]() -> PendingSave::Write {
+    if (!owner || !owner->waits()) return {};
+    auto snapshot = std::make_shared<ProjectDocument::Snapshot>(owner->changes());
+    return {[owner, snapshot, home = owner->thread()](Db& db) {
+              if (!ProjectDocument::store(db, *snapshot)) return false;
+              // What the write stored is taken back on the window's thread (before the
+              // writer hears how the write went, when it ran aside).
+              const auto take = [owner, snapshot] {
+                if (owner) owner->stored(*snapshot);
+              };
+              if (QThread::currentThread() == home)
+                take();
+              else
+                QMetaObject::invokeMethod(QCoreApplication::instance(), take, Qt::QueuedConnection);
+              return true;
+            },
+            true};
+  });
+}

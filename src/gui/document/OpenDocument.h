@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class PendingSave;
+class ProjectDocument;
+
+// The window's side of the open project's document (core/document/ProjectDocument): the one
+// writer that stores what changed in it, and the signals of whichever document is open now,
+// so that a panel connects once and hears every project's.
+//
+// The writer is a PendingSave: what changed is stored once typing pauses (on a thread of its
+// own), when the window flushes before a step, and when the project or the program closes,
+// where the question asks about what cannot be stored. Each write stores the document as it
+// stands then, in one transaction.
+class OpenDocument final : public QObject {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(OpenDocument)
+public:
+  static OpenDocument& instance();
+
+  // The open project's document, with its writer; null while no saved project is open.
+  static ProjectDocument* document();
+  // The writer of the open project's document; null as document() is.
+  static PendingSave* writer();
+  // Stores what waits in the open project's document now (a choice), waiting at most the
+  // writer's short wait for a lock; a failure leaves it waiting, with the notice.
+  static void storeNow();
+
+signals:
+  // Those of the open project's document.
+  void valueChanged(int throughline, const QString& column, const QObject* source);
+  void weavingChanged();
+  void rowMade(int throughline, qint64 id);
+  // A write failed for a cause that lasts (told by the notice): the panels that write into
+  // the document take no more changes until the project is opened again.
+  void locked();
+
+private:
+  OpenDocument() = default;
+  // Gives a document met for the first time its writer and passes its signals on.
+  void attach(ProjectDocument* document);
+  // The document's changes now, as a write of the writer.
+  void changed();
+
+  QPointer<ProjectDocument> m_document;
+  QPointer<PendingSave> m_writer;
+  QPointer<const QWidget> m_typedIn;
+};

@@ -1,0 +1,303 @@
+// The open project's document: it holds what the writer changed until a write stores it, a
+// write stores the values as they stand when it is made, all in one transaction, and what
+// changed again meanwhile still waits; two places that show one value hear each other.
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/document/ProjectDocument.h"
+#include "core/model/Narvex.h"
+#include "support/ProcessState.h"
+#include "support/RecordingMessages.h"
+#include "support/TestEnv.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+class TestProjectDocument : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void readsTheStoredRowOnFirstUse();
+  void writeStoresTheValuesAsTheyStandWhenMade();
+  void valueChangedWhileItsWriteRuns_data();
+  void valueChangedWhileItsWriteRuns();
+  void twoPlacesOfOneValue_data();
+  void twoPlacesOfOneValue();
+  void signpostsOfSeveralActs();
+  void retriesAfterALock_data();
+  void retriesAfterALock();
+  void writeIsWholeOrNothing();
+  void firstWriteMakesTheRow();
+  void discardShowsTheStoredValues();
+  void anotherProjectGetsAnotherDocument();
+
+private:
+  QVariant stored(int throughline, const QString& column);
+  // Stores what waits as the writer does; true when it went in.
+  bool write(ProjectDocument& document);
+  std::unique_ptr<QTemporaryDir> m_dir;
+  std::optional<ProcessState> m_state;
+};
+
+void TestProjectDocument::initTestCase() { m_dir = std::make_unique<QTemporaryDir>(); }
+
+// Project 7 has a Main Character row (31) with a caption, notes and signposts; its Overall
+// Story has no row yet.
+void TestProjectDocument::init() {
+  m_state.emplace();
+  static int files = 0;
+  Globals::db = TestEnv::createSchemaDb(m_dir->filePath(QStringLiteral("p%1.db").arg(++files)));
+  QVERIFY(Globals::db);
+  QVERIFY(Globals::db->exec(QStringLiteral(
+      "INSERT INTO Narvex (id, SDTitle) VALUES (7, 'Seven');"
+      "INSERT INTO StoryDevelopment (id, Narvex_id, Throughline_id, sp1Headline, sp1Notes, "
+      "spPattern, joDomainIDX, joPSRPattern) VALUES (31, 7, 1, 'Head', 'Notes', '2-0-0-0', 1, "
+      "'1-0-0-0');")));
+  Globals::nx = std::make_shared<Narvex>();
+  Globals::nx->id = 7;
+}
+
+void TestProjectDocument::cleanup() { m_state.reset(); }
+
+QVariant TestProjectDocument::stored(int throughline, const QString& column) {
+  Query q = Globals::db->query(
+      QStringLiteral("SELECT %1 FROM StoryDevelopment WHERE Narvex_id=7 AND Throughline_id=?")
+          .arg(column),
+      {throughline});
+  return q.next() ? q.value(0) : QVariant(QStringLiteral("<no row>"));
+}
+
+bool TestProjectDocument::write(ProjectDocument& document) {
+  ProjectDocument::Snapshot snapshot = document.changes();
+  if (!ProjectDocument::store(*Globals::db, snapshot)) return false;
+  document.stored(snapshot);
+  return true;
+}
+
+void TestProjectDocument::readsTheStoredRowOnFirstUse() {
+  ProjectDocument* document = ProjectDocument::current();
+  QVERIFY(document);
+  QCOMPARE(document->value(1, QStringLiteral("sp1Headline")).toString(), QStringLiteral("Head"));
+  QCOMPARE(document->rowId(1), qint64(31));
+  QCOMPARE(document->signposts(1), (std::array<int, 4>{2, 0, 0, 0}));
+  QVERIFY(document->value(2, QStringLiteral("sp1Headline")).toString().isEmpty());
+  QCOMPARE(document->rowId(2), qint64(0));
+  QVERIFY(!document->waits());
+  // The same model gets the same document; a project not saved, none.
+  QCOMPARE(ProjectDocument::current(), document);
+  Globals::nx = std::make_shared<Narvex>();
+  QVERIFY(!ProjectDocument::current());
+}
+
+// Code may set the same value while a write waits: the write made later takes what the
+// document holds then, and a write taken before stores what it took.
+void TestProjectDocument::writeStoresTheValuesAsTheyStandWhenMade() {
+  ProjectDocument* document = ProjectDocument::current();
+  QSignalSpy changed(document, &ProjectDocument::changed);
+  document->setValue(1, QStringLiteral("sp1Headline"), QStringLiteral("Head M11"));
+  QCOMPARE(changed.count(), 1);
+  QVERIFY(document->waits(1, QStringLiteral("sp1Headline")));
+  document->setValue(1, QStringLiteral("sp1Headline"), QStringLiteral("Head M11 K12"));
+  QVERIFY(write(*document));
+  QCOMPARE(stored(1, QStringLiteral("sp1Headline")).toString(), QStringLiteral("Head M11 K12"));
+  QVERIFY(!document->waits());
+  // The same value again is no change.
+  document->setValue(1, QStringLiteral("sp1Headline"), QStringLiteral("Head M11 K12"));
+  QCOMPARE(changed.count(), 2);
+  QVERIFY(!document->waits());
+}
+
+// The writer types on while a write is on its way: what was typed after the values were
+// taken waits for the next write, also where it went back to what was stored before.
+void TestProjectDocument::valueChangedWhileItsWriteRuns_data() {
+  QTest::addColumn<QString>("meanwhile");
+  QTest::newRow("typed on") << QStringLiteral("Head AB C");
+  QTest::newRow("back to what was stored") << QStringLiteral("Head");
+}
+
+void TestProjectDocument::valueChangedWhileItsWriteRuns() {
+  QFETCH(QString, meanwhile);
+  ProjectDocument* document = ProjectDocument::current();
+  const QString column = QStringLiteral("sp1Headline");
+  document->setValue(1, column, QStringLiteral("Head AB"));
+  ProjectDocument::Snapshot snapshot = document->changes();
+  document->setValue(1, column, meanwhile);
+  QVERIFY(ProjectDocument::store(*Globals::db, snapshot));
+  QSignalSpy changed(document, &ProjectDocument::changed);
+  document->stored(snapshot);
+  QCOMPARE(stored(1, column).toString(), QStringLiteral("Head AB"));
+  QCOMPARE(document->value(1, column).toString(), meanwhile);
+  QVERIFY(document->waits(1, column));
+  // The writer hears that something waits, where nothing had before.
+  QCOMPARE(changed.count(), meanwhile == QLatin1String("Head") ? 1 : 0);
+  QVERIFY(write(*document));
+  QCOMPARE(stored(1, column).toString(), meanwhile);
+  QVERIFY(!document->waits());
+}
+
+// One value shown in two places (an act's caption on Encoding, the card's headline on
+// Weaving): each hears the other's typing at once, and the last typing is what is stored.
+void TestProjectDocument::twoPlacesOfOneValue_data() {
+  QTest::addColumn<bool>("encodingFirst");
+  QTest::newRow("Encoding, then Weaving") << true;
+  QTest::newRow("Weaving, then Encoding") << false;
+}
+
+void TestProjectDocument::twoPlacesOfOneValue() {
+  QFETCH(bool, encodingFirst);
+  QObject encoding;
+  QObject weaving;
+  QObject* first = encodingFirst ? &encoding : &weaving;
+  QObject* second = encodingFirst ? &weaving : &encoding;
+  ProjectDocument* document = ProjectDocument::current();
+  QSignalSpy heard(document, &ProjectDocument::valueChanged);
+  const QString column = QStringLiteral("sp1Headline");
+  document->setValue(1, column, QStringLiteral("Head M11"), first);
+  // The first write fails (a lock): the value waits.
+  Db::failNthStatement(1);
+  {
+    RecordingMessages messages;
+    QVERIFY(!write(*document));
+  }
+  document->setValue(1, column, QStringLiteral("Head M11 V11"), second);
+  QCOMPARE(heard.count(), 2);
+  QCOMPARE(heard.at(0).at(2).value<const QObject*>(), first);
+  QCOMPARE(heard.at(1).at(2).value<const QObject*>(), second);
+  QVERIFY(write(*document));
+  QCOMPARE(stored(1, column).toString(), QStringLiteral("Head M11 V11"));
+}
+
+// Signposts chosen on several acts while writes fail are all kept: the order stored is made
+// from the document when it is written, never from a copy taken at a choice.
+void TestProjectDocument::signpostsOfSeveralActs() {
+  RecordingMessages messages;
+  ProjectDocument* document = ProjectDocument::current();
+  for (int act = 0; act < 4; ++act) {
+    document->setSignpost(1, act, act + 1);
+    Db::failNthStatement(1);
+    QVERIFY(!write(*document));
+  }
+  QCOMPARE(document->signposts(1), (std::array<int, 4>{1, 2, 3, 4}));
+  QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("2-0-0-0"));
+  QVERIFY(write(*document));
+  QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("1-2-3-4"));
+  document->setSignpost(1, 2, 0);
+  QVERIFY(write(*document));
+  QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("1-2-0-4"));
+}
+
+// Another program holds the write lock: the write fails after the short wait, says so, and
+// keeps everything waiting; every later try stores the document as it stands then, whatever
+// was changed between the tries.
+void TestProjectDocument::retriesAfterALock_data() {
+  QTest::addColumn<bool>("changeBetween");
+  QTest::addColumn<bool>("changeAfter");
+  QTest::newRow("nothing changed between") << false << false;
+  QTest::newRow("changed during the lock") << true << false;
+  QTest::newRow("changed after the lock") << false << true;
+  QTest::newRow("changed during and after") << true << true;
+}
+
+void TestProjectDocument::retriesAfterALock() {
+  QFETCH(bool, changeBetween);
+  QFETCH(bool, changeAfter);
+  Db other;
+  QVERIFY(other.open(Globals::db->databaseFile(), {}, true));
+  QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+  Globals::db->setBusyTimeout(50);
+  ProjectDocument* document = ProjectDocument::current();
+  QString expected = QStringLiteral("Head 1");
+  document->setValue(1, QStringLiteral("sp1Headline"), expected);
+  document->setSignpost(2, 1, 3);
+  {
+    RecordingMessages messages;
+    QVERIFY(!write(*document));
+    QCOMPARE(messages.last().message, QStringLiteral("DB Error: database is locked"));
+  }
+  if (changeBetween) {
+    expected = QStringLiteral("Head 2");
+    document->setValue(1, QStringLiteral("sp1Headline"), expected);
+  }
+  QVERIFY(document->waits());
+  QCOMPARE(stored(1, QStringLiteral("sp1Headline")).toString(), QStringLiteral("Head"));
+  QVERIFY(other.exec(QStringLiteral("COMMIT")));
+  if (changeAfter) {
+    expected = QStringLiteral("Head 3");
+    document->setValue(1, QStringLiteral("sp1Headline"), expected);
+  }
+  QVERIFY(write(*document));
+  QCOMPARE(stored(1, QStringLiteral("sp1Headline")).toString(), expected);
+  QCOMPARE(stored(2, QStringLiteral("spPattern")).toString(), QStringLiteral("0-3-0-0"));
+  QVERIFY(!document->waits());
+}
+
+// A write of several rows that fails part-way leaves nothing of it stored.
+void TestProjectDocument::writeIsWholeOrNothing() {
+  ProjectDocument* document = ProjectDocument::current();
+  document->setValue(1, QStringLiteral("sp1Notes"), QStringLiteral("More notes"));
+  document->setValue(2, QStringLiteral("jo1Headline"), QStringLiteral("Overall"));
+  document->setWeaving(QStringLiteral("31:1:0"));
+  for (int failing = 2; failing <= 6; ++failing) {
+    RecordingMessages messages;
+    Db::failNthStatement(failing);
+    QVERIFY2(!write(*document), qPrintable(QString::number(failing)));
+    Db::failNthStatement(0);
+    QCOMPARE(stored(1, QStringLiteral("sp1Notes")).toString(), QStringLiteral("Notes"));
+    QCOMPARE(stored(2, QStringLiteral("jo1Headline")).toString(), QStringLiteral("<no row>"));
+    QVERIFY(document->waits());
+  }
+  QVERIFY(write(*document));
+  QCOMPARE(stored(1, QStringLiteral("sp1Notes")).toString(), QStringLiteral("More notes"));
+  QCOMPARE(stored(2, QStringLiteral("jo1Headline")).toString(), QStringLiteral("Overall"));
+  Query weaving = Globals::db->query(QStringLiteral("SELECT pattern FROM StoryWeaving"));
+  QVERIFY(weaving.next());
+  QCOMPARE(weaving.value(0).toString(), QStringLiteral("31:1:0"));
+}
+
+void TestProjectDocument::firstWriteMakesTheRow() {
+  ProjectDocument* document = ProjectDocument::current();
+  QSignalSpy made(document, &ProjectDocument::rowMade);
+  document->setValue(3, QStringLiteral("sp2Notes"), QStringLiteral("Impact"));
+  QVERIFY(write(*document));
+  QCOMPARE(made.count(), 1);
+  QCOMPARE(made.at(0).at(0).toInt(), 3);
+  QCOMPARE(document->rowId(3), made.at(0).at(1).toLongLong());
+  QCOMPARE(stored(3, QStringLiteral("sp2Notes")).toString(), QStringLiteral("Impact"));
+  // One row a throughline, however often it is written.
+  document->setValue(3, QStringLiteral("sp2Notes"), QStringLiteral("Impact 2"));
+  QVERIFY(write(*document));
+  Query rows = Globals::db->query(
+      QStringLiteral("SELECT count(*) FROM StoryDevelopment WHERE Throughline_id=3"));
+  QVERIFY(rows.next());
+  QCOMPARE(rows.value(0).toInt(), 1);
+}
+
+void TestProjectDocument::discardShowsTheStoredValues() {
+  ProjectDocument* document = ProjectDocument::current();
+  document->setValue(1, QStringLiteral("sp1Headline"), QStringLiteral("Typed"));
+  QSignalSpy heard(document, &ProjectDocument::valueChanged);
+  document->discard();
+  QCOMPARE(heard.count(), 1);
+  QCOMPARE(document->value(1, QStringLiteral("sp1Headline")).toString(), QStringLiteral("Head"));
+  QVERIFY(!document->waits());
+  QVERIFY(document->changes().isEmpty());
+}
+
+// The project opened again (a new model) is read anew.
+void TestProjectDocument::anotherProjectGetsAnotherDocument() {
+  ProjectDocument* document = ProjectDocument::current();
+  QCOMPARE(document->value(1, QStringLiteral("sp1Headline")).toString(), QStringLiteral("Head"));
+  QVERIFY(Globals::db->exec(QStringLiteral("UPDATE StoryDevelopment SET sp1Headline='Elsewhere'")));
+  Globals::nx = std::make_shared<Narvex>();
+  Globals::nx->id = 7;
+  document = ProjectDocument::current();
+  QCOMPARE(document->value(1, QStringLiteral("sp1Headline")).toString(),
+           QStringLiteral("Elsewhere"));
+}
+
+QTEST_GUILESS_MAIN(TestProjectDocument)
+#include "tst_projectdocument.moc"
