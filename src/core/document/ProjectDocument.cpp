@@ -32,6 +32,23 @@ bool same(const QVariant& a, const QVariant& b) {
   return a.toString() == b.toString();
 }
 
+// The Domain of the project's stored throughline (1 to 4), 0 when none is chosen; nullopt when
+// it cannot be read (error tells why).
+std::optional<qint64> storedDomain(Db& db, qint64 project, int throughline, QString& error) {
+  static const char* const columns[] = {"Q3TLMC", "Q3TLOS", "Q3TLIC", "Q3TLRS"};
+  Query query(db, QStringLiteral("SELECT %1 FROM Narvex WHERE id=?")
+                      .arg(QLatin1String(columns[throughline - 1])));
+  if (query.bind({project}) && query.next()) {
+    // "Domain-Concern-Issue-Problem"; read here without the model's messages, as this runs
+    // aside too.
+    const QStringList parts = query.value(0).toString().split(QLatin1Char('-'));
+    return parts.size() == 4 ? parts.first().toLongLong() : 0;
+  }
+  if (!query.failed()) return 0;
+  error = query.error();
+  return std::nullopt;
+}
+
 // The throughline's row id, made when it has none, within the open transaction.
 qint64 rowOf(Db& db, qint64 project, int throughline) {
   return SD::findOrInsert(db, project, throughline);
@@ -121,8 +138,12 @@ std::array<int, ProjectDocument::actCount> ProjectDocument::signposts(int throug
   return SD::parseSignposts(value(throughline, kSpPattern).toString());
 }
 
-void ProjectDocument::setSignpost(int throughline, int act, int signpost, const QObject* source) {
+void ProjectDocument::setSignpost(int throughline, int act, int signpost, const QObject* source,
+                                  qint64 domain) {
   if (act < 0 || act >= actCount) return;
+  Row* r = row(throughline);
+  if (!r) return;
+  r->signpostDomain = domain;
   std::array<int, actCount> acts = signposts(throughline);
   acts.at(static_cast<size_t>(act)) = signpost >= 1 && signpost <= actCount ? signpost : 0;
   setValue(throughline, kSpPattern, SD::joinPattern(acts), source);
@@ -170,7 +191,8 @@ ProjectDocument::Snapshot ProjectDocument::changes() const {
     for (const QString& column : columns()) {
       const auto cell = r.cells.constFind(column);
       if (cell != r.cells.constEnd() && cell->waits)
-        snapshot.changes.append({t, column, cell->value});
+        snapshot.changes.append(
+            {t, column, cell->value, column == kSpPattern ? r.signpostDomain : 0});
     }
   }
   if (m_weaving.waits) snapshot.changes.append({0, QString(), m_weaving.value});
@@ -179,6 +201,7 @@ ProjectDocument::Snapshot ProjectDocument::changes() const {
 
 OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
   snapshot.madeRows = {};
+  snapshot.heldBack = {};
   if (snapshot.isEmpty()) return OpResult::success();
   Transaction transaction(db);
   if (!transaction.begin()) {
@@ -191,6 +214,18 @@ OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
     QVariantList values;
     for (const Change& change : std::as_const(snapshot.changes)) {
       if (change.throughline != t) continue;
+      if (change.domain > 0) {
+        QString message;
+        const std::optional<qint64> domain = storedDomain(db, snapshot.project, t, message);
+        if (!domain) {
+          reportChangeError(message);
+          return OpResult::failure(message);
+        }
+        if (*domain != change.domain) {
+          snapshot.heldBack.at(static_cast<size_t>(t - 1)) = true;
+          continue;
+        }
+      }
       assignments << quoteIdentifier(change.column) + QStringLiteral("=?");
       values << change.value;
     }
@@ -239,6 +274,9 @@ void ProjectDocument::stored(const Snapshot& snapshot) {
       if (found != r.cells.end()) cell = &*found;
     }
     if (!cell) continue;
+    // Left out: it waits as it did.
+    if (change.domain > 0 && snapshot.heldBack.at(static_cast<size_t>(change.throughline - 1)))
+      continue;
     cell->stored = change.value;
     // Changed again since it was taken: that still waits, even where it went back to what
     // was stored before this write.

@@ -64,7 +64,12 @@ public:
   // The signposts chosen in the acts: 1 to 4, 0 for none, made from "spPattern" as it stands.
   std::array<int, actCount> signposts(int throughline);
   // Chooses the signpost of one act (1 to 4, 0 for none); the other acts keep theirs.
-  void setSignpost(int throughline, int act, int signpost, const QObject* source = nullptr);
+  // domain is the throughline's Domain (1 to 4) whose signposts the choice was made among,
+  // 0 when unknown: the choice is stored only while the project's stored throughline has
+  // that Domain, so that what is stored always names the signpost chosen. Made under a
+  // Domain not saved yet, it waits until that is (a write that finds it so leaves it out).
+  void setSignpost(int throughline, int act, int signpost, const QObject* source = nullptr,
+                   qint64 domain = 0);
 
   // The weaving board's order ("" for an empty board), read on first use; nullopt when it
   // cannot be read.
@@ -80,6 +85,8 @@ public:
     int throughline = 0;  // 0: the weaving board
     QString column;
     QVariant value;
+    // The signposts' Domain (see setSignpost); 0: none to check.
+    qint64 domain = 0;
   };
   // What a write stores: every value that waits, as it stands now.
   struct Snapshot {
@@ -87,6 +94,8 @@ public:
     QList<Change> changes;
     // Rows the write made: by throughline 1 to 4, and the weaving row.
     std::array<qint64, throughlineCount> madeRows{};
+    // Signposts the write left out, as their Domain is not the stored one: by throughline.
+    std::array<bool, throughlineCount> heldBack{};
     bool isEmpty() const { return changes.isEmpty(); }
   };
   Snapshot changes() const;
@@ -130,6 +139,8 @@ private:
   struct Row {
     bool loaded = false;
     qint64 id = 0;
+    // The Domain of the last signpost choice (see setSignpost).
+    qint64 signpostDomain = 0;
     QHash<QString, Cell> cells;
   };
   Row* row(int throughline);

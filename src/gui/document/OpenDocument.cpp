@@ -24,7 +24,11 @@ ProjectDocument* OpenDocument::document() {
 PendingSave* OpenDocument::writer() { return document() ? instance().m_writer.data() : nullptr; }
 
 void OpenDocument::storeNow() {
-  if (PendingSave* save = writer()) save->flush();
+  PendingSave* save = writer();
+  if (!save) return;
+  // What a write left out (a signpost waiting for its Domain) is tried again too.
+  if (!save->isPending() && instance().m_document->waits()) instance().changed();
+  save->flush();
 }
 
 void OpenDocument::attach(ProjectDocument* document) {

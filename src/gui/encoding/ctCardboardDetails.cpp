@@ -572,8 +572,10 @@ void ctCardboardDetails::InsertUpdateData(const QString& controlName, QWidget* c
   const int act = static_cast<int>(midx);
   const int throughline = static_cast<int>(midTL);
   if (controlName.isEmpty()) {
-    // A choice is stored at once, with whatever else waits.
-    document->setSignpost(throughline, act, msbtnSignposts->selectedIndex() + 1, msbtnSignposts);
+    // A choice is stored at once, with whatever else waits; made among the signposts of a
+    // Domain not saved yet, it is stored once that Domain is.
+    document->setSignpost(throughline, act, msbtnSignposts->selectedIndex() + 1, msbtnSignposts,
+                          Globals::nx->Q3TL.at(static_cast<size_t>(throughline - 1)).Domain);
     OpenDocument::storeNow();
     return;
   }

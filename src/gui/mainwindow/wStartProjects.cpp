@@ -4,6 +4,7 @@
 
 #include "gui/controls/BusyWork.h"
 #include "gui/controls/PendingSave.h"
+#include "gui/document/OpenDocument.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/TypedText.h"
@@ -208,6 +209,8 @@ void wStart::btnAddUpdate_Pressed() {
     const PendingSave::ShortWait wait;
     if (!Globals::nx->UpdateData()) return;
   }
+  // Signposts chosen among a Domain saved only now go with it.
+  OpenDocument::storeNow();
   // The title saved is the one the caption line and the list name the project by.
   const QString title = Globals::nx->StoryData[0].toString();
   lblStoryCaption->setText(title);

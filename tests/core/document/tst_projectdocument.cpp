@@ -28,6 +28,7 @@ private slots:
   void twoPlacesOfOneValue_data();
   void twoPlacesOfOneValue();
   void signpostsOfSeveralActs();
+  void signpostWaitsForItsDomain();
   void retriesAfterALock_data();
   void retriesAfterALock();
   void writeIsWholeOrNothing();
@@ -193,6 +194,33 @@ void TestProjectDocument::signpostsOfSeveralActs() {
 // Another program holds the write lock: the write fails after the short wait, says so, and
 // keeps everything waiting; every later try stores the document as it stands then, whatever
 // was changed between the tries.
+// A signpost chosen among the signposts of a Domain not saved yet waits, with what else was
+// stored meanwhile, until the project's throughline has that Domain; one chosen under the
+// stored Domain goes at once.
+void TestProjectDocument::signpostWaitsForItsDomain() {
+  QVERIFY(Globals::db->exec(QStringLiteral("UPDATE Narvex SET Q3TLMC='2-3-1-4' WHERE id=7")));
+  ProjectDocument* document = ProjectDocument::current();
+  QVERIFY(document);
+  document->setSignpost(1, 1, 3, nullptr, 4);
+  document->setValue(1, QStringLiteral("sp1Headline"), QStringLiteral("Head 2"));
+  QVERIFY(write(*document));
+  QCOMPARE(stored(1, QStringLiteral("sp1Headline")).toString(), QStringLiteral("Head 2"));
+  QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("2-0-0-0"));
+  QVERIFY(document->waits(1, QStringLiteral("spPattern")));
+  QCOMPARE(document->signposts(1), (std::array<int, 4>{2, 3, 0, 0}));
+  // Written again before the Domain is saved: still left out.
+  QVERIFY(write(*document));
+  QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("2-0-0-0"));
+  QVERIFY(Globals::db->exec(QStringLiteral("UPDATE Narvex SET Q3TLMC='4-1-1-1' WHERE id=7")));
+  QVERIFY(write(*document));
+  QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("2-3-0-0"));
+  QVERIFY(!document->waits());
+  // Under the stored Domain, at once.
+  document->setSignpost(1, 2, 1, nullptr, 4);
+  QVERIFY(write(*document));
+  QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("2-3-1-0"));
+}
+
 void TestProjectDocument::retriesAfterALock_data() {
   QTest::addColumn<bool>("changeBetween");
   QTest::addColumn<bool>("changeAfter");

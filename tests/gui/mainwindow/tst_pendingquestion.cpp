@@ -89,6 +89,8 @@ private slots:
   void questionPageKeepsTheTyping_data();
   void questionPageKeepsTheTyping();
   void pressShowsWhatIsStored();
+  void signpostGoesWithItsDomain_data();
+  void signpostGoesWithItsDomain();
   void noticeMovesNothing();
   void encodingPressLeavesTheWeavingCard();
 
@@ -558,7 +560,11 @@ void TestPendingQuestion::pressShowsWhatIsStored() {
     choose(1, 0);
     const QStringList concerns = Globals::nx->Signposts[0].toStringList();
     QCOMPARE(concerns.size(), 4);
+    // (The button takes no press while it says the last save is being made.)
+    QTRY_VERIFY(m_window->btnAddUpdate->isEnabled());
     m_window->btnAddUpdate->click();
+    QCOMPARE(cell(QStringLiteral("SELECT Q3TLMC FROM Narvex WHERE id=1")),
+             QStringLiteral("%1-1-0-0").arg(domain + 1));
     m_window->tpMain->setCurrentIndex(PageNavigation::Encoding);
     QVERIFY(clickThroughline(0));
     QStringList expected = concerns;
@@ -575,6 +581,58 @@ void TestPendingQuestion::pressShowsWhatIsStored() {
   QCOMPARE(act->sbtnSignposts()->selectedIndex(), 2);
   QCOMPARE(act->sbtnSignposts()->segmentCaption(2), chosen);
   QCOMPARE(messages.messages(), QStringList());
+}
+
+void TestPendingQuestion::signpostGoesWithItsDomain_data() {
+  QTest::addColumn<bool>("update");
+  QTest::newRow("throughlines saved") << true;
+  QTest::newRow("project closed unsaved") << false;
+}
+
+// The Main Character's Domain is chosen anew on Throughlines and not saved; a signpost chosen
+// on Encoding among the new Domain's signposts waits for it: saving the Throughlines stores
+// both, closing the project unsaved stores neither (and asks nothing), so that what is stored
+// always names the signpost the writer chose.
+void TestPendingQuestion::signpostGoesWithItsDomain() {
+  QFETCH(bool, update);
+  RecordingMessages messages;
+  exec(QStringLiteral("UPDATE Narvex SET Q3TLMC='2-3-1-4' WHERE id=1"));
+  openProject();
+  m_window->tpMain->setCurrentIndex(PageNavigation::Throughlines);
+  m_window->popThroughline->setCurrentIndex(0);
+  QTest::mouseClick(m_window->sbtnOverall[0]->segmentButton(0), Qt::LeftButton);
+  QTest::mouseClick(m_window->sbtnOverall[1]->segmentButton(0), Qt::LeftButton);
+  QCOMPARE(Globals::nx->Q3TL[0].Domain, qint64(1));
+  QVERIFY(typingAt(Place::ActNotes));
+  ctCardboardDetails* act = m_window->ctCardboard1->card(0);
+  const QString chosen = act->sbtnSignposts()->segmentCaption(2);
+  QVERIFY(UserInput::clickSegment(act->sbtnSignposts(), 2));
+  QCOMPARE(act->sbtnSignposts()->selectedIndex(), 2);
+  QTest::qWait(PendingSave::BusyWaitMs);
+  QCOMPARE(card("spPattern"), QString());
+  if (update) {
+    m_window->tpMain->setCurrentIndex(PageNavigation::Throughlines);
+    QTRY_VERIFY(m_window->btnAddUpdate->isEnabled());
+    m_window->btnAddUpdate->click();
+    QTRY_COMPARE(card("spPattern"), QStringLiteral("3-0-0-0"));
+    QCOMPARE(cell(QStringLiteral("SELECT Q3TLMC FROM Narvex WHERE id=1")).left(2),
+             QStringLiteral("1-"));
+  } else {
+    m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+    m_window->lbProject->clearSelection();
+    QCOMPARE(openProjectId(), qint64(0));
+    QCOMPARE(card("spPattern"), QString());
+    QCOMPARE(cell(QStringLiteral("SELECT Q3TLMC FROM Narvex WHERE id=1")),
+             QStringLiteral("2-3-1-4"));
+  }
+  QCOMPARE(messages.messages(), QStringList());
+  // Opened again: the card shows what is stored, named as chosen.
+  m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+  m_window->lbProject->clearSelection();
+  openProject();
+  QVERIFY(typingAt(Place::ActNotes));
+  QCOMPARE(act->sbtnSignposts()->selectedIndex(), update ? 2 : -1);
+  if (update) QCOMPARE(act->sbtnSignposts()->segmentCaption(2), chosen);
 }
 
 // The notice comes when a write fails and goes once it is stored; whatever the writer points
