@@ -4,11 +4,11 @@
 
 #include "gui/controls/BusyWork.h"
 #include "gui/controls/PendingSave.h"
-#include "gui/document/OpenDocument.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/TypedText.h"
 #include "gui/controls/nxTextField.h"
+#include "gui/document/OpenDocument.h"
 #include "gui/projects/StoryDataPage.h"
 
 #include "core/app/Busy.h"

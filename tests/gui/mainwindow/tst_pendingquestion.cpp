@@ -30,7 +30,9 @@
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/ctHelp.h"
+#include "gui/controls/nxButton.h"
 #include "gui/controls/nxGroupBox.h"
+#include "gui/controls/nxPopupMenu.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/document/OpenDocument.h"
 #include "gui/encoding/ctCardboard.h"
@@ -90,6 +92,8 @@ private slots:
   void questionPageKeepsTheTyping();
   void pressShowsWhatIsStored();
   void signpostGoesWithItsDomain_data();
+  void buttonStoresWholeOrWaits_data();
+  void buttonStoresWholeOrWaits();
   void signpostGoesWithItsDomain();
   void noticeMovesNothing();
   void encodingPressLeavesTheWeavingCard();
@@ -633,6 +637,59 @@ void TestPendingQuestion::signpostGoesWithItsDomain() {
   QVERIFY(typingAt(Place::ActNotes));
   QCOMPARE(act->sbtnSignposts()->selectedIndex(), update ? 2 : -1);
   if (update) QCOMPARE(act->sbtnSignposts()->segmentCaption(2), chosen);
+}
+
+void TestPendingQuestion::buttonStoresWholeOrWaits_data() {
+  QTest::addColumn<bool>("board");
+  QTest::newRow("Set! after a signpost") << false;
+  QTest::newRow("Add to Sceneboard!") << true;
+}
+
+// A button that stores, pressed while another program holds the lock: nothing of its change
+// is stored (no half of it), nothing is said but the notice, the window shows the change as
+// waiting; once the lock ends all of it is stored together.
+void TestPendingQuestion::buttonStoresWholeOrWaits() {
+  QFETCH(bool, board);
+  RecordingMessages messages;
+  exec(
+      QStringLiteral("UPDATE Narvex SET Q3TLMC='2-3-1-4' WHERE id=1;"
+                     "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, sp1Headline) "
+                     "VALUES (1, 3, 'Stranger'), (1, 4, 'Pair');"));
+  openProject();
+  const QString weaving = QStringLiteral("SELECT pattern FROM StoryWeaving WHERE Narvex_id=1");
+  if (board) {
+    QVERIFY(typingAt(Place::WeavingNotes));
+    holdLock();
+    QVERIFY(m_window->btnAction->isEnabled());
+    m_window->btnAction->click();
+    QCOMPARE(m_window->ctWeaving1->board().cards().size(), 1);
+  } else {
+    QVERIFY(typingAt(Place::ActNotes));
+    ctCardboardDetails* act = m_window->ctCardboard1->card(0);
+    holdLock();
+    QVERIFY(UserInput::clickSegment(act->sbtnSignposts(), 1));
+    QTRY_VERIFY(!PendingSave::notice().isEmpty());
+    act->popPSRDomain()->setCurrentIndex(2);
+    act->popPSRConcern()->setCurrentIndex(act->popPSRConcern()->count() - 1);
+    QVERIFY(act->btnSetPSR()->isEnabled());
+    QVERIFY(UserInput::clickOnDisplay(act->btnSetPSR(), UserInput::Press::Tap));
+    QTRY_VERIFY(!act->btnSetPSR()->isEnabled());
+    QCOMPARE(act->sbtnSignposts()->selectedIndex(), 1);
+  }
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+  QCOMPARE(messages.messages(), QStringList());
+  QCOMPARE(card("spPattern"), QString());
+  QCOMPARE(card("joPSRPattern"), QString());
+  QCOMPARE(cell(weaving), QStringLiteral("<no row>"));
+  m_holder.close();
+  if (board) {
+    QTRY_VERIFY(!cell(weaving).isEmpty() && cell(weaving) != QStringLiteral("<no row>"));
+  } else {
+    QTRY_COMPARE(card("spPattern"), QStringLiteral("2-0-0-0"));
+    QVERIFY(!card("joPSRPattern").isEmpty());
+  }
+  QTRY_COMPARE(PendingSave::notice(), QString());
+  QCOMPARE(messages.messages(), QStringList());
 }
 
 // The notice comes when a write fails and goes once it is stored; whatever the writer points

@@ -167,9 +167,14 @@ void TestProjectCommands::insertListsAndUpdateStamps() {
 
   // Away from the first page the project stays open and the button rests for a second;
   // the rest ends in the caption of the state the window is in by then.
+  // A title changed and saved there shows at once in the caption line and the list.
   m_window->lbProject->topLevelItem(0)->setSelected(true);
+  const QString title = QStringLiteral("Moon \u0642\u0645\u0631 \u6708 \U0001F319");
+  m_window->StoryTitle->setText(title);
   m_window->tpMain->setCurrentIndex(3);
   m_window->btnAddUpdate->click();
+  QCOMPARE(m_window->lblStoryCaption->text(), title);
+  QCOMPARE(m_window->lbProject->topLevelItem(0)->text(0), title);
   QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Saving project ..."));
   QVERIFY(!m_window->btnAddUpdate->isEnabled());
   m_window->lbProject->clearSelection();
