@@ -17,6 +17,7 @@ struct CharacterRow {
   int sex = 0;                   // pronoun row; -1 none
   QString traitIds;              // CharacterTraidIDs
   int team = -1;                 // 0 Protagonist, 1 Antagonist, 2 Other, -1 none
+  bool operator==(const CharacterRow&) const = default;
 };
 
 // Reading and writing the character record of a panel. Every statement binds its values;

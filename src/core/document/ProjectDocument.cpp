@@ -149,6 +149,38 @@ void ProjectDocument::setSignpost(int throughline, int act, int signpost, const 
   setValue(throughline, kSpPattern, SD::joinPattern(acts), source);
 }
 
+std::optional<CharacterRow> ProjectDocument::character(int slot, bool* failed) {
+  if (failed) *failed = false;
+  if (slot < 0 || slot >= characterCount) return std::nullopt;
+  Character& c = m_characters.at(static_cast<size_t>(slot));
+  if (!c.loaded) {
+    CharacterRow row;
+    const CharacterRecord::LoadResult read =
+        Globals::db ? CharacterRecord::LoadRow(Globals::db.get(), slot, m_project, row)
+                    : CharacterRecord::LoadResult::Failed;
+    if (read == CharacterRecord::LoadResult::Failed) {
+      if (failed) *failed = true;
+      return std::nullopt;
+    }
+    if (read == CharacterRecord::LoadResult::Loaded) c.stored = row;
+    if (!c.waits) c.value = c.stored;
+    c.loaded = true;
+  }
+  return c.value;
+}
+
+void ProjectDocument::setCharacter(int slot, const CharacterRow& row, const QObject* source) {
+  bool failed = false;
+  if (slot < 0 || slot >= characterCount) return;
+  const std::optional<CharacterRow> now = character(slot, &failed);
+  if (failed || (now && *now == row)) return;
+  Character& c = m_characters.at(static_cast<size_t>(slot));
+  c.value = row;
+  c.waits = c.value != c.stored;
+  emit characterChanged(slot, source);
+  emit changed();
+}
+
 std::optional<QString> ProjectDocument::weaving() {
   if (!m_weavingLoaded) {
     if (!Globals::db) return std::nullopt;
@@ -174,8 +206,16 @@ bool ProjectDocument::waits(int throughline, const QString& column) const {
   return cell != r.cells.constEnd() && cell->waits;
 }
 
+bool ProjectDocument::charactersWait() const {
+  for (const Character& c : m_characters)
+    if (c.waits) return true;
+  return false;
+}
+
 bool ProjectDocument::waits() const {
   if (m_weaving.waits) return true;
+  for (const Character& c : m_characters)
+    if (c.waits) return true;
   for (const Row& r : m_rows)
     for (const Cell& cell : r.cells)
       if (cell.waits) return true;
@@ -196,6 +236,10 @@ ProjectDocument::Snapshot ProjectDocument::changes() const {
     }
   }
   if (m_weaving.waits) snapshot.changes.append({0, QString(), m_weaving.value});
+  for (int slot = 0; slot < characterCount; ++slot) {
+    const Character& c = m_characters.at(static_cast<size_t>(slot));
+    if (c.waits && c.value) snapshot.characters.append({slot, *c.value});
+  }
   return snapshot;
 }
 
@@ -253,6 +297,14 @@ OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
             .reported();
     if (!written) return written;
   }
+  for (const auto& [slot, row] : std::as_const(snapshot.characters)) {
+    // (The store reports its own failures.)
+    const CharacterRecord::SaveResult saved =
+        CharacterRecord::Save(&db, slot, snapshot.project, row);
+    if (saved != CharacterRecord::SaveResult::Inserted &&
+        saved != CharacterRecord::SaveResult::Updated)
+      return OpResult::failure(db.errorText());
+  }
   if (!transaction.commit()) {
     const QString message = db.errorText();
     reportChangeError(message);
@@ -284,6 +336,13 @@ void ProjectDocument::stored(const Snapshot& snapshot) {
     if (waits && !cell->waits) again = true;
     cell->waits = waits;
   }
+  for (const auto& [slot, row] : snapshot.characters) {
+    Character& c = m_characters.at(static_cast<size_t>(slot));
+    c.stored = row;
+    const bool waits = c.value != c.stored;
+    if (waits && !c.waits) again = true;
+    c.waits = waits;
+  }
   for (int t = 1; t <= throughlineCount; ++t) {
     Row& r = m_rows.at(static_cast<size_t>(t - 1));
     const qint64 made = snapshot.madeRows.at(static_cast<size_t>(t - 1));
@@ -309,6 +368,13 @@ void ProjectDocument::discard() {
     m_weaving.waits = false;
     m_weaving.value = m_weaving.stored;
     emit weavingChanged();
+  }
+  for (int slot = 0; slot < characterCount; ++slot) {
+    Character& c = m_characters.at(static_cast<size_t>(slot));
+    if (!c.waits) continue;
+    c.waits = false;
+    c.value = c.stored;
+    emit characterChanged(slot, nullptr);
   }
 }
 
@@ -346,5 +412,28 @@ QList<ProjectDocument::Waiting> ProjectDocument::waiting() const {
   }
   if (m_weaving.waits)
     list.append({QStringLiteral("\u201CSceneboard\u201D on Weaving"), QString()});
+  // As the Characters page names the archetypes' tabs and the dimensions' tabs.
+  static const QStringList archetypes{QStringLiteral("Protagonist"), QStringLiteral("Antagonist"),
+                                      QStringLiteral("Guardian"),    QStringLiteral("Distraction"),
+                                      QStringLiteral("Reason"),      QStringLiteral("Emotion"),
+                                      QStringLiteral("Sidekick"),    QStringLiteral("Sceptic")};
+  static const QStringList dimensions{
+      QStringLiteral("Motivation (Need)"), QStringLiteral("Purpose (Want)"),
+      QStringLiteral("Evaluation (Think)"), QStringLiteral("Methodology (How)")};
+  for (int slot = 0; slot < characterCount; ++slot) {
+    const Character& c = m_characters.at(static_cast<size_t>(slot));
+    if (!c.waits || !c.value) continue;
+    const QString page = QStringLiteral("Characters") + step + archetypes.at(slot);
+    const CharacterRow before = c.stored.value_or(CharacterRow{});
+    const qsizetype at = list.size();
+    if (c.value->name != before.name)
+      list.append({QStringLiteral("\u201CName\u201D on ") + page, c.value->name});
+    for (int k = 0; k < 4; ++k)
+      if (c.value->notes.at(k) != before.notes.at(k))
+        list.append({QStringLiteral("\u201CNotes\u201D on ") + page + step + dimensions.at(k),
+                     c.value->notes.at(k)});
+    // A choice (pronoun, team, traits): the character's page.
+    if (list.size() == at) list.append({page, QString()});
+  }
   return list;
 }

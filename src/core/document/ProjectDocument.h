@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/OpResult.h"
+#include "core/characters/CharacterRecord.h"
 
 #include <QHash>
 #include <QList>
@@ -17,7 +18,8 @@ class Db;
 // The values of the open project that several panels show and the program stores as the
 // writer changes them: the encoding of each throughline (the captions and notes of its seven
 // cards, which the Weaving page shows as the cards' headlines and notes; the signpost chosen
-// in each act; the inner perspective) and the order of the weaving board.
+// in each act; the inner perspective), the order of the weaving board and the eight
+// archetypal characters.
 //
 // The document holds each value as stored until the writer changes it, and from then on what
 // the writer typed or chose. Every panel shows the document's value and writes into it; a
@@ -76,9 +78,20 @@ public:
   std::optional<QString> weaving();
   void setWeaving(const QString& pattern);
 
+  // The character of an archetype slot (0 to 7): what the writer changed it to, else the
+  // stored row, read on first use; nullopt when the project has none (the archetype's
+  // defaults show) or when it cannot be read (failed is set then; it is read again at the
+  // next use).
+  static constexpr int characterCount = 8;
+  std::optional<CharacterRow> character(int slot, bool* failed = nullptr);
+  // Changes the slot's character (as character(), source as for setValue); ignored for a slot
+  // outside 0 to 7, one that cannot be read, or a row that does not differ.
+  void setCharacter(int slot, const CharacterRow& row, const QObject* source = nullptr);
+
   // Whether the value, or anything, waits to be stored.
   bool waits(int throughline, const QString& column) const;
   bool waits() const;
+  bool charactersWait() const;
 
   // One value to store, as it stood when it was taken.
   struct Change {
@@ -96,7 +109,9 @@ public:
     std::array<qint64, throughlineCount> madeRows{};
     // Signposts the write left out, as their Domain is not the stored one: by throughline.
     std::array<bool, throughlineCount> heldBack{};
-    bool isEmpty() const { return changes.isEmpty(); }
+    // The characters to store, by slot.
+    QList<std::pair<int, CharacterRow>> characters;
+    bool isEmpty() const { return changes.isEmpty() && characters.isEmpty(); }
   };
   Snapshot changes() const;
   // Writes the snapshot in one transaction: every value or none. Runs on any thread that
@@ -125,6 +140,8 @@ signals:
   void weavingChanged();
   // Something was changed that waits to be stored.
   void changed();
+  // The character of the slot changed (by the writer, by a discard); source as given.
+  void characterChanged(int slot, const QObject* source);
   // The throughline got its row (its first write made it).
   void rowMade(int throughline, qint64 id);
 
@@ -152,6 +169,14 @@ private:
   std::array<Row, throughlineCount> m_rows;
   bool m_weavingLoaded = false;
   Cell m_weaving;
+  struct Character {
+    bool loaded = false;
+    // Whether the project has a row for the slot (stored), and whether value holds a row.
+    std::optional<CharacterRow> stored;
+    std::optional<CharacterRow> value;
+    bool waits = false;
+  };
+  std::array<Character, characterCount> m_characters;
 
   // Never deleted at the end of the run: nothing is left to store then.
   static ProjectDocument* s_current;

@@ -3,18 +3,18 @@
 #include "gui/characters/dlgSwitchCharacterTrait.h"
 #include "gui/controls/Anchors.h"
 #include "gui/controls/LimitedTextEdit.h"
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
-#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/Widgets.h"
 #include "gui/controls/nxCharacterButton.h"
 #include "gui/controls/wSPJInfo.h"
+#include "gui/document/OpenDocument.h"
 
 #include "core/app/Globals.h"
 #include "core/characters/CharacterPrompt.h"
 #include "core/characters/CharacterRecord.h"
+#include "core/document/ProjectDocument.h"
 #include "core/model/Narvex.h"
 
 #include <QComboBox>
@@ -190,10 +190,12 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
   Anchors::lock(tpDimension, Anchors::All);
   m_saveLock.setControls({txtCharacterName, taCharacterNotes[0], taCharacterNotes[1],
                           taCharacterNotes[2], taCharacterNotes[3], cbSex, rgTeam});
-  m_save = new PendingSave(this,
-                           {txtCharacterName, taCharacterNotes[0], taCharacterNotes[1],
-                            taCharacterNotes[2], taCharacterNotes[3]},
-                           [this] { m_saveLock.lock(); });
+  // A write that failed for a lasting cause: nothing more is taken until the next load.
+  connect(&OpenDocument::instance(), &OpenDocument::locked, this, [this] { m_saveLock.lock(); });
+  // A change from elsewhere (dropped unwritten, the trait switch): the panel shows the
+  // document's character.
+  connect(&OpenDocument::instance(), &OpenDocument::characterChanged, this,
+          &ctCharacter::documentChanged);
 
   connect(rgTeam, &RadioGroup::SelectionChanged, this, &ctCharacter::rgTeam_SelectionChanged);
   connect(txtCharacterName, &QLineEdit::textChanged, this,
@@ -209,8 +211,6 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
 }
 
 void ctCharacter::setIdx(qint64 value) {
-  // Typing not written yet goes into the character it was made for.
-  SaveQuestion::settle(this);
   midx = value;
   if (value == -1) {
     // midx is -1 already, so the saves these changes set off write nothing.
@@ -280,14 +280,12 @@ bool ctCharacter::GetArchetypeStandards() {
 
 bool ctCharacter::LoadArchetype(bool& failed) {
   failed = false;
-  CharacterRow row;
-  const CharacterRecord::LoadResult result =
-      CharacterRecord::LoadRow(Globals::db.get(), static_cast<int>(midx), openProjectId(), row);
-  if (result == CharacterRecord::LoadResult::NoRow) return false;
-  if (result == CharacterRecord::LoadResult::Failed) {
-    failed = true;
-    return true;
-  }
+  ProjectDocument* document = OpenDocument::document();
+  if (!document) return false;
+  const std::optional<CharacterRow> shown = document->character(static_cast<int>(midx), &failed);
+  if (failed) return true;
+  if (!shown) return false;
+  const CharacterRow& row = *shown;
   isStartup = true;
   TextAreas::setPlainText(txtCharacterName, row.name);
   for (int k = 0; k < 4; ++k) {
@@ -319,22 +317,21 @@ void ctCharacter::saveArchetype(bool now, const QWidget* typed) {
       m_saveLock.isLocked())
     return;
   if (midx < 0 || midx >= kCharacterTraitCount) return;
-  // The row is taken as the panel shows it when typing pauses (or before code changes a
-  // text), and that is what is written.
-  const PendingSave::Take take = [this, slot = static_cast<int>(midx),
-                                  project = openProjectId()]() -> PendingSave::Write {
-    return {[slot, project, row = shownRow()](Db& db) {
-              const CharacterRecord::SaveResult result =
-                  CharacterRecord::Save(&db, slot, project, row);
-              return result == CharacterRecord::SaveResult::Inserted ||
-                     result == CharacterRecord::SaveResult::Updated;
-            },
-            true};
-  };
-  if (now)
-    m_save->chosen(take);
-  else
-    m_save->changed(take, typed);
+  ProjectDocument* document = OpenDocument::document();
+  if (!document) return;
+  // The document holds the character as the panel shows it; typing is stored once it pauses,
+  // a choice at once.
+  document->setCharacter(static_cast<int>(midx), shownRow(),
+                         typed ? static_cast<const QObject*>(typed) : this);
+  if (now) OpenDocument::storeNow();
+}
+
+void ctCharacter::documentChanged(int slot, const QObject* source) {
+  if (slot != midx || source == this || isStartup || openProjectId() < 1) return;
+  for (const QPlainTextEdit* area : taCharacterNotes)
+    if (source == area) return;
+  if (source == txtCharacterName) return;
+  GetCharacter();
 }
 
 CharacterRow ctCharacter::shownRow() const {

@@ -8,7 +8,6 @@
 
 #include <array>
 
-class PendingSave;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -23,8 +22,9 @@ class nxCharacterButton;
 // The panel of one archetypal character: name, pronoun, team, the eight trait buttons in
 // four dimension rows, the explanation of the highlighted trait, notes per dimension and
 // the character prompt. idx binds it to its archetype slot (0 Protagonist ... 7 Sceptic;
-// -1 no character); while a saved project is open every change is stored, typing once it
-// pauses (see PendingSave).
+// -1 no character); while a saved project is open the panel shows the project's document
+// (core/document/ProjectDocument) and every change goes into it, to be stored by its writer:
+// typing once it pauses, a choice at once.
 class ctCharacter final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ctCharacter)
@@ -98,6 +98,8 @@ private:
   void saveArchetype(bool now, const QWidget* typed = nullptr);
   // The row as the panel shows it.
   CharacterRow shownRow() const;
+  // The open project's character of a slot changed: shown anew unless this panel changed it.
+  void documentChanged(int slot, const QObject* source);
 
   QLabel* Label19 = nullptr;
   QLabel* lblTeam = nullptr;
@@ -111,8 +113,6 @@ private:
   bool m_loadFailed = false;
   // Notes kept at -1 that the next load of a slot must settle.
   bool m_notesPending = false;
-  // The change not written yet.
-  PendingSave* m_save = nullptr;
   // Locked when a save failed for a lasting cause: nothing is saved or edited until the next
   // load.
   SaveLock m_saveLock;

@@ -40,7 +40,11 @@ void OpenDocument::attach(ProjectDocument* document) {
           [this](int, const QString&, const QObject* source) {
             if (auto* control = qobject_cast<const QWidget*>(source)) m_typedIn = control;
           });
+  connect(document, &ProjectDocument::characterChanged, this, [this](int, const QObject* source) {
+    if (auto* control = qobject_cast<const QWidget*>(source)) m_typedIn = control;
+  });
   connect(document, &ProjectDocument::weavingChanged, this, &OpenDocument::weavingChanged);
+  connect(document, &ProjectDocument::characterChanged, this, &OpenDocument::characterChanged);
   connect(document, &ProjectDocument::rowMade, this, &OpenDocument::rowMade);
   connect(document, &ProjectDocument::changed, this, &OpenDocument::changed);
   // The writer lives and ends with its document.

@@ -34,6 +34,7 @@ signals:
   // Those of the open project's document.
   void valueChanged(int throughline, const QString& column, const QObject* source);
   void weavingChanged();
+  void characterChanged(int slot, const QObject* source);
   void rowMade(int throughline, qint64 id);
   // A write failed for a cause that lasts (told by the notice): the panels that write into
   // the document take no more changes until the project is opened again.

@@ -4,8 +4,10 @@
 #include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/WindowPlace.h"
+#include "gui/document/OpenDocument.h"
 
 #include "core/app/Globals.h"
+#include "core/document/ProjectDocument.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
 #include "core/report/NarvexReport.h"
@@ -73,8 +75,17 @@ void ReportPage::rgNX_SelectionChanged(int index) {
 }
 
 QString ReportPage::flushShown() const {
-  if (rgNX->selectedIndex() == 0 || !m_detailsPanels) return {};
-  return PendingSave::flushBeforeStep(m_detailsPanels);
+  if (rgNX->selectedIndex() == 0) return {};
+  QStringList unsaved;
+  if (m_detailsPanels) unsaved << PendingSave::flushBeforeStep(m_detailsPanels);
+  // The characters are the open project's document's: told only when they wait.
+  if (const ProjectDocument* document = OpenDocument::document();
+      document && document->charactersWait()) {
+    const QString fate = PendingSave::flushBeforeStep(document);
+    if (document->charactersWait()) unsaved << fate;
+  }
+  unsaved.removeAll(QString());
+  return unsaved.join(QStringLiteral("\n\n"));
 }
 
 void ReportPage::tellUnsaved(const QString& unsaved) {

@@ -29,6 +29,7 @@ private slots:
   void twoPlacesOfOneValue();
   void signpostsOfSeveralActs();
   void signpostWaitsForItsDomain();
+  void charactersGoWithTheRest();
   void retriesAfterALock_data();
   void retriesAfterALock();
   void writeIsWholeOrNothing();
@@ -219,6 +220,40 @@ void TestProjectDocument::signpostWaitsForItsDomain() {
   document->setSignpost(1, 2, 1, nullptr, 4);
   QVERIFY(write(*document));
   QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("2-3-1-0"));
+}
+
+// A character is held and stored as the encoding is: in the same write, the row made on the
+// first write, a change made while the write runs still waiting, a discard back to the
+// stored row; a slot never stored reads as none.
+void TestProjectDocument::charactersGoWithTheRest() {
+  ProjectDocument* document = ProjectDocument::current();
+  QVERIFY(document);
+  QVERIFY(!document->character(2));
+  CharacterRow row;
+  row.name = QStringLiteral("Mentor \u0645\u0631\u0634\u062F \u5E08");
+  row.notes[1] = QStringLiteral("Keeps the map");
+  row.team = 2;
+  document->setCharacter(2, row);
+  document->setValue(1, QStringLiteral("sp1Notes"), QStringLiteral("Notes 2"));
+  QVERIFY(document->charactersWait());
+  ProjectDocument::Snapshot snapshot = document->changes();
+  row.notes[1] += QStringLiteral(" and the key");
+  document->setCharacter(2, row);
+  QVERIFY(ProjectDocument::store(*Globals::db, snapshot));
+  document->stored(snapshot);
+  Query q =
+      Globals::db->query(QStringLiteral("SELECT CharacterName, NotesPurpose FROM NXCharacters "
+                                        "WHERE Narvex_id=7 AND Characters_id=3"));
+  QVERIFY(q.next());
+  QCOMPARE(q.value(0).toString(), row.name);
+  QCOMPARE(q.value(1).toString(), QStringLiteral("Keeps the map"));
+  QCOMPARE(stored(1, QStringLiteral("sp1Notes")).toString(), QStringLiteral("Notes 2"));
+  QVERIFY(document->charactersWait());
+  QSignalSpy shown(document, &ProjectDocument::characterChanged);
+  document->discard();
+  QCOMPARE(shown.count(), 1);
+  QCOMPARE(document->character(2)->notes[1], QStringLiteral("Keeps the map"));
+  QVERIFY(!document->waits());
 }
 
 void TestProjectDocument::retriesAfterALock_data() {

@@ -181,7 +181,10 @@ void TestEncodingPage::openStory() {
   m_window->tpMain->setCurrentIndex(0);
   m_window->ClearFields();
   QVERIFY(Globals::db->exec(
-      QStringLiteral("INSERT OR IGNORE INTO Narvex (id, SDTitle) VALUES (3, 'T');")));
+      QStringLiteral("INSERT OR IGNORE INTO Narvex (id, SDTitle) VALUES (3, 'T');"
+                     "UPDATE Narvex SET Q3TLMC='1-2-0-0', Q3TLOS='2-2-0-0', Q3TLIC='3-2-0-0', "
+                     "Q3TLRS='4-2-0-0' WHERE id=3;")));
+  // The model holds the throughlines as stored.
   Globals::nx->id = kStory;
   for (size_t t = 0; t < 4; ++t) {
     Globals::nx->Q3TL[t].Domain = qint64(t) + 1;

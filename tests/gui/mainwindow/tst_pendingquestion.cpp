@@ -93,6 +93,7 @@ private slots:
   void pressShowsWhatIsStored();
   void signpostGoesWithItsDomain_data();
   void buttonStoresWholeOrWaits_data();
+  void leavingACharacterAsksNothing();
   void buttonStoresWholeOrWaits();
   void signpostGoesWithItsDomain();
   void noticeMovesNothing();
@@ -688,6 +689,40 @@ void TestPendingQuestion::buttonStoresWholeOrWaits() {
     QTRY_COMPARE(card("spPattern"), QStringLiteral("2-0-0-0"));
     QVERIFY(!card("joPSRPattern").isEmpty());
   }
+  QTRY_COMPARE(PendingSave::notice(), QString());
+  QCOMPARE(messages.messages(), QStringList());
+}
+
+// Typing in a character's notes while another program holds the lock, then another
+// character shown and this one again: nothing is asked, the typing stays where it was typed,
+// the other character shows its own notes, and all is stored once the lock ends.
+void TestPendingQuestion::leavingACharacterAsksNothing() {
+  RecordingMessages messages;
+  exec(
+      QStringLiteral("INSERT INTO NXCharacters (Narvex_id, Characters_id, NotesMotivation) "
+                     "VALUES (1, 2, 'Rival \u0645\u0646\u0627\u0641\u0633 \u5BF9\u624B')"));
+  openProject();
+  m_window->tpMain->setCurrentIndex(PageNavigation::Characters);
+  ctCharacter* protagonist = m_window->ctCharacters[0];
+  ctCharacter* antagonist = m_window->ctCharacters[1];
+  QPlainTextEdit* notes = protagonist->taCharacterNotes[0];
+  QVERIFY(UserInput::clickOnDisplay(notes, UserInput::Press::Tap));
+  holdLock();
+  QTest::keyClicks(notes, QStringLiteral("Wants home"));
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+  for (int round = 0; round < 2; ++round) {
+    QVERIFY(UserInput::clickTab(m_window->tpArchetypes, 1));
+    QCOMPARE(antagonist->taCharacterNotes[0]->toPlainText(),
+             QStringLiteral("Rival \u0645\u0646\u0627\u0641\u0633 \u5BF9\u624B"));
+    QVERIFY(UserInput::clickTab(m_window->tpArchetypes, 0));
+    QCOMPARE(notes->toPlainText(), QStringLiteral("Wants home"));
+  }
+  QCOMPARE(messages.messages(), QStringList());
+  const QString stored = QStringLiteral(
+      "SELECT NotesMotivation FROM NXCharacters WHERE Narvex_id=1 AND Characters_id=1");
+  QCOMPARE(cell(stored), QStringLiteral("<no row>"));
+  m_holder.close();
+  QTRY_COMPARE(cell(stored), QStringLiteral("Wants home"));
   QTRY_COMPARE(PendingSave::notice(), QString());
   QCOMPARE(messages.messages(), QStringList());
 }
