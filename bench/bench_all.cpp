@@ -2,8 +2,8 @@
 // this program, from its start until its window is shown, exposed, painted and taking a key; the
 // median of seven, measured from the entry of main, as the other benchmarks measure theirs), then
 // runs every benchmark beside it (start-up, main window, opening and saving, reports, import, a
-// long note in the large editor, typing into long notes), each in processes of its own, collects
-// their figures and prints each one as
+// long note in the large editor, typing into long notes, the writes of an open project's fields
+// and buttons), each in processes of its own, collects their figures and prints each one as
 //   <name>: <ms> ms[ (<lowest> to <highest> ms over <n> runs)], ratio <r>
 // with r the figure (a median where it was measured several times) divided by the bare window's
 // cold start of this run; a ratio that a benchmark measured itself, of figures side by side (the
@@ -33,7 +33,7 @@ constexpr int kBenchmarkTimeoutMs = 15 * 60 * 1000;
 const char* const kBenchmarks[] = {"narvex_bench_startup",  "narvex_bench_mainwindow",
                                    "narvex_bench_projects", "narvex_bench_report",
                                    "narvex_bench_import",   "narvex_bench_largeeditor",
-                                   "narvex_bench_typing"};
+                                   "narvex_bench_typing",   "narvex_bench_document"};
 // Starts of the application per case: a start moves by several milliseconds from one run
 // to the next, and the main window's figure is set against the ten-tab reference.
 constexpr int kStartRuns = 7;
