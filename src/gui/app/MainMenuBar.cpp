@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -78,6 +79,38 @@ private:
   QAction* m_quit;
 };
 
+// Keeps what a one-line field had selected when the menu bar took the focus from it (Alt, a
+// menu's key, the bar's keyboard use): the field drops its selection as it loses the focus,
+// and the Edit menu acts on that selection all the same. The toolkit's own field keeps its
+// selection where a menu opens over it by a press, which takes no focus from it.
+class KeptSelectionFilter final : public QObject {
+public:
+  KeptSelectionFilter(MainMenuBar* bar, MainMenuBar::KeptSelection* kept)
+      : QObject(bar), m_kept(kept) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusOut && type != QEvent::FocusIn) return false;
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (!field) return false;
+    const auto* focus = static_cast<const QFocusEvent*>(event);
+    if (type == QEvent::FocusOut) {
+      // Heard before the field's own handling, which drops the selection.
+      if (focus->reason() == Qt::MenuBarFocusReason) m_kept->take(field);
+    } else if (m_kept->field == field) {
+      // Back from the bar and its menus (Escape, an item chosen), by the bar or by the window
+      // taking the keys back: the selection is the writer's still.
+      m_kept->restore(field);
+      *m_kept = {};
+    }
+    return false;
+  }
+
+private:
+  MainMenuBar::KeptSelection* m_kept;
+};
+
 // The Edit item's effect on a text area (QTextEdit and QPlainTextEdit alike).
 template <class Area>
 void runOnArea(Area* area, const MainMenuBar& bar, const QAction* action) {
@@ -120,9 +153,12 @@ MainMenuBar::MainMenuBar() : QMenuBar(nullptr) {
   // asking for the clipboard waits on its owner, which no change of focus should do.
   connect(EditMenu, &QMenu::aboutToShow, this, &MainMenuBar::updateEditActions);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now && !isMenuWidget(now)) m_lastField = now;
+    if (!now || isMenuWidget(now)) return;
+    m_lastField = now;
+    if (now != m_kept.field) m_kept = {};
   });
   qApp->installEventFilter(new QuitKeyFilter(FileQuit, this));
+  qApp->installEventFilter(new KeptSelectionFilter(this, &m_kept));
 }
 
 void MainMenuBar::Untitled0() {
@@ -186,8 +222,31 @@ QWidget* MainMenuBar::editTarget() const {
   return focused && isMenuWidget(focused) ? m_lastField.data() : focused;
 }
 
+void MainMenuBar::KeptSelection::take(QLineEdit* from) {
+  if (!from->hasSelectedText()) {
+    *this = {};
+    return;
+  }
+  field = from;
+  text = from->text();
+  start = from->selectionStart();
+  length = from->selectionLength();
+  cursor = from->cursorPosition();
+}
+
+void MainMenuBar::KeptSelection::restore(QLineEdit* to) const {
+  // Only where the field is as it was: a change since leaves nothing to give back.
+  if (to != field || to->hasSelectedText() || to->text() != text) return;
+  if (cursor == start)
+    to->setSelection(start + length, -length);
+  else
+    to->setSelection(start, length);
+}
+
 void MainMenuBar::updateEditActions() {
-  const EditState s = stateOf(editTarget());
+  QWidget* target = editTarget();
+  if (auto* field = qobject_cast<QLineEdit*>(target)) m_kept.restore(field);
+  const EditState s = stateOf(target);
   EditUndo->setEnabled(s.undo);
   EditCut->setEnabled(s.cut);
   EditCopy->setEnabled(s.copy);

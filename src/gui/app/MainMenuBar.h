@@ -2,8 +2,10 @@
 
 #include <QMenuBar>
 #include <QPointer>
+#include <QString>
 
 class QAction;
+class QLineEdit;
 class QMenu;
 
 // The application's menu bar: File (Quit), Edit (acting on the focused text field or
@@ -30,8 +32,23 @@ public:
   QAction* EditSelectAll = nullptr;
   QMenu* HelpMenu = nullptr;
 
-  // Enables the Edit items that apply to the focused widget now.
+  // Enables the Edit items that apply to the focused widget now, its selection given back
+  // first where the bar took the focus from a one-line field (KeptSelection).
   void updateEditActions();
+
+  // The selection and cursor of the one-line field the bar took the focus from, which the
+  // field dropped then: given back to it when the Edit menu opens or runs an item on it, and
+  // when the focus comes back to it from the bar, as long as its text is the same.
+  struct KeptSelection {
+    QPointer<QLineEdit> field;
+    QString text;
+    int start = -1;
+    int length = 0;
+    int cursor = 0;
+    // Takes the field's selection; none where it has none.
+    void take(QLineEdit* from);
+    void restore(QLineEdit* to) const;
+  };
 
 private:
   MainMenuBar();
@@ -48,4 +65,5 @@ private:
   QWidget* editTarget() const;
 
   QPointer<QWidget> m_lastField;
+  KeptSelection m_kept;
 };
