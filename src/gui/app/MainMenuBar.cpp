@@ -79,38 +79,6 @@ private:
   QAction* m_quit;
 };
 
-// Keeps what a one-line field had selected when the menu bar took the focus from it (Alt, a
-// menu's key, the bar's keyboard use): the field drops its selection as it loses the focus,
-// and the Edit menu acts on that selection all the same. The toolkit's own field keeps its
-// selection where a menu opens over it by a press, which takes no focus from it.
-class KeptSelectionFilter final : public QObject {
-public:
-  KeptSelectionFilter(MainMenuBar* bar, MainMenuBar::KeptSelection* kept)
-      : QObject(bar), m_kept(kept) {}
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::FocusOut && type != QEvent::FocusIn) return false;
-    auto* field = qobject_cast<QLineEdit*>(watched);
-    if (!field) return false;
-    const auto* focus = static_cast<const QFocusEvent*>(event);
-    if (type == QEvent::FocusOut) {
-      // Heard before the field's own handling, which drops the selection.
-      if (focus->reason() == Qt::MenuBarFocusReason) m_kept->take(field);
-    } else if (m_kept->field == field) {
-      // Back from the bar and its menus (Escape, an item chosen), by the bar or by the window
-      // taking the keys back: the selection is the writer's still.
-      m_kept->restore(field);
-      *m_kept = {};
-    }
-    return false;
-  }
-
-private:
-  MainMenuBar::KeptSelection* m_kept;
-};
-
 // The Edit item's effect on a text area (QTextEdit and QPlainTextEdit alike).
 template <class Area>
 void runOnArea(Area* area, const MainMenuBar& bar, const QAction* action) {
@@ -129,6 +97,62 @@ void runOnArea(Area* area, const MainMenuBar& bar, const QAction* action) {
 }
 }  // namespace
 
+// Keeps what a one-line field had selected when the menu bar took the focus from it (Alt, a
+// menu's key, the bar's keyboard use): the field drops its selection as it loses the focus,
+// and the Edit menu acts on that selection all the same. The toolkit's own field keeps its
+// selection where a menu opens over it by a press, which takes no focus from it.
+class MainMenuBar::KeptSelection final : public QObject {
+public:
+  explicit KeptSelection(MainMenuBar* bar) : QObject(bar) {}
+
+  // Gives the field the selection and cursor it had, where it has none now and its text is
+  // the same: a change since leaves nothing to give back.
+  void restore(QLineEdit* to) const {
+    if (!m_field || to != m_field || to->hasSelectedText() || to->text() != m_text) return;
+    if (m_cursor == m_start)
+      to->setSelection(m_start + m_length, -m_length);
+    else
+      to->setSelection(m_start, m_length);
+  }
+  // Another widget than the field has the focus: nothing is kept.
+  void focused(const QWidget* now) {
+    if (now != m_field) m_field = nullptr;
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusOut && type != QEvent::FocusIn) return false;
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (!field) return false;
+    if (type == QEvent::FocusOut) {
+      // Heard before the field's own handling, which drops the selection.
+      if (static_cast<const QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) take(field);
+    } else if (m_field == field) {
+      // Back from the bar and its menus (Escape, an item chosen), by the bar or by the window
+      // taking the keys back: the selection is the writer's still.
+      restore(field);
+      m_field = nullptr;
+    }
+    return false;
+  }
+
+private:
+  void take(QLineEdit* from) {
+    m_field = from->hasSelectedText() ? from : nullptr;
+    m_text = from->text();
+    m_start = from->selectionStart();
+    m_length = from->selectionLength();
+    m_cursor = from->cursorPosition();
+  }
+
+  QPointer<QLineEdit> m_field;
+  QString m_text;
+  int m_start = -1;
+  int m_length = 0;
+  int m_cursor = 0;
+};
+
 namespace {
 QPointer<MainMenuBar>& theBar() {
   static QPointer<MainMenuBar> bar;
@@ -144,7 +168,7 @@ MainMenuBar* MainMenuBar::instance() {
 
 void MainMenuBar::destroy() { delete theBar().data(); }
 
-MainMenuBar::MainMenuBar() : QMenuBar(nullptr) {
+MainMenuBar::MainMenuBar() : QMenuBar(nullptr), m_kept(new KeptSelection(this)) {
   setObjectName(QStringLiteral("MainMenuBar"));
   Untitled0();
   Untitled1();
@@ -155,10 +179,10 @@ MainMenuBar::MainMenuBar() : QMenuBar(nullptr) {
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (!now || isMenuWidget(now)) return;
     m_lastField = now;
-    if (now != m_kept.field) m_kept = {};
+    m_kept->focused(now);
   });
   qApp->installEventFilter(new QuitKeyFilter(FileQuit, this));
-  qApp->installEventFilter(new KeptSelectionFilter(this, &m_kept));
+  qApp->installEventFilter(m_kept);
 }
 
 void MainMenuBar::Untitled0() {
@@ -222,30 +246,9 @@ QWidget* MainMenuBar::editTarget() const {
   return focused && isMenuWidget(focused) ? m_lastField.data() : focused;
 }
 
-void MainMenuBar::KeptSelection::take(QLineEdit* from) {
-  if (!from->hasSelectedText()) {
-    *this = {};
-    return;
-  }
-  field = from;
-  text = from->text();
-  start = from->selectionStart();
-  length = from->selectionLength();
-  cursor = from->cursorPosition();
-}
-
-void MainMenuBar::KeptSelection::restore(QLineEdit* to) const {
-  // Only where the field is as it was: a change since leaves nothing to give back.
-  if (to != field || to->hasSelectedText() || to->text() != text) return;
-  if (cursor == start)
-    to->setSelection(start + length, -length);
-  else
-    to->setSelection(start, length);
-}
-
 void MainMenuBar::updateEditActions() {
   QWidget* target = editTarget();
-  if (auto* field = qobject_cast<QLineEdit*>(target)) m_kept.restore(field);
+  if (auto* field = qobject_cast<QLineEdit*>(target)) m_kept->restore(field);
   const EditState s = stateOf(target);
   EditUndo->setEnabled(s.undo);
   EditCut->setEnabled(s.cut);

@@ -2,10 +2,8 @@
 
 #include <QMenuBar>
 #include <QPointer>
-#include <QString>
 
 class QAction;
-class QLineEdit;
 class QMenu;
 
 // The application's menu bar: File (Quit), Edit (acting on the focused text field or
@@ -36,20 +34,6 @@ public:
   // first where the bar took the focus from a one-line field (KeptSelection).
   void updateEditActions();
 
-  // The selection and cursor of the one-line field the bar took the focus from, which the
-  // field dropped then: given back to it when the Edit menu opens or runs an item on it, and
-  // when the focus comes back to it from the bar, as long as its text is the same.
-  struct KeptSelection {
-    QPointer<QLineEdit> field;
-    QString text;
-    int start = -1;
-    int length = 0;
-    int cursor = 0;
-    // Takes the field's selection; none where it has none.
-    void take(QLineEdit* from);
-    void restore(QLineEdit* to) const;
-  };
-
 private:
   MainMenuBar();
   void Untitled0();
@@ -65,5 +49,9 @@ private:
   QWidget* editTarget() const;
 
   QPointer<QWidget> m_lastField;
-  KeptSelection m_kept;
+  // The selection and cursor of the one-line field the bar took the focus from, which the
+  // field dropped then: given back to it when the Edit menu opens or runs an item on it, and
+  // when the focus comes back to it from the bar, as long as its text is the same.
+  class KeptSelection;
+  KeptSelection* m_kept;
 };
