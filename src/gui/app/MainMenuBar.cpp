@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -96,6 +97,62 @@ void runOnArea(Area* area, const MainMenuBar& bar, const QAction* action) {
 }
 }  // namespace
 
+// Keeps what a one-line field had selected when the menu bar took the focus from it (Alt, a
+// menu's key, the bar's keyboard use): the field drops its selection as it loses the focus,
+// and the Edit menu acts on that selection all the same. The toolkit's own field keeps its
+// selection where a menu opens over it by a press, which takes no focus from it.
+class MainMenuBar::KeptSelection final : public QObject {
+public:
+  explicit KeptSelection(MainMenuBar* bar) : QObject(bar) {}
+
+  // Gives the field the selection and cursor it had, where it has none now and its text is
+  // the same: a change since leaves nothing to give back.
+  void restore(QLineEdit* to) const {
+    if (!m_field || to != m_field || to->hasSelectedText() || to->text() != m_text) return;
+    if (m_cursor == m_start)
+      to->setSelection(m_start + m_length, -m_length);
+    else
+      to->setSelection(m_start, m_length);
+  }
+  // Another widget than the field has the focus: nothing is kept.
+  void focused(const QWidget* now) {
+    if (now != m_field) m_field = nullptr;
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusOut && type != QEvent::FocusIn) return false;
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (!field) return false;
+    if (type == QEvent::FocusOut) {
+      // Heard before the field's own handling, which drops the selection.
+      if (static_cast<const QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) take(field);
+    } else if (m_field == field) {
+      // Back from the bar and its menus (Escape, an item chosen), by the bar or by the window
+      // taking the keys back: the selection is the writer's still.
+      restore(field);
+      m_field = nullptr;
+    }
+    return false;
+  }
+
+private:
+  void take(QLineEdit* from) {
+    m_field = from->hasSelectedText() ? from : nullptr;
+    m_text = from->text();
+    m_start = from->selectionStart();
+    m_length = from->selectionLength();
+    m_cursor = from->cursorPosition();
+  }
+
+  QPointer<QLineEdit> m_field;
+  QString m_text;
+  int m_start = -1;
+  int m_length = 0;
+  int m_cursor = 0;
+};
+
 namespace {
 QPointer<MainMenuBar>& theBar() {
   static QPointer<MainMenuBar> bar;
@@ -111,7 +168,7 @@ MainMenuBar* MainMenuBar::instance() {
 
 void MainMenuBar::destroy() { delete theBar().data(); }
 
-MainMenuBar::MainMenuBar() : QMenuBar(nullptr) {
+MainMenuBar::MainMenuBar() : QMenuBar(nullptr), m_kept(new KeptSelection(this)) {
   setObjectName(QStringLiteral("MainMenuBar"));
   Untitled0();
   Untitled1();
@@ -120,9 +177,12 @@ MainMenuBar::MainMenuBar() : QMenuBar(nullptr) {
   // asking for the clipboard waits on its owner, which no change of focus should do.
   connect(EditMenu, &QMenu::aboutToShow, this, &MainMenuBar::updateEditActions);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now && !isMenuWidget(now)) m_lastField = now;
+    if (!now || isMenuWidget(now)) return;
+    m_lastField = now;
+    m_kept->focused(now);
   });
   qApp->installEventFilter(new QuitKeyFilter(FileQuit, this));
+  qApp->installEventFilter(m_kept);
 }
 
 void MainMenuBar::Untitled0() {
@@ -187,7 +247,9 @@ QWidget* MainMenuBar::editTarget() const {
 }
 
 void MainMenuBar::updateEditActions() {
-  const EditState s = stateOf(editTarget());
+  QWidget* target = editTarget();
+  if (auto* field = qobject_cast<QLineEdit*>(target)) m_kept->restore(field);
+  const EditState s = stateOf(target);
   EditUndo->setEnabled(s.undo);
   EditCut->setEnabled(s.cut);
   EditCopy->setEnabled(s.copy);

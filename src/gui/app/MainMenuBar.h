@@ -30,7 +30,8 @@ public:
   QAction* EditSelectAll = nullptr;
   QMenu* HelpMenu = nullptr;
 
-  // Enables the Edit items that apply to the focused widget now.
+  // Enables the Edit items that apply to the focused widget now, its selection given back
+  // first where the bar took the focus from a one-line field (KeptSelection).
   void updateEditActions();
 
 private:
@@ -48,4 +49,9 @@ private:
   QWidget* editTarget() const;
 
   QPointer<QWidget> m_lastField;
+  // The selection and cursor of the one-line field the bar took the focus from, which the
+  // field dropped then: given back to it when the Edit menu opens or runs an item on it, and
+  // when the focus comes back to it from the bar, as long as its text is the same.
+  class KeptSelection;
+  KeptSelection* m_kept;
 };

@@ -144,6 +144,26 @@ QString heldForm(const QWidget* area, const QString& text) {
 
 QString number(qsizetype n) { return QLocale(QLocale::English).toString(n); }
 
+// The characters of a text as a writer counts them: one beyond the first 65,536 of Unicode (an
+// emoji, a rare Chinese character) takes two code units of the text, and counts once.
+qsizetype characters(QStringView text) {
+  qsizetype n = text.size();
+  for (qsizetype i = 1; i < text.size(); ++i)
+    if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate()) --n;
+  return n;
+}
+
+// A held value's length and what a field takes, for its messages: "N characters, more than a
+// one-line field takes (M)". A field counts in code units, so where the value has characters
+// that take two, the limit says so.
+QString heldLength(const QWidget* area, const QString& text) {
+  const qsizetype count = characters(text);
+  QString limit = number(fieldMax(area));
+  if (count != text.size()) limit += QStringLiteral(", where an emoji counts as two");
+  return QStringLiteral("%1 characters, more than a one-line field takes (%2)")
+      .arg(number(count), limit);
+}
+
 QString heldToolTip(const QWidget* area, const QString& text) {
   if (isTextArea(area))
     return QStringLiteral(
@@ -151,9 +171,9 @@ QString heldToolTip(const QWidget* area, const QString& text) {
                "it is and shown with line breaks added; type into it to change it.")
         .arg(Paragraphs::maxText());
   return QStringLiteral(
-             "This value has %1 characters, more than a one-line field takes (%2). It "
-             "is kept whole and only its start is shown; type into it to change it.")
-      .arg(number(text.size()), number(fieldMax(area)));
+             "This value has %1. It is kept whole and only its start is shown; type into it "
+             "to change it.")
+      .arg(heldLength(area, text));
 }
 
 // The text the widget was given, while it shows it in a form of its own: own is the
@@ -205,16 +225,13 @@ bool offerShownForm(QWidget* area) {
         "is. To change it, let Narvex add these line breaks to the text itself.");
     dialog.ActionButton.Caption = QStringLiteral("Add Line Breaks");
   } else {
-    dialog.Message = QStringLiteral(
-                         "This value has %1 characters, more than a one-line field "
-                         "takes (%2).")
-                         .arg(number(kept.size()), number(fieldMax(area)));
+    dialog.Message = QStringLiteral("This value has %1.").arg(heldLength(area, kept));
     dialog.Explanation =
         QStringLiteral(
             "It is kept whole as long as you leave it as it is, and only its start is "
             "shown. To change it, let Narvex cut it to its first %1 characters; the "
             "rest of the value is then gone.")
-            .arg(number(TextAreas::kCutValue));
+            .arg(number(characters(takenForm(area, kept))));
     dialog.ActionButton.Caption = QStringLiteral("Cut the Value");
   }
   dialog.CancelButton.Visible = true;

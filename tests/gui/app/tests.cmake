@@ -11,3 +11,5 @@ target_compile_definitions(gui_app_tst_endbysignal PRIVATE
   NARVEX_EXECUTABLE="$<TARGET_FILE:narvex>")
 # The first key of a run, as the X server delivers it during the hand-over to the main window.
 narvex_on_x11(gui/app/tst_firstkey)
+# The Edit menu by its key and by a press on the bar, as the X server delivers them.
+narvex_on_x11(gui/app/tst_editmenu)

@@ -151,6 +151,8 @@ private slots:
   void heldValueIsCopiedWholeAndCutForTyping();
   void heldValuesMenuHasTheToolkitsItems_data();
   void heldValuesMenuHasTheToolkitsItems();
+  void heldValueCountsItsCharacters_data();
+  void heldValueCountsItsCharacters();
 
 private:
   std::optional<ProcessState> m_state;
@@ -473,7 +475,8 @@ void TestLongTexts::fieldsKeepValuesTheyCannotShow() {
   QVERIFY(titleField->isReadOnly());
   QVERIFY(showsStartFitting(titleField, title));
   QVERIFY(showsStartFitting(window->AIURL, link));
-  QVERIFY2(titleField->toolTip().contains(QLatin1String("100,002 characters")),
+  // Two letters and 50,000 emoji.
+  QVERIFY2(titleField->toolTip().contains(QLatin1String("50,002 characters")),
            qPrintable(titleField->toolTip()));
   QCOMPARE(window->StoryTitle->text(), title);
   QCOMPARE(Globals::nx->StoryData[0].toString(), title);
@@ -506,7 +509,7 @@ void TestLongTexts::fieldsKeepValuesTheyCannotShow() {
   typeInto(window->ctCardboard1->card(0)->sp_Headline(), MessageService::Answer::Cancel);
   QCOMPARE(m_messages->entries().size(), 4);
   for (const RecordingMessages::Entry& entry : m_messages->entries()) {
-    QVERIFY2(entry.message.startsWith(QLatin1String("This value has 100,002 characters")),
+    QVERIFY2(entry.message.startsWith(QLatin1String("This value has 50,002 characters")),
              qPrintable(entry.message));
     QCOMPARE(entry.action, QStringLiteral("Cut the Value"));
   }
@@ -912,6 +915,52 @@ void TestLongTexts::heldValuesMenuHasTheToolkitsItems() {
   QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(TextAreas::plainText(field), value);
   QCOMPARE(m_messages->entries().size(), 0);
+}
+
+void TestLongTexts::heldValueCountsItsCharacters_data() {
+  QTest::addColumn<QString>("value");
+  QTest::addColumn<QString>("length");
+  QTest::addColumn<QString>("cutTo");
+  const QString emoji = QString::fromUtf8("\U0001F600");
+  QTest::newRow("Latin") << QStringLiteral("a").repeated(40000)
+                         << "40,000 characters, more than a one-line field takes (32,767)"
+                         << "first 1,000 characters";
+  // 45,000 code units.
+  QTest::newRow("Latin with emoji")
+      << (QStringLiteral("abcdefghijklmnop") + emoji).repeated(2500)
+      << "42,500 characters, more than a one-line field takes (32,767, where an emoji counts as "
+         "two)"
+      << "first 945 characters";
+  // Fewer characters than the field's length, but more code units.
+  QTest::newRow("emoji") << emoji.repeated(20000)
+                         << "20,000 characters, more than a one-line field takes (32,767, where "
+                            "an emoji counts as two)"
+                         << "first 500 characters";
+}
+
+// What a held value says of itself, in its tool tip and when typing asks to cut it, counts its
+// characters as the writer does: an emoji is one, though it takes two of the field's places.
+void TestLongTexts::heldValueCountsItsCharacters() {
+  QFETCH(QString, value);
+  QFETCH(QString, length);
+  QFETCH(QString, cutTo);
+  QWidget window;
+  auto* field = new QLineEdit(&window);
+  field->setGeometry(10, 10, 300, 22);
+  TextAreas::setPlainText(field, value);
+  QVERIFY(TextAreas::isHeld(field));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QVERIFY2(field->toolTip().startsWith(QStringLiteral("This value has ") + length + '.'),
+           qPrintable(field->toolTip()));
+  m_messages->queue(MessageService::Answer::Cancel);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A);
+  QCOMPARE(m_messages->entries().size(), 1);
+  const RecordingMessages::Entry asked = m_messages->entries().first();
+  QCOMPARE(asked.message, QStringLiteral("This value has ") + length + '.');
+  QVERIFY2(asked.explanation.contains(cutTo), qPrintable(asked.explanation));
+  QVERIFY(TextAreas::plainText(field) == value);
 }
 
 QTEST_MAIN(TestLongTexts)
