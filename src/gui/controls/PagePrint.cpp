@@ -56,7 +56,10 @@ public:
     const QFileInfo chosen(printer.outputFileName());
     // A link chosen keeps pointing at the file it named, which the print replaces.
     m_target = chosen.isSymLink() ? chosen.symLinkTarget() : chosen.absoluteFilePath();
-    const QDir folder = QFileInfo(m_target).dir();
+    // A file the writer may not change stays as it is, as the printer would leave it.
+    const QFileInfo target(m_target);
+    if (target.exists() && !target.isWritable()) return;
+    const QDir folder = target.dir();
     // Made here, with the permissions of any new file, under a short name of its own: the
     // name chosen may be as long as a file's name may be.
     for (int tries = 0; tries < 16 && m_part.isEmpty(); ++tries) {

@@ -6,8 +6,8 @@
 // program, and with Escape wherever the keys are; a key of its window's menu bar or a press on
 // it drops that menu down while the popover stays (the Edit menu acting on its page), and the
 // quit key works as anywhere. Every kind of popover: the prompt, the plain page and the story
-// examples. One with no room beside its button stands over neither the menu bar nor the tabs. Run offscreen and on the test displays (tests.cmake), with and
-// without a window manager.
+// examples. One with no room beside its button stands over neither the menu bar nor the tabs. Run
+// offscreen and on the test displays (tests.cmake), with and without a window manager.
 #include "support/ProcessState.h"
 #include "support/TestEnv.h"
 #include "support/UrlRecorder.h"
