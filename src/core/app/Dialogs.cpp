@@ -6,12 +6,15 @@
 #include <QDebug>
 #include <QThread>
 
+#include <atomic>
+
 namespace {
 MessageService* g_service = nullptr;
 // The innermost hold of each thread.
 thread_local HeldMessages* g_held = nullptr;
 std::function<void()> g_projectGone;
-bool g_ending = false;
+// Read by long work aside too (see core/app/Busy.h), which stops when the run ends.
+std::atomic<bool> g_ending = false;
 
 // The window's thread is the application object's (any, before it is made or after it has
 // gone).

@@ -5,6 +5,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 // The content of an export file: per part ("Narvex", "Encoding", ...) the INSERT
 // statements of the project's rows in that part's table, each followed by a line end.
 // A part is present only when its table holds rows of the project.
@@ -19,6 +21,7 @@ struct ExportContent {
 
   bool contains(const QString& key) const;
   QString value(const QString& key) const;
-  // The export file's text: one compact JSON object of the parts and one line end.
-  QByteArray toJson() const;
+  // The export file's text: one compact JSON object of the parts and one line end. Written a
+  // piece at a time, stop asked before each: empty once it answers true.
+  QByteArray toJson(const std::function<bool()>& stop = {}) const;
 };

@@ -239,7 +239,8 @@ QString Narvex::CreateINSERT(const InsertStatement::Row& row, const QString& tab
 
 namespace {
 // The export content of project id, read without a message: the failures of its queries go
-// into failures.
+// into failures. A run that ends meanwhile (Dialogs::ending) stops it at the next row: the
+// content is then not complete.
 ExportContent readExport(qint64 id, QStringList& failures) {
   ExportContent content;
   Db* db = nullptr;
@@ -258,6 +259,10 @@ ExportContent readExport(qint64 id, QStringList& failures) {
     InsertStatement::Row last;
     bool any = false;
     while (q.isValid() && q.next()) {
+      if (Dialogs::ending()) {
+        content.complete = false;
+        return content;
+      }
       InsertStatement::Row row;
       for (int i = 0; i < q.columnCount(); ++i) row.append({q.columnName(i), q.value(i)});
       any = true;

@@ -90,7 +90,8 @@ public:
   // The export content of the project whose id the model holds. A failing query shows
   // "Error: " with the database's message and the export goes on with the next table;
   // the content then tells that it is not complete. The project is read aside, the busy
-  // display moving (see core/app/Busy.h); the messages come after, on this thread.
+  // display moving (see core/app/Busy.h); the messages come after, on this thread. A run that
+  // ends meanwhile (Dialogs::ending) stops the reading: the content is then not complete.
   ExportContent CreateExport() const;
 
   // Asks for an export file with the open-file dialog (no filter) and imports it as a

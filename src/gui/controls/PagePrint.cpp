@@ -8,7 +8,10 @@
 #include "core/projects/ProjectStore.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageRanges>
@@ -17,6 +20,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
@@ -25,6 +29,7 @@
 #include <QTextFrame>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -38,6 +43,60 @@ bool runPrintDialog(QPrinter& printer, QWidget* parent) {
   QPrintDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
 }
+
+// A printer that prints into a file writes it page by page, over the file that had its name:
+// a print stopped midway (the run ending) would leave a half-written file under the name
+// chosen. It prints into a file of its own beside that one, which takes the name only once
+// the print is whole (a rename within a folder replaces the file there at once) and is
+// removed otherwise, as a save file is.
+class PartFile {
+public:
+  explicit PartFile(QPrinter& printer) {
+    if (printer.outputFileName().isEmpty()) return;
+    const QFileInfo chosen(printer.outputFileName());
+    // A link chosen keeps pointing at the file it named, which the print replaces.
+    m_target = chosen.isSymLink() ? chosen.symLinkTarget() : chosen.absoluteFilePath();
+    // A file the writer may not change stays as it is, as the printer would leave it.
+    const QFileInfo target(m_target);
+    if (target.exists() && !target.isWritable()) return;
+    const QDir folder = target.dir();
+    // Made here, with the permissions of any new file, under a short name of its own: the
+    // name chosen may be as long as a file's name may be.
+    for (int tries = 0; tries < 16 && m_part.isEmpty(); ++tries) {
+      const QString name =
+          QStringLiteral(".print-%1.part")
+              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+      QFile file(folder.filePath(name));
+      if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        m_part = file.fileName();
+      else if (!file.exists())
+        break;
+    }
+    if (!m_part.isEmpty()) printer.setOutputFileName(m_part);
+  }
+  ~PartFile() {
+    if (!m_part.isEmpty()) QFile::remove(m_part);
+  }
+  PartFile(const PartFile&) = delete;
+  PartFile& operator=(const PartFile&) = delete;
+
+  // Whether the printer can print: it prints into no file, or into the file made.
+  bool ready() const { return m_target.isEmpty() || !m_part.isEmpty(); }
+  // The whole print takes the name chosen, with the permissions of the file it replaces.
+  bool commit() {
+    if (m_part.isEmpty()) return true;
+    if (QFileInfo::exists(m_target)) QFile::setPermissions(m_part, QFile::permissions(m_target));
+    if (std::rename(QFile::encodeName(m_part).constData(),
+                    QFile::encodeName(m_target).constData()) != 0)
+      return false;
+    m_part.clear();
+    return true;
+  }
+
+private:
+  QString m_target;
+  QString m_part;
+};
 
 }  // namespace
 
@@ -148,8 +207,14 @@ bool PagePrint::print(const Made& made, const QString& title, QWidget* parent, b
   printer.setDocName(name.isEmpty() ? title : printName(name));
   if (showDialog && !runPrintDialog(printer, parent)) return false;
   if (!printer.isValid()) return false;
-  BusyWork busy(parent);
-  return printPages(made, &printer) && printer.printerState() != QPrinter::Error;
+  PartFile file(printer);
+  if (!file.ready()) return false;
+  bool printed = false;
+  {
+    BusyWork busy(parent);
+    printed = printPages(made, &printer) && printer.printerState() != QPrinter::Error;
+  }
+  return printed && file.commit();
 }
 
 bool PagePrint::printToPdf(const Made& made, const QString& title, QWidget* parent,

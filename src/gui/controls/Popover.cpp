@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTabBar>
 
 #include <algorithm>
 #include <tuple>
@@ -104,6 +105,33 @@ QList<QRect> seenParts(const QList<QWidget*>& widgets) {
   }
   return parts;
 }
+
+// What the writer sees of the widgets and scrolls into view within them, in global
+// coordinates: their parts inside the views that scroll them, together with all that they hold,
+// as far as their window reaches.
+QList<QRect> reachedParts(const QList<QWidget*>& widgets) {
+  QList<QRect> parts;
+  for (const QWidget* w : widgets) {
+    const QList<QRect> seen = seenParts({const_cast<QWidget*>(w)});
+    if (seen.isEmpty()) continue;
+    QRect reached = seen.first();
+    for (const QWidget* inside : w->findChildren<QWidget*>())
+      if (inside->isVisible() && inside->window() == w->window())
+        reached |= QRect(inside->mapToGlobal(QPoint(0, 0)), inside->size());
+    parts << reached.intersected(w->window()->geometry());
+  }
+  return parts;
+}
+
+// The bars of the kind in the window, which the writer presses next whatever a popover shows:
+// its menu bar and the tabs of its pages.
+template <class Bar>
+QList<QWidget*> barsOf(QWidget* window) {
+  QList<QWidget*> bars;
+  for (Bar* bar : window->findChildren<Bar*>())
+    if (bar->window() == window) bars << bar;
+  return bars;
+}
 }  // namespace
 
 void Popover::placeWindow(QWidget* window, QWidget* anchor, int facing,
@@ -119,20 +147,44 @@ void Popover::placeWindow(QWidget* window, QWidget* anchor, int facing,
   if (!area.isEmpty()) window->resize(window->size().boundedTo(area.size()));
   QRect clear;
   if (anchor) {
+    QWidget* const owner = anchor->window();
     QList<QWidget*> kept = keepClear.always;
     for (const char* name : kWindowCommands)
-      if (auto* command = anchor->window()->findChild<QWidget*>(QLatin1String(name));
+      if (auto* command = owner->findChild<QWidget*>(QLatin1String(name));
           command && !kept.contains(command))
         kept << command;
-    const QRect frame = anchor->window()->frameGeometry();
-    const QList<QRect> always = seenParts(kept);
-    const QList<QRect> all = always + seenParts(keepClear.rather);
-    if (!all.isEmpty()) clear = placeClear(anchorRect, window->size(), facing, all, frame, area);
-    // Where no room is free of all, what must stay in view does, and the anchor with it: the
-    // window shrinks into the room that shows most of it.
-    if (clear.isNull() && !always.isEmpty())
-      clear = placeClear(anchorRect, window->size(), facing, always + QList<QRect>{anchorRect},
-                         frame, area, kLeastShrunkSize);
+    const QRect frame = owner->frameGeometry();
+    const QList<QRect> needed = seenParts(kept);
+    const QList<QRect> menus = seenParts(barsOf<QMenuBar>(owner));
+    const QList<QRect> bars = menus + seenParts(barsOf<QTabBar>(owner));
+    // The widgets to keep clear where there is room are kept clear with what they scroll into
+    // view.
+    const QList<QRect> rather = reachedParts(keepClear.rather);
+    const QList<QRect> anchored{anchorRect};
+    // A window with nothing to keep in view but the bars stands beside the anchor where that
+    // leaves them clear.
+    const QRect beside(placeBeside(anchorRect, window->size(), facing, area), window->size());
+    const bool besideWillDo = needed.isEmpty() && rather.isEmpty() &&
+                              std::none_of(bars.begin(), bars.end(), [&beside](const QRect& bar) {
+                                return bar.intersects(beside);
+                              });
+    if (!besideWillDo) {
+      // Where no room is free of all, what must stay in view does, and the anchor with it: the
+      // window shrinks into the room that shows most of it. Where that leaves no room, the
+      // tabs give way first, then the menu bar too; only then what the window is about.
+      const std::pair<QList<QRect>, QSize> tries[] = {
+          {needed + bars + rather, kLeastClearSize},
+          {needed.isEmpty() ? QList<QRect>() : needed + bars + anchored, kLeastShrunkSize},
+          {needed.isEmpty() ? QList<QRect>() : needed + menus + anchored, kLeastShrunkSize},
+          {needed.isEmpty() ? QList<QRect>() : needed + anchored, kLeastShrunkSize},
+          {bars.isEmpty() ? QList<QRect>() : bars + anchored, kLeastShrunkSize},
+      };
+      for (const auto& [clearOf, least] : tries) {
+        if (clearOf.isEmpty()) continue;
+        clear = placeClear(anchorRect, window->size(), facing, clearOf, frame, area, least);
+        if (!clear.isNull()) break;
+      }
+    }
   }
   if (clear.isNull())
     window->move(placeBeside(anchorRect, window->size(), facing, area));

@@ -45,12 +45,15 @@ public:
   // Places a top-level window that is about to show beside anchor on the side the facing code
   // names, made no larger than the available part of the anchor's screen. It keeps the
   // commands of the anchor's window (kWindowCommands) in view as if keepClear named them
-  // always. Where keepClear names widgets, the window covers none of them where the screen
-  // has a room for it of
-  // kLeastClearSize (see placeClear). Where it has none, the window covers none of the
-  // widgets in always nor the anchor, shrunk into the room that shows most of it (at least
-  // kLeastShrunkSize); only where there is none of that either does it stand beside the
-  // anchor whatever it covers.
+  // always, and the window's menu bar and the tabs of its pages too; where it has nothing but
+  // those bars to keep in view, it stands beside the anchor if that covers none of them. The
+  // window covers none of those widgets where the screen has a room for it of kLeastClearSize
+  // (see placeClear). Where it has none, the window covers none of the widgets in always, the
+  // bars nor the anchor, shrunk into the room that shows most of it (at least
+  // kLeastShrunkSize); where there is none of that, it may cover the tabs, then the menu bar
+  // too, and only then (or where keepClear names nothing always) the widgets in always, never
+  // the bars and the anchor both; only where there is none of that either does it stand beside
+  // the anchor whatever it covers.
   static void placeWindow(QWidget* window, QWidget* anchor, int facing, const KeepClear& keepClear);
   // The position the popover takes beside an anchor rectangle (global coordinates) on
   // a screen area.

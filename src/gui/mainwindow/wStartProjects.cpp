@@ -339,6 +339,8 @@ void wStart::ExportNarvex() {
   // aside, the busy display moving; the messages come on this thread.
   BusyWork busy(this);
   const ExportContent content = Globals::nx->CreateExport();
+  // The run ends (a signal): the export stops where it is, and nobody is left to tell.
+  if (Dialogs::ending()) return;
   const QString title = StoryTitle->text();
   if (content.projectGone) {
     ProjectGone(QStringLiteral("Narvex was not exported"),
@@ -355,7 +357,8 @@ void wStart::ExportNarvex() {
   }
   QByteArray text;
   Busy::aside(QStringLiteral("Preparing the export file ..."),
-              [&text, &content] { text = content.toJson(); });
+              [&text, &content] { text = content.toJson(&Dialogs::ending); });
+  if (Dialogs::ending()) return;
   if (text.size() > NarvexImport::maxFileBytes) {
     Globals::MsgBox(QStringLiteral("Narvex was not exported"),
                     QStringLiteral("The export would be %1 MB, more than the %2 MB an import "

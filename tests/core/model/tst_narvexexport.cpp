@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 using Row = InsertStatement::Row;
+using Parts = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(InsertStatement::Row)
 
 class TestNarvexExport : public QObject {
@@ -34,6 +35,9 @@ private slots:
   void failedQueryIsReportedAndMarked_data();
   void failedQueryIsReportedAndMarked();
   void boundIsTheStoredBytesLeftUnread();
+  void fileTextAsTheToolkitWritesIt_data();
+  void fileTextAsTheToolkitWritesIt();
+  void fileTextStopsWhenAsked();
 
 private:
   std::optional<ProcessState> m_state;
@@ -298,6 +302,68 @@ void TestNarvexExport::boundIsTheStoredBytesLeftUnread() {
   QCOMPARE(bound.longest.at(3).owner, name.left(300));
   QCOMPARE(bound.longest.at(3).bytes, qint64(name.toUtf8().size()));
   QVERIFY(messages.entries().isEmpty());
+}
+
+void TestNarvexExport::fileTextAsTheToolkitWritesIt_data() {
+  QTest::addColumn<Parts>("parts");
+  // Texts longer than a piece the file is written in, with what JSON writes otherwise than as
+  // it is around the pieces' ends: characters of two halves, halves alone, line ends, quotes,
+  // backslashes and other control characters.
+  const QString emoji = QStringLiteral("\U0001F3EE");
+  const auto around = [](const QString& what, qsizetype at) {
+    return QString(at - 1, QLatin1Char('a')) + what + QString(100, QLatin1Char('b'));
+  };
+  QString mixed;
+  for (int i = 0; mixed.size() < 300000; ++i)
+    mixed += QStringLiteral("line %1 \"quoted\" back\\slash\ttab \u0645\u0631\u062d\u0628\u0627 ")
+                 .arg(i) +
+             emoji + QStringLiteral("\r\n\x01\x1f\u007f\u2028\n");
+  QTest::newRow("no parts") << Parts{};
+  QTest::newRow("short texts, keys out of order")
+      << Parts{{QStringLiteral("Narvex"), QStringLiteral("N")},
+               {QStringLiteral("Encoding"), QString()},
+               {QStringLiteral("NXCharacters"), QStringLiteral("C")},
+               {QStringLiteral("a key \"quoted\""), QStringLiteral("q")}};
+  QTest::newRow("a later part of the same key")
+      << Parts{{QStringLiteral("Narvex"), QStringLiteral("first")},
+               {QStringLiteral("Narvex"), QStringLiteral("second")}};
+  QTest::newRow("a character of two halves across a piece's end")
+      << Parts{{QStringLiteral("Narvex"), around(emoji, 65536)}};
+  QTest::newRow("a first half alone at a piece's end") << Parts{
+      {QStringLiteral("Narvex"), around(QString(QChar(0xD83C)) + QLatin1Char('x'), 65536)}};
+  QTest::newRow("a second half alone after a piece's end")
+      << Parts{{QStringLiteral("Narvex"), around(QString(QChar(0xDFEE)), 65537)}};
+  QTest::newRow("long mixed texts")
+      << Parts{{QStringLiteral("Narvex"), mixed}, {QStringLiteral("NXCharacters"), mixed + mixed}};
+}
+
+// The export file's text is the object of the parts as the toolkit writes it, however long
+// and whatever the texts hold, and it reads back as the parts.
+void TestNarvexExport::fileTextAsTheToolkitWritesIt() {
+  QFETCH(Parts, parts);
+  ExportContent content;
+  content.parts = parts;
+  QJsonObject object;
+  for (const auto& [key, value] : parts) object.insert(key, value);
+  const QByteArray expected =
+      QJsonDocument(object).toJson(QJsonDocument::Compact) + InsertStatement::lineEnd().toUtf8();
+  const QByteArray json = content.toJson();
+  QCOMPARE(json.size(), expected.size());
+  QVERIFY(json == expected);
+}
+
+// Asked to stop, the writing stops before the next piece and gives nothing.
+void TestNarvexExport::fileTextStopsWhenAsked() {
+  ExportContent content;
+  content.parts = {{QStringLiteral("Narvex"), QString(1000000, QLatin1Char('a'))},
+                   {QStringLiteral("NXCharacters"), QString(1000000, QLatin1Char('b'))}};
+  int asked = 0;
+  QCOMPARE(content.toJson([&asked] { return ++asked == 3; }), QByteArray());
+  QCOMPARE(asked, 3);
+  asked = 0;
+  QVERIFY(!content.toJson([&asked] { return ++asked > 1000; }).isEmpty());
+  // A piece at a time: a stop is asked for every so many characters.
+  QVERIFY(asked > 20);
 }
 
 QTEST_GUILESS_MAIN(TestNarvexExport)

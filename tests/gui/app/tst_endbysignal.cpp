@@ -1,12 +1,14 @@
 // SIGTERM, SIGHUP and SIGINT end the run by themselves whatever waits for the writer: the
 // error of a first start that cannot install the database (a file size limit), the question
 // whether to delete the project, the question at quit while another connection holds the
-// write lock, the export's file dialog, the busy display of its preparation, and typing not
-// written yet while another connection holds the write lock. The run ends as File > Quit ends
-// it: the open question is left unanswered (nothing is deleted, no file is written), nothing
-// shows after the signal, what was typed is stored (the pending write is tried again while a
-// lock passes; one that outlasts those tries is given up), and the exit status is that of the
-// quit.
+// write lock, the export's file dialog, the busy display of its preparation (of a small
+// project and of one of some 30 MB), typing not written yet while another connection holds the
+// write lock, and the report's Print ... into a PDF file while its pages are printed. The run
+// ends as File > Quit ends it: the open question is left unanswered (nothing is deleted, no
+// file is written), nothing shows after the signal, what was typed is stored (the pending
+// write is tried again while a lock passes; one that outlasts those tries is given up), and
+// the exit status is that of the quit. A print stopped leaves no file under the name chosen,
+// or the file that was there before as it was.
 //
 // Each run is a child process on the display of the test. The first start is the program's
 // own executable; the other boxes stand in this test's executable run as the program (its
@@ -21,7 +23,9 @@
 
 #include "gui/app/App.h"
 #include "gui/app/MainMenuBar.h"
+#include "gui/controls/HtmlView.h"
 #include "gui/controls/PendingSave.h"
+#include "gui/controls/RadioGroup.h"
 #include "gui/controls/SaveQuestion.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/genre/ctGenre.h"
@@ -36,8 +40,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -65,12 +73,36 @@ enum class Box {
   // No box: the typing waits for its pause, which never comes before the signal.
   PendingTyping,
   // No signal: the typing pending, File > Quit once the test says so.
-  PlainQuit
+  PlainQuit,
+  // The busy display of the export of a project of some 30 MB, while the project is read and
+  // while the file's text is made.
+  ReadingLargeExport,
+  PreparingLargeExport,
+  // The report's Print ... into a PDF file of a name no file has, and of a file's name: the
+  // busy display saying which page it prints.
+  PrintIntoANewFile,
+  PrintOverAFile
 };
+
+bool largeExport(Box box) {
+  return box == Box::ReadingLargeExport || box == Box::PreparingLargeExport;
+}
+bool printing(Box box) { return box == Box::PrintIntoANewFile || box == Box::PrintOverAFile; }
+
+// Where the busy display of the box's work holds still until the signal has come: at what it
+// says first of the step. None for the other boxes.
+QLatin1String heldAt(Box box) {
+  if (box == Box::ReadingLargeExport) return QLatin1String("Reading the project");
+  if (box == Box::PreparingLargeExport) return QLatin1String("Preparing the export file");
+  if (printing(box)) return QLatin1String("Printing page ");
+  return {};
+}
 
 // What the child of a row runs: the box, and the database it types into.
 const char kBoxVariable[] = "NARVEX_TEST_SIGNAL_BOX";
 const char kDbVariable[] = "NARVEX_TEST_SIGNAL_DB";
+// The PDF file a print goes into.
+const char kPrintVariable[] = "NARVEX_TEST_SIGNAL_PRINT";
 const QString kTyped = QStringLiteral("Typed before the end يغادر 离家");
 // The end after a signal may take this many times as long as a plain File > Quit, beyond the
 // program's own wait for a lock: the signal closes what waits and ends the run from the
@@ -82,6 +114,22 @@ constexpr int kHeldOn = -1;
 constexpr int kReachMs = 120000;
 // Below the size of the shipped database: its first copy fails.
 constexpr rlim_t kFileSizeLimit = 64 * 1024;
+// The export file of the large project takes about so many bytes.
+constexpr qsizetype kLargeExportBytes = 30'000'000;
+// The bytes of the notes printed: some 120 pages.
+constexpr qsizetype kPrintedNotesBytes = 800'000;
+// What the file named for the print held before it.
+const QByteArray kEarlierFile = "An earlier print, kept as it was.";
+
+// A writer's long text in lines of 80 characters, Latin, Arabic and Chinese in each, of about
+// so many bytes of UTF-8.
+QString longText(qsizetype bytes) {
+  const QString words = QStringLiteral(
+      "The keeper counts the stairs \u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639"
+      "\u0627\u0644\u0645 \u706f\u5854\u5b88\u62a4\u8005 and the light turns ");
+  const QString line = words.repeated(3).first(79) + QLatin1Char('\n');
+  return line.repeated(std::max<qsizetype>(1, bytes / line.toUtf8().size()));
+}
 
 // Child: one line to the test.
 void tell(const QByteArray& line) {
@@ -101,7 +149,8 @@ void awaitTheTest() {
 
 // Child: tells the test of every dialog once it has been painted, as "shown: " and the
 // message or the kind of dialog. The busy display's work goes on only once the test has sent
-// its signal, so that the signal comes while it shows.
+// its signal, so that the signal comes while it shows; that of the large export and of the
+// print, once the display says what heldAt names (told as "working: " and what it says).
 class BoxWatch final : public QObject {
 public:
   explicit BoxWatch(Box box) : m_box(box) {}
@@ -109,6 +158,15 @@ public:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Paint) return false;
+    if (const auto* what = qobject_cast<QLabel*>(watched);
+        what && !m_held && !heldAt(m_box).isEmpty() &&
+        what->objectName() == QLatin1String("lblBusyWhat") &&
+        what->text().startsWith(heldAt(m_box))) {
+      m_held = true;
+      tell("working: " + what->text().toUtf8());
+      awaitTheTest();
+      return false;
+    }
     auto* dialog = qobject_cast<QDialog*>(watched);
     if (!dialog || !dialog->isWindow() || m_told.contains(dialog)) return false;
     m_told.insert(dialog);
@@ -125,6 +183,7 @@ protected:
 private:
   Box m_box;
   QSet<QObject*> m_told;
+  bool m_held = false;
 };
 
 // Child: the main window over the test's database, its project open and the genre notes
@@ -170,7 +229,22 @@ void bringUp(Box box) {
         break;
       case Box::ExportFileDialog:
       case Box::Busy:
+      case Box::ReadingLargeExport:
+      case Box::PreparingLargeExport:
         window->btnExport->click();
+        break;
+      case Box::PrintIntoANewFile:
+      case Box::PrintOverAFile:
+        // The print dialog answered as a writer does who prints into a PDF file; the report's
+        // details, as long as the project's notes are.
+        HtmlView::setPrintDialog([](QPrinter& printer, QWidget*) {
+          printer.setOutputFormat(QPrinter::PdfFormat);
+          printer.setOutputFileName(qEnvironmentVariable(kPrintVariable));
+          return true;
+        });
+        window->tpMain->setCurrentIndex(PageNavigation::Report);
+        window->rgNX->setSelectedIndex(1);
+        window->Button2->click();
         break;
       case Box::FirstStartError:
       case Box::PendingTyping:
@@ -254,6 +328,11 @@ private:
   // one project, made here; none for the first start).
   static void startChild(Child& child, Box box, const QTemporaryDir& home, const QString& path);
 
+  // The PDF file the print of a child in the folder home goes into.
+  static QString printPath(const QTemporaryDir& home) {
+    return home.filePath(QStringLiteral("prints/report.pdf"));
+  }
+
   // What a plain File > Quit of a child takes, from the request to the child's end.
   qint64 m_quitMs = 0;
 };
@@ -265,6 +344,24 @@ void TestEndBySignal::startChild(Child& child, Box box, const QTemporaryDir& hom
     std::unique_ptr<Db> db = TestEnv::createFixtureDb(path);
     QVERIFY(db);
     QVERIFY(db->exec(QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (1, 'Story')")));
+    // The large project: eight characters with four long notes each.
+    if (largeExport(box)) {
+      const QString notes = longText(kLargeExportBytes / 32);
+      for (int slot = 1; slot <= 8; ++slot)
+        QVERIFY(
+            db->query(
+                  QStringLiteral("INSERT INTO NXCharacters (CharacterName, NotesMotivation, "
+                                 "NotesPurpose, NotesEvaluation, NotesMethodology, CharacterSex, "
+                                 "CharacterTraidIDs, CharacterTeamID, Characters_id, Narvex_id) "
+                                 "VALUES (?, ?, ?, ?, ?, 1, '1,2', 0, ?, 1)"),
+                  {QStringLiteral("Character %1").arg(slot), notes, notes, notes, notes, slot})
+                .exec());
+    }
+    // The report printed: the notes of the first question, long enough for many pages.
+    if (printing(box))
+      QVERIFY(db->query(QStringLiteral("UPDATE Narvex SET Q1Note = ? WHERE id = 1"),
+                        {longText(kPrintedNotesBytes)})
+                  .exec());
   }
 
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -280,6 +377,7 @@ void TestEndBySignal::startChild(Child& child, Box box, const QTemporaryDir& hom
   env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("narvex.db.debug=true"));
   env.insert(QString::fromLatin1(kBoxVariable), QString::number(int(box)));
   env.insert(QString::fromLatin1(kDbVariable), path);
+  env.insert(QString::fromLatin1(kPrintVariable), printPath(home));
 
   child.process.setProcessEnvironment(env);
   // The signals as a new process gets them; the first start under a limit smaller than the
@@ -358,14 +456,22 @@ void TestEndBySignal::endsWhateverWaits_data() {
       {"typing pending during a lock", Box::PendingTyping, "typing pending\n", 1500, kTyped},
       {"typing pending during a lock held on", Box::PendingTyping, "typing pending\n", kHeldOn,
        QString()},
+      {"large export while it reads the project", Box::ReadingLargeExport,
+       "working: Reading the project", 0, kTyped},
+      {"large export while it makes the file's text", Box::PreparingLargeExport,
+       "working: Preparing the export file", 0, kTyped},
+      {"print into a new PDF file", Box::PrintIntoANewFile, "working: Printing page ", 0, kTyped},
+      {"print over a file", Box::PrintOverAFile, "working: Printing page ", 0, kTyped},
   };
   const std::pair<const char*, int> signals_[] = {
       {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
   for (const auto& b : boxes)
     for (const auto& [name, signal] : signals_) {
       // The three signals take one way into the run, which the boxes above go through each:
-      // the pending typing is ended by a logout's alone.
-      if (b.box == Box::PendingTyping && signal != SIGTERM) continue;
+      // the pending typing, the large export and the print are ended by a logout's alone.
+      if ((b.box == Box::PendingTyping || largeExport(b.box) || printing(b.box)) &&
+          signal != SIGTERM)
+        continue;
       QTest::addRow("%s, %s", b.name, name)
           << b.box << signal << b.shown << b.lockHeldMs << b.stored;
     }
@@ -381,6 +487,13 @@ void TestEndBySignal::endsWhateverWaits() {
   QVERIFY(home.isValid());
   const QString path = home.filePath(QStringLiteral("story.db"));
   const bool firstStart = box == Box::FirstStartError;
+  const QString printed = printPath(home);
+  QVERIFY(QDir().mkpath(QFileInfo(printed).path()));
+  if (box == Box::PrintOverAFile) {
+    QFile earlier(printed);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    QCOMPARE(earlier.write(kEarlierFile), kEarlierFile.size());
+  }
   Child child;
   startChild(child, box, home, path);
   if (QTest::currentTestFailed()) return;
@@ -405,7 +518,8 @@ void TestEndBySignal::endsWhateverWaits() {
   sinceSignal.start();
   QCOMPARE(::kill(pid_t(child.process.processId()), signal), 0);
   // The busy display's work holds still until the signal is on its way.
-  if (box == Box::Busy) QCOMPARE(child.process.write("sent\n"), qint64(5));
+  if (box == Box::Busy || largeExport(box) || printing(box))
+    QCOMPARE(child.process.write("sent\n"), qint64(5));
   if (lockHeldMs > 0) {
     QTest::qWait(lockHeldMs);
     QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
@@ -433,6 +547,19 @@ void TestEndBySignal::endsWhateverWaits() {
   QVERIFY2(storedNotes(path) == stored,
            qPrintable(QStringLiteral("the genre notes hold \"%1\" after the end, not \"%2\"\n%3")
                           .arg(storedNotes(path), stored, QString::fromUtf8(child.said()))));
+  // The print stopped leaves the folder as it was: no file of it under any name, and the one
+  // there before whole.
+  if (!printing(box)) return;
+  const QDir prints = QFileInfo(printed).dir();
+  if (box == Box::PrintIntoANewFile) {
+    QCOMPARE(prints.entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    return;
+  }
+  QCOMPARE(prints.entryList(QDir::Files | QDir::Hidden | QDir::System),
+           QStringList{QStringLiteral("report.pdf")});
+  QFile earlier(printed);
+  QVERIFY(earlier.open(QIODevice::ReadOnly));
+  QCOMPARE(earlier.readAll(), kEarlierFile);
 }
 
 int main(int argc, char** argv) {

@@ -6,8 +6,8 @@
 // program, and with Escape wherever the keys are; a key of its window's menu bar or a press on
 // it drops that menu down while the popover stays (the Edit menu acting on its page), and the
 // quit key works as anywhere. Every kind of popover: the prompt, the plain page and the story
-// examples. Run offscreen and on the test displays (tests.cmake), with and
-// without a window manager.
+// examples. One with no room beside its button stands over neither the menu bar nor the tabs. Run
+// offscreen and on the test displays (tests.cmake), with and without a window manager.
 #include "support/ProcessState.h"
 #include "support/TestEnv.h"
 #include "support/UrlRecorder.h"
@@ -30,13 +30,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDebug>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -140,6 +145,67 @@ public:
   int pressed = 0;
 };
 
+// The main window's arrangement where a popover has no room beside its opener: as large as
+// the screen lets a window be, its menu bar (File, Edit, Help) and the tabs of its pages on
+// top, and on the first page the choices that stay in view while the popover shows (the
+// genres and their prompt's button) with the opener below them, at the bottom of the screen.
+// Over the choices, below the tabs, a room where the popover fits shrunk.
+class BarsWindow final : public QWidget {
+public:
+  BarsWindow() {
+    setWindowTitle(QStringLiteral("Popover beside the bars"));
+    bar = new QMenuBar(this);
+    for (const char* menu : {"&File", "&Edit", "&Help"})
+      bar->addMenu(QString::fromLatin1(menu))->addAction(QStringLiteral("Item"));
+    tabs = new QTabWidget(this);
+    auto* genre = new GenrePage();
+    tabs->addTab(genre, QStringLiteral("Genre"));
+    tabs->addTab(new QWidget(), QStringLiteral("Report"));
+    choices = genre->choices;
+    opener = genre->opener;
+    connect(opener, &QPushButton::clicked, this, [this] {
+      popover = openPagePopover<wSPJInfo>(
+          opener, PopoverPlacement{350, facing},
+          PageTemplate::FillPage(QStringLiteral("Prompt"), QStringLiteral("<p>Text</p>")), {},
+          {{opener, choices}, {}});
+    });
+  }
+
+  QMenuBar* bar = nullptr;
+  QTabWidget* tabs = nullptr;
+  QGroupBox* choices = nullptr;
+  QPushButton* opener = nullptr;
+  QPointer<Popover> popover;
+  int facing = 0;
+
+protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    const int barHeight = bar->sizeHint().height();
+    bar->setGeometry(0, 0, width(), barHeight);
+    tabs->setGeometry(8, barHeight + 4, width() - 16, height() - barHeight - 12);
+  }
+
+private:
+  class GenrePage final : public QWidget {
+  public:
+    GenrePage() {
+      choices = new QGroupBox(QStringLiteral("Genres"), this);
+      opener = new QPushButton(QStringLiteral("AI prompt"), this);
+    }
+    QGroupBox* choices = nullptr;
+    QPushButton* opener = nullptr;
+
+  protected:
+    // The room between the tabs and the choices: less than the popover's height.
+    void resizeEvent(QResizeEvent* event) override {
+      QWidget::resizeEvent(event);
+      choices->setGeometry(10, 190, width() - 20, height() - 240);
+      opener->setGeometry(width() - 230, height() - 40, 220, 30);
+    }
+  };
+};
+
 // Whether no popover shows.
 bool noPopover() {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -171,6 +237,8 @@ private slots:
   void editMenuActsOnThePage_data();
   void editMenuActsOnThePage();
   void stripAnswersTheKeyboard();
+  void barsStayClear_data();
+  void barsStayClear();
 
 private:
   // Shows the page with the focus in its first field and opens the popover of the kind by
@@ -629,6 +697,54 @@ void TestPopoverClicks::stripAnswersTheKeyboard() {
     prompt->close();
   }
   QCOMPARE(recorder.urls, QList<QUrl>(2, QUrl(QStringLiteral("https://assistant.example/chat"))));
+}
+
+void TestPopoverClicks::barsStayClear_data() {
+  QTest::addColumn<int>("facing");
+  QTest::newRow("below the opener") << 0;
+  QTest::newRow("above the opener") << 1;
+  QTest::newRow("right of the opener") << 2;
+}
+
+// A popover with no room beside its opener, kept off the choices it leaves in view, stands
+// over neither the menu bar nor the tabs: it shrinks into the room below them. A press on a
+// tab chooses the tab.
+void TestPopoverClicks::barsStayClear() {
+  QFETCH(int, facing);
+  BarsWindow window;
+  window.facing = facing;
+  if (onX() && !XServerWindow::managed()) {
+    window.setGeometry(window.screen()->availableGeometry());
+    window.show();
+  } else {
+    window.showMaximized();
+  }
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  if (!onX() || XServerWindow::managed()) QTRY_VERIFY(window.isMaximized());
+  // At its size before the popover opens (which closes when its window is resized).
+  const QRect area = window.screen()->availableGeometry();
+  QTRY_VERIFY(window.frameGeometry().height() > area.height() * 9 / 10);
+  QVERIFY(UserInput::clickOnDisplay(window.opener, Press::Apart));
+  QTRY_VERIFY(window.popover && window.popover->isVisible());
+  QVERIFY(QTest::qWaitForWindowExposed(window.popover));
+  const QRect shown = window.popover->frameGeometry();
+  const auto global = [](const QWidget* w) {
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  };
+  for (const QWidget* kept : std::initializer_list<const QWidget*>{
+           window.bar, window.tabs->tabBar(), window.choices, window.opener})
+    QVERIFY2(!shown.intersects(global(kept)),
+             qPrintable(QStringLiteral("over the %1 at %2")
+                            .arg(QString::fromLatin1(kept->metaObject()->className()))
+                            .arg(QDebug::toString(global(kept)))));
+  QVERIFY(shown.width() >= Popover::kLeastShrunkSize.width() &&
+          shown.height() >= Popover::kLeastShrunkSize.height());
+
+  // The press on the other tab lands there: the popover closes and the page shows.
+  QTabBar* tabBar = window.tabs->tabBar();
+  QVERIFY(UserInput::clickOnDisplay(tabBar, Press::Apart, tabBar->tabRect(1).center()));
+  QTRY_COMPARE(window.tabs->currentIndex(), 1);
+  QTRY_VERIFY(noPopover());
 }
 
 int main(int argc, char** argv) {

@@ -19,15 +19,18 @@
 #include "gui/controls/nxCharacterButton.h"
 #include "gui/controls/wSPJInfo.h"
 #include "gui/encoding/ctCardboard.h"
+#include "gui/genre/ctGenre.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/questions/wPopoverStoryExamples.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
+#include "core/pages/PageNavigation.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -117,6 +120,8 @@ private slots:
   void actCardNeedsOneScrollBar_data();
   void actCardNeedsOneScrollBar();
   void dialogsAndPopoversWithinTheScreen();
+  void popoverLeavesTheBarsClear_data();
+  void popoverLeavesTheBarsClear();
   void grabScreens();
 
 private:
@@ -408,6 +413,42 @@ void TestWStartScreens::dialogsAndPopoversWithinTheScreen() {
   QVERIFY(scrollIntoView(examples->copyButton()));
   examples->close();
   QTRY_VERIFY(!examples);
+}
+
+void TestWStartScreens::popoverLeavesTheBarsClear_data() {
+  QTest::addColumn<QString>("screen");
+  for (const char* name : {"1 laptop", "2 small", "3 large", "4 large at 150 %",
+                           "5 laptop at 150 %", "6 laptop at 125 %"})
+    QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The genre prompt, which keeps the genres and its button in view, finds no room beside its
+// button on these screens: it stands over neither the menu bar nor the tabs of the pages.
+void TestWStartScreens::popoverLeavesTheBarsClear() {
+  QFETCH(QString, screen);
+  putOn(screenNamed(screen), true);
+  m_window->tpMain->setCurrentIndex(PageNavigation::Narrative);
+  reachAndPress(m_window->ctGenre1->Button1);
+  QPointer<Popover> popover;
+  QTRY_VERIFY((popover = Popover::shownOver(m_window)));
+  QVERIFY(QTest::qWaitForWindowExposed(popover));
+  const QRect shown = popover->frameGeometry();
+  QList<QWidget*> bars{m_window->menuBar()};
+  for (QTabBar* tabs : m_window->findChildren<QTabBar*>())
+    if (tabs->isVisible()) bars << tabs;
+  QVERIFY(bars.size() > 1);
+  for (const QWidget* bar : bars) {
+    const QRect global(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    QVERIFY2(!shown.intersects(global),
+             qPrintable(QStringLiteral("over %1 at %2,%3 %4x%5")
+                            .arg(QString::fromLatin1(bar->metaObject()->className()))
+                            .arg(global.x() - availableOf(m_window).x())
+                            .arg(global.y())
+                            .arg(global.width())
+                            .arg(global.height())));
+  }
+  popover->close();
+  QTRY_VERIFY(!popover);
 }
 
 void TestWStartScreens::grabScreens() {
