@@ -28,7 +28,13 @@
 // report printed to a PDF file as soon as it shows, while the view still puts its texts in;
 // its end reached by Ctrl+End and by the scroll bar dragged to its end while it is laid out;
 // Select All and Copy, by the keys and by the view's own menu, while it is laid out; and the
-// copy pasted as HTML by another program (a child of this one). Last, in fresh processes, the
+// copy pasted as HTML by another program (a child of this one); a drag of the mouse, Shift with a
+// click, a double and a triple click with drags, while it is laid out; and 40 keys typed into a
+// field of another page in the report's place while it is still to be laid out, the slowest
+// key (goal: 100 ms) and the 90th percentile (goal: 16 ms) from the key until the field is
+// painted. Then the Details of a project whose one note holds 8,000,000 characters in lines,
+// with the longest time a paint waited until it is laid out whole (goal: 250 ms). Last, in
+// fresh processes, the
 // first Details after the project is opened through the main window: until shown (goal: at
 // most a second) and the longest time a paint of the window waited until it is laid out whole
 // (goal: 250 ms).
