@@ -397,11 +397,11 @@ void TestHtmlViewMouse::hiddenViewWaits() {
   }
   view->showPage(shownPage);
   const QTextDocument* shown = view->document();
-  // Read on the next turn (see HtmlView::kReadNextTurnFrom).
+  // Read on the next turn (see HtmlView::kReadNextTurnFrom), once the page is hidden.
+  page->hide();
   QTRY_VERIFY(shown->characterCount() > 1000);
   QCOMPARE(view->isFilling(), longTexts);
   QCoreApplication::processEvents();
-  page->hide();
   const int characters = shown->characterCount();
   const int laidOut = laidOutParagraphs(shown);
   const auto* fill = view->findChild<QTimer*>(QStringLiteral("fillTimer"));
