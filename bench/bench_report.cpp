@@ -28,7 +28,13 @@
 // report printed to a PDF file as soon as it shows, while the view still puts its texts in;
 // its end reached by Ctrl+End and by the scroll bar dragged to its end while it is laid out;
 // Select All and Copy, by the keys and by the view's own menu, while it is laid out; and the
-// copy pasted as HTML by another program (a child of this one). Last, in fresh processes, the
+// copy pasted as HTML by another program (a child of this one); a drag of the mouse, Shift with a
+// click, a double and a triple click with drags, while it is laid out; and 40 keys typed into a
+// field of another page in the report's place while it is still to be laid out, the slowest
+// key (goal: 100 ms) and the 90th percentile (goal: 16 ms) from the key until the field is
+// painted. Then the Details of a project whose one note holds 8,000,000 characters in lines,
+// with the longest time a paint waited until it is laid out whole (goal: 250 ms). Last, in
+// fresh processes, the
 // first Details after the project is opened through the main window: until shown (goal: at
 // most a second) and the longest time a paint of the window waited until it is laid out whole
 // (goal: 250 ms).
@@ -64,9 +70,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -80,6 +88,7 @@
 #include <QTextStream>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -253,6 +262,29 @@ void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
   QApplication::sendEvent(widget, &down);
   QKeyEvent up(QEvent::KeyRelease, key, modifiers);
   QApplication::sendEvent(widget, &up);
+}
+
+// A mouse event of the left button on the widget, at the point.
+void mouse(QWidget* widget, QEvent::Type type, QPoint at,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  const Qt::MouseButtons down =
+      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+  QMouseEvent event(type, at, widget->mapToGlobal(at),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, down, modifiers);
+  QApplication::sendEvent(widget, &event);
+}
+
+// A drag of the mouse from the point to the other in steps, each step's turn of the event loop
+// run.
+void drag(QWidget* widget, QPoint from, QPoint to) {
+  mouse(widget, QEvent::MouseButtonPress, from);
+  constexpr int kSteps = 12;
+  for (int step = 1; step <= kSteps; ++step) {
+    mouse(widget, QEvent::MouseMove, from + (to - from) * step / kSteps);
+    QCoreApplication::processEvents();
+  }
+  mouse(widget, QEvent::MouseButtonRelease, to);
+  QCoreApplication::processEvents();
 }
 
 // The item of the view's own menu (the right click) of that name triggered, and the menu
@@ -703,6 +735,108 @@ int main(int argc, char** argv) {
       selectGaps, 250);
   goalLine(QStringLiteral("serve the copied report as HTML, long-texts project, longest stall"),
            serveGaps, 250);
+
+  // A drag of the mouse across the paragraphs in view as soon as the report shows, then Shift
+  // with a click, a double click and a drag, and a triple click and a drag: the longest time a
+  // paint waited until the selections are made and the window painted.
+  BenchFigures::Samples mouseGaps;
+  for (int i = 0; i < kRuns; ++i) {
+    page.rgNX->setSelectedIndex(0);
+    QCoreApplication::processEvents();
+    clickDetails(page.rgNX, page.nxHTML);
+    HtmlView* view = page.nxHTML;
+    QWidget* viewport = view->viewport();
+    const bool before = laidOutWhole(view);
+    const QPoint top(viewport->width() / 3, viewport->height() / 6);
+    const QPoint bottom(2 * viewport->width() / 3, 5 * viewport->height() / 6);
+    std::optional<BenchWidgets::PaintGaps> watch(std::in_place, &window);
+    drag(viewport, top, bottom);
+    mouse(viewport, QEvent::MouseButtonPress, top, Qt::ShiftModifier);
+    mouse(viewport, QEvent::MouseButtonRelease, top, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    mouse(viewport, QEvent::MouseButtonPress, bottom);
+    mouse(viewport, QEvent::MouseButtonRelease, bottom);
+    mouse(viewport, QEvent::MouseButtonDblClick, bottom);
+    drag(viewport, bottom, top);
+    mouse(viewport, QEvent::MouseButtonDblClick, top);
+    drag(viewport, top, bottom);
+    waitRepainted(&window);
+    const bool made = view->textCursor().hasSelection();
+    mouseGaps.add(made && !before ? watch->longest() : -1);
+  }
+  goalLine(QStringLiteral("select with the mouse in the report while it is laid out, long-texts "
+                          "project, longest stall"),
+           mouseGaps, 250);
+
+  // Details shown, then a field on another page in the report's place takes 40 keys while the
+  // report is still to be laid out: the time from each key until the field is painted; of each
+  // run its slowest key and its 90th percentile.
+  BenchFigures::Samples slowestKeys;
+  BenchFigures::Samples keysP90;
+  {
+    QWidget other(&window);
+    other.setGeometry(page.geometry());
+    auto* field = new QLineEdit(&other);
+    field->setGeometry(40, 40, 600, 24);
+    other.hide();
+    for (int i = 0; i < kRuns; ++i) {
+      page.rgNX->setSelectedIndex(0);
+      QCoreApplication::processEvents();
+      clickDetails(page.rgNX, page.nxHTML);
+      const bool before = laidOutWhole(page.nxHTML);
+      page.hide();
+      other.show();
+      field->clear();
+      field->setFocus();
+      QCoreApplication::processEvents();
+      BenchFigures::Samples keys;
+      for (int k = 0; k < 40; ++k) {
+        BenchWidgets::PaintCounter painted;
+        field->installEventFilter(&painted);
+        QElapsedTimer since;
+        since.start();
+        const QString letter(QChar(u'a' + k % 26));
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_A + k % 26, Qt::NoModifier, letter);
+        QApplication::sendEvent(field, &down);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_A + k % 26, Qt::NoModifier, letter);
+        QApplication::sendEvent(field, &up);
+        BenchWidgets::waitPainted(painted, since, 10000);
+        keys.add(ms(since.nsecsElapsed()));
+      }
+      const std::vector<double>& each = keys.values();
+      std::vector<double> sorted = each;
+      std::sort(sorted.begin(), sorted.end());
+      const bool stillToLayOut = !laidOutWhole(page.nxHTML);
+      slowestKeys.add(!before && stillToLayOut ? sorted.back() : -1);
+      keysP90.add(!before && stillToLayOut ? sorted.at(sorted.size() * 9 / 10) : -1);
+      other.hide();
+      page.show();
+    }
+  }
+  goalLine(QStringLiteral("type on another page while the report is laid out, long-texts project, "
+                          "slowest of 40 keys"),
+           slowestKeys, 100);
+  goalLine(QStringLiteral("type on another page while the report is laid out, long-texts project, "
+                          "key p90"),
+           keysP90, 16);
+
+  // A project whose one note holds 8,000,000 characters in lines, the other texts empty: its
+  // Details as the writer clicks them, the longest time a paint waited until laid out.
+  {
+    for (int i = 1; i <= 3; ++i) nx.StoryData.at(i) = QString();
+    nx.QNotes = {BenchProject::mixedInLines(8000000), QString(), QString()};
+    if (Globals::db
+            ->query(QStringLiteral("UPDATE NXCharacters SET NotesMotivation = '', NotesPurpose = "
+                                   "'', NotesEvaluation = '', NotesMethodology = ''"))
+            .exec()) {
+      const ShownAsWriter oneNote = showAsWriter(page, window, true);
+      goalLine(
+          QStringLiteral("one note of 8,000,000 characters: show report Details, longest stall"),
+          oneNote.gaps, 250);
+    } else {
+      out << "cannot prepare the project of one long note\n";
+    }
+  }
   Globals::db.reset();
 
   // The first Details after the long-texts project is opened through the main window, each in

@@ -5,10 +5,12 @@
 
 #include <QList>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 
 qsizetype PageDocument::pieceEnd(QStringView text, qsizetype from) {
   constexpr qsizetype most = kLongestParagraph;
@@ -108,7 +110,7 @@ bool PageDocument::Filling::start(QTextDocument& document, const PageCut& cut) {
 
 bool PageDocument::Filling::putNext(int& from, int& to) {
   const int at = m_at.takeFirst().position();
-  const QString text = m_texts.takeFirst();
+  const QString text = m_texts.takeFirst().sliced(std::exchange(m_put, 0));
   QTextDocument& document = *m_document;
   if (document.characterAt(at) != m_marker) {
     clear();
@@ -132,9 +134,63 @@ bool PageDocument::Filling::putNext(int& from, int& to) {
   return true;
 }
 
+bool PageDocument::Filling::putNext(int& from, int& to, qsizetype most) {
+  const QString& text = m_texts.first();
+  const qsizetype left = text.size() - m_put;
+  QTextDocument& document = *m_document;
+  const int at = m_at.first().position();
+  if (left <= most || document.characterAt(at) != m_marker) return putNext(from, to);
+  // The marker's paragraph as it reads once the text is whole, as far as it decides where the
+  // next parts are parted; its paragraphs before are parted for good already.
+  const QTextBlock block = document.findBlock(at);
+  const QString paragraph = block.text();
+  const qsizetype offset = at - block.position();
+  const qsizetype after = paragraph.size() - offset - 1;
+  QString whole = paragraph.left(offset);
+  whole += QStringView(text).sliced(m_put, std::min(left, most + 3 * kLongestParagraph));
+  // The pieces partLongParagraphs makes of it start at f. A part that ends at end leaves the
+  // pieces whose ends it decides within the part as they will be, and the rest, from the start
+  // of the next piece to the marker and what follows it, short enough to stay whole until the
+  // next part goes in.
+  qsizetype end = -1;
+  for (qsizetype f = 0; f + kLongestParagraph < whole.size();) {
+    const qsizetype cut = pieceEnd(whole, f);
+    const qsizetype next = whole.at(cut) == QChar::LineSeparator ? cut + 1 : cut;
+    qsizetype last = std::min(next + kLongestParagraph - 1 - after, offset + most);
+    // Between two characters as the reader sees them: an emoji put in half would be pictured
+    // as another.
+    if (last > offset)
+      last = offset + Paragraphs::wholeCharacters(QStringView(whole).sliced(offset), last - offset);
+    if (last >= f + kLongestParagraph && last > offset) end = last;
+    if (next + kLongestParagraph >= offset + most || next <= f) break;
+    f = next;
+  }
+  if (end < 0) return putNext(from, to);
+  const QString part = whole.sliced(offset, end - offset);
+  const bool undo = document.isUndoRedoEnabled();
+  document.setUndoRedoEnabled(false);
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  const int before = document.characterCount();
+  // In the marker's format, before the marker, which moves along.
+  cursor.setPosition(at);
+  cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+  const QTextCharFormat format = cursor.charFormat();
+  cursor.setPosition(at);
+  cursor.insertText(part, format);
+  partLongParagraphs(document, at, at + int(part.size()));
+  cursor.endEditBlock();
+  document.setUndoRedoEnabled(undo);
+  m_put += part.size();
+  from = at;
+  to = at + document.characterCount() - before;
+  return true;
+}
+
 void PageDocument::Filling::clear() {
   m_texts.clear();
   m_at.clear();
+  m_put = 0;
 }
 
 bool PageDocument::fill(QTextDocument& document, const PageCut& cut) {

@@ -49,10 +49,19 @@ public:
   // The next text to put in, and where its marker stands; isDone() must be false.
   const QString& next() const { return m_texts.first(); }
   int nextAt() const { return m_at.first().position(); }
-  // Puts the next text in place of its marker. The positions from..to then take the paragraphs
-  // it went into. False, with nothing left to put in, when its marker is no longer where it
-  // was: the document was given other text.
+  // Puts the next text in place of its marker (what is left of it, when a part of it went in
+  // already). The positions from..to then take the paragraphs it went into. False, with
+  // nothing left to put in, when its marker is no longer where it was: the document was given
+  // other text.
   bool putNext(int& from, int& to);
+  // Puts in about most characters of the next text at the most, before its marker, when more
+  // of it is left (else all that is left, as putNext): a text of millions of characters goes
+  // in over several turns. The document ends as it ends with the text put in whole, its long
+  // paragraphs parted at the same places: a part ends where the parts before it are parted as
+  // they will be once the text is whole. Returns as putNext.
+  bool putNext(int& from, int& to, qsizetype most);
+  // How many characters of the next text went in already.
+  qsizetype nextPut() const { return m_put; }
   // Leaves the texts not put in yet.
   void clear();
 
@@ -61,6 +70,7 @@ private:
   QStringList m_texts;
   QList<QTextCursor> m_at;
   QChar m_marker;
+  qsizetype m_put = 0;
 };
 
 // Puts all the texts of cut into the document at once (see Filling). False, with the document

@@ -11,6 +11,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,14 +20,20 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <utility>
 #include <vector>
@@ -33,6 +41,8 @@
 namespace {
 // How often the view looks whether the page being made is made, in milliseconds.
 constexpr int kMadeLookMs = 5;
+// How often a selection of the mouse beyond the view scrolls it, in milliseconds.
+constexpr int kAutoScrollMs = 50;
 
 bool isInside(const QString& path, const QString& folder) {
   const QString dir = QFileInfo(folder).canonicalFilePath();
@@ -58,6 +68,9 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
   m_readTimer->setObjectName(QStringLiteral("readTimer"));
   m_readTimer->setInterval(kMadeLookMs);
   connect(m_readTimer, &QTimer::timeout, this, &HtmlView::readWhenMade);
+  m_autoScroll = new QTimer(this);
+  m_autoScroll->setInterval(kAutoScrollMs);
+  connect(m_autoScroll, &QTimer::timeout, this, &HtmlView::scrollWhileSelecting);
   connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::linkClicked);
   connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
           [this](const QSizeF& laidOut) { m_laidOutHeight = laidOut.height(); });
@@ -65,6 +78,7 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
   // however much of it is still to be laid out; any other move leaves that.
   QScrollBar* bar = verticalScrollBar();
   connect(bar, &QScrollBar::actionTriggered, this, [this](int action) {
+    m_releasedAtTheEnd = false;
     if (action == QAbstractSlider::SliderToMaximum)
       goToTheEnd();
     else
@@ -72,10 +86,18 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
   });
   connect(bar, &QScrollBar::sliderReleased, this, [this] {
     const QScrollBar* moved = verticalScrollBar();
-    if (moved->value() == moved->maximum())
-      goToTheEnd();
-    else
+    if (moved->value() != moved->maximum()) {
       m_toTheEnd = false;
+      return;
+    }
+    // The scroll bar puts its value where the thumb was let go once this returns, which took
+    // back a move to the end made here: the end is shown on the next turn, unless the bar was
+    // moved or taken again meanwhile.
+    m_releasedAtTheEnd = true;
+    QTimer::singleShot(0, this, [this] {
+      if (std::exchange(m_releasedAtTheEnd, false) && !verticalScrollBar()->isSliderDown())
+        goToTheEnd();
+    });
   });
   connect(bar, &QScrollBar::rangeChanged, this, [this](int, int most) {
     if (m_keepingRange) return;
@@ -99,6 +121,10 @@ void HtmlView::contentsChanged(int from, int removed, int added) {
     m_shownCut = PageCut();
     m_filling.clear();
     m_fillTimer->stop();
+    m_held = QTextCursor();
+    m_origin = QTextCursor();
+    m_selecting = false;
+    m_autoScroll->stop();
   }
 }
 
@@ -108,8 +134,9 @@ bool HtmlView::eventFilter(QObject* watched, QEvent* event) {
   // timers come back for the next; the size is told once all are laid out.
   if (event->type() == QEvent::Timer && watched == document()->documentLayout()) {
     // Each turn that puts texts in has the page laid out anew from its start: the layout
-    // waits for the texts, the part in view laid out as it is painted.
-    if (!m_filling.isDone()) return true;
+    // waits for the texts, the part in view laid out as it is painted. A hidden view lays
+    // nothing out: its turns would hold the page shown in its place.
+    if (!m_filling.isDone() || !isVisible()) return true;
     if (layOutMore()) {
       if (m_toTheEnd)
         showTheEnd();
@@ -118,6 +145,7 @@ bool HtmlView::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (m_toTheEnd) showTheEnd();
+    if (!m_selecting) handOver();
   }
   return QTextBrowser::eventFilter(watched, event);
 }
@@ -129,6 +157,9 @@ void HtmlView::selectAll() {
   // texts put in later go in within the selection, which ends at the page's end. A page still
   // to be read is read first: it is what the view shows next.
   readWaiting();
+  m_held = QTextCursor();
+  m_selecting = false;
+  viewport()->update();
   QTextCursor editing(document());
   editing.beginEditBlock();
   QTextBrowser::selectAll();
@@ -136,6 +167,23 @@ void HtmlView::selectAll() {
 }
 
 void HtmlView::keyPressEvent(QKeyEvent* event) {
+  // A selection the view holds is copied as it is (the text edit copies through
+  // createMimeDataFromSelection) and kept while the view scrolls to the page's start or end.
+  // The keys that move the text edit's cursor move it from the selection's end: the keys
+  // that extend a selection have the text edit take it first, which lays out the page up to
+  // the end of the part laid out.
+  if (!m_held.isNull() && !m_selecting) {
+    static constexpr std::array moves{Qt::Key_Left,   Qt::Key_Right,   Qt::Key_Up,
+                                      Qt::Key_Down,   Qt::Key_Home,    Qt::Key_End,
+                                      Qt::Key_PageUp, Qt::Key_PageDown};
+    const bool moving = std::find(moves.begin(), moves.end(), event->key()) != moves.end() &&
+                        event != QKeySequence::MoveToStartOfDocument &&
+                        event != QKeySequence::MoveToEndOfDocument;
+    if (laidOutWhole() || (moving && (event->modifiers() & Qt::ShiftModifier)))
+      handOver(true);
+    else if (moving)
+      dropHeld();
+  }
   if (event == QKeySequence::SelectAll) {
     selectAll();
     event->accept();
@@ -161,8 +209,9 @@ bool HtmlView::selectionBeyondLaidOut() const {
 
 void HtmlView::focusInEvent(QFocusEvent* event) {
   // The selection's colours change with the focus: with a selection beyond the part laid
-  // out, the text edit does not hear of the focus, and the view is painted anew as it is.
-  if (selectionBeyondLaidOut()) {
+  // out, or one the view holds, the text edit does not hear of the focus, and the view is
+  // painted anew as it is.
+  if (selectionBeyondLaidOut() || !m_held.isNull()) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
     return;
@@ -171,7 +220,7 @@ void HtmlView::focusInEvent(QFocusEvent* event) {
 }
 
 void HtmlView::focusOutEvent(QFocusEvent* event) {
-  if (selectionBeyondLaidOut()) {
+  if (selectionBeyondLaidOut() || !m_held.isNull()) {
     QAbstractScrollArea::focusOutEvent(event);
     viewport()->update();
     return;
@@ -231,7 +280,9 @@ void HtmlView::keepToLaidOut() {
   // The bottom of the part laid out, which asks the layout for nothing more.
   const int bottom = qCeil(document()->documentLayout()->blockBoundingRect(last).bottom());
   const int most = std::max({1, bottom - viewport()->height(), bar->value()});
-  if (bar->maximum() == most) return;
+  // While its thumb is held the bar reaches no further than it did: the thumb stays under the
+  // pointer, at the end when it was taken there.
+  if (bar->maximum() == most || (bar->isSliderDown() && most > bar->maximum())) return;
   m_keepingRange = true;
   bar->setMaximum(most);
   m_keepingRange = false;
@@ -417,7 +468,8 @@ void HtmlView::fillIn() {
     filled += m_filling.next().size();
     fillNext();
   }
-  if (!m_filling.isDone()) m_fillTimer->start();
+  // A hidden view puts its texts in once it is shown (see showEvent).
+  if (!m_filling.isDone() && isVisible()) m_fillTimer->start();
   // The page's length is known only now, or once the rest is in.
   keepShaped(0, shown->characterCount());
 }
@@ -444,15 +496,30 @@ void HtmlView::fillWhole() {
   }
 }
 
-void HtmlView::fillNext() {
+void HtmlView::fillNext(qsizetype most) {
   // The text and its pictures in one edit, which the layout hears of once.
   QTextDocument* shown = document();
   QTextCursor edit(shown);
   edit.beginEditBlock();
-  const bool emoji = InlineEmoji::mayHoldEmoji(m_filling.next());
+  if (m_filling.nextPut() == 0) {
+    m_nextMayHoldEmoji = InlineEmoji::mayHoldEmoji(m_filling.next());
+    m_unpictured = shown->findBlock(m_filling.nextAt()).position();
+  }
+  const bool emoji = m_nextMayHoldEmoji;
   int from = 0;
   int to = 0;
-  if (m_filling.putNext(from, to) && emoji) pictureEmoji(from, to);
+  const bool put = most < 0 ? m_filling.putNext(from, to) : m_filling.putNext(from, to, most);
+  if (put && emoji) {
+    // A text put in in parts has the paragraph its marker is in parted anew with the next
+    // part: its emoji are pictured once it is parted for good.
+    if (m_filling.nextPut() > 0) {
+      const int last = shown->findBlock(m_filling.nextAt()).position() - 1;
+      if (last >= m_unpictured) pictureEmoji(m_unpictured, last);
+      m_unpictured = shown->findBlock(m_filling.nextAt()).position();
+    } else {
+      pictureEmoji(std::min(m_unpictured, from), to);
+    }
+  }
   edit.endEditBlock();
 }
 
@@ -465,8 +532,256 @@ QMimeData* HtmlView::createMimeDataFromSelection() const {
   // Long work shows in the busy display: the texts still to be put in that the selection
   // reaches, and the copy of a long selection.
   BusyWork busy(self);
-  if (!m_filling.isDone() && textCursor().selectionEnd() > m_filling.nextAt()) self->fillWhole();
-  return InlineEmoji::copied(textCursor());
+  const QTextCursor selection = m_held.isNull() ? textCursor() : m_held;
+  if (!m_filling.isDone() && selection.selectionEnd() > m_filling.nextAt()) self->fillWhole();
+  return InlineEmoji::copied(m_held.isNull() ? textCursor() : m_held);
+}
+
+bool HtmlView::selectsItself(const QMouseEvent* event) const {
+  return event->button() == Qt::LeftButton && !(event->modifiers() & ~Qt::ShiftModifier) &&
+         !laidOutWhole() && anchorAt(event->position().toPoint()).isEmpty();
+}
+
+void HtmlView::mousePressEvent(QMouseEvent* event) {
+  if (!m_held.isNull() && laidOutWhole()) handOver();
+  if (!selectsItself(event)) {
+    // The text edit takes the press, from the selection's end.
+    if (event->button() == Qt::LeftButton) dropHeld();
+    QTextBrowser::mousePressEvent(event);
+    return;
+  }
+  event->accept();
+  const QPoint at = event->position().toPoint();
+  m_mouseAt = at;
+  m_selecting = true;
+  const int position = cursorForPosition(at).position();
+  // A third press soon after a double click, where it was, selects the paragraph.
+  if (m_sinceDoubleClick.isValid() &&
+      m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval() &&
+      (at - m_doubleClickAt).manhattanLength() < QApplication::startDragDistance()) {
+    m_sinceDoubleClick.invalidate();
+    m_unit = Unit::Paragraph;
+    m_origin = unitAt(position);
+    hold(m_origin);
+    return;
+  }
+  m_sinceDoubleClick.invalidate();
+  if (event->modifiers() & Qt::ShiftModifier) {
+    // Shift extends the selection there is, in the unit it was made in.
+    const QTextCursor selected = m_held.isNull() ? textCursor() : m_held;
+    if (m_origin.isNull() || m_held.isNull()) {
+      m_unit = Unit::Character;
+      m_origin = QTextCursor(document());
+      m_origin.setPosition(selected.anchor());
+    }
+    selectTo(at);
+    return;
+  }
+  m_unit = Unit::Character;
+  m_origin = unitAt(position);
+  hold(m_origin);
+}
+
+void HtmlView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!selectsItself(event) || (event->modifiers() & Qt::ShiftModifier)) {
+    if (event->button() == Qt::LeftButton) dropHeld();
+    QTextBrowser::mouseDoubleClickEvent(event);
+    return;
+  }
+  event->accept();
+  const QPoint at = event->position().toPoint();
+  m_mouseAt = at;
+  m_selecting = true;
+  m_sinceDoubleClick.start();
+  m_doubleClickAt = at;
+  m_unit = Unit::Word;
+  m_origin = unitAt(cursorForPosition(at).position());
+  hold(m_origin);
+}
+
+void HtmlView::mouseMoveEvent(QMouseEvent* event) {
+  if (!m_selecting) {
+    QTextBrowser::mouseMoveEvent(event);
+    return;
+  }
+  event->accept();
+  if (!(event->buttons() & Qt::LeftButton)) {
+    m_selecting = false;
+    m_autoScroll->stop();
+    return;
+  }
+  m_mouseAt = event->position().toPoint();
+  selectTo(m_mouseAt);
+  if (viewport()->rect().contains(m_mouseAt))
+    m_autoScroll->stop();
+  else if (!m_autoScroll->isActive())
+    m_autoScroll->start();
+}
+
+void HtmlView::mouseReleaseEvent(QMouseEvent* event) {
+  if (!m_selecting || event->button() != Qt::LeftButton) {
+    QTextBrowser::mouseReleaseEvent(event);
+    return;
+  }
+  event->accept();
+  m_selecting = false;
+  m_autoScroll->stop();
+  // The selection of the display server, as the text edit sets it.
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (m_held.hasSelection() && clipboard->supportsSelection())
+    clipboard->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
+  handOver();
+}
+
+void HtmlView::scrollWhileSelecting() {
+  if (!m_selecting) {
+    m_autoScroll->stop();
+    return;
+  }
+  const QRect shown = viewport()->rect();
+  QScrollBar* bar = verticalScrollBar();
+  if (m_mouseAt.y() < shown.top())
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  else if (m_mouseAt.y() > shown.bottom())
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  selectTo(QPoint(std::clamp(m_mouseAt.x(), shown.left(), shown.right()),
+                  std::clamp(m_mouseAt.y(), shown.top(), shown.bottom())));
+}
+
+QTextCursor HtmlView::unitAt(int position) const {
+  QTextCursor unit(document());
+  unit.setPosition(position);
+  if (m_unit == Unit::Word) {
+    unit.select(QTextCursor::WordUnderCursor);
+  } else if (m_unit == Unit::Paragraph) {
+    // The paragraph with its end, as the text edit selects it.
+    unit.movePosition(QTextCursor::StartOfBlock);
+    unit.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    unit.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+  }
+  return unit;
+}
+
+void HtmlView::selectTo(const QPoint& point) {
+  if (m_origin.isNull()) return;
+  const QTextCursor to = unitAt(cursorForPosition(point).position());
+  // From the far end of the first unit to the far end of the unit at the point.
+  const bool before = to.selectionStart() < m_origin.selectionStart();
+  QTextCursor selection(document());
+  selection.setPosition(before ? m_origin.selectionEnd() : m_origin.selectionStart());
+  selection.setPosition(before ? to.selectionStart() : to.selectionEnd(), QTextCursor::KeepAnchor);
+  hold(selection);
+}
+
+void HtmlView::hold(const QTextCursor& selection) {
+  if (m_held == selection && m_held.anchor() == selection.anchor()) return;
+  m_held = selection;
+  // The text edit's stand-in: the first character of the first paragraph with text, which the
+  // layout lays out first, when something is selected; else its cursor where the selection's
+  // end is. A selection of the text edit that spans paragraphs (Select All's) stays: the text
+  // edit, told of another, would ask for the place of the whole page.
+  const QTextCursor own = textCursor();
+  if (own.hasSelection() &&
+      document()->findBlock(own.selectionStart()) != document()->findBlock(own.selectionEnd())) {
+    viewport()->update();
+    return;
+  }
+  QTextCursor standIn(document());
+  standIn.setPosition(selection.position());
+  if (selection.hasSelection()) {
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+      if (block.length() <= 1 || !block.isVisible()) continue;
+      if (block.layout()->lineCount() > 0) {
+        standIn.setPosition(block.position());
+        standIn.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+      }
+      break;
+    }
+  }
+  if (standIn.anchor() != own.anchor() || standIn.position() != own.position())
+    setOwnCursor(standIn);
+  viewport()->update();
+}
+
+void HtmlView::setOwnCursor(const QTextCursor& cursor) {
+  // The text edit scrolls to its cursor: the view stays where the writer has it.
+  QScrollBar* across = horizontalScrollBar();
+  QScrollBar* down = verticalScrollBar();
+  const int x = across->value();
+  const int y = down->value();
+  const bool toTheEnd = m_toTheEnd;
+  setTextCursor(cursor);
+  across->setValue(x);
+  down->setValue(y);
+  m_toTheEnd = toTheEnd;
+}
+
+void HtmlView::handOver(bool now) {
+  if (m_held.isNull() || (!now && !laidOutWhole())) return;
+  const QTextCursor held = std::exchange(m_held, QTextCursor());
+  setOwnCursor(held);
+  viewport()->update();
+}
+
+void HtmlView::dropHeld() {
+  if (m_held.isNull()) return;
+  const QTextCursor held = std::exchange(m_held, QTextCursor());
+  m_selecting = false;
+  m_autoScroll->stop();
+  QTextCursor end(document());
+  end.setPosition(held.position());
+  const QTextCursor own = textCursor();
+  // As in hold: a selection spanning paragraphs stays.
+  if (!own.hasSelection() ||
+      document()->findBlock(own.selectionStart()) == document()->findBlock(own.selectionEnd()))
+    setOwnCursor(end);
+  viewport()->update();
+}
+
+void HtmlView::paintEvent(QPaintEvent* event) {
+  if (m_held.isNull()) {
+    QTextBrowser::paintEvent(event);
+    return;
+  }
+  // As the text edit paints its page, with the selection the view holds.
+  QPainter painter(viewport());
+  const QScrollBar* across = horizontalScrollBar();
+  const int x = isRightToLeft() ? across->maximum() - across->value() : across->value();
+  const int y = verticalScrollBar()->value();
+  const QRect clip = event->rect().translated(x, y);
+  painter.translate(-x, -y);
+  painter.setClipRect(clip, Qt::IntersectClip);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette = palette();
+  context.clip = clip;
+  context.cursorPosition = -1;
+  if (m_held.hasSelection()) {
+    QAbstractTextDocumentLayout::Selection selection;
+    selection.cursor = m_held;
+    const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+    selection.format.setBackground(context.palette.brush(group, QPalette::Highlight));
+    selection.format.setForeground(context.palette.brush(group, QPalette::HighlightedText));
+    QStyleOption option;
+    option.initFrom(this);
+    if (style()->styleHint(QStyle::SH_RichText_FullWidthSelection, &option, this))
+      selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+    context.selections << selection;
+  }
+  document()->documentLayout()->draw(&painter, context);
+}
+
+void HtmlView::showEvent(QShowEvent* event) {
+  QTextBrowser::showEvent(event);
+  // The texts left go in while the view is shown.
+  if (!m_filling.isDone()) m_fillTimer->start();
+}
+
+void HtmlView::hideEvent(QHideEvent* event) {
+  QTextBrowser::hideEvent(event);
+  // Nor does a hidden view lay out its page (see eventFilter).
+  m_fillTimer->stop();
+  m_selecting = false;
+  m_autoScroll->stop();
 }
 
 void HtmlView::contextMenuEvent(QContextMenuEvent* event) {
@@ -501,7 +816,7 @@ void HtmlView::fillMore(qint64 ms) {
   qint64 last = 0;
   do {
     const qint64 before = turn.elapsed();
-    fillNext();
+    fillNext(kFilledPerStep);
     last = turn.elapsed() - before;
   } while (!m_filling.isDone() && (ms < 0 || turn.elapsed() + last < ms));
   if (m_filling.isDone()) {

@@ -6,8 +6,10 @@
 #include "core/pages/PageCut.h"
 #include "core/pages/PageDocument.h"
 
+#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 
 #include <functional>
@@ -55,6 +57,9 @@ public:
   // Ctrl+End and the scroll bar taken to its end put the rest in first (see fillWhole);
   // printing makes its own copy of the page (see printPage).
   static constexpr qsizetype kFilledAtOnceUpTo = 200000;
+  // On those later turns a text goes in this many characters at a time at the most, so that a
+  // text of millions of characters (a note of a whole book) takes a turn no longer than others.
+  static constexpr qsizetype kFilledPerStep = 50000;
 
   // A page of this many characters or more is cut on another thread, and read on the turn of
   // the event loop after it is, the window painted meanwhile: making a report of that size,
@@ -127,6 +132,15 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  // While the page is still being laid out, the view makes the selections of the mouse itself
+  // (see m_held).
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
   void linkClicked(const QUrl& url);
@@ -156,9 +170,10 @@ private:
   void pictureEmoji(int from = 0, int to = -1);
   // Puts in the next long texts, for about ms milliseconds (all of them when ms < 0).
   void fillMore(qint64 ms);
-  // Puts in the next long text, when its marker is still where it was (the document was not
-  // given other text meanwhile); else drops the texts left.
-  void fillNext();
+  // Puts in the next long text, or most characters of it when most is not negative (see
+  // PageDocument::Filling), when its marker is still where it was (the document was not given
+  // other text meanwhile); else drops the texts left.
+  void fillNext(qsizetype most = -1);
   // Drops what was read of the page shown when the document was given other text.
   void contentsChanged(int from, int removed, int added);
   // Lets the paragraphs from..from + length keep their shapes, or not (see kKeptShapedUpTo).
@@ -179,6 +194,25 @@ private:
   // laid out, or the part in view: a view scrolled further would have all of the page up to
   // there laid out at once, when it is painted (seconds for a long report).
   void keepToLaidOut();
+  // Whether the view makes a selection with the mouse that begins at the point: while the page
+  // is still being laid out, on text that is not a link, by the left button alone or with
+  // Shift.
+  bool selectsItself(const QMouseEvent* event) const;
+  // The selection the mouse makes from m_origin to the point, in units of m_unit.
+  void selectTo(const QPoint& point);
+  // The unit of m_unit at the position.
+  QTextCursor unitAt(int position) const;
+  // Shows the selection as the view's own (see m_held).
+  void hold(const QTextCursor& selection);
+  // Gives the selection held to the text edit, once the page is laid out whole (or at once,
+  // which lays out the page up to the end).
+  void handOver(bool now = false);
+  // Leaves the selection held, the text edit's cursor where its end was.
+  void dropHeld();
+  // Sets the text edit's cursor and leaves the view where it was.
+  void setOwnCursor(const QTextCursor& cursor);
+  // Scrolls the view while the mouse selects beyond it.
+  void scrollWhileSelecting();
   // The end of the page shown, as Ctrl+End and the scroll bar taken to its end reach it: its
   // texts put in, and then, for as long as the rest is still being laid out, the end of the
   // part laid out at each turn (see m_toTheEnd).
@@ -199,8 +233,12 @@ private:
   PageCut m_shownCut;
   // Its long texts still to be put in.
   PageDocument::Filling m_filling;
-  // Runs while texts are left to put in: each time out puts in the next.
+  // Runs while texts are left to put in and the view is shown: each time out puts in the next.
   QTimer* m_fillTimer = nullptr;
+  // Whether the next text may hold colour emoji (see InlineEmoji::mayHoldEmoji).
+  bool m_nextMayHoldEmoji = false;
+  // Where the paragraphs of the next text start that are not pictured yet (see fillNext).
+  int m_unpictured = 0;
   // The height of the part of the page laid out so far, in pixels.
   qreal m_laidOutHeight = 0;
   // Of the page shown before: its height in pixels over its characters.
@@ -210,10 +248,34 @@ private:
   // True from the scroll bar taken to its end, or Ctrl+End, until the page is laid out to
   // its end or the view is scrolled elsewhere: each turn of the layout shows the end.
   bool m_toTheEnd = false;
+  // True from the thumb of the scroll bar let go at its end until the end is shown.
+  bool m_releasedAtTheEnd = false;
   // True while the view's own resize in a drag is being handled.
   bool m_dragging = false;
   // The scroll bar's maximum that the text edit asked for last, which the view keeps to the
   // part laid out (see keepToLaidOut), and whether the view sets it itself.
   int m_wantedMaximum = 0;
   bool m_keepingRange = false;
+  // The text edit, told of a selection, asks for the place of the whole page on the screen,
+  // which lays all of it out at once (seconds for a long report). While the page is still being
+  // laid out, the view selects with the mouse itself: m_held is the selection made so, which
+  // the view paints and copies, and which it gives the text edit once the page is laid out
+  // whole. The text edit meanwhile holds a stand-in within the first paragraph (so that the
+  // Edit menu and the view's own menu know that something is selected), or no selection at
+  // all. Null when the text edit holds the selection itself.
+  QTextCursor m_held;
+  // What a double or triple click selects, and drags extend by.
+  enum class Unit { Character, Word, Paragraph };
+  Unit m_unit = Unit::Character;
+  // The unit the selection of the mouse began with.
+  QTextCursor m_origin;
+  // True while the left button is down on a selection the view makes itself.
+  bool m_selecting = false;
+  // Where the mouse is while it selects, in the viewport's points; m_autoScroll scrolls while
+  // it is beyond the viewport.
+  QPoint m_mouseAt;
+  QTimer* m_autoScroll = nullptr;
+  // The last double click, for a third press that selects the paragraph.
+  QElapsedTimer m_sinceDoubleClick;
+  QPoint m_doubleClickAt;
 };

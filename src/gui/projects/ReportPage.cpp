@@ -6,8 +6,11 @@
 #include "gui/controls/WindowPlace.h"
 #include "gui/document/OpenDocument.h"
 
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/document/ProjectDocument.h"
+#include "core/model/ModelValue.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
 #include "core/report/NarvexReport.h"
@@ -16,7 +19,33 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include <algorithm>
+#include <chrono>
+
 using namespace WindowPlace;
+
+namespace {
+// The size of the texts of the model that the details show, in characters.
+qsizetype ownTextsSize(const Narvex& nx) {
+  qsizetype size = 0;
+  for (const QVariant& value : nx.StoryData) size += ModelValue::textForm(value).size();
+  for (const QVariant& value : nx.QNotes) size += ModelValue::textForm(value).size();
+  return size;
+}
+
+// What the details read of the model, copied: the copy is read on another thread while the
+// writer goes on with the model. The texts are shared, not copied.
+std::shared_ptr<const Narvex> detailsModel(const Narvex& nx) {
+  auto copy = std::make_shared<Narvex>();
+  copy->id = nx.id;
+  copy->StoryData = nx.StoryData;
+  copy->QMainCharacter = nx.QMainCharacter;
+  copy->QStory = nx.QStory;
+  copy->QNotes = nx.QNotes;
+  copy->Q3TL = nx.Q3TL;
+  return copy;
+}
+}  // namespace
 
 ReportPage::ReportPage(QWidget* page) : Page(page, PageNavigation::Report) {
   fillParent(this, QStringLiteral("ReportPage"));
@@ -42,12 +71,51 @@ ReportPage::ReportPage(QWidget* page) : Page(page, PageNavigation::Report) {
   connect(rgNX, &RadioGroup::SelectionChanged, this, &ReportPage::rgNX_SelectionChanged);
 }
 
+ReportPage::~ReportPage() {
+  // A read holds the database until it ends.
+  for (const auto& reading : m_readings) reading.wait();
+}
+
 void ReportPage::CreateNarvexCompact() {
   if (Globals::nx) nxHTML->showPage(NarvexReport::compact(*Globals::nx));
 }
 
 void ReportPage::CreateNarvex() {
   if (!Globals::nx) return;
+  std::erase_if(m_readings, [](const std::shared_future<NarvexReport::Parts>& reading) {
+    return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  // The project's own texts make a report that is read on the turn after it is made (see
+  // HtmlView::showPage): the writer's texts in the database are read meanwhile too, on the
+  // same thread, with what the report says of failed reads shown once they are read.
+  if (Globals::db && ownTextsSize(*Globals::nx) >= HtmlView::kReadNextTurnFrom) {
+    Db* db = Globals::db.get();
+    // The page outlives the read (see ~ReportPage): what the read says is told on this thread,
+    // unless the page went first.
+    ReportPage* page = this;
+    m_reading = std::async(std::launch::async, [db, model = detailsModel(*Globals::nx), page] {
+                  HeldMessages held;
+                  NarvexReport::Parts parts;
+                  {
+                    const Db::Use use(*db);
+                    parts = NarvexReport::fullParts(*model, *db);
+                  }
+                  if (const QStringList messages = held.texts(); !messages.isEmpty())
+                    QMetaObject::invokeMethod(
+                        page,
+                        [messages] {
+                          for (const QString& message : messages) Dialogs::plain(message);
+                        },
+                        Qt::QueuedConnection);
+                  return parts;
+                }).share();
+    m_readings.push_back(m_reading);
+    mhtml.clear();
+    m_parts.reset();
+    nxHTML->showPage([reading = m_reading] { return reading.get().page(); });
+    return;
+  }
+  m_reading = {};
   // Reading the report's parts is quick; putting the writer's long texts in takes long, and is
   // done on another thread for a large report (see HtmlView::showPage).
   NarvexReport::Parts parts = NarvexReport::fullParts(*Globals::nx);
@@ -62,7 +130,10 @@ void ReportPage::CreateNarvex() {
   nxHTML->showPage([parts = *m_parts] { return parts.page(); });
 }
 
-QString ReportPage::html() const { return m_parts ? m_parts->page() : mhtml; }
+QString ReportPage::html() const {
+  if (m_reading.valid()) return m_reading.get().page();
+  return m_parts ? m_parts->page() : mhtml;
+}
 
 void ReportPage::rgNX_SelectionChanged(int index) {
   // The details show the characters' texts: what was typed there goes in first.
@@ -96,6 +167,7 @@ void ReportPage::tellUnsaved(const QString& unsaved) {
 }
 
 void ReportPage::setHtml(const QString& page) {
+  m_reading = {};
   m_parts.reset();
   mhtml = page;
   nxHTML->showPage(page);

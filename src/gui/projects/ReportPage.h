@@ -8,7 +8,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <future>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class HtmlView;
 class QGroupBox;
@@ -22,6 +25,8 @@ class ReportPage final : public Page {
   Q_DISABLE_COPY_MOVE(ReportPage)
 public:
   explicit ReportPage(QWidget* page);
+  // Waits for the details still being read (see CreateNarvex).
+  ~ReportPage() override;
 
   QGroupBox* GroupBox4 = nullptr;
   HtmlView* nxHTML = nullptr;
@@ -56,5 +61,10 @@ private:
   QString mhtml;
   // The report shown last as CreateNarvex made it, in parts; html() puts them together.
   std::optional<NarvexReport::Parts> m_parts;
+  // The details of a project whose own texts make a large report are read on another thread
+  // (the writer's texts in the database as well): the report shown last, while it is read,
+  // and every read not ended yet, which the page waits for before it goes.
+  std::shared_future<NarvexReport::Parts> m_reading;
+  std::vector<std::shared_future<NarvexReport::Parts>> m_readings;
   QPointer<const QObject> m_detailsPanels;
 };

@@ -80,6 +80,8 @@ private slots:
   void randomRunsReadAsWhole();
   void reportTextsAreParted();
   void markersNotKeptLeaveDocument();
+  void textsPutInPartsReadAsWhole_data();
+  void textsPutInPartsReadAsWhole();
 
 private:
   std::optional<ProcessState> m_state;
@@ -260,6 +262,61 @@ void TestPageDocument::markersNotKeptLeaveDocument() {
   const QString before = document.toRawText();
   QVERIFY(!PageDocument::fill(document, cut));
   QCOMPARE(document.toRawText(), before);
+}
+
+void TestPageDocument::textsPutInPartsReadAsWhole_data() {
+  QTest::addColumn<QString>("content");
+  QTest::addColumn<int>("most");  // the characters put in at a time at the most
+  const QString scripts = QStringLiteral(
+      "\u0645\u0631\u062d\u0628\u0627 \u706f\u5854\u5b88\u62a4\u8005 \U0001F468\u200D\U0001F469"
+      "\u200D\U0001F467 cafe\u0301 \U0001F44D\U0001F3FD keeper ");
+  const QString lines =
+      QStringLiteral("%1<br>").arg(QStringLiteral("word \U0001F3EE ").repeated(9));
+  const auto note = [](const QString& run, int times) {
+    return QStringLiteral("<p><strong>Notes</strong>: %1 after it</p><p>Next</p>")
+        .arg(run.repeated(times));
+  };
+  QTest::newRow("every script") << note(scripts, 12000) << 50000;
+  QTest::newRow("in lines") << note(lines, 4000) << 50000;
+  QTest::newRow("in lines, small parts") << note(lines, 3000) << 12000;
+  QTest::newRow("without a blank")
+      << note(QStringLiteral("\u706f\u5854\u5b88\u62a4\u8005\U0001F3EE"), 40000) << 50000;
+  QTest::newRow("a long paragraph after the text")
+      << QStringLiteral("<p>Notes: %1 %2</p>")
+             .arg(scripts.repeated(8000), QStringLiteral("<i>after</i> ").repeated(3000))
+      << 30000;
+  QTest::newRow("two in one paragraph") << QStringLiteral("<p>%1<i>between</i>%2</p>")
+                                               .arg(scripts.repeated(6000), lines.repeated(2000))
+                                        << 40000;
+}
+
+// Long texts put in a part at a time give the document that putting them in whole gives, each
+// text over several parts, none of them longer than asked.
+void TestPageDocument::textsPutInPartsReadAsWhole() {
+  QFETCH(QString, content);
+  QFETCH(int, most);
+  const QString page = PageTemplate::FillPage(QStringLiteral("Report"), content);
+  const PageCut cut(page);
+  QVERIFY(!cut.texts().isEmpty());
+  QTextDocument whole;
+  QVERIFY(readCut(whole, cut));
+  QTextDocument parted;
+  parted.setHtml(cut.html());
+  PageDocument::Filling filling;
+  QVERIFY(filling.start(parted, cut));
+  int parts = 0;
+  while (!filling.isDone()) {
+    const int before = parted.characterCount();
+    int from = 0;
+    int to = 0;
+    QVERIFY(filling.putNext(from, to, most));
+    QVERIFY2(parted.characterCount() - before <= most + most / 1000 + 1,
+             qPrintable(QString::number(parted.characterCount() - before)));
+    ++parts;
+  }
+  QVERIFY2(parts >= 2 * cut.texts().size(), qPrintable(QString::number(parts)));
+  const QString differs = difference(parted, whole);
+  QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 int main(int argc, char** argv) {

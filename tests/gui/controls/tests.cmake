@@ -9,3 +9,9 @@ set_tests_properties(gui/controls/tst_reportprint PROPERTIES TIMEOUT 900)
 set_tests_properties(gui/controls/tst_htmlview PROPERTIES TIMEOUT 900)
 # The keys, menus and pastes of a value longer than its field takes, on the test displays too.
 narvex_on_x11(gui/controls/tst_heldvaluekeys)
+# The mouse on a long page while it is laid out, through the test displays too; a view hidden
+# meanwhile waits. Pages laid out over many turns: more than the default time under the
+# sanitizers.
+narvex_on_x11(gui/controls/tst_htmlviewmouse)
+set_tests_properties(gui/controls/tst_htmlviewmouse gui/controls/tst_htmlviewmouse:x11
+  gui/controls/tst_htmlviewmouse:x11wm PROPERTIES TIMEOUT 900)

@@ -85,6 +85,7 @@ private slots:
   void largePageReadOnTheNextTurn_data();
   void largePageReadOnTheNextTurn();
   void pageMadeAside();
+  void longTextGoesInOverTurns();
   void shortPageKeepsItsShapes_data();
   void shortPageKeepsItsShapes();
   void dragWrapsOnceItPauses_data();
@@ -1228,6 +1229,41 @@ void TestHtmlView::pageMadeAside() {
   QCOMPARE(view.document()->toPlainText(), QStringLiteral("Other"));
   QVERIFY(!QFileInfo::exists(replaced));
   QCOMPARE(pageFiles(), QStringList{other});
+}
+
+// A text of millions of characters goes in a part at a time, no part longer than
+// HtmlView::kFilledPerStep, and the page ends as it reads at once.
+void TestHtmlView::longTextGoesInOverTurns() {
+  QString text;
+  for (int n = 0; text.size() < 1200000; ++n)
+    text +=
+        QStringLiteral("%1 keeper \u706f\u5854 \u0645\u0631\u062d\u0628\u0627 \U0001F3EE ").arg(n) +
+        (n % 12 == 11 ? QStringLiteral("<br>") : QString());
+  const QString page = PageTemplate::FillPage(
+      QStringLiteral("Report"),
+      QStringLiteral("<p>Before</p><p>Notes: %1</p><p>The end</p>").arg(text));
+  QTextDocument reference;
+  reference.setHtml(page);
+  PageDocument::partLongParagraphs(reference);
+  HtmlView view;
+  QVERIFY(showsReport(view, QString()));
+  QTextDocument* shown = view.document();
+  int largest = 0;
+  connect(shown, &QTextDocument::contentsChange, &view,
+          [&largest, shown](int, int removed, int added) {
+            if (shown->characterCount() > 1) largest = std::max(largest, added - removed);
+          });
+  view.showPage(page);
+  QVERIFY(view.isFilling());
+  largest = 0;
+  const QString stuck = filledByItself(view);
+  QVERIFY2(stuck.isEmpty(), qPrintable(stuck));
+  QVERIFY2(largest <= HtmlView::kFilledPerStep + PageDocument::kLongestParagraph,
+           qPrintable(QString::number(largest)));
+  QCOMPARE(shown->blockCount(), reference.blockCount());
+  for (QTextBlock block = shown->begin(), read = reference.begin(); block.isValid();
+       block = block.next(), read = read.next())
+    QCOMPARE(shownText(block), read.text());
 }
 
 void TestHtmlView::endReached_data() {

@@ -1,0 +1,89 @@
+// The Details of a project whose own texts make a large report are read on another thread: the
+// click returns while the database is busy elsewhere, the report shows once it is read, whole,
+// and what the read says of a failed statement is told on the window's thread.
+#include "support/ProcessState.h"
+#include "support/RecordingMessages.h"
+#include "support/ShippedCatalogue.h"
+#include "support/TestEnv.h"
+
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/model/Narvex.h"
+#include "core/report/NarvexReport.h"
+#include "gui/controls/HtmlView.h"
+#include "gui/controls/RadioGroup.h"
+#include "gui/projects/ReportPage.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTextDocument>
+
+#include <optional>
+
+class TestReportPage : public QObject {
+  Q_OBJECT
+private slots:
+  void init();
+  void cleanup();
+  void longTextsReadAside_data();
+  void longTextsReadAside();
+
+private:
+  std::optional<ProcessState> m_state;
+};
+
+void TestReportPage::init() { m_state.emplace(); }
+
+void TestReportPage::cleanup() { m_state.reset(); }
+
+void TestReportPage::longTextsReadAside_data() {
+  QTest::addColumn<bool>("failing");
+  QTest::newRow("read") << false;
+  QTest::newRow("a statement failing") << true;
+}
+
+void TestReportPage::longTextsReadAside() {
+  QFETCH(bool, failing);
+  RecordingMessages messages;
+  ShippedCatalogue catalogue;
+  QVERIFY(catalogue.ok);
+  const QString note =
+      QStringLiteral("keeper \u706f\u5854 ").repeated(int(HtmlView::kReadNextTurnFrom / 10));
+  Globals::nx->QNotes.at(0) = note + QStringLiteral("the note's end");
+  QWidget window;
+  window.resize(900, 1000);
+  ReportPage page(&window);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QTextDocument* shown = page.nxHTML->document();
+  const QString before = shown->toPlainText();
+  {
+    // The database is held by this thread: a read on it in the click would not wait for it,
+    // a read on another thread does.
+    const Db::Use busy(*Globals::db);
+    if (failing) Db::failNthStatement(1);
+    page.rgNX->setSelectedIndex(1);
+    for (int turn = 0; turn < 10; ++turn) QTest::qWait(30);
+    QCOMPARE(shown->toPlainText(), before);
+    QCOMPARE(messages.messages(), QStringList());
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(shown->toPlainText().contains(QStringLiteral("CHARACTERS")), 60000);
+  QTRY_VERIFY_WITH_TIMEOUT(!page.nxHTML->isFilling(), 60000);
+  QVERIFY(shown->toPlainText().contains(QStringLiteral("the note's end")));
+  if (failing) {
+    QCOMPARE(messages.messages().size(), 1);
+    QVERIFY(messages.messages().first().startsWith(QStringLiteral("Error: ")));
+    return;
+  }
+  QCOMPARE(messages.messages(), QStringList());
+  QCOMPARE(page.html(), NarvexReport::full(*Globals::nx));
+}
+
+int main(int argc, char** argv) {
+  TestEnv::isolateDataDir();
+  QApplication app(argc, argv);
+  TestReportPage test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_reportpage.moc"
