@@ -353,13 +353,18 @@ void TestWStartQuit::closingTheWindowQuits() {
   app->setSteps(steps);
 
   // A guard: a window that does not end the run would leave the loop running. It is
-  // generous, as a loaded machine or a sanitized build starts the window slowly.
+  // generous, as a loaded machine or a sanitized build starts the window slowly. It ends with
+  // this test: run on, it would end a later test's loop and write into a stack long gone.
   bool guardFired = false;
-  QTimer::singleShot(120000, app, [&] {
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, &guard, [&guardFired] {
     guardFired = true;
     QCoreApplication::exit(3);
   });
+  guard.start(120000);
   const int rc = app->run();
+  guard.stop();
   app->setSteps(App::defaultSteps());
 
   QVERIFY(!guardFired);
