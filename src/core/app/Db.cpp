@@ -40,8 +40,10 @@ void setWriting(sqlite3* handle) {
 
 // ---------------------------------------------------------------- Query
 
-Query::Query(Db& db, const QString& sql) : m_conn(db.m_conn) {
+Query::Query(Db& db, const QString& sql) {
+  // The connection is taken under the lock: a write aside may replace it (regaining writes).
   const Db::Use use(db);
+  m_conn = db.m_conn;
   if (!db.isOpen()) {
     setError(QStringLiteral("database is not open"));
     return;
