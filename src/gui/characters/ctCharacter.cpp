@@ -327,10 +327,11 @@ void ctCharacter::saveArchetype(bool now, const QWidget* typed) {
 }
 
 void ctCharacter::documentChanged(int slot, const QObject* source) {
-  if (slot != midx || source == this || isStartup || openProjectId() < 1) return;
-  for (const QPlainTextEdit* area : taCharacterNotes)
-    if (source == area) return;
-  if (source == txtCharacterName) return;
+  if (slot != midx || isStartup || openProjectId() < 1) return;
+  // Its own change (the panel or one of its fields) shows already.
+  if (const auto* from = qobject_cast<const QWidget*>(source);
+      from && (from == this || isAncestorOf(from)))
+    return;
   GetCharacter();
 }
 

@@ -72,6 +72,9 @@ public:
   // cause (and said so) the panel cannot be edited until the next load; any other failure
   // is tried again with the next change.
   void SaveArchetype();
+  // Puts the character as the panel shows it into the project's document without storing it
+  // yet: a change of two characters (the trait switch) is then stored by one write.
+  void NoteArchetype() { saveArchetype(false); }
 
   // The trait a button carries, and putting a trait (caption and values) on a button.
   static CharacterTrait TraitOf(const nxCharacterButton* button);

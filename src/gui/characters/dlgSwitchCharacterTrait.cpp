@@ -297,6 +297,8 @@ void dlgSwitchCharacterTrait::SwitchButton() {
     opener->taDescription->setPlainText(origin->CharacterTreatDictionary);
   for (const QPointer<ctCharacter>& panel : m_panels)
     if (panel) panel->YouSelected();
+  // Both characters go into one write.
+  if (ctCharacter* opener = GetCTCharacter(m_originSlot)) opener->NoteArchetype();
   if (ctCharacter* other = GetCTCharacter(slot)) other->SaveArchetype();
 }
 
