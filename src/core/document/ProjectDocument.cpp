@@ -5,6 +5,7 @@
 #include "core/app/Globals.h"
 #include "core/app/ProjectRows.h"
 #include "core/app/SqlIdentifier.h"
+#include "core/controls/BoundColumns.h"
 #include "core/encoding/ActCard.h"
 #include "core/encoding/SignpostBoard.h"
 #include "core/encoding/StoryDevelopment.h"
@@ -21,6 +22,18 @@ ProjectDocument* ProjectDocument::s_current = nullptr;
 
 namespace {
 const QString kSpPattern = QStringLiteral("spPattern");
+const QString kNarrative = QStringLiteral("StorySGNarrative");
+const QString kGenreNotes = QStringLiteral("GenreNotes");
+
+// The columns of the narrative row.
+const QStringList& narrativeColumns() {
+  static const QStringList columns = [] {
+    for (const BoundColumns::Table& table : BoundColumns::tables())
+      if (table.name == kNarrative) return table.columns;
+    return QStringList();
+  }();
+  return columns;
+}
 
 bool validThroughline(int throughline) {
   return throughline >= 1 && throughline <= ProjectDocument::throughlineCount;
@@ -181,6 +194,58 @@ void ProjectDocument::setCharacter(int slot, const CharacterRow& row, const QObj
   emit changed();
 }
 
+const QStringList& ProjectDocument::fieldNames() {
+  static const QStringList names = narrativeColumns() + QStringList{kGenreNotes};
+  return names;
+}
+
+bool ProjectDocument::loadFields() {
+  if (m_fieldsLoaded) return true;
+  if (!Globals::db) return false;
+  Db& db = *Globals::db;
+  QVariantMap stored;
+  {
+    Query query(db, QStringLiteral("SELECT * FROM StorySGNarrative WHERE Narvex_id=?"));
+    if (query.bind({m_project}) && query.next())
+      for (const QString& column : narrativeColumns()) stored.insert(column, query.value(column));
+    if (query.failed()) {
+      reportQueryError(query.error());
+      return false;
+    }
+  }
+  {
+    Query query(db, QStringLiteral("SELECT GenreNotes FROM Narvex WHERE id=?"));
+    if (query.bind({m_project}) && query.next()) stored.insert(kGenreNotes, query.value(0));
+    if (query.failed()) {
+      reportQueryError(query.error());
+      return false;
+    }
+  }
+  for (const QString& name : fieldNames()) {
+    Cell& cell = m_fields[name];
+    cell.stored = stored.value(name);
+    if (!cell.waits) cell.value = cell.stored;
+  }
+  m_fieldsLoaded = true;
+  return true;
+}
+
+QVariant ProjectDocument::field(const QString& name, bool* failed) {
+  const bool read = loadFields();
+  if (failed) *failed = !read;
+  return read ? m_fields.value(name).value : QVariant();
+}
+
+void ProjectDocument::setField(const QString& name, const QVariant& value, const QObject* source) {
+  if (!fieldNames().contains(name) || !loadFields()) return;
+  Cell& cell = m_fields[name];
+  if (same(cell.value, value)) return;
+  cell.value = value;
+  cell.waits = !same(cell.value, cell.stored);
+  emit fieldChanged(name, source);
+  emit changed();
+}
+
 std::optional<QString> ProjectDocument::weaving() {
   if (!m_weavingLoaded) {
     if (!Globals::db) return std::nullopt;
@@ -214,6 +279,8 @@ bool ProjectDocument::charactersWait() const {
 
 bool ProjectDocument::waits() const {
   if (m_weaving.waits) return true;
+  for (const Cell& cell : m_fields)
+    if (cell.waits) return true;
   for (const Character& c : m_characters)
     if (c.waits) return true;
   for (const Row& r : m_rows)
@@ -240,8 +307,55 @@ ProjectDocument::Snapshot ProjectDocument::changes() const {
     const Character& c = m_characters.at(static_cast<size_t>(slot));
     if (c.waits && c.value) snapshot.characters.append({slot, *c.value});
   }
+  for (const QString& name : fieldNames()) {
+    const auto cell = m_fields.constFind(name);
+    if (cell != m_fields.constEnd() && cell->waits) snapshot.fields.append({name, cell->value});
+  }
   return snapshot;
 }
+
+namespace {
+// The snapshot's fields, within the open transaction: the narrative row's columns in one
+// statement (the row made when the project has none yet), then the genre notes.
+OpResult storeFields(Db& db, const ProjectDocument::Snapshot& snapshot) {
+  QStringList columns;
+  QVariantList values;
+  for (const auto& [name, value] : snapshot.fields) {
+    if (name == kGenreNotes) {
+      const OpResult written =
+          ProjectRows::change(db, snapshot.project,
+                              QStringLiteral("UPDATE Narvex SET GenreNotes=? WHERE id=?"),
+                              {value, snapshot.project})
+              .reported();
+      if (!written) return written;
+    } else {
+      columns << quoteIdentifier(name);
+      values << value;
+    }
+  }
+  if (columns.isEmpty()) return OpResult::success();
+  Query row(db, QStringLiteral("SELECT COUNT(*) FROM StorySGNarrative WHERE Narvex_id=?"));
+  const bool counted = row.bind({snapshot.project}) && row.next();
+  if (!counted || row.failed()) {
+    const QString message = row.failed() ? row.error() : db.errorText();
+    reportChangeError(message);
+    return OpResult::failure(message);
+  }
+  QString sql;
+  if (row.value(0).toLongLong() > 0) {
+    for (QString& column : columns) column += QStringLiteral("=?");
+    sql = QStringLiteral("UPDATE StorySGNarrative SET ") + columns.join(QStringLiteral(", ")) +
+          QStringLiteral(" WHERE Narvex_id=?");
+  } else {
+    sql = QStringLiteral("INSERT INTO StorySGNarrative (") + columns.join(QStringLiteral(", ")) +
+          QStringLiteral(", Narvex_id) VALUES (") +
+          QStringList(columns.size() + 1, QStringLiteral("?")).join(QStringLiteral(", ")) +
+          QStringLiteral(")");
+  }
+  values << snapshot.project;
+  return ProjectRows::change(db, snapshot.project, sql, values).reported();
+}
+}  // namespace
 
 OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
   snapshot.madeRows = {};
@@ -305,6 +419,7 @@ OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
         saved != CharacterRecord::SaveResult::Updated)
       return OpResult::failure(db.errorText());
   }
+  if (const OpResult written = storeFields(db, snapshot); !written) return written;
   if (!transaction.commit()) {
     const QString message = db.errorText();
     reportChangeError(message);
@@ -343,6 +458,14 @@ void ProjectDocument::stored(const Snapshot& snapshot) {
     if (waits && !c.waits) again = true;
     c.waits = waits;
   }
+  for (const auto& [name, value] : snapshot.fields) {
+    const auto found = m_fields.find(name);
+    if (found == m_fields.end()) continue;
+    found->stored = value;
+    const bool waits = !same(found->value, found->stored);
+    if (waits && !found->waits) again = true;
+    found->waits = waits;
+  }
   for (int t = 1; t <= throughlineCount; ++t) {
     Row& r = m_rows.at(static_cast<size_t>(t - 1));
     const qint64 made = snapshot.madeRows.at(static_cast<size_t>(t - 1));
@@ -375,6 +498,12 @@ void ProjectDocument::discard() {
     c.waits = false;
     c.value = c.stored;
     emit characterChanged(slot, nullptr);
+  }
+  for (auto cell = m_fields.begin(); cell != m_fields.end(); ++cell) {
+    if (!cell->waits) continue;
+    cell->waits = false;
+    cell->value = cell->stored;
+    emit fieldChanged(cell.key(), nullptr);
   }
 }
 
@@ -434,6 +563,16 @@ QList<ProjectDocument::Waiting> ProjectDocument::waiting() const {
                      c.value->notes.at(k)});
     // A choice (pronoun, team, traits): the character's page.
     if (list.size() == at) list.append({page, QString()});
+  }
+  for (const QString& name : fieldNames()) {
+    const auto cell = m_fields.constFind(name);
+    if (cell == m_fields.constEnd() || !cell->waits) continue;
+    // A text is told with what it holds; a choice (stored as its index) by its place only.
+    const bool text = cell->value.typeId() == QMetaType::QString;
+    list.append({(name == kGenreNotes ? QStringLiteral("\u201CNotes\u201D on Narrative") + step +
+                                            QStringLiteral("Genre")
+                                      : QStringLiteral("Narrative")),
+                 text ? cell->value.toString() : QString(), name});
   }
   return list;
 }

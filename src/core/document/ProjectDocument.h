@@ -18,8 +18,8 @@ class Db;
 // The values of the open project that several panels show and the program stores as the
 // writer changes them: the encoding of each throughline (the captions and notes of its seven
 // cards, which the Weaving page shows as the cards' headlines and notes; the signpost chosen
-// in each act; the inner perspective), the order of the weaving board and the eight
-// archetypal characters.
+// in each act; the inner perspective), the order of the weaving board, the eight archetypal
+// characters, the narrative panels' fields and the genre notes.
 //
 // The document holds each value as stored until the writer changes it, and from then on what
 // the writer typed or chose. Every panel shows the document's value and writes into it; a
@@ -88,6 +88,17 @@ public:
   // outside 0 to 7, one that cannot be read, or a row that does not differ.
   void setCharacter(int slot, const CharacterRow& row, const QObject* source = nullptr);
 
+  // The fields of the project's own rows that the narrative panels store as the writer changes
+  // them: the columns of its narrative row (StorySGNarrative) and its genre notes
+  // ("GenreNotes"). Each is what the writer changed it to, else what is stored, read on first
+  // use; null when never stored, and when it cannot be read (failed is set then; it is read
+  // again at the next use).
+  QVariant field(const QString& name, bool* failed = nullptr);
+  // Changes the field (source as for setValue); a name off the list, a field that cannot be
+  // read and a value that does not differ are ignored.
+  void setField(const QString& name, const QVariant& value, const QObject* source = nullptr);
+  static const QStringList& fieldNames();
+
   // Whether the value, or anything, waits to be stored.
   bool waits(int throughline, const QString& column) const;
   bool waits() const;
@@ -111,7 +122,9 @@ public:
     std::array<bool, throughlineCount> heldBack{};
     // The characters to store, by slot.
     QList<std::pair<int, CharacterRow>> characters;
-    bool isEmpty() const { return changes.isEmpty() && characters.isEmpty(); }
+    // The fields to store, by name.
+    QList<std::pair<QString, QVariant>> fields;
+    bool isEmpty() const { return changes.isEmpty() && characters.isEmpty() && fields.isEmpty(); }
   };
   Snapshot changes() const;
   // Writes the snapshot in one transaction: every value or none. Runs on any thread that
@@ -127,6 +140,8 @@ public:
   struct Waiting {
     QString place;
     QString text;
+    // For a field: its name (the control that typed it names its place best).
+    QString field = {};
   };
   QList<Waiting> waiting() const;
 
@@ -142,6 +157,8 @@ signals:
   void changed();
   // The character of the slot changed (by the writer, by a discard); source as given.
   void characterChanged(int slot, const QObject* source);
+  // The field changed (by the writer, by a discard); source as given.
+  void fieldChanged(const QString& name, const QObject* source);
   // The throughline got its row (its first write made it).
   void rowMade(int throughline, qint64 id);
 
@@ -177,6 +194,9 @@ private:
     bool waits = false;
   };
   std::array<Character, characterCount> m_characters;
+  bool m_fieldsLoaded = false;
+  QHash<QString, Cell> m_fields;
+  bool loadFields();
 
   // Never deleted at the end of the run: nothing is left to store then.
   static ProjectDocument* s_current;

@@ -118,35 +118,3 @@ bool GenreStore::DBRemoveGenre(qint64 rowId) {
   reportChangeError(removed.message());
   return false;
 }
-
-std::optional<QString> GenreStore::DBLoadGenreNotes(qint64 storyId) {
-  if (!Globals::db) {
-    reportQueryError(QStringLiteral("database is not open"));
-    return std::nullopt;
-  }
-  Query q = Globals::db->query(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {storyId});
-  std::optional<QString> notes;
-  while (q.isValid() && !q.hasError() && q.next())
-    notes = q.value(QStringLiteral("GenreNotes")).toString();
-  if (q.failed()) {
-    reportQueryError(q.error());
-    return std::nullopt;
-  }
-  return notes;
-}
-
-bool GenreStore::DBUpdateGenreNotes(qint64 storyId, const QString& notes) {
-  if (!Globals::db) {
-    reportChangeError(QStringLiteral("database is not open"));
-    return false;
-  }
-  return DBUpdateGenreNotes(*Globals::db, storyId, notes);
-}
-
-bool GenreStore::DBUpdateGenreNotes(Db& db, qint64 storyId, const QString& notes) {
-  return ProjectRows::change(db, storyId,
-                             QStringLiteral("UPDATE Narvex SET GenreNotes=? WHERE id=?"),
-                             {notes, storyId})
-      .reported()
-      .ok();
-}

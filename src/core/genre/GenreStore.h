@@ -54,11 +54,4 @@ bool DBSaveGenre(const GenreChoice& choice, qint64 rowId = 0);
 // Deletes one stored genre; false after "DB Error: ".
 bool DBRemoveGenre(qint64 rowId);
 
-// The story's genre notes; nothing when the story has no row or the query failed.
-std::optional<QString> DBLoadGenreNotes(qint64 storyId);
-// Writes the notes; false after "DB Error: ", or after saying that the story no longer
-// exists.
-bool DBUpdateGenreNotes(qint64 storyId, const QString& notes);
-// The same over the connection given.
-bool DBUpdateGenreNotes(Db& db, qint64 storyId, const QString& notes);
 }  // namespace GenreStore

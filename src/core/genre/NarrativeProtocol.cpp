@@ -15,13 +15,8 @@ void NarrativeProtocol::setStartup(bool value) {
   if (!value) return;
   SendHelp();
   if (!load || openProjectId() < 1) return;  // no saved project: the guard stays raised
-  // What the controls hold and could not write yet stays on screen, to be written.
-  if (flush && !flush()) {
-    misStartup = false;
-    return;
-  }
-  setSavingFailed(false);
   load();
+  setSavingFailed(false);
   misStartup = false;
 }
 
@@ -30,7 +25,6 @@ void NarrativeProtocol::setReset(bool value) {
   if (!value) return;
   setStartup(true);
   misStartup = true;  // a load above would have lowered it; the clear must not save
-  if (settle) settle();
   setSavingFailed(false);
   if (clear) clear();
   misStartup = false;

@@ -30,18 +30,10 @@ public:
   std::function<void()> clear;
   // Makes the panel's controls take no more changes (true) or take them again (false).
   std::function<void(bool)> lock;
-  // Writes the changes not written yet (asking the writer when that fails): runs before a
-  // clear replaces what the controls show.
-  std::function<void()> settle;
-  // Writes the changes not written yet without asking; false when some stay unwritten (a
-  // lock another program holds): the load then leaves the controls as they are, as they
-  // hold the writer's latest values of the same row.
-  std::function<bool()> flush;
-
   bool isStartup() const { return misStartup; }
   // True: raises the guard and sends the help request; with a loader and a saved project
-  // open, loads the fields (unless changes stay unwritten, see flush) and lowers the guard
-  // again. False only stores.
+  // open, loads the fields, takes back a lock after a failure and lowers the guard again.
+  // False only stores.
   void setStartup(bool value);
   bool Reset() const { return mReset; }
   // True: raises the guard (help, and a load if a saved project were open), clears every

@@ -20,6 +20,10 @@ public:
   // chosen, so that what the writer saw is what a load shows. 0 unless set.
   void setNullIndex(int row) { m_nullIndex = row; }
 
+  // The value the control stores, and the stored value shown.
+  QVariant dbValue() const { return qint64(currentIndex()); }
+  void dbShow(const QVariant& column);
+
   void dbExecute(const QVariant& value);
   void dbSelect(const QVariant& value);
 

@@ -14,6 +14,10 @@ public:
 
   bool isIDX = true;
 
+  // The value the control stores, and the stored value shown.
+  QVariant dbValue() const { return qint64(selectedIndex()); }
+  void dbShow(const QVariant& column);
+
   void dbExecute(const QVariant& value);
   void dbSelect(const QVariant& value);
 };

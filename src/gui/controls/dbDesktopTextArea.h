@@ -19,12 +19,18 @@ public:
 
   QString Standard;
 
+  // The value the area stores, and the stored value shown (a text that shows it already is
+  // not set again, so that its cursor and scrolling stay where the writer left them).
+  QVariant dbValue() const { return TextAreas::plainText(this); }
+  void dbShow(const QVariant& column) {
+    const QString text = textOrStandard(column, Standard);
+    if (TextAreas::plainText(this) != text) TextAreas::setPlainText(this, text);
+  }
+
   void dbExecute(const QVariant& value) { saveValue(value, TextAreas::plainText(this)); }
   // Saves the text given (as the area showed it when it was taken).
   void dbExecute(const QVariant& value, const QString& text) { saveValue(value, text); }
   void dbSelect(const QVariant& value) {
-    loadValues(value, [this](const QVariant& column) {
-      TextAreas::setPlainText(this, textOrStandard(column, Standard));
-    });
+    loadValues(value, [this](const QVariant& column) { dbShow(column); });
   }
 };

@@ -20,11 +20,17 @@ public:
   QString text() const { return TextAreas::plainText(this); }
   void setText(const QString& text) { TextAreas::setPlainText(this, text); }
 
+  // The value the field stores, and the stored value shown (as dbDesktopTextArea's).
+  QVariant dbValue() const { return text(); }
+  void dbShow(const QVariant& column) {
+    const QString shown = textOrStandard(column, Standard);
+    if (text() != shown) setText(shown);
+  }
+
   void dbExecute(const QVariant& value) { saveValue(value, text()); }
   // Saves the text given (as the field showed it when it was taken).
   void dbExecute(const QVariant& value, const QString& text) { saveValue(value, text); }
   void dbSelect(const QVariant& value) {
-    loadValues(value,
-               [this](const QVariant& column) { setText(textOrStandard(column, Standard)); });
+    loadValues(value, [this](const QVariant& column) { dbShow(column); });
   }
 };

@@ -1,11 +1,13 @@
 #include "gui/document/OpenDocument.h"
 
 #include "gui/controls/PendingSave.h"
+#include "gui/controls/SaveQuestion.h"
 
 #include "core/app/Db.h"
 #include "core/document/ProjectDocument.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
 
 #include <memory>
@@ -31,9 +33,19 @@ void OpenDocument::storeNow() {
   save->flush();
 }
 
+void OpenDocument::storeOnLeaving(QWidget* control) {
+  if (control) control->installEventFilter(&instance());
+}
+
+bool OpenDocument::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && m_document && m_document->waits()) storeNow();
+  return QObject::eventFilter(watched, event);
+}
+
 void OpenDocument::attach(ProjectDocument* document) {
   if (m_document == document) return;
   m_document = document;
+  m_fieldControls.clear();
   connect(document, &ProjectDocument::valueChanged, this, &OpenDocument::valueChanged);
   // The control last typed in: the question shows its page.
   connect(document, &ProjectDocument::valueChanged, this,
@@ -43,6 +55,14 @@ void OpenDocument::attach(ProjectDocument* document) {
   connect(document, &ProjectDocument::characterChanged, this, [this](int, const QObject* source) {
     if (auto* control = qobject_cast<const QWidget*>(source)) m_typedIn = control;
   });
+  connect(document, &ProjectDocument::fieldChanged, this,
+          [this](const QString& name, const QObject* source) {
+            if (auto* control = qobject_cast<const QWidget*>(source)) {
+              m_typedIn = control;
+              m_fieldControls.insert(name, control);
+            }
+          });
+  connect(document, &ProjectDocument::fieldChanged, this, &OpenDocument::fieldChanged);
   connect(document, &ProjectDocument::weavingChanged, this, &OpenDocument::weavingChanged);
   connect(document, &ProjectDocument::characterChanged, this, &OpenDocument::characterChanged);
   connect(document, &ProjectDocument::rowMade, this, &OpenDocument::rowMade);
@@ -53,9 +73,15 @@ void OpenDocument::attach(ProjectDocument* document) {
   const QPointer<ProjectDocument> owner(document);
   m_writer->setDescribe([this, owner] {
     QList<PendingSave::Described> values;
-    if (owner)
-      for (const ProjectDocument::Waiting& value : owner->waiting())
+    if (!owner) return values;
+    for (const ProjectDocument::Waiting& value : owner->waiting()) {
+      // A field is named as the control it was changed in names it.
+      const QWidget* control = m_fieldControls.value(value.field);
+      if (!value.field.isEmpty() && control)
+        values.append({SaveQuestion::placeOf(control), value.text, control});
+      else
         values.append({value.place, value.text, m_typedIn});
+    }
     return values;
   });
   // Dropped unwritten (the writer said so): the document shows what is stored again.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -29,16 +30,23 @@ public:
   // Stores what waits in the open project's document now (a choice), waiting at most the
   // writer's short wait for a lock; a failure leaves it waiting, with the notice.
   static void storeNow();
+  // What waits is stored (as by storeNow) whenever the control loses the focus: the writer
+  // has moved on from the field.
+  static void storeOnLeaving(QWidget* control);
 
 signals:
   // Those of the open project's document.
   void valueChanged(int throughline, const QString& column, const QObject* source);
   void weavingChanged();
   void characterChanged(int slot, const QObject* source);
+  void fieldChanged(const QString& name, const QObject* source);
   void rowMade(int throughline, qint64 id);
   // A write failed for a cause that lasts (told by the notice): the panels that write into
   // the document take no more changes until the project is opened again.
   void locked();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   OpenDocument() = default;
@@ -50,4 +58,6 @@ private:
   QPointer<ProjectDocument> m_document;
   QPointer<PendingSave> m_writer;
   QPointer<const QWidget> m_typedIn;
+  // The control each field was last changed in: it names the field's place in the question.
+  QHash<QString, QPointer<const QWidget>> m_fieldControls;
 };

@@ -6,11 +6,11 @@
 #include "core/model/NarvexView.h"
 #include "gui/controls/LimitedTextEdit.h"
 #include "gui/controls/PagePopover.h"
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/Widgets.h"
 #include "gui/controls/wSPJInfo.h"
+#include "gui/document/OpenDocument.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -181,7 +181,15 @@ void ctGenre::connectHandlers() {
   connect(btnAction, &QPushButton::clicked, this, &ctGenre::btnAction_Pressed);
   connect(btnRemoveGenre, &QPushButton::clicked, this, &ctGenre::btnRemoveGenre_Pressed);
   m_saveLock.setControls({taGenreNotes});
-  m_notesSave = new PendingSave(taGenreNotes, {taGenreNotes}, [this] { m_saveLock.lock(); });
+  OpenDocument& document = OpenDocument::instance();
+  connect(&document, &OpenDocument::fieldChanged, this,
+          [this](const QString& name, const QObject* source) {
+            if (name == QLatin1String("GenreNotes") && source != taGenreNotes) showNotes();
+          });
+  // A write that failed for a cause that lasts: the notes take no more changes until the list
+  // is loaded again.
+  connect(&document, &OpenDocument::locked, this, [this] { m_saveLock.lock(); });
+  OpenDocument::storeOnLeaving(taGenreNotes);
   connect(taGenreNotes, &QPlainTextEdit::textChanged, this, &ctGenre::taGenreNotes_TextChanged);
   connect(Button1, &QPushButton::clicked, this, &ctGenre::Button1_Pressed);
 }

@@ -14,7 +14,6 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class PendingSave;
 class QTreeWidget;
 class RadioGroup;
 
@@ -78,6 +77,7 @@ public:
   void btnAction_Pressed();
   void btnRemoveGenre_Pressed();
   void taGenreNotes_TextChanged();
+  void showNotes();
   void Button1_Pressed();
 
 private:
@@ -104,7 +104,6 @@ private:
 
   NarrativeProtocol m_protocol{QStringLiteral("SGGenre")};
   // The notes' change not written yet.
-  PendingSave* m_notesSave = nullptr;
   // Locked after a save failed for a lasting cause, until the next load.
   SaveLock m_saveLock;
 };

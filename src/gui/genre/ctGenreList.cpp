@@ -4,12 +4,12 @@
 
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
+#include "core/document/ProjectDocument.h"
 #include "core/genre/GenreStore.h"
 #include "core/model/Narvex.h"
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
-#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/TextAreas.h"
+#include "gui/document/OpenDocument.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +28,7 @@ constexpr int kSubGenreTag = Qt::UserRole + 3;
 constexpr int kMainTag = Qt::UserRole;
 
 const QString kAdd = QStringLiteral("Add genre!");
+const QString kNotes = QStringLiteral("GenreNotes");
 const QString kUpdate = QStringLiteral("Update genre!");
 
 QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
@@ -37,11 +38,10 @@ QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
 }  // namespace
 
 void ctGenre::DBLoadGenres() {
-  // Typing not written yet goes in before the stored notes are shown; what cannot go in yet
-  // (a lock another program holds) stays on screen in their place, to be written.
-  const bool typing = !PendingSave::flushAll(this);
   const qint64 story = openProjectId();
-  if (!typing) m_saveLock.unlock();
+  // Locked after a failure whose cause lasts: loaded again, the panel stores what waits first.
+  if (m_saveLock.isLocked()) OpenDocument::storeNow();
+  m_saveLock.unlock();
   lbGenre->clear();
   lbGenre_SelectionChanged();
   for (const GenreStore::ListedGenre& g : GenreStore::DBLoadGenres(story)) {
@@ -54,12 +54,20 @@ void ctGenre::DBLoadGenres() {
     row->setData(1, kMainTag, g.mainGenre);
     row->setToolTip(3, g.question);
   }
-  if (typing) return;
-  // Showing the stored notes writes nothing: only the writer's changes are stored.
-  if (const auto notes = GenreStore::DBLoadGenreNotes(story)) {
-    const QSignalBlocker quiet(taGenreNotes);
-    TextAreas::setPlainText(taGenreNotes, *notes);
-  }
+  showNotes();
+}
+
+void ctGenre::showNotes() {
+  // The notes as the open project's document holds them (what waits to be stored included);
+  // showing them writes nothing. Notes that show the value already are not set again, so that
+  // the cursor stays where the writer left it.
+  ProjectDocument* document = OpenDocument::document();
+  if (!document) return;
+  bool failed = false;
+  const QString notes = document->field(kNotes, &failed).toString();
+  if (failed || TextAreas::plainText(taGenreNotes) == notes) return;
+  const QSignalBlocker quiet(taGenreNotes);
+  TextAreas::setPlainText(taGenreNotes, notes);
 }
 
 void ctGenre::ClearFields() {
@@ -70,9 +78,7 @@ void ctGenre::ClearFields() {
   select(rgCategory, 0);
   select(rgTL, 0);
   cbMainGenre->setChecked(false);
-  // Another project's notes must not stay on screen; emptying them stores nothing, after
-  // typing not written yet has gone in.
-  SaveQuestion::settle(this);
+  // Another project's notes must not stay on screen; emptying them stores nothing.
   m_saveLock.unlock();
   const QSignalBlocker quiet(taGenreNotes);
   TextAreas::setPlainText(taGenreNotes, QString());
@@ -194,13 +200,8 @@ void ctGenre::btnRemoveGenre_Pressed() {
 }
 
 void ctGenre::taGenreNotes_TextChanged() {
-  // Written into the story open now once typing pauses.
-  const qint64 story = openProjectId();
-  if (story < 1 || m_saveLock.isLocked()) return;
-  m_notesSave->changed([this, story]() -> PendingSave::Write {
-    return {[story, notes = TextAreas::plainText(taGenreNotes)](Db& db) {
-              return GenreStore::DBUpdateGenreNotes(db, story, notes);
-            },
-            true};
-  });
+  // Into the open project's document, whose writer stores it once typing pauses.
+  if (m_saveLock.isLocked()) return;
+  if (ProjectDocument* document = OpenDocument::document())
+    document->setField(kNotes, TextAreas::plainText(taGenreNotes), taGenreNotes);
 }

@@ -5,16 +5,14 @@
 #include "core/genre/DevicePrompts.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageTemplate.h"
-#include "gui/controls/NarrativeBinding.h"
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/Popover.h"
-#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/Widgets.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/dbDesktopTextField.h"
 #include "gui/controls/wSPJInfo.h"
+#include "gui/document/NarrativeBinding.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -182,37 +180,23 @@ void ctNarrativeDevice::buildLayout() {
 }
 
 void ctNarrativeDevice::connectSaves() {
-  m_saveLock.setControls({taDFP, cbSex, cbWhat, txtAge, cbAge, rgWater, rgSAMLikeID, txtSAMLike,
-                          SAMQuestion, rgAuthor, taAuthor});
+  m_fields = new NarrativeBinding::Fields(this, m_protocol);
+  m_fields->add(taDFP);
+  m_fields->add(cbSex);
+  m_fields->add(cbWhat);
+  m_fields->add(txtAge);
+  m_fields->add(cbAge);
+  m_fields->add(rgWater);
+  m_fields->add(rgSAMLikeID);
+  m_fields->add(txtSAMLike);
+  m_fields->add(SAMQuestion);
+  m_fields->add(rgAuthor);
+  m_fields->add(taAuthor);
+  m_saveLock.setControls(m_fields->controls());
   m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
-  m_protocol.settle = [this] { SaveQuestion::settle(this); };
-  m_protocol.flush = [this] { return PendingSave::flushAll(this); };
-  const auto save = [this](auto* control) { return NarrativeBinding::saver(m_protocol, control); };
-  connect(taDFP, &QPlainTextEdit::textChanged, this, save(taDFP));
-  connect(SAMQuestion, &QPlainTextEdit::textChanged, this, save(SAMQuestion));
-  connect(taAuthor, &QPlainTextEdit::textChanged, this, save(taAuthor));
-  connect(txtAge, &QLineEdit::textChanged, this, save(txtAge));
-  connect(txtSAMLike, &QLineEdit::textChanged, this, save(txtSAMLike));
-  for (dbDesktopPopupMenu* menu : {cbSex, cbWhat, cbAge})
-    connect(menu, &QComboBox::currentIndexChanged, this, save(menu));
-  for (dbDesktopRadioGroup* group : {rgWater, rgSAMLikeID, rgAuthor})
-    connect(group, &RadioGroup::SelectionChanged, this, save(group));
 }
 
-void ctNarrativeDevice::LoadFields() {
-  const qint64 id = openProjectId();
-  taDFP->dbSelect(id);
-  cbSex->dbSelect(id);
-  cbWhat->dbSelect(id);
-  txtAge->dbSelect(id);
-  cbAge->dbSelect(id);
-  rgWater->dbSelect(id);
-  rgSAMLikeID->dbSelect(id);
-  txtSAMLike->dbSelect(id);
-  SAMQuestion->dbSelect(id);
-  rgAuthor->dbSelect(id);
-  taAuthor->dbSelect(id);
-}
+void ctNarrativeDevice::LoadFields() { m_fields->show(); }
 
 void ctNarrativeDevice::ClearControls() {
   TextAreas::setPlainText(taDFP, QString());

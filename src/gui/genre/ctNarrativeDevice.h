@@ -12,6 +12,9 @@ class dbDesktopPopupMenu;
 class dbDesktopRadioGroup;
 class dbDesktopTextArea;
 class dbDesktopTextField;
+namespace NarrativeBinding {
+class Fields;
+}
 
 // The Narrative Device sub-page: the double factor problem, the single audience member
 // (SAM) with SAM's question, and the author's role, each control bound to one column of
@@ -71,6 +74,7 @@ private:
   void placePromptButton();
 
   NarrativeProtocol m_protocol{QStringLiteral("SGNarrativeDevice")};
+  NarrativeBinding::Fields* m_fields = nullptr;
   // Locked after a save failed for a lasting cause, until the next load.
   SaveLock m_saveLock;
 };

@@ -1,8 +1,8 @@
 #include "gui/narrativespace/NarrativePage.h"
 
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/WindowPlace.h"
+#include "gui/document/OpenDocument.h"
 #include "gui/genre/ctGenre.h"
 #include "gui/genre/ctNarrativeDevice.h"
 #include "gui/narrativespace/ctPOP.h"
@@ -52,8 +52,8 @@ NarrativePage::NarrativePage(QWidget* page) : Page(page, PageNavigation::Narrati
 }
 
 void NarrativePage::tpNarrative_PanelChanged(int index) {
-  // What was typed on the sub-page before is written now.
-  PendingSave::flushAll(this);
+  // What was typed on the sub-page before is stored now.
+  OpenDocument::storeNow();
   switch (index) {
     case 0:
       ctGenre1->setIsStartup(true);

@@ -8,16 +8,14 @@
 #include "core/narrativespace/ModesOfExpression.h"
 #include "core/narrativespace/SpacePrompts.h"
 #include "core/pages/PageTemplate.h"
-#include "gui/controls/NarrativeBinding.h"
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/Popover.h"
-#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/Widgets.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/dbDesktopTextField.h"
 #include "gui/controls/wSPJInfo.h"
+#include "gui/document/NarrativeBinding.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -165,18 +163,15 @@ void ctPOP::buildLayout() {
 }
 
 void ctPOP::connectHandlers() {
-  m_saveLock.setControls({cbReaderExperience, rgIICategory, rgIIAppearance, taAlternateWorld,
-                          txtIncitingIncident, taAntagonism});
+  m_fields = new NarrativeBinding::Fields(this, m_protocol);
+  m_fields->add(cbReaderExperience);
+  m_fields->add(taAlternateWorld);
+  m_fields->add(txtIncitingIncident);
+  m_fields->add(rgIICategory);
+  m_fields->add(rgIIAppearance);
+  m_fields->add(taAntagonism);
+  m_saveLock.setControls(m_fields->controls());
   m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
-  m_protocol.settle = [this] { SaveQuestion::settle(this); };
-  m_protocol.flush = [this] { return PendingSave::flushAll(this); };
-  const auto save = [this](auto* control) { return NarrativeBinding::saver(m_protocol, control); };
-  connect(cbReaderExperience, &QComboBox::currentIndexChanged, this, save(cbReaderExperience));
-  connect(rgIICategory, &RadioGroup::SelectionChanged, this, save(rgIICategory));
-  connect(rgIIAppearance, &RadioGroup::SelectionChanged, this, save(rgIIAppearance));
-  connect(taAlternateWorld, &QPlainTextEdit::textChanged, this, save(taAlternateWorld));
-  connect(txtIncitingIncident, &QLineEdit::textChanged, this, save(txtIncitingIncident));
-  connect(taAntagonism, &QPlainTextEdit::textChanged, this, save(taAntagonism));
   taAlternateWorld->installEventFilter(this);
 
   connect(cbMOE, &QComboBox::currentIndexChanged, this, &ctPOP::DisplayHelp);
@@ -191,14 +186,8 @@ void ctPOP::connectHandlers() {
 }
 
 void ctPOP::LoadFields() {
-  const qint64 id = openProjectId();
-  cbReaderExperience->dbSelect(id);
-  taAlternateWorld->dbSelect(id);
+  m_fields->show();
   ShowTLMOE();
-  txtIncitingIncident->dbSelect(id);
-  rgIICategory->dbSelect(id);
-  rgIIAppearance->dbSelect(id);
-  taAntagonism->dbSelect(id);
 }
 
 void ctPOP::ClearControls() {

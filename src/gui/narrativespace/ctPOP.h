@@ -14,6 +14,9 @@ class dbDesktopPopupMenu;
 class dbDesktopRadioGroup;
 class dbDesktopTextArea;
 class dbDesktopTextField;
+namespace NarrativeBinding {
+class Fields;
+}
 
 // The Narrative Space sub-page: reader experience, alternate world and inciting incident
 // bound to the story's narrative row, a mode of expression per throughline (rows of their
@@ -76,6 +79,7 @@ private:
   void placePromptButtons();
 
   NarrativeProtocol m_protocol{QStringLiteral("SGNarrativeSpace")};
+  NarrativeBinding::Fields* m_fields = nullptr;
   // Locked after a save failed for a lasting cause, until the next load.
   SaveLock m_saveLock;
 };

@@ -4,16 +4,14 @@
 #include "core/model/Narvex.h"
 #include "core/narrativespace/SpacePrompts.h"
 #include "core/pages/PageTemplate.h"
-#include "gui/controls/NarrativeBinding.h"
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/Popover.h"
-#include "gui/controls/SaveQuestion.h"
 #include "gui/controls/SpellCheck.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/Widgets.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/wSPJInfo.h"
+#include "gui/document/NarrativeBinding.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,14 +32,12 @@ ctPOV::ctPOV(QWidget* parent) : QWidget(parent) {
   m_protocol.load = [this] { LoadFields(); };
   m_protocol.clear = [this] { ClearControls(); };
   buildLayout();
-  m_saveLock.setControls({rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience, taPOVNotes});
-  m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
-  m_protocol.settle = [this] { SaveQuestion::settle(this); };
-  m_protocol.flush = [this] { return PendingSave::flushAll(this); };
+  m_fields = new NarrativeBinding::Fields(this, m_protocol);
   for (dbDesktopRadioGroup* group : {rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience})
-    connect(group, &RadioGroup::SelectionChanged, this, NarrativeBinding::saver(m_protocol, group));
-  connect(taPOVNotes, &QPlainTextEdit::textChanged, this,
-          NarrativeBinding::saver(m_protocol, taPOVNotes));
+    m_fields->add(group);
+  m_fields->add(taPOVNotes);
+  m_saveLock.setControls(m_fields->controls());
+  m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
   connect(Button1, &QPushButton::clicked, this, &ctPOV::Button1_Pressed);
 }
 
@@ -131,13 +127,8 @@ void ctPOV::setAuthorText(const QString& text, bool italic) {
 }
 
 void ctPOV::LoadFields() {
-  const qint64 id = openProjectId();
-  rgPOVPerson->dbSelect(id);
-  rgPOVTense->dbSelect(id);
-  rgPOVMode->dbSelect(id);
-  rgPOVExperience->dbSelect(id);
+  m_fields->show();
   setAuthorText(Globals::nx ? Globals::nx->Premise.AuthorMC : QString(), false);
-  taPOVNotes->dbSelect(id);
 }
 
 void ctPOV::ClearControls() {

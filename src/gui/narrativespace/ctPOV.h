@@ -11,6 +11,9 @@ class QPushButton;
 class QTextEdit;
 class dbDesktopRadioGroup;
 class dbDesktopTextArea;
+namespace NarrativeBinding {
+class Fields;
+}
 
 // The Point of View sub-page: the author character (computed by the model, never
 // stored, read-only), person, tense, storytelling mode and POV experience and the notes, each bound
@@ -55,6 +58,7 @@ private:
   void setAuthorText(const QString& text, bool italic);
 
   NarrativeProtocol m_protocol{QStringLiteral("SGNarrativePOV")};
+  NarrativeBinding::Fields* m_fields = nullptr;
   // Locked after a save failed for a lasting cause, until the next load.
   SaveLock m_saveLock;
 };

@@ -30,6 +30,7 @@ private slots:
   void signpostsOfSeveralActs();
   void signpostWaitsForItsDomain();
   void charactersGoWithTheRest();
+  void narrativeFieldsGoWithTheRest();
   void retriesAfterALock_data();
   void retriesAfterALock();
   void writeIsWholeOrNothing();
@@ -253,6 +254,71 @@ void TestProjectDocument::charactersGoWithTheRest() {
   document->discard();
   QCOMPARE(shown.count(), 1);
   QCOMPARE(document->character(2)->notes[1], QStringLiteral("Keeps the map"));
+  QVERIFY(!document->waits());
+}
+
+// The narrative panels' fields and the genre notes are held and stored as the encoding is:
+// in the same write, the narrative row made by the first write and changed by the next, a
+// choice stored as its index, a change made while the write runs still waiting, a failure
+// part-way storing nothing.
+void TestProjectDocument::narrativeFieldsGoWithTheRest() {
+  ProjectDocument* document = ProjectDocument::current();
+  QVERIFY(document);
+  QVERIFY(document->field(QStringLiteral("POVNotes")).isNull());
+  QSignalSpy heard(document, &ProjectDocument::fieldChanged);
+  const QString notes =
+      QStringLiteral("Told by \u0627\u0644\u0631\u0627\u0648\u064A \u8BB2\u8FF0\u8005 \U0001F600");
+  document->setField(QStringLiteral("POVNotes"), notes, this);
+  document->setField(QStringLiteral("POVPersonID"), qint64(2));
+  document->setField(QStringLiteral("GenreNotes"), QStringLiteral("Love story"));
+  document->setField(QStringLiteral("NoSuchColumn"), QStringLiteral("x"));
+  document->setValue(1, QStringLiteral("sp1Notes"), QStringLiteral("Notes 2"));
+  QCOMPARE(heard.count(), 3);
+  QCOMPARE(heard.first().at(1).value<const QObject*>(), this);
+  const auto narrative = [](const QString& column) {
+    Query q =
+        Globals::db->query(QStringLiteral("SELECT %1, (SELECT count(*) FROM StorySGNarrative) FROM "
+                                          "StorySGNarrative WHERE Narvex_id=7")
+                               .arg(column));
+    return q.next() ? QStringList{q.value(0).toString(), q.value(1).toString()}
+                    : QStringList{QStringLiteral("<no row>")};
+  };
+  const auto genreNotes = [] {
+    Query q = Globals::db->query(QStringLiteral("SELECT GenreNotes FROM Narvex WHERE id=7"));
+    return q.next() ? q.value(0).toString() : QStringLiteral("<no row>");
+  };
+  {
+    RecordingMessages messages;
+    Db::failNthStatement(6);
+    QVERIFY(!write(*document));
+    Db::failNthStatement(0);
+    QCOMPARE(narrative(QStringLiteral("POVNotes")), QStringList{QStringLiteral("<no row>")});
+    QCOMPARE(genreNotes(), QString());
+    QCOMPARE(stored(1, QStringLiteral("sp1Notes")).toString(), QStringLiteral("Notes"));
+  }
+  ProjectDocument::Snapshot snapshot = document->changes();
+  document->setField(QStringLiteral("POVNotes"), notes + QStringLiteral(" again"));
+  QVERIFY(ProjectDocument::store(*Globals::db, snapshot));
+  document->stored(snapshot);
+  QCOMPARE(narrative(QStringLiteral("POVNotes")), (QStringList{notes, QStringLiteral("1")}));
+  QCOMPARE(narrative(QStringLiteral("POVPersonID")), (QStringList{"2", "1"}));
+  QCOMPARE(genreNotes(), QStringLiteral("Love story"));
+  QCOMPARE(stored(1, QStringLiteral("sp1Notes")).toString(), QStringLiteral("Notes 2"));
+  QVERIFY(document->waits());
+  // The next write changes the row it made.
+  QVERIFY(write(*document));
+  QCOMPARE(narrative(QStringLiteral("POVNotes")),
+           (QStringList{notes + QStringLiteral(" again"), QStringLiteral("1")}));
+  QCOMPARE(narrative(QStringLiteral("POVPersonID")), (QStringList{"2", "1"}));
+  QVERIFY(!document->waits());
+  // Read anew, the document holds what is stored; a discard shows it again.
+  Globals::nx = std::make_shared<Narvex>();
+  Globals::nx->id = 7;
+  document = ProjectDocument::current();
+  QCOMPARE(document->field(QStringLiteral("POVPersonID")).toLongLong(), qint64(2));
+  document->setField(QStringLiteral("GenreNotes"), QStringLiteral("Crime"));
+  document->discard();
+  QCOMPARE(document->field(QStringLiteral("GenreNotes")).toString(), QStringLiteral("Love story"));
   QVERIFY(!document->waits());
 }
 

@@ -92,8 +92,8 @@ void TestDevicePrompts::protocolGuards() {
 }
 
 // A save that failed for a cause that lasts (and said so) locks the panel until its next
-// load or reset; changes not written yet are flushed before a load (which leaves the controls
-// as they are while some stay unwritten) and settled before a clear replaces them.
+// load or reset; the load comes first, so that the panel stores what waits before it takes
+// changes again.
 void TestDevicePrompts::failedSaveLocksUntilTheNextLoad() {
   Globals::nx = std::make_shared<Narvex>();
   Globals::nx->id = 3;
@@ -101,12 +101,6 @@ void TestDevicePrompts::failedSaveLocksUntilTheNextLoad() {
   QStringList events;
   protocol.load = [&events] { events << QStringLiteral("load"); };
   protocol.clear = [&events] { events << QStringLiteral("clear"); };
-  protocol.settle = [&events] { events << QStringLiteral("settle"); };
-  bool written = true;
-  protocol.flush = [&events, &written] {
-    events << QStringLiteral("flush");
-    return written;
-  };
   protocol.lock = [&events](bool locked) {
     events << (locked ? QStringLiteral("lock") : QStringLiteral("unlock"));
   };
@@ -123,18 +117,8 @@ void TestDevicePrompts::failedSaveLocksUntilTheNextLoad() {
   protocol.setReset(true);
   QVERIFY(!protocol.savingFailed());
   protocol.saveIfLive(save);
-  QCOMPARE(events, (QStringList{"flush", "load", "save", "lock", "flush", "unlock", "load", "save",
-                                "lock", "flush", "unlock", "load", "settle", "clear", "save"}));
-
-  // Unwritten changes stay on screen and locked as they are; the panel takes changes again.
-  events.clear();
-  written = false;
-  protocol.lockSaving();
-  protocol.setStartup(true);
-  QVERIFY(!protocol.isStartup());
-  QVERIFY(protocol.savingFailed());
-  protocol.saveIfLive(save);
-  QCOMPARE(events, (QStringList{"lock", "flush", "save"}));
+  QCOMPARE(events, (QStringList{"load", "save", "lock", "load", "unlock", "save", "lock", "load",
+                                "unlock", "clear", "save"}));
 }
 
 void TestDevicePrompts::samPrompt_data() {

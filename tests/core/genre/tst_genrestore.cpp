@@ -59,7 +59,7 @@ private slots:
   void failedStoreLeavesTheMainGenre_data();
   void failedStoreLeavesTheMainGenre();
   void listShowsEveryStoredGenre();
-  void removeAndNotes();
+  void removeGenre();
   void goneStoryGetsNothing();
 
 private:
@@ -204,41 +204,28 @@ void TestGenreStore::listShowsEveryStoredGenre() {
                                "8|Horror||||0-0-1-0-1-0|-|2|NULL"}));
 }
 
-void TestGenreStore::removeAndNotes() {
+void TestGenreStore::removeGenre() {
   RecordingMessages messages;
   QVERIFY(GenreStore::DBSaveGenre(choice(2, 2, false)));
   const qint64 id = rows(QStringLiteral("SELECT id FROM StorySGGenres")).first().toLongLong();
   QVERIFY(GenreStore::DBRemoveGenre(id));
   QVERIFY(rows(kStored).isEmpty());
-
-  QCOMPARE(GenreStore::DBLoadGenreNotes(1), std::optional<QString>(QString()));  // NULL
-  QCOMPARE(GenreStore::DBLoadGenreNotes(2), std::optional<QString>());           // no such story
-  QVERIFY(GenreStore::DBUpdateGenreNotes(1, QStringLiteral("Love <b>&\" in the OS")));
-  QCOMPARE(GenreStore::DBLoadGenreNotes(1),
-           std::optional<QString>(QStringLiteral("Love <b>&\" in the OS")));
   QVERIFY(messages.entries().isEmpty());
 
   Db::failNthStatement(1);
   QVERIFY(!GenreStore::DBRemoveGenre(id));
-  Db::failNthStatement(1);
-  QVERIFY(!GenreStore::DBUpdateGenreNotes(1, QString()));
-  Db::failNthStatement(1);
-  QCOMPARE(GenreStore::DBLoadGenreNotes(1), std::optional<QString>());
-  QCOMPARE(messages.messages(),
-           (QStringList{"DB Error: injected failure", "DB Error: injected failure",
-                        "Error: injected failure"}));
+  QCOMPARE(messages.messages(), QStringList{"DB Error: injected failure"});
 }
 
-// A story deleted elsewhere gets no genre and no notes, and the writer is told.
+// A story deleted elsewhere gets no genre, and the writer is told.
 void TestGenreStore::goneStoryGetsNothing() {
   QVERIFY(GenreStore::DBSaveGenre(choice(2, 2, true)));
   QVERIFY(Globals::db->exec(QStringLiteral("DELETE FROM StorySGGenres; DELETE FROM Narvex")));
   RecordingMessages messages;
   QVERIFY(!GenreStore::DBSaveGenre(choice(3, 4, true)));
   QVERIFY(!GenreStore::DBSaveGenre(choice(3, 4, false)));
-  QVERIFY(!GenreStore::DBUpdateGenreNotes(1, QStringLiteral("notes")));
   QCOMPARE(messages.messages(),
-           QStringList(3, QStringLiteral("The project no longer exists: it was deleted "
+           QStringList(2, QStringLiteral("The project no longer exists: it was deleted "
                                          "elsewhere. Nothing was saved.")));
   QVERIFY(rows(kStored).isEmpty());
 }

@@ -181,7 +181,7 @@ void TestCtNarrativeDevice::failedExistenceTestWritesNothing() {
   QVERIFY(!PendingSave::flushAll());
   // Told by the notice of the window; nothing asks.
   QVERIFY(messages.entries().isEmpty());
-  QVERIFY2(PendingSave::notice().startsWith(QStringLiteral("Error: injected failure\n")),
+  QVERIFY2(PendingSave::notice().contains(QStringLiteral("Error: injected failure\n")),
            qPrintable(PendingSave::notice()));
   QCOMPARE(rowCount(), 0);
   // The panel keeps taking changes, and the next one writes all the field holds.

@@ -881,17 +881,16 @@ void TestPanelWrites::copyTakesEveryText() {
       QStringLiteral("\u201CYour notes and explanations\u201D on Narrative \u25B8 Genre");
   const QString actPlace = QStringLiteral(
       "\u201CSignpost notes\u201D on Encoding \u25B8 Main Character (MC) \u25B8 Beginning Hook");
-  // In the order the writers were made: the panel's with the window, the document's with the
-  // project.
-  const QString copied = genrePlace + QStringLiteral(":\n") + UserInput::textOf(genre) +
-                         QStringLiteral("\n\n") + actPlace + QStringLiteral(":\n") +
-                         UserInput::textOf(act);
+  // In the document's order: the encoding's values before the narrative panels'.
+  const QString copied = actPlace + QStringLiteral(":\n") + UserInput::textOf(act) +
+                         QStringLiteral("\n\n") + genrePlace + QStringLiteral(":\n") +
+                         UserInput::textOf(genre);
   m_messages->queue(MessageService::Answer::Cancel);
   m_messages->queue(MessageService::Answer::Alternate);
   closeProject();
   QCOMPARE(m_messages->messages(), (QStringList{kQuestion, kQuestion}));
   QVERIFY2(m_messages->entries().first().explanation.startsWith(
-               QStringLiteral("Not saved: ") + genrePlace + QLatin1Char('\n') + actPlace +
+               QStringLiteral("Not saved: ") + actPlace + QLatin1Char('\n') + genrePlace +
                QStringLiteral("\n\nDB Error: database is locked")),
            qPrintable(m_messages->entries().first().explanation));
   QCOMPARE(QGuiApplication::clipboard()->text(), copied);

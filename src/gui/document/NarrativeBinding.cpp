@@ -1,0 +1,69 @@
+#include "gui/document/NarrativeBinding.h"
+
+#include "core/document/ProjectDocument.h"
+#include "gui/document/OpenDocument.h"
+
+#include <utility>
+
+namespace NarrativeBinding {
+
+Fields::Fields(QWidget* panel, NarrativeProtocol& protocol) : QObject(panel), m_protocol(protocol) {
+  OpenDocument& document = OpenDocument::instance();
+  connect(&document, &OpenDocument::fieldChanged, this, &Fields::documentChanged);
+  // A write that failed for a cause that lasts: the panel takes no more changes until it is
+  // shown again.
+  connect(&document, &OpenDocument::locked, this, [this] { m_protocol.lockSaving(); });
+}
+
+QList<QWidget*> Fields::controls() const {
+  QList<QWidget*> list;
+  for (const Field& field : m_fields) list << field.control;
+  return list;
+}
+
+void Fields::leaving(QWidget* text) { OpenDocument::storeOnLeaving(text); }
+
+void Fields::show() {
+  ProjectDocument* document = OpenDocument::document();
+  if (!document) return;
+  if (m_protocol.savingFailed()) OpenDocument::storeNow();
+  for (const Field& field : std::as_const(m_fields)) {
+    bool failed = false;
+    const QVariant value = document->field(field.column, &failed);
+    // (The failure has been reported: the controls keep what they show.)
+    if (failed) return;
+    showField(field, value);
+  }
+}
+
+void Fields::showField(const Field& field, const QVariant& value) {
+  if (!field.control) return;
+  const bool was = std::exchange(m_showing, true);
+  field.show(value);
+  m_showing = was;
+}
+
+void Fields::write(const QWidget* control) {
+  if (m_showing || m_protocol.savingFailed()) return;
+  m_protocol.saveIfLive([this, control] {
+    ProjectDocument* document = OpenDocument::document();
+    if (!document) return;
+    for (const Field& field : std::as_const(m_fields)) {
+      if (field.control != control) continue;
+      document->setField(field.column, field.value(), control);
+      // A choice is stored at once, with whatever else waits.
+      if (!qobject_cast<const QPlainTextEdit*>(control) && !qobject_cast<const QLineEdit*>(control))
+        OpenDocument::storeNow();
+      return;
+    }
+  });
+}
+
+void Fields::documentChanged(const QString& name, const QObject* source) {
+  ProjectDocument* document = OpenDocument::document();
+  if (!document) return;
+  for (const Field& field : std::as_const(m_fields))
+    if (field.column == name && field.control != source) showField(field, document->field(name));
+}
+
+}  // namespace NarrativeBinding

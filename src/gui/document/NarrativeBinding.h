@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/genre/NarrativeProtocol.h"
+#include "gui/controls/RadioGroup.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QList>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <type_traits>
+
+// The narrative panels bind their controls to the columns of the story's narrative row
+// (StorySGNarrative). The open project's document holds the values: each control shows its
+// column's value there and writes the writer's changes into it, unless the panel is starting
+// up; the document's writer stores them (a text once typing pauses, a choice at once).
+namespace NarrativeBinding {
+
+template <class Control>
+Control* bound(QWidget* parent, const char* name, const char* column) {
+  auto* control = new Control(parent);
+  control->setObjectName(QString::fromLatin1(name));
+  control->dbTable = QStringLiteral("StorySGNarrative");
+  control->dbFieldName = QString::fromLatin1(column);
+  control->dbWhereFieldName = QStringLiteral("Narvex_id");
+  return control;
+}
+
+// A panel's bound controls and their fields in the open project's document. The protocol
+// must outlive it: make it with the panel that owns the protocol as parent.
+class Fields final : public QObject {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(Fields)
+public:
+  Fields(QWidget* panel, NarrativeProtocol& protocol);
+
+  // Binds a control made by bound(): its changes go into the document from now on.
+  template <class Control>
+  void add(Control* control) {
+    Field field{control, control->dbFieldName, [control] { return control->dbValue(); },
+                [control](const QVariant& value) { control->dbShow(value); }};
+    m_fields.append(field);
+    const auto changed = [this, control] { write(control); };
+    if constexpr (std::is_base_of_v<QPlainTextEdit, Control>) {
+      connect(control, &QPlainTextEdit::textChanged, this, changed);
+      leaving(control);
+    } else if constexpr (std::is_base_of_v<QLineEdit, Control>) {
+      connect(control, &QLineEdit::textChanged, this, changed);
+      leaving(control);
+    } else if constexpr (std::is_base_of_v<QComboBox, Control>) {
+      connect(control, &QComboBox::currentIndexChanged, this, changed);
+    } else {
+      connect(control, &RadioGroup::SelectionChanged, this, changed);
+    }
+  }
+
+  // Shows every field as the open project's document holds it (what waits to be stored
+  // included); a panel that was locked after a failure stores what waits first.
+  void show();
+  QList<QWidget*> controls() const;
+
+private:
+  struct Field {
+    QPointer<QWidget> control;
+    QString column;
+    std::function<QVariant()> value;
+    std::function<void(const QVariant&)> show;
+  };
+  void write(const QWidget* control);
+  // Typing is stored when the writer leaves the text.
+  static void leaving(QWidget* text);
+  void showField(const Field& field, const QVariant& value);
+  void documentChanged(const QString& name, const QObject* source);
+
+  NarrativeProtocol& m_protocol;
+  QList<Field> m_fields;
+  bool m_showing = false;
+};
+
+}  // namespace NarrativeBinding
