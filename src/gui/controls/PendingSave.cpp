@@ -1,12 +1,9 @@
 #include "gui/controls/PendingSave.h"
 
-#include "gui/controls/TextAreas.h"
-
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 
-#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -80,7 +77,7 @@ PendingSave::ShortWait::~ShortWait() {
   if (m_db && m_db == Globals::db.get()) m_db->setBusyTimeout(m_was);
 }
 
-PendingSave::PendingSave(QObject* owner, const QList<QWidget*>& watched, Lock lock)
+PendingSave::PendingSave(QObject* owner, Lock lock)
     : QObject(owner), m_lock(std::move(lock)), m_pause(new QTimer(this)) {
   Q_ASSERT_X(m_lock, "PendingSave", "the owner's lock is required");
   m_pause->setObjectName(QStringLiteral("typingPause"));
@@ -88,10 +85,6 @@ PendingSave::PendingSave(QObject* owner, const QList<QWidget*>& watched, Lock lo
   m_pause->setInterval(PauseMs);
   // Also under a dialog: nothing this write tells stands in anyone's way.
   connect(m_pause, &QTimer::timeout, this, [this] { pauseEnded(); });
-  for (QWidget* control : watched) {
-    control->installEventFilter(this);
-    m_watched << control;
-  }
   g_all.append(this);
 }
 
@@ -105,23 +98,8 @@ PendingSave::~PendingSave() {
   setFailure({});
 }
 
-bool PendingSave::eventFilter(QObject* watched, QEvent* event) {
-  // Written right after the focus has moved on, so that what the write brings (a project
-  // found gone) does not come in the middle of the move.
-  if (event->type() == QEvent::FocusOut && isPending())
-    QTimer::singleShot(0, this, [this] { flush(); });
-  return QObject::eventFilter(watched, event);
-}
-
-void PendingSave::changed(Take take, const QWidget* typed) {
+void PendingSave::changed(Take take) {
   change(std::move(take));
-  if (!typed && m_watched.size() == 1) typed = m_watched.constFirst();
-  if (!typed) {
-    for (const QPointer<QWidget>& control : std::as_const(m_watched))
-      if (control && !m_typed.contains(control.data())) m_typed << control.data();
-  } else if (!m_typed.contains(typed)) {
-    m_typed << typed;
-  }
   m_pause->start();
 }
 
@@ -131,34 +109,11 @@ void PendingSave::change(Take take) {
   ++m_changes;
 }
 
-void PendingSave::chosen(Take take) {
-  // Nothing typed: a question about it names the owner.
-  change(std::move(take));
-  flush();
-}
-
 void PendingSave::take() {
   if (!m_take) return;
   // Moved out first: the reading may bring a change of its own.
   const Take take = std::exchange(m_take, {});
   m_write = take();
-}
-
-void PendingSave::takeBefore(const QWidget* control) {
-  if (!control) return;
-  for (const QPointer<PendingSave>& save : alive())
-    if (save && save->m_take)
-      for (const QPointer<QWidget>& watched : std::as_const(save->m_watched))
-        if (watched == control) {
-          save->take();
-          break;
-        }
-}
-
-bool PendingSave::holdsTyping(const QWidget* control) {
-  for (const PendingSave* save : std::as_const(g_all))
-    if (save->isPending() && save->m_typed.contains(control)) return true;
-  return false;
 }
 
 void PendingSave::discard() {
@@ -173,7 +128,6 @@ void PendingSave::clear() {
   m_pause->stop();
   m_take = {};
   m_write = {};
-  m_typed.clear();
   setFailure({});
   emit settled();
 }
@@ -358,13 +312,6 @@ bool PendingSave::flush() {
   if (attempt(reasons, fate) == Outcome::Gone)
     for (const QString& reason : std::as_const(reasons)) Dialogs::plain(reason);
   return !self || !isPending();
-}
-
-QList<QWidget*> PendingSave::typedControls() const {
-  QList<QWidget*> typed;
-  for (const QPointer<QWidget>& control : m_watched)
-    if (control && m_typed.contains(control.data())) typed << control.data();
-  return typed;
 }
 
 bool PendingSave::lies(const QObject* within) const {

@@ -16,32 +16,26 @@ class Db;
 class QTimer;
 class QWidget;
 
-// A change the writer made to a control that its panel stores in the open project. The write
-// waits until typing pauses, so that a key in a long note does not cost a write of the whole
-// note; it runs at once when a watched control loses the focus, when the owner flushes it and
-// when flushAll() or flushBeforeStep() runs (the main window does so before it changes page or
-// project, saves, exports, shows or prints the report and closes). Before a control shows the
-// value of another row, SaveQuestion settles what is pending there.
+// The writer of the open project's document (gui/document/OpenDocument): a change waits until
+// typing pauses, so that a key in a long note does not cost a write of the whole note; it runs
+// at once when the owner flushes it and when flushAll() or flushBeforeStep() runs (the main
+// window does so before it changes page or project, saves, exports, shows or prints the report
+// and closes).
 //
-// The values a change writes are taken from its controls once: when typing pauses or the
-// change is flushed, and at the latest when code is about to give one of its controls another
-// text (TextAreas::setPlainText). From then on the write stores what was taken, however often
-// it is tried, whatever the controls show meanwhile; a further change by the writer takes the
-// values anew. So nothing that loads, empties or reloads a control turns a waiting write into a
-// write of something the writer did not type.
+// The values a change writes are taken when the write is made: a write tried again stores
+// the values as they stand then.
 //
-// A write that fails keeps the change pending: the control keeps the writer's value and stays
-// editable, and the write is tried again after the pause, and with every further change, until
-// it succeeds. No write waits longer than BusyWaitMs for a lock another connection holds, so
-// that the window goes on taking keys and clicks while the lock lasts. The failure is told in
-// the notice (notice()), which the main window shows in a strip that takes no input and stops
-// nothing, with what becomes of the typing: kept and saved as soon as the database is free, or
-// once space is freed on a full disk. A cause that lasts (the database or its folder cannot be
-// written) is told with the news that the fields turn read-only and how they become editable
-// again, and the owner's lock locks them; such a write is tried again only when it is flushed.
-// The notice stands until every change a failure left has been written or dropped. A project
-// found deleted elsewhere is taken by the handler of Dialogs (the main window says so and closes
-// the project); the change is dropped.
+// A write that fails keeps the change pending, and it is tried again after the pause, and with
+// every further change, until it succeeds. No write waits longer than BusyWaitMs for a lock
+// another connection holds, so that the window goes on taking keys and clicks while the lock
+// lasts. The failure is told in the notice (notice()), which the main window shows in a strip
+// that takes no input and stops nothing, with what becomes of the typing: kept and saved as
+// soon as the database is free, or once space is freed on a full disk. A cause that lasts (the
+// database or its folder cannot be written) is told with the news that the fields turn
+// read-only and how they become editable again, and the owner's lock locks them; such a write
+// is tried again only when it is flushed. The notice stands until every change a failure left
+// has been written or dropped. A project found deleted elsewhere is taken by the handler of
+// Dialogs (the main window says so and closes the project); the change is dropped.
 class PendingSave final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(PendingSave)
@@ -57,8 +51,8 @@ public:
     bool aside = true;
     explicit operator bool() const { return static_cast<bool>(store); }
   };
-  // Reads the values of the change as its controls hold them now and gives the write of
-  // exactly those values.
+  // Reads the values of the change as they stand now and gives the write of exactly those
+  // values.
   using Take = std::function<Write()>;
   // What the owner does after a write failed for a cause that lasts: it locks its controls.
   using Lock = std::function<void()>;
@@ -72,26 +66,16 @@ public:
   // How long a write waits for a lock another connection holds.
   static constexpr int BusyWaitMs = 50;
 
-  // owner: the control or panel the change belongs to, also the parent. watched: the
-  // controls whose loss of the focus writes the change at once, and whose typing the change
-  // holds. lock: see Lock; required.
-  PendingSave(QObject* owner, const QList<QWidget*>& watched, Lock lock);
+  // owner: what the change belongs to, also the parent. lock: see Lock; required.
+  PendingSave(QObject* owner, Lock lock);
   ~PendingSave() override;
 
   // The value changed: its values are taken and written once typing pauses; each change
-  // restarts the pause. typed: the watched control it was typed in (none: the only one
-  // watched, else all of them).
-  void changed(Take take, const QWidget* typed = nullptr);
-  // The value changed by a choice (a button, a menu): taken and written at once.
-  void chosen(Take take);
+  // restarts the pause.
+  void changed(Take take);
   bool isPending() const { return m_take || m_write; }
-  // Takes the values of the pending change from its controls now, unless they are taken.
+  // Takes the values of the pending change now, unless they are taken.
   void take();
-  // Before code gives the control another text: every pending change that watches it takes
-  // its values first.
-  static void takeBefore(const QWidget* control);
-  // Whether typing in the control waits for its write: a load leaves such a control as it is.
-  static bool holdsTyping(const QWidget* control);
   // Writes now when a change is pending; true when nothing is left unwritten.
   bool flush();
   // Drops the pending change unwritten.
@@ -100,10 +84,8 @@ public:
   // a flush does; a lasting one leaves the fields as they are. reasons: what the write
   // reported.
   Outcome retry(QStringList& reasons);
-  // The watched controls whose typing the pending change holds, in the order watched.
-  QList<QWidget*> typedControls() const;
-  // What a change holds that no watched control shows: where each value stands (as the
-  // writer finds it) and its text, for the question about what waits.
+  // What a change holds: where each value stands (as the writer finds it) and its text, for
+  // the question about what waits.
   struct Described {
     QString place;
     QString text;
@@ -158,9 +140,6 @@ signals:
   // The pending change was discarded unwritten.
   void discarded();
 
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
   // Runs the pending write, waiting at most BusyWaitMs for a lock; reasons gets what it
   // reported. The notice follows the outcome.
@@ -196,9 +175,6 @@ private:
   std::future<Report> m_aside;
   quint64 m_asideChange = 0;
   Lock m_lock;
-  QList<QPointer<QWidget>> m_watched;
-  // The watched controls typed in since the last write went in.
-  QList<const QWidget*> m_typed;
   // Counts the changes: a write clears the change only when no other came meanwhile.
   quint64 m_changes = 0;
   QTimer* m_pause = nullptr;

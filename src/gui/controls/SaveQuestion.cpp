@@ -71,15 +71,6 @@ void closeShown(const MessageDialog& question) {
       box->done(QDialog::Rejected);
 }
 
-// The controls of the save that the question names: those typed in, else (a choice) the
-// owner.
-QList<const QWidget*> namedControls(const PendingSave* save) {
-  QList<const QWidget*> controls;
-  for (const QWidget* control : save->typedControls()) controls << control;
-  if (controls.isEmpty())
-    if (auto* owner = qobject_cast<const QWidget*>(save->parent())) controls << owner;
-  return controls;
-}
 }  // namespace
 
 QString SaveQuestion::placeOf(const QWidget* control) {
@@ -143,9 +134,6 @@ QStringList SaveQuestion::places() const {
   QStringList places;
   for (const QPointer<PendingSave>& save : m_saves) {
     if (!save) continue;
-    for (const QWidget* control : namedControls(save))
-      if (const QString where = placeOf(control); !where.isEmpty() && !places.contains(where))
-        places << where;
     for (const PendingSave::Described& value : save->described())
       if (!value.place.isEmpty() && !places.contains(value.place)) places << value.place;
   }
@@ -156,9 +144,6 @@ QStringList SaveQuestion::texts() const {
   QList<std::pair<QString, QString>> typed;
   for (const QPointer<PendingSave>& save : m_saves) {
     if (!save) continue;
-    for (const QWidget* control : save->typedControls())
-      if (const QString text = TextAreas::plainText(control); !text.isEmpty())
-        typed << std::pair{placeOf(control), text};
     for (const PendingSave::Described& value : save->described())
       if (!value.text.isEmpty()) typed << std::pair{value.place, value.text};
   }
@@ -169,18 +154,12 @@ QStringList SaveQuestion::texts() const {
 }
 
 const QWidget* SaveQuestion::shownControl() const {
-  const QWidget* first = nullptr;
   for (const QPointer<PendingSave>& save : m_saves) {
     if (!save) continue;
-    for (const QWidget* control : namedControls(save)) {
-      if (!TextAreas::plainText(control).isEmpty()) return control;
-      if (!first) first = control;
-    }
-    if (!first)
-      for (const PendingSave::Described& value : save->described())
-        if (value.control) return value.control;
+    for (const PendingSave::Described& value : save->described())
+      if (value.control) return value.control;
   }
-  return first;
+  return nullptr;
 }
 
 void SaveQuestion::discardAll() {

@@ -1,7 +1,6 @@
 #include "gui/controls/TextAreas.h"
 
 #include "gui/controls/LimitedTextEdit.h"
-#include "gui/controls/PendingSave.h"
 
 #include "core/app/Dialogs.h"
 #include "core/text/OneLine.h"
@@ -517,8 +516,6 @@ QString TextAreas::plainText(const QWidget* area) {
 
 void TextAreas::setPlainText(QWidget* area, const QString& text) {
   if (!isTextArea(area) && !qobject_cast<QLineEdit*>(area)) return;
-  // A write that waits stores what was typed, not what the area is given now.
-  PendingSave::takeBefore(area);
   const bool hold = cannotTake(area, text);
   // A value given anew has no changes to take back.
   area->setProperty(kUndone, QVariant());

@@ -68,7 +68,7 @@ void OpenDocument::attach(ProjectDocument* document) {
   connect(document, &ProjectDocument::rowMade, this, &OpenDocument::rowMade);
   connect(document, &ProjectDocument::changed, this, &OpenDocument::changed);
   // The writer lives and ends with its document.
-  m_writer = new PendingSave(document, {}, [this] { emit locked(); });
+  m_writer = new PendingSave(document, [this] { emit locked(); });
   m_writer->setObjectName(QStringLiteral("documentWriter"));
   const QPointer<ProjectDocument> owner(document);
   m_writer->setDescribe([this, owner] {
