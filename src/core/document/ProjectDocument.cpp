@@ -1,5 +1,6 @@
 #include "core/document/ProjectDocument.h"
 
+#include "core/app/Busy.h"
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
@@ -194,6 +195,12 @@ void ProjectDocument::setCharacter(int slot, const CharacterRow& row, const QObj
   emit changed();
 }
 
+void ProjectDocument::setProjectRow(const QList<QList<Narvex::StoredValue>>& parts) {
+  m_projectRow = parts;
+  ++m_projectRowCount;
+  emit changed();
+}
+
 const QStringList& ProjectDocument::fieldNames() {
   static const QStringList names = narrativeColumns() + QStringList{kGenreNotes};
   return names;
@@ -278,7 +285,7 @@ bool ProjectDocument::charactersWait() const {
 }
 
 bool ProjectDocument::waits() const {
-  if (m_weaving.waits) return true;
+  if (m_weaving.waits || projectRowWaits()) return true;
   for (const Cell& cell : m_fields)
     if (cell.waits) return true;
   for (const Character& c : m_characters)
@@ -292,6 +299,8 @@ bool ProjectDocument::waits() const {
 ProjectDocument::Snapshot ProjectDocument::changes() const {
   Snapshot snapshot;
   snapshot.project = m_project;
+  snapshot.projectRow = m_projectRow;
+  snapshot.projectRowCount = m_projectRowCount;
   for (int t = 1; t <= throughlineCount; ++t) {
     const Row& r = m_rows.at(static_cast<size_t>(t - 1));
     // In the order of the columns, so that a write is the same for the same changes.
@@ -315,6 +324,36 @@ ProjectDocument::Snapshot ProjectDocument::changes() const {
 }
 
 namespace {
+// The project's own row as Update! takes it, within the open transaction: one statement a
+// part, the first stamping tsUpdated.
+OpResult storeProjectRow(Db& db, const ProjectDocument::Snapshot& snapshot) {
+  // Long texts take a while to write, as each part rewrites the whole row: the window shows
+  // that it is working (on its own thread only).
+  qsizetype characters = 0;
+  for (const QList<Narvex::StoredValue>& part : snapshot.projectRow)
+    for (const Narvex::StoredValue& v : part) characters += v.value.toString().size();
+  for (qsizetype i = 0; i < snapshot.projectRow.size(); ++i) {
+    if (characters >= Narvex::kLongSave) Busy::step(QStringLiteral("Saving the project ..."));
+    QStringList sets;
+    QVariantList values;
+    for (const Narvex::StoredValue& v : snapshot.projectRow.at(i)) {
+      sets << quoteIdentifier(v.column) + QStringLiteral("=?");
+      values << v.value;
+    }
+    // The database stamps tsUpdated with its local time.
+    if (i == 0) sets << QStringLiteral("tsUpdated=datetime('now','localtime')");
+    values << snapshot.project;
+    const OpResult written =
+        ProjectRows::change(
+            db, snapshot.project,
+            QStringLiteral("UPDATE Narvex SET %1 WHERE id=?").arg(sets.join(QStringLiteral(", "))),
+            values)
+            .reported();
+    if (!written) return written;
+  }
+  return OpResult::success();
+}
+
 // The snapshot's fields, within the open transaction: the narrative row's columns in one
 // statement (the row made when the project has none yet), then the genre notes.
 OpResult storeFields(Db& db, const ProjectDocument::Snapshot& snapshot) {
@@ -367,6 +406,7 @@ OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
     reportChangeError(message);
     return OpResult::failure(message);
   }
+  if (const OpResult written = storeProjectRow(db, snapshot); !written) return written;
   for (int t = 1; t <= throughlineCount; ++t) {
     QStringList assignments;
     QVariantList values;
@@ -431,6 +471,9 @@ OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
 void ProjectDocument::stored(const Snapshot& snapshot) {
   if (snapshot.project != m_project) return;
   bool again = false;
+  // Update! pressed again meanwhile: that one still waits.
+  if (!snapshot.projectRow.isEmpty() && snapshot.projectRowCount == m_projectRowCount)
+    m_projectRow.clear();
   for (const Change& change : snapshot.changes) {
     Cell* cell = nullptr;
     if (change.throughline == 0) {
@@ -478,6 +521,7 @@ void ProjectDocument::stored(const Snapshot& snapshot) {
 }
 
 void ProjectDocument::discard() {
+  m_projectRow.clear();
   for (int t = 1; t <= throughlineCount; ++t) {
     Row& r = m_rows.at(static_cast<size_t>(t - 1));
     for (auto cell = r.cells.begin(); cell != r.cells.end(); ++cell) {
@@ -539,6 +583,8 @@ QList<ProjectDocument::Waiting> ProjectDocument::waiting() const {
       }
     }
   }
+  if (projectRowWaits())
+    list.prepend({QStringLiteral("What \u201CUpdate and close!\u201D saves"), QString()});
   if (m_weaving.waits)
     list.append({QStringLiteral("\u201CSceneboard\u201D on Weaving"), QString()});
   // As the Characters page names the archetypes' tabs and the dimensions' tabs.

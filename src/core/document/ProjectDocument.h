@@ -2,6 +2,7 @@
 
 #include "core/app/OpResult.h"
 #include "core/characters/CharacterRecord.h"
+#include "core/model/Narvex.h"
 
 #include <QHash>
 #include <QList>
@@ -99,6 +100,14 @@ public:
   void setField(const QString& name, const QVariant& value, const QObject* source = nullptr);
   static const QStringList& fieldNames();
 
+  // The project's own row as Update! stores it (the story data, the questions' answers and
+  // notes, the throughlines and their notes, the premise: Narvex::storedRow), taken when it is
+  // pressed. It waits with the rest and goes in the same write, ahead of them, so that a
+  // signpost chosen among a Domain saved by it goes with it; a later Update! replaces one that
+  // still waits.
+  void setProjectRow(const QList<QList<Narvex::StoredValue>>& parts);
+  bool projectRowWaits() const { return !m_projectRow.isEmpty(); }
+
   // Whether the value, or anything, waits to be stored.
   bool waits(int throughline, const QString& column) const;
   bool waits() const;
@@ -124,7 +133,12 @@ public:
     QList<std::pair<int, CharacterRow>> characters;
     // The fields to store, by name.
     QList<std::pair<QString, QVariant>> fields;
-    bool isEmpty() const { return changes.isEmpty() && characters.isEmpty() && fields.isEmpty(); }
+    // The project's row (setProjectRow), empty when none waits, and which Update! it is.
+    QList<QList<Narvex::StoredValue>> projectRow;
+    quint64 projectRowCount = 0;
+    bool isEmpty() const {
+      return changes.isEmpty() && characters.isEmpty() && fields.isEmpty() && projectRow.isEmpty();
+    }
   };
   Snapshot changes() const;
   // Writes the snapshot in one transaction: every value or none. Runs on any thread that
@@ -194,6 +208,8 @@ private:
     bool waits = false;
   };
   std::array<Character, characterCount> m_characters;
+  QList<QList<Narvex::StoredValue>> m_projectRow;
+  quint64 m_projectRowCount = 0;
   bool m_fieldsLoaded = false;
   QHash<QString, Cell> m_fields;
   bool loadFields();

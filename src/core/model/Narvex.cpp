@@ -16,10 +16,6 @@
 #include <atomic>
 
 namespace {
-// A save of the project row with this many characters or more says that it is working
-// (core/app/Busy.h).
-constexpr qsizetype kLongSave = 2000000;
-
 // The open database in db; db stays as it was on failure.
 OpResult openDb(Db*& db) {
   Db* open = Globals::db.get();

@@ -67,6 +67,9 @@ public:
   // model), the Main Character answers and notes, the Overall Story answers and notes, the
   // throughlines and their notes. A value that the row holds is written from this list only.
   QList<QList<StoredValue>> storedRow(const std::optional<QString>& premise) const;
+  // A save of the project row with this many characters or more says that it is working
+  // (core/app/Busy.h).
+  static constexpr qsizetype kLongSave = 2000000;
   // True when the model was never saved and holds typing (see storedRow), the text of the
   // premise area counted: what a clearing of the window would lose.
   bool holdsTyping(const QString& premise) const;

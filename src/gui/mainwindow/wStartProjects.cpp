@@ -17,9 +17,11 @@
 #include "core/app/FileDialogs.h"
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
+#include "core/document/ProjectDocument.h"
 #include "core/model/ExportBound.h"
 #include "core/model/Narvex.h"
 #include "core/model/NarvexImport.h"
+#include "core/model/NarvexView.h"
 #include "core/projects/ProjectStore.h"
 #include "core/text/OneLine.h"
 
@@ -174,19 +176,8 @@ void wStart::lbProject_SelectionChanged() {
 
 void wStart::btnAddUpdate_Pressed() {
   buildPages();
-  // The panels' typing not written yet goes in with the save; a project found gone by that
-  // has been said and is being closed. What cannot be written stops the save, which would
-  // miss it.
-  const QString unsaved = PendingSave::flushBeforeStep();
-  if (m_projectGone) return;
   // The notes typed last reach the model that is saved.
   TypedText::takeAll();
-  if (!unsaved.isEmpty()) {
-    Globals::MsgBox(QStringLiteral("The project was not saved"),
-                    QStringLiteral("What you typed could not be saved, so the save stopped.") +
-                        QStringLiteral("\n\n") + unsaved);
-    return;
-  }
   if (StoryTitle->text().isEmpty()) {
     Globals::MsgBox(QStringLiteral("Please enter at least the title of the story!"), QString());
     return;
@@ -203,14 +194,23 @@ void wStart::btnAddUpdate_Pressed() {
     lbProject_SelectionChanged();
     return;
   }
-  {
-    // Another program's lock stands the window still a moment only: the save fails, says so
-    // and keeps the window as it is.
-    const PendingSave::ShortWait wait;
-    if (!Globals::nx->UpdateData()) return;
+  // The project's row goes into the open project's document and is stored with everything
+  // that waits there, in one write: another program's lock stands the window still a moment
+  // only, and then all of it waits, to be stored once the lock ends. A project found gone by
+  // that has been said and is being closed.
+  if (ProjectDocument* document = OpenDocument::document()) {
+    const NarvexView* view = NarvexView::current();
+    document->setProjectRow(
+        Globals::nx->storedRow(view ? std::optional<QString>(view->premiseText()) : std::nullopt));
   }
-  // Signposts chosen among a Domain saved only now go with it.
-  OpenDocument::storeNow();
+  const QString unsaved = PendingSave::flushBeforeStep();
+  if (m_projectGone) return;
+  if (!unsaved.isEmpty()) {
+    Globals::MsgBox(
+        QStringLiteral("The project was not saved"),
+        QStringLiteral("It could not be saved now.") + QStringLiteral("\n\n") + unsaved);
+    return;
+  }
   // The title saved is the one the caption line and the list name the project by.
   const QString title = Globals::nx->StoryData[0].toString();
   lblStoryCaption->setText(title);

@@ -30,15 +30,23 @@
 #include "gui/controls/TabPanel.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/controls/ctHelp.h"
+#include "gui/controls/dbDesktopRadioGroup.h"
+#include "gui/controls/dbDesktopTextArea.h"
+#include "gui/controls/dbDesktopTextField.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxGroupBox.h"
 #include "gui/controls/nxPopupMenu.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
+#include "gui/controls/nxTextField.h"
 #include "gui/document/OpenDocument.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
 #include "gui/encoding/nxBtnSPPSR.h"
+#include "gui/genre/ctGenre.h"
+#include "gui/genre/ctNarrativeDevice.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/narrativespace/ctPOP.h"
+#include "gui/narrativespace/ctPOV.h"
 #include "gui/questions/ThroughlinesPage.h"
 #include "gui/weaving/ctCardDeck.h"
 #include "gui/weaving/ctWeaving.h"
@@ -83,6 +91,7 @@ private slots:
   void sameRowAsksNothing();
   void otherRowAsksNothing();
   void questionGoesOnceTheLockEnds();
+  void manyFieldsGoTogether();
   void questionNamesOnlyTheTypedFields();
   void oneValueInTwoPanels_data();
   void oneValueInTwoPanels();
@@ -95,6 +104,7 @@ private slots:
   void buttonStoresWholeOrWaits_data();
   void leavingACharacterAsksNothing();
   void buttonStoresWholeOrWaits();
+  void updateWaitsForTheLock();
   void signpostGoesWithItsDomain();
   void noticeMovesNothing();
   void encodingPressLeavesTheWeavingCard();
@@ -324,6 +334,61 @@ void TestPendingQuestion::questionGoesOnceTheLockEnds() {
   QVERIFY(!seen.answered);
   QCOMPARE(card("sp1Notes"), stored + kBefore);
   QTRY_COMPARE(openProjectId(), qint64(2));
+  QTRY_COMPARE(PendingSave::notice(), QString());
+}
+
+// Eight fields of five panels typed and chosen while the lock holds: leaving the project asks
+// once, naming every one; the question goes by itself once the lock ends, and all of them are
+// stored, in one write.
+void TestPendingQuestion::manyFieldsGoTogether() {
+  RecordingMessages messages;
+  QStringList asked;
+  messages.onShow = [&](const RecordingMessages::Entry& entry) {
+    asked << entry.explanation;
+    m_holder.close();
+  };
+  exec(QStringLiteral("INSERT INTO Narvex (id, SDTitle) VALUES (2, 'Zeta');"));
+  m_window->lbProject_Opening();
+  openProject();
+  QWidget* notes = typingAt(Place::ActNotes);
+  QVERIFY(notes);
+  holdLock();
+  QTest::keyClicks(notes, QStringLiteral(" N1"));
+  ctCardboardDetails* act = m_window->ctCardboard1->card(0);
+  act->sp_Headline()->setFocus();
+  QTest::keyClicks(act->sp_Headline(), QStringLiteral("H2"));
+  m_window->tpMain->setCurrentIndex(PageNavigation::Narrative);
+  m_window->tpNarrative->setCurrentIndex(0);
+  QTest::keyClicks(m_window->ctGenre1->taGenreNotes, QStringLiteral("G3"));
+  m_window->tpNarrative->setCurrentIndex(1);
+  QTest::keyClicks(m_window->ctNarrativeDevice1->SAMQuestion, QStringLiteral("Q4"));
+  QTest::keyClicks(m_window->ctNarrativeDevice1->txtAge, QStringLiteral("45"));
+  m_window->tpNarrative->setCurrentIndex(2);
+  m_window->ctPOP1->taAlternateWorld->selectAll();
+  QTest::keyClicks(m_window->ctPOP1->taAlternateWorld, QStringLiteral("W6"));
+  m_window->tpNarrative->setCurrentIndex(3);
+  QTest::keyClicks(m_window->ctPOV1->taPOVNotes, QStringLiteral("P7"));
+  m_window->ctPOV1->rgPOVPerson->setSelectedIndex(2);
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+  QCOMPARE(cell(QStringLiteral("SELECT count(*) FROM StorySGNarrative")), QStringLiteral("0"));
+
+  m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+  m_window->lbProject->clearSelection();
+  QTRY_COMPARE(openProjectId(), qint64(0));
+  QCOMPARE(asked.size(), 1);
+  for (const QString& place : {QStringLiteral("\u201CSignpost headline\u201D"),
+                               QStringLiteral("\u201CSignpost notes\u201D"),
+                               QStringLiteral("Genre"), QStringLiteral("Narrative Device"),
+                               QStringLiteral("Narrative Space"), QStringLiteral("Point of View")})
+    QVERIFY2(asked.first().contains(place),
+             qPrintable(place + QStringLiteral(": ") + asked.first()));
+  QVERIFY(card("sp1Notes").endsWith(QStringLiteral(" N1")));
+  QVERIFY(card("sp1Headline").endsWith(QStringLiteral("H2")));
+  QCOMPARE(cell(QStringLiteral("SELECT GenreNotes FROM Narvex WHERE id=1")), QStringLiteral("G3"));
+  const QString narrative = QStringLiteral(
+      "SELECT SAMQuestion || '|' || SAMAge || '|' || AlternateWorld || '|' || POVNotes || '|' || "
+      "POVPersonID FROM StorySGNarrative WHERE Narvex_id=1");
+  QCOMPARE(cell(narrative), QStringLiteral("Q4|45|W6|P7|2"));
   QTRY_COMPARE(PendingSave::notice(), QString());
 }
 
@@ -638,6 +703,35 @@ void TestPendingQuestion::signpostGoesWithItsDomain() {
   QVERIFY(typingAt(Place::ActNotes));
   QCOMPARE(act->sbtnSignposts()->selectedIndex(), update ? 2 : -1);
   if (update) QCOMPARE(act->sbtnSignposts()->segmentCaption(2), chosen);
+}
+
+// Update! pressed while another program holds the lock: the window says that the project is
+// not saved yet and why, nothing of it is stored, and it waits with the typing: once the lock
+// ends the new title and the act's notes are stored together, with nothing more said.
+void TestPendingQuestion::updateWaitsForTheLock() {
+  RecordingMessages messages;
+  openProject();
+  QWidget* notes = typingAt(Place::ActNotes);
+  QVERIFY(notes);
+  holdLock();
+  QTest::keyClicks(notes, QStringLiteral(" U7"));
+  m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+  const QString title =
+      QStringLiteral("Retitled \u0639\u0646\u0648\u0627\u0646 \u6807\u9898 \U0001F600");
+  m_window->StoryTitle->setText(title);
+  QTRY_VERIFY(m_window->btnAddUpdate->isEnabled());
+  QVERIFY(UserInput::clickOnDisplay(m_window->btnAddUpdate, UserInput::Press::Tap));
+  QTRY_COMPARE(messages.messages(), QStringList{QStringLiteral("The project was not saved")});
+  QVERIFY2(messages.last().explanation.contains(QStringLiteral("database is locked")),
+           qPrintable(messages.last().explanation));
+  QCOMPARE(cell(QStringLiteral("SELECT SDTitle FROM Narvex WHERE id=1")), QStringLiteral("Story"));
+  QVERIFY(!card("sp1Notes").endsWith(QStringLiteral(" U7")));
+  QVERIFY(!PendingSave::notice().isEmpty());
+  m_holder.close();
+  QTRY_COMPARE(cell(QStringLiteral("SELECT SDTitle FROM Narvex WHERE id=1")), title);
+  QVERIFY(card("sp1Notes").endsWith(QStringLiteral(" U7")));
+  QTRY_COMPARE(PendingSave::notice(), QString());
+  QCOMPARE(messages.messages().size(), 1);
 }
 
 void TestPendingQuestion::buttonStoresWholeOrWaits_data() {
