@@ -123,8 +123,7 @@ void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& hea
                           headlineColumn == Weaving::headlineColumn(index) &&
                           notesColumn == Weaving::notesColumn(index);
   const Weaving::Card chosen{rowId, static_cast<int>(throughline), index};
-  const std::optional<WeavingStore::CardTexts> texts =
-      ownColumns ? cardTexts(chosen) : std::nullopt;
+  const std::optional<CardTexts> texts = ownColumns ? cardTexts(chosen) : std::nullopt;
 
   if (openProjectId() >= 1) {
     QString twoLines = label;
@@ -160,7 +159,7 @@ void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& hea
   *m_updateFld = true;
 }
 
-std::optional<WeavingStore::CardTexts> WeavingPage::cardTexts(const Weaving::Card& card) {
+std::optional<WeavingPage::CardTexts> WeavingPage::cardTexts(const Weaving::Card& card) {
   const QString headline = Weaving::headlineColumn(card.index);
   const QString notes = Weaving::notesColumn(card.index);
   ProjectDocument* document = OpenDocument::document();
@@ -168,15 +167,15 @@ std::optional<WeavingStore::CardTexts> WeavingPage::cardTexts(const Weaving::Car
   if (headline.isEmpty() || !document || !document->load(card.throughline) || card.rowId < 1 ||
       document->rowId(card.throughline) != card.rowId)
     return std::nullopt;
-  return WeavingStore::CardTexts{document->value(card.throughline, headline).toString(),
-                                 document->value(card.throughline, notes).toString()};
+  return CardTexts{document->value(card.throughline, headline).toString(),
+                   document->value(card.throughline, notes).toString()};
 }
 
 void WeavingPage::refreshInfo() {
   m_stale = false;
   const QVariantList& held = gbWeavingInfo->arrID;
   if (held.size() <= kNotesColumn) return;
-  const std::optional<WeavingStore::CardTexts> texts = cardTexts(heldCard(held));
+  const std::optional<CardTexts> texts = cardTexts(heldCard(held));
   if (!texts) return;
   const bool guard = std::exchange(*m_updateFld, false);
   const std::pair<QWidget*, const QString*> fields[] = {{whatHeadline, &texts->headline},

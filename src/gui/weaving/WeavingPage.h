@@ -69,7 +69,11 @@ private:
   void refreshInfo();
   // The headline and notes of the card in the document; none for a card that is not of the
   // open story's own row of its throughline.
-  static std::optional<WeavingStore::CardTexts> cardTexts(const Weaving::Card& card);
+  struct CardTexts {
+    QString headline;
+    QString notes;
+  };
+  static std::optional<CardTexts> cardTexts(const Weaving::Card& card);
   // A value of the document changed: the card shown shows it, at once while the page shows.
   void documentChanged(int throughline, const QString& column, const QObject* source);
   void WeavingUpdateFld(QWidget* control);
