@@ -584,7 +584,10 @@ QList<ProjectDocument::Waiting> ProjectDocument::waiting() const {
     }
   }
   if (projectRowWaits())
-    list.prepend({QStringLiteral("What \u201CUpdate and close!\u201D saves"), QString()});
+    list.prepend(
+        {QStringLiteral("What \u201CUpdate!\u201D saves (Story Data, Main Character, Overall "
+                        "Story, Throughlines, Premise)"),
+         QString()});
   if (m_weaving.waits)
     list.append({QStringLiteral("\u201CSceneboard\u201D on Weaving"), QString()});
   // As the Characters page names the archetypes' tabs and the dimensions' tabs.

@@ -13,9 +13,12 @@
 #include "gui/controls/HtmlView.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/TabPanel.h"
+#include "gui/controls/dbDesktopTextArea.h"
 #include "gui/controls/nxTextArea.h"
 #include "gui/controls/nxTextField.h"
+#include "gui/genre/ctNarrativeDevice.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/narrativespace/ctPOV.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
@@ -163,6 +166,14 @@ void TestScripts::scriptsShots() {
   QCOMPARE(m_window->lbProject->topLevelItemCount(), 1);
   m_window->lbProject->topLevelItem(0)->setSelected(true);
   QCOMPARE(m_window->lblStoryCaption->text(), title);
+  // The narrative panels show the open project's document: what is typed there shows.
+  m_window->tpMain->setCurrentIndex(PageNavigation::Narrative);
+  m_window->tpNarrative->setCurrentIndex(1);
+  m_window->ctNarrativeDevice1->SAMQuestion->setPlainText(
+      QStringLiteral("لماذا بقي الحارس؟ 他为什么留下？ \U0001F6A2\U0001F30A"));
+  m_window->tpNarrative->setCurrentIndex(3);
+  m_window->ctPOV1->taPOVNotes->setPlainText(
+      QStringLiteral("يروي الحارس القصة. 看守人讲述故事。 \U0001F3E0\u2728"));
 
   for (const bool maximised : {false, true}) {
     if (maximised) {
@@ -178,6 +189,11 @@ void TestScripts::scriptsShots() {
     m_window->tpMain->setCurrentIndex(PageNavigation::Report);
     m_window->rgNX->setSelectedIndex(1);
     QVERIFY(Shots::take(m_window, QStringLiteral("scripts-report-") + size));
+    m_window->tpMain->setCurrentIndex(PageNavigation::Narrative);
+    for (const int tab : {1, 3}) {
+      m_window->tpNarrative->setCurrentIndex(tab);
+      QVERIFY(Shots::take(m_window, QStringLiteral("scripts-narrative%1-").arg(tab) + size));
+    }
   }
   m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
 }
