@@ -68,6 +68,7 @@ private slots:
   void cleanup() { m_state.reset(); }
   void foldersOfEndedRunsGo();
   void pagesWrittenSoon();
+  void pageNoLongerShownGoes();
 
 private:
   std::optional<ProcessState> m_state;
@@ -153,6 +154,34 @@ void TestPageFiles::pagesWrittenSoon() {
   const QString folder = QFileInfo(last).absolutePath();
   PageFiles::removeAll();
   QVERIFY(!QFileInfo::exists(folder));
+}
+
+// The file of a page no longer shown goes: at once when it is written, after its write when
+// that still runs (it is not made anew by the write), and a path outside the run's folder is
+// left alone.
+void TestPageFiles::pageNoLongerShownGoes() {
+  QString page = QStringLiteral("<p>");
+  while (page.size() < 3000000) page += QStringLiteral("\u706f\u5854 \U0001F44D ");
+  const QString written = PageFiles::writeSoon(QStringLiteral("<p>Short</p>"));
+  PageFiles::finishWrites();
+  QVERIFY(QFileInfo::exists(written));
+  PageFiles::remove(written);
+  QVERIFY(!QFileInfo::exists(written));
+
+  const QString writing = PageFiles::writeSoon(page);
+  QVERIFY(QFileInfo::exists(writing));
+  PageFiles::remove(writing);
+  PageFiles::finishWrites();
+  QVERIFY(!QFileInfo::exists(writing));
+
+  QTemporaryDir elsewhere;
+  const QString outside = elsewhere.filePath(QStringLiteral("page.html"));
+  QFile file(outside);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  PageFiles::remove(outside);
+  QVERIFY(QFileInfo::exists(outside));
+  PageFiles::removeAll();
 }
 
 int main(int argc, char** argv) {
