@@ -48,9 +48,9 @@ QString InnerPerspectiveMenus::DomainCheck::text() const {
   }
 }
 
-InnerPerspectiveMenus::DomainCheck InnerPerspectiveMenus::checkDomain(Db& db, qint64 narvexId,
-                                                                      int throughline,
-                                                                      int domainRow) {
+InnerPerspectiveMenus::DomainCheck InnerPerspectiveMenus::checkDomain(
+    Db& db, qint64 narvexId, int throughline, int domainRow,
+    const std::array<std::optional<qint64>, 4>& held) {
   Query q = db.query(QStringLiteral("SELECT   \"StoryDevelopment\".*,\n"
                                     "         \"StoryDevelopment\".\"Narvex_id\",\n"
                                     "         \"Throughline\".\"caption\"\n"
@@ -79,6 +79,23 @@ InnerPerspectiveMenus::DomainCheck InnerPerspectiveMenus::checkDomain(Db& db, qi
     reportQueryError(q.error());
     check.verdict = DomainCheck::Verdict::Failed;
     return check;
+  }
+  for (qint64 tl = 1; tl <= qint64(held.size()); ++tl) {
+    const std::optional<qint64>& domain = held.at(static_cast<size_t>(tl - 1));
+    if (!domain) continue;
+    auto it = byThroughline.find(tl);
+    if (it == byThroughline.end()) {
+      // Not stored yet: its caption as the catalogue has it.
+      Query caption = db.query(QStringLiteral("SELECT caption FROM Throughline WHERE id=?"), {tl});
+      const QString text = caption.next() ? caption.value(0).toString() : QString();
+      if (caption.failed()) {
+        reportQueryError(caption.error());
+        check.verdict = DomainCheck::Verdict::Failed;
+        return check;
+      }
+      it = byThroughline.insert(tl, {0, 0, text});
+    }
+    it->domain = *domain;
   }
   for (auto it = byThroughline.cbegin(); it != byThroughline.cend(); ++it) {
     if (it.key() != throughline && domainRow >= 1 && it->domain == domainRow) {

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
+#include <optional>
+
 class Db;
 
 // The catalogue rows behind an act card's inner perspective (domains, their concerns and the
@@ -38,7 +41,10 @@ struct DomainCheck {
   // "" (free), "CHANGED" or the caption.
   QString text() const;
 };
-DomainCheck checkDomain(Db& db, qint64 narvexId, int throughline, int domainRow);
+// held: the Domains the open project holds changed but not stored yet, by throughline 1 to
+// 4; they count in place of the stored ones.
+DomainCheck checkDomain(Db& db, qint64 narvexId, int throughline, int domainRow,
+                        const std::array<std::optional<qint64>, 4>& held = {});
 
 // The concern pattern of a confirmed change of domain: the act's concern row, 0 for the
 // other acts ("0-3-0-0" for act 1 with row 3).

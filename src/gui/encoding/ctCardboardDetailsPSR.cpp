@@ -144,8 +144,15 @@ void ctCardboardDetails::sbtnPSR_Pressed(int index) {
 void ctCardboardDetails::btnSetPSR_Pressed() {
   if (!Globals::db || !Globals::nx) return;
   const int row = mpopPSRDomain->currentIndex();
+  // The Domains chosen on other throughlines and waiting to be stored count as chosen.
+  std::array<std::optional<qint64>, 4> held;
+  if (ProjectDocument* document = OpenDocument::document())
+    for (int t = 1; t <= 4; ++t)
+      if (document->waits(t, QStringLiteral("joDomainIDX")))
+        held.at(static_cast<size_t>(t - 1)) =
+            document->value(t, QStringLiteral("joDomainIDX")).toLongLong();
   const IPM::DomainCheck check =
-      IPM::checkDomain(*Globals::db, Globals::nx->id, static_cast<int>(midTL), row);
+      IPM::checkDomain(*Globals::db, Globals::nx->id, static_cast<int>(midTL), row, held);
   switch (check.verdict) {
     case IPM::DomainCheck::Verdict::Failed:
       // The project's domains could not be read: nothing is set on a guess.

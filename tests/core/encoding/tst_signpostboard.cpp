@@ -169,17 +169,28 @@ void TestSignpostBoard::domainVerdicts_data() {
   QTest::addColumn<int>("throughline");
   QTest::addColumn<int>("row");
   QTest::addColumn<QString>("verdict");
-  QTest::newRow("nothing stored") << QStringList{} << 2 << 3 << "";
-  QTest::newRow("own row without domain") << QStringList{"2:0"} << 2 << 3 << "";
-  QTest::newRow("own row, same domain") << QStringList{"2:2"} << 2 << 2 << "";
-  QTest::newRow("own row, other domain") << QStringList{"2:2"} << 2 << 4 << "CHANGED";
+  // Domains held changed and not stored yet, "throughline:domain".
+  QTest::addColumn<QStringList>("held");
+  QTest::newRow("nothing stored") << QStringList{} << 2 << 3 << "" << QStringList{};
+  QTest::newRow("own row without domain") << QStringList{"2:0"} << 2 << 3 << "" << QStringList{};
+  QTest::newRow("own row, same domain") << QStringList{"2:2"} << 2 << 2 << "" << QStringList{};
+  QTest::newRow("own row, other domain")
+      << QStringList{"2:2"} << 2 << 4 << "CHANGED" << QStringList{};
   QTest::newRow("used by the Main Character")
-      << QStringList{"1:1", "2:0"} << 2 << 1 << "Main Character Throughline";
+      << QStringList{"1:1", "2:0"} << 2 << 1 << "Main Character Throughline" << QStringList{};
   QTest::newRow("in use outweighs changed")
-      << QStringList{"2:2", "3:4"} << 2 << 4 << "Impact Character Throughline";
-  QTest::newRow("other domains are free") << QStringList{"1:1", "3:4", "4:2"} << 2 << 3 << "";
+      << QStringList{"2:2", "3:4"} << 2 << 4 << "Impact Character Throughline" << QStringList{};
+  QTest::newRow("other domains are free")
+      << QStringList{"1:1", "3:4", "4:2"} << 2 << 3 << "" << QStringList{};
   // An imported copy of the Impact Character's row holds domain 3; its older row counts.
-  QTest::newRow("duplicate rows: the older counts") << QStringList{"3:1", "3:3"} << 2 << 3 << "";
+  QTest::newRow("duplicate rows: the older counts")
+      << QStringList{"3:1", "3:3"} << 2 << 3 << "" << QStringList{};
+  QTest::newRow("held by the Overall Story, not stored")
+      << QStringList{} << 3 << 3 << "Overall Story Throughline" << QStringList{"2:3"};
+  QTest::newRow("a held change frees the stored domain")
+      << QStringList{"1:2"} << 2 << 2 << "" << QStringList{"1:1"};
+  QTest::newRow("own held change")
+      << QStringList{"2:2"} << 2 << 2 << "CHANGED" << QStringList{"2:3"};
 }
 
 void TestSignpostBoard::domainVerdicts() {
@@ -192,7 +203,11 @@ void TestSignpostBoard::domainVerdicts() {
                   pair.section(':', 1, 1).toInt()) > 0);
   // Another project's rows play no part.
   store(kProject + 1, 1, QString(), row);
-  const IPM::DomainCheck check = IPM::checkDomain(*m_db, kProject, throughline, row);
+  QFETCH(QStringList, held);
+  std::array<std::optional<qint64>, 4> changed;
+  for (const QString& pair : held)
+    changed.at(pair.section(':', 0, 0).toUInt() - 1) = pair.section(':', 1, 1).toLongLong();
+  const IPM::DomainCheck check = IPM::checkDomain(*m_db, kProject, throughline, row, changed);
   QTEST(check.text(), "verdict");
   QVERIFY(check.verdict != IPM::DomainCheck::Verdict::Failed);
   QVERIFY(messages.messages().isEmpty());
