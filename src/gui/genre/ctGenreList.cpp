@@ -7,6 +7,7 @@
 #include "core/document/ProjectDocument.h"
 #include "core/genre/GenreStore.h"
 #include "core/model/Narvex.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/TextAreas.h"
 #include "gui/document/OpenDocument.h"
@@ -156,10 +157,15 @@ void ctGenre::btnAction_Pressed() {
     Dialogs::plain(QStringLiteral("Please select the genre before saving!"));
     return;
   }
-  if (btnAction->text() == kUpdate && selectedRow(lbGenre))
-    DBUpdateGenre();
-  else
-    DBSaveGenre();
+  {
+    // Another program's lock stands the window still a moment only: the write fails and says
+    // so.
+    const PendingSave::ShortWait wait;
+    if (btnAction->text() == kUpdate && selectedRow(lbGenre))
+      DBUpdateGenre();
+    else
+      DBSaveGenre();
+  }
   btnAction->setText(kAdd);
   // Whether the statement succeeded or not, the list is reloaded and the pickers go back.
   DBLoadGenres();
@@ -193,7 +199,9 @@ void ctGenre::DBUpdateGenre() {
 
 void ctGenre::btnRemoveGenre_Pressed() {
   const QTreeWidgetItem* row = selectedRow(lbGenre);
-  if (!row || !GenreStore::DBRemoveGenre(row->data(0, kRowTag).toLongLong())) return;
+  if (!row) return;
+  const PendingSave::ShortWait wait;
+  if (!GenreStore::DBRemoveGenre(row->data(0, kRowTag).toLongLong())) return;
   DBLoadGenres();
   btnAction->setText(kAdd);
   select(popCategory, 0);

@@ -8,6 +8,7 @@
 #include "core/narrativespace/ModesOfExpression.h"
 #include "core/narrativespace/SpacePrompts.h"
 #include "core/pages/PageTemplate.h"
+#include "gui/controls/PendingSave.h"
 #include "gui/controls/Popover.h"
 #include "gui/controls/Widgets.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
@@ -264,6 +265,9 @@ void ctPOP::btnMOEAdd_Pressed() {
   const std::optional<qint64> inUse = MOE::InUseTLMOE(story, t, m);
   if (!inUse) return;
   if (*inUse == MOE::kFree) {
+    // Another program's lock stands the window still a moment only: the insert fails and
+    // says so.
+    const PendingSave::ShortWait wait;
     MOE::InsertTLMOE(story, t, m);
   } else if (*inUse == MOE::kOtherMode) {
     MessageDialog dialog;
@@ -273,6 +277,7 @@ void ctPOP::btnMOEAdd_Pressed() {
                             QStringLiteral("The Throughline is already in use with a different "
                                            "Mode of Expression."));
     if (pressed == &dialog.CancelButton) return;
+    const PendingSave::ShortWait wait;
     MOE::UpdateTLMOE(story, t, m);
   } else {
     Globals::MsgBox(QStringLiteral("The Throughline is already in use with the same Mode Of "
