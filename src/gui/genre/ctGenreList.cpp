@@ -8,8 +8,8 @@
 #include "core/genre/GenreStore.h"
 #include "core/model/Narvex.h"
 #include "gui/controls/RadioGroup.h"
-#include "gui/controls/TextAreas.h"
 #include "gui/document/OpenDocument.h"
+#include "gui/text/TextAreas.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,12 +10,12 @@
 #include "support/TestEnv.h"
 
 #include "gui/app/App.h"
-#include "gui/controls/HtmlView.h"
 #include "gui/controls/RadioGroup.h"
-#include "gui/controls/TabPanel.h"
-#include "gui/controls/nxTextArea.h"
-#include "gui/controls/nxTextField.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/placement/TabPanel.h"
+#include "gui/report/HtmlView.h"
+#include "gui/text/nxTextArea.h"
+#include "gui/text/nxTextField.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
