@@ -1,8 +1,8 @@
 #include "gui/text/TextAreas.h"
 
+#include "gui/text/HeldTexts.h"
 #include "gui/text/LimitedTextEdit.h"
 
-#include "core/app/Dialogs.h"
 #include "core/text/OneLine.h"
 #include "core/text/Paragraphs.h"
 
@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -141,40 +140,6 @@ QString heldForm(const QWidget* area, const QString& text) {
   return OneLine::start(text, area->width());
 }
 
-QString number(qsizetype n) { return QLocale(QLocale::English).toString(n); }
-
-// The characters of a text as a writer counts them: one beyond the first 65,536 of Unicode (an
-// emoji, a rare Chinese character) takes two code units of the text, and counts once.
-qsizetype characters(QStringView text) {
-  qsizetype n = text.size();
-  for (qsizetype i = 1; i < text.size(); ++i)
-    if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate()) --n;
-  return n;
-}
-
-// A held value's length and what a field takes, for its messages: "N characters, more than a
-// one-line field takes (M)". A field counts in code units, so where the value has characters
-// that take two, the limit says so.
-QString heldLength(const QWidget* area, const QString& text) {
-  const qsizetype count = characters(text);
-  QString limit = number(fieldMax(area));
-  if (count != text.size()) limit += QStringLiteral(", where an emoji counts as two");
-  return QStringLiteral("%1 characters, more than a one-line field takes (%2)")
-      .arg(number(count), limit);
-}
-
-QString heldToolTip(const QWidget* area, const QString& text) {
-  if (isTextArea(area))
-    return QStringLiteral(
-               "This text has a paragraph of more than %1 characters. It is kept as "
-               "it is and shown with line breaks added; type into it to change it.")
-        .arg(Paragraphs::maxText());
-  return QStringLiteral(
-             "This value has %1. It is kept whole and only its start is shown; type into it "
-             "to change it.")
-      .arg(heldLength(area, text));
-}
-
 // The text the widget was given, while it shows it in a form of its own: own is the
 // widget's own text.
 bool showsKept(const QWidget* area, const QString& own) {
@@ -212,29 +177,10 @@ void changeTo(QWidget* area, const QString& text) {
 bool offerShownForm(QWidget* area) {
   if (!TextAreas::isHeld(area) || area->property(kOwnReadOnly).toBool()) return false;
   const QString kept = TextAreas::plainText(area);
-  MessageDialog dialog;
-  dialog.icon = MessageDialog::Icon::Caution;
-  if (isTextArea(area)) {
-    dialog.Message = QStringLiteral(
-                         "This text has a paragraph of more than %1 characters, more "
-                         "than a text area takes.")
-                         .arg(Paragraphs::maxText());
-    dialog.Explanation = QStringLiteral(
-        "It is kept as it is and shown with line breaks added, and it cannot be changed as it "
-        "is. To change it, let Narvex add these line breaks to the text itself.");
-    dialog.ActionButton.Caption = QStringLiteral("Add Line Breaks");
-  } else {
-    dialog.Message = QStringLiteral("This value has %1.").arg(heldLength(area, kept));
-    dialog.Explanation =
-        QStringLiteral(
-            "It is kept whole as long as you leave it as it is, and only its start is "
-            "shown. To change it, let Narvex cut it to its first %1 characters; the "
-            "rest of the value is then gone.")
-            .arg(number(characters(takenForm(area, kept))));
-    dialog.ActionButton.Caption = QStringLiteral("Cut the Value");
-  }
-  dialog.CancelButton.Visible = true;
-  if (dialog.ShowModal() != &dialog.ActionButton) return false;
+  const bool agreed = isTextArea(area)
+                          ? HeldTexts::askLineBreaks()
+                          : HeldTexts::askCut(fieldMax(area), kept, takenForm(area, kept));
+  if (!agreed) return false;
   // The text takes the added breaks or the cut and nothing else: its own line ends stay as
   // they are.
   changeTo(area, takenForm(area, kept));
@@ -533,7 +479,7 @@ void TextAreas::setPlainText(QWidget* area, const QString& text) {
   area->setProperty(kHeld, hold ? QVariant(true) : QVariant());
   if (hold) {
     applyReadOnly(area, true);
-    area->setToolTip(heldToolTip(area, text));
+    area->setToolTip(HeldTexts::toolTip(isTextArea(area), fieldMax(area), text));
   }
   watchField(area);
   area->setProperty(kSetting, true);
