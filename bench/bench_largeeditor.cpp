@@ -15,9 +15,9 @@
 
 #include "core/text/SpellChecker.h"
 #include "gui/app/App.h"
-#include "gui/controls/TextAreas.h"
-#include "gui/controls/dlgEditBig.h"
+#include "gui/editors/dlgEditBig.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/text/TextAreas.h"
 
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"

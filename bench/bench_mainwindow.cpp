@@ -14,8 +14,8 @@
 #include "BenchWidgets.h"
 
 #include "gui/app/App.h"
-#include "gui/controls/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/placement/TabPanel.h"
 
 #include "core/app/Globals.h"
 

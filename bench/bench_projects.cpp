@@ -32,9 +32,9 @@
 #include "BenchWidgets.h"
 
 #include "gui/app/App.h"
-#include "gui/controls/TabPanel.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/placement/TabPanel.h"
 
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"

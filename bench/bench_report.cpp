@@ -54,11 +54,11 @@
 #include "core/projects/ProjectStore.h"
 #include "core/report/NarvexReport.h"
 #include "gui/app/App.h"
-#include "gui/controls/HtmlView.h"
 #include "gui/controls/RadioGroup.h"
-#include "gui/controls/TabPanel.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/placement/TabPanel.h"
 #include "gui/projects/ReportPage.h"
+#include "gui/report/HtmlView.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

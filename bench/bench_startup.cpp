@@ -22,8 +22,8 @@
 
 #include "gui/app/App.h"
 #include "gui/app/wLogin.h"
-#include "gui/controls/nxTextField.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/text/nxTextField.h"
 
 #include "core/app/AppConfig.h"
 #include "core/app/Dialogs.h"

@@ -6,10 +6,10 @@
 #include "support/TestEnv.h"
 #include "support/UserInput.h"
 
-#include "gui/controls/HtmlView.h"
-#include "gui/controls/Popover.h"
 #include "gui/controls/SegmentedButton.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/popover/Popover.h"
+#include "gui/report/HtmlView.h"
 
 #include "core/app/Db.h"
 #include "core/app/EncDecDB.h"

@@ -8,13 +8,13 @@
 #include "support/Shots.h"
 
 #include "gui/controls/RadioGroup.h"
-#include "gui/controls/TabPanel.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
-#include "gui/controls/nxTextField.h"
+#include "gui/placement/TabPanel.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 #include "gui/questions/wPopoverStoryExamples.h"
+#include "gui/text/nxTextField.h"
 
 #include <QLabel>
 #include <QPointer>

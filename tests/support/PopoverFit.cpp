@@ -1,7 +1,7 @@
 #include "support/PopoverFit.h"
 
-#include "gui/controls/Popover.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/popover/Popover.h"
 #include "support/MainWindowFixture.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"

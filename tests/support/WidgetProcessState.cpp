@@ -3,7 +3,7 @@
 // before main() runs.
 #include "support/ProcessState.h"
 
-#include "gui/controls/PendingSave.h"
+#include "gui/document/PendingSave.h"
 #include "gui/encoding/ctCardboardDetails.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "gui/app/MainMenuBar.h"
 
-#include "gui/controls/HtmlView.h"
-#include "gui/controls/Popover.h"
-#include "gui/controls/TextAreas.h"
+#include "gui/popover/Popover.h"
+#include "gui/report/HtmlView.h"
+#include "gui/text/TextAreas.h"
 
 #include <QAction>
 #include <QApplication>

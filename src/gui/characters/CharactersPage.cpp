@@ -1,8 +1,8 @@
 #include "gui/characters/CharactersPage.h"
 
 #include "gui/characters/ctCharacter.h"
-#include "gui/controls/TabPanel.h"
-#include "gui/controls/WindowPlace.h"
+#include "gui/placement/TabPanel.h"
+#include "gui/placement/WindowPlace.h"
 
 #include "core/app/Busy.h"
 #include "core/model/Narvex.h"

@@ -2,7 +2,7 @@
 
 #include "core/characters/CharacterRecord.h"
 #include "core/characters/CharacterTrait.h"
-#include "gui/controls/SaveLock.h"
+#include "gui/document/SaveLock.h"
 
 #include <QWidget>
 

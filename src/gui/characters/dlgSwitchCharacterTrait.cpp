@@ -2,11 +2,11 @@
 
 #include "gui/characters/ctCharacter.h"
 #include "gui/controls/CloseMark.h"
-#include "gui/controls/ScreenFit.h"
-#include "gui/controls/SpellCheck.h"
 #include "gui/controls/Widgets.h"
-#include "gui/controls/dlgEdit.h"
 #include "gui/controls/nxCharacterButton.h"
+#include "gui/editors/dlgEdit.h"
+#include "gui/placement/ScreenFit.h"
+#include "gui/text/SpellCheck.h"
 
 #include "core/app/OsVersion.h"
 #include "core/characters/TraitSwitch.h"

@@ -1,7 +1,7 @@
 #include "gui/document/OpenDocument.h"
 
-#include "gui/controls/PendingSave.h"
-#include "gui/controls/SaveQuestion.h"
+#include "gui/document/PendingSave.h"
+#include "gui/document/SaveQuestion.h"
 
 #include "core/app/Db.h"
 #include "core/document/ProjectDocument.h"

@@ -4,8 +4,8 @@
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/encoding/ActProgression.h"
-#include "gui/controls/wPopover.h"
 #include "gui/encoding/BSPattern.h"
+#include "gui/popover/wPopover.h"
 
 wPopover* ActProgressionPopover::show(BSPattern* canvas, int throughline,
                                       const Popover::KeepClear& keepClear) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/controls/Popover.h"
+#include "gui/popover/Popover.h"
 
 class BSPattern;
 class wPopover;

@@ -1,8 +1,8 @@
 #include "gui/encoding/EncodingPage.h"
 
-#include "gui/controls/TabPanel.h"
-#include "gui/controls/WindowPlace.h"
 #include "gui/encoding/ctCardboard.h"
+#include "gui/placement/TabPanel.h"
+#include "gui/placement/WindowPlace.h"
 
 #include "core/pages/HelpRequest.h"
 #include "core/pages/PageNavigation.h"

@@ -8,17 +8,17 @@
 #include "core/encoding/StoryDevelopment.h"
 #include "core/model/Narvex.h"
 #include "core/weaving/WeavingBoard.h"
-#include "gui/controls/Anchors.h"
 #include "gui/controls/OneLineDelegate.h"
-#include "gui/controls/TabPanel.h"
-#include "gui/controls/TextAreas.h"
-#include "gui/controls/ctHelp.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
 #include "gui/document/OpenDocument.h"
+#include "gui/editors/ctHelp.h"
 #include "gui/encoding/BSPattern.h"
 #include "gui/encoding/ctCardboardDetails.h"
 #include "gui/encoding/nxBtnSPPSR.h"
+#include "gui/placement/Anchors.h"
+#include "gui/placement/TabPanel.h"
+#include "gui/text/TextAreas.h"
 
 #include <QFrame>
 #include <QHeaderView>

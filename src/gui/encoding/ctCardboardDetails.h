@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/controls/Popover.h"
-#include "gui/controls/SaveLock.h"
+#include "gui/document/SaveLock.h"
+#include "gui/popover/Popover.h"
 
 #include <QList>
 #include <QStringList>

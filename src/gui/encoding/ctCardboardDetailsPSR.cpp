@@ -13,15 +13,15 @@
 #include "core/encoding/InnerPerspectiveMenus.h"
 #include "core/encoding/StoryDevelopment.h"
 #include "core/model/Narvex.h"
-#include "gui/controls/PagePopover.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
-#include "gui/controls/wSPJInfo.h"
 #include "gui/document/OpenDocument.h"
 #include "gui/encoding/ActProgressionPopover.h"
 #include "gui/encoding/BSPattern.h"
 #include "gui/encoding/dlgPSRHelp.h"
 #include "gui/encoding/nxBtnSPPSR.h"
+#include "gui/popover/PagePopover.h"
+#include "gui/popover/wSPJInfo.h"
 
 #include <QLabel>
 #include <QPushButton>

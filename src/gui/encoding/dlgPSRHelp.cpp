@@ -1,9 +1,9 @@
 #include "gui/encoding/dlgPSRHelp.h"
 
 #include "core/encoding/InnerPerspectiveHelp.h"
-#include "gui/controls/Anchors.h"
 #include "gui/controls/CloseMark.h"
-#include "gui/controls/HtmlView.h"
+#include "gui/placement/Anchors.h"
+#include "gui/report/HtmlView.h"
 
 dlgPSRHelp::dlgPSRHelp(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("dlgPSRHelp"));

@@ -4,13 +4,13 @@
 #include "core/genre/GenreCatalogue.h"
 #include "core/genre/GenrePrompt.h"
 #include "core/model/NarvexView.h"
-#include "gui/controls/LimitedTextEdit.h"
-#include "gui/controls/PagePopover.h"
 #include "gui/controls/RadioGroup.h"
-#include "gui/controls/SpellCheck.h"
 #include "gui/controls/Widgets.h"
-#include "gui/controls/wSPJInfo.h"
 #include "gui/document/OpenDocument.h"
+#include "gui/popover/PagePopover.h"
+#include "gui/popover/wSPJInfo.h"
+#include "gui/text/LimitedTextEdit.h"
+#include "gui/text/SpellCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/genre/NarrativeProtocol.h"
-#include "gui/controls/SaveLock.h"
+#include "gui/document/SaveLock.h"
 
 #include <QList>
 #include <QStringList>

@@ -7,10 +7,10 @@
 #include "core/document/ProjectDocument.h"
 #include "core/genre/GenreStore.h"
 #include "core/model/Narvex.h"
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
-#include "gui/controls/TextAreas.h"
 #include "gui/document/OpenDocument.h"
+#include "gui/document/PendingSave.h"
+#include "gui/text/TextAreas.h"
 
 #include <QCheckBox>
 #include <QComboBox>

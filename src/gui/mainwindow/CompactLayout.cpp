@@ -1,8 +1,8 @@
 #include "gui/mainwindow/CompactLayout.h"
 
-#include "gui/controls/Anchors.h"
-#include "gui/controls/PageScroll.h"
-#include "gui/controls/TabPanel.h"
+#include "gui/placement/Anchors.h"
+#include "gui/placement/PageScroll.h"
+#include "gui/placement/TabPanel.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,13 +3,13 @@
 #include "gui/mainwindow/wStart.h"
 
 #include "gui/controls/SegmentedButton.h"
-#include "gui/controls/TextAreas.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
-#include "gui/controls/nxTextArea.h"
-#include "gui/controls/nxTextField.h"
 #include "gui/questions/ThroughlinesPage.h"
+#include "gui/text/TextAreas.h"
+#include "gui/text/nxTextArea.h"
+#include "gui/text/nxTextField.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

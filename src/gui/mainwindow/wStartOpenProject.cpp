@@ -2,8 +2,8 @@
 #include "gui/mainwindow/wStart.h"
 
 #include "gui/controls/Page.h"
-#include "gui/controls/SaveQuestion.h"
-#include "gui/controls/ctHelp.h"
+#include "gui/document/SaveQuestion.h"
+#include "gui/editors/ctHelp.h"
 
 #include "core/app/Busy.h"
 #include "core/app/Db.h"

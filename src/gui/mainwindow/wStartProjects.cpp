@@ -3,13 +3,13 @@
 #include "gui/mainwindow/wStart.h"
 
 #include "gui/controls/BusyWork.h"
-#include "gui/controls/PendingSave.h"
-#include "gui/controls/TabPanel.h"
-#include "gui/controls/TextAreas.h"
-#include "gui/controls/TypedText.h"
-#include "gui/controls/nxTextField.h"
 #include "gui/document/OpenDocument.h"
+#include "gui/document/PendingSave.h"
+#include "gui/placement/TabPanel.h"
 #include "gui/projects/StoryDataPage.h"
+#include "gui/text/TextAreas.h"
+#include "gui/text/TypedText.h"
+#include "gui/text/nxTextField.h"
 
 #include "core/app/Busy.h"
 #include "core/app/Db.h"

@@ -1,12 +1,12 @@
 #include "gui/narrativespace/NarrativePage.h"
 
-#include "gui/controls/TabPanel.h"
-#include "gui/controls/WindowPlace.h"
 #include "gui/document/OpenDocument.h"
 #include "gui/genre/ctGenre.h"
 #include "gui/genre/ctNarrativeDevice.h"
 #include "gui/narrativespace/ctPOP.h"
 #include "gui/narrativespace/ctPOV.h"
+#include "gui/placement/TabPanel.h"
+#include "gui/placement/WindowPlace.h"
 
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"

@@ -8,15 +8,15 @@
 #include "core/narrativespace/ModesOfExpression.h"
 #include "core/narrativespace/SpacePrompts.h"
 #include "core/pages/PageTemplate.h"
-#include "gui/controls/PendingSave.h"
-#include "gui/controls/Popover.h"
 #include "gui/controls/Widgets.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
-#include "gui/controls/dbDesktopTextArea.h"
-#include "gui/controls/dbDesktopTextField.h"
-#include "gui/controls/wSPJInfo.h"
 #include "gui/document/NarrativeBinding.h"
+#include "gui/document/PendingSave.h"
+#include "gui/popover/Popover.h"
+#include "gui/popover/wSPJInfo.h"
+#include "gui/text/dbDesktopTextArea.h"
+#include "gui/text/dbDesktopTextField.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

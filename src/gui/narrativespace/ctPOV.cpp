@@ -4,14 +4,14 @@
 #include "core/model/Narvex.h"
 #include "core/narrativespace/SpacePrompts.h"
 #include "core/pages/PageTemplate.h"
-#include "gui/controls/Popover.h"
-#include "gui/controls/SpellCheck.h"
-#include "gui/controls/TextAreas.h"
 #include "gui/controls/Widgets.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
-#include "gui/controls/dbDesktopTextArea.h"
-#include "gui/controls/wSPJInfo.h"
 #include "gui/document/NarrativeBinding.h"
+#include "gui/popover/Popover.h"
+#include "gui/popover/wSPJInfo.h"
+#include "gui/text/SpellCheck.h"
+#include "gui/text/TextAreas.h"
+#include "gui/text/dbDesktopTextArea.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "gui/projects/ReportPage.h"
 
-#include "gui/controls/HtmlView.h"
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
-#include "gui/controls/WindowPlace.h"
 #include "gui/document/OpenDocument.h"
+#include "gui/document/PendingSave.h"
+#include "gui/placement/WindowPlace.h"
+#include "gui/report/HtmlView.h"
 
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"

@@ -1,12 +1,12 @@
 #include "gui/projects/StoryDataPage.h"
 
-#include "gui/controls/BigScreenLabel.h"
 #include "gui/controls/LinkLabel.h"
 #include "gui/controls/OneLineDelegate.h"
 #include "gui/controls/RectangleFrame.h"
-#include "gui/controls/WindowPlace.h"
-#include "gui/controls/nxTextArea.h"
-#include "gui/controls/nxTextField.h"
+#include "gui/editors/BigScreenLabel.h"
+#include "gui/placement/WindowPlace.h"
+#include "gui/text/nxTextArea.h"
+#include "gui/text/nxTextField.h"
 
 #include "core/pages/PageNavigation.h"
 #include "core/projects/ProjectStore.h"

@@ -1,9 +1,9 @@
 #include "gui/questions/OverallStoryPage.h"
 
-#include "gui/controls/BigScreenLabel.h"
 #include "gui/controls/RectangleFrame.h"
-#include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
+#include "gui/editors/BigScreenLabel.h"
+#include "gui/placement/WindowPlace.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 
 #include "core/app/Globals.h"
@@ -12,11 +12,11 @@
 #include "core/projects/ProjectStore.h"
 #include "core/questions/DynamicsPrompt.h"
 #include "core/questions/ThroughlineChecks.h"
-#include "gui/controls/PagePopover.h"
-#include "gui/controls/TextAreas.h"
-#include "gui/controls/TypedText.h"
-#include "gui/controls/wSPJInfo.h"
+#include "gui/popover/PagePopover.h"
+#include "gui/popover/wSPJInfo.h"
 #include "gui/questions/DynamicsAnswers.h"
+#include "gui/text/TextAreas.h"
+#include "gui/text/TypedText.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "gui/questions/PremisePage.h"
 
 #include "gui/controls/RectangleFrame.h"
-#include "gui/controls/TextAreas.h"
-#include "gui/controls/WindowPlace.h"
-#include "gui/controls/ctCallAI.h"
+#include "gui/placement/WindowPlace.h"
+#include "gui/popover/ctCallAI.h"
+#include "gui/text/TextAreas.h"
 
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"

@@ -1,8 +1,8 @@
 #include "gui/questions/ThroughlinePromptPopover.h"
 
 #include "core/questions/ThroughlinePrompt.h"
-#include "gui/controls/PagePopover.h"
-#include "gui/controls/wSPJInfo.h"
+#include "gui/popover/PagePopover.h"
+#include "gui/popover/wSPJInfo.h"
 
 wSPJInfo* TLPrompt(QWidget* btnPromptTL, const QList<QWidget*>& keepInView) {
   return openPagePopover<wSPJInfo>(

@@ -3,10 +3,10 @@
 // construct and prompt buttons.
 #include "gui/questions/ThroughlinesPage.h"
 
-#include "gui/controls/TextAreas.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/questions/ThroughlinePromptPopover.h"
 #include "gui/questions/nxBtnStoryExamples.h"
+#include "gui/text/TextAreas.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"

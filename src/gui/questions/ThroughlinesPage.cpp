@@ -1,12 +1,12 @@
 #include "gui/questions/ThroughlinesPage.h"
 
-#include "gui/controls/BigScreenLabel.h"
 #include "gui/controls/RectangleFrame.h"
-#include "gui/controls/TextAreas.h"
-#include "gui/controls/TypedText.h"
-#include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
+#include "gui/editors/BigScreenLabel.h"
+#include "gui/placement/WindowPlace.h"
 #include "gui/questions/nxBtnStoryExamples.h"
+#include "gui/text/TextAreas.h"
+#include "gui/text/TypedText.h"
 
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"

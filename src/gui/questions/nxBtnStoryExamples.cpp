@@ -1,7 +1,7 @@
 #include "gui/questions/nxBtnStoryExamples.h"
 
 #include "core/app/Globals.h"
-#include "gui/controls/Popover.h"
+#include "gui/popover/Popover.h"
 #include "gui/questions/wPopoverStoryExamples.h"
 
 nxBtnStoryExamples::nxBtnStoryExamples(QWidget* parent) : QPushButton(parent) {

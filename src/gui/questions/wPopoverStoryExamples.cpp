@@ -5,12 +5,12 @@
 #include "core/document/ProjectDocument.h"
 #include "core/questions/ExampleAdoption.h"
 #include "core/questions/StoryExamples.h"
-#include "gui/controls/Anchors.h"
-#include "gui/controls/PendingSave.h"
-#include "gui/controls/ScreenFit.h"
-#include "gui/controls/SpellCheck.h"
 #include "gui/controls/Widgets.h"
 #include "gui/document/OpenDocument.h"
+#include "gui/document/PendingSave.h"
+#include "gui/placement/Anchors.h"
+#include "gui/placement/ScreenFit.h"
+#include "gui/text/SpellCheck.h"
 
 #include <QFontMetrics>
 #include <QFrame>

@@ -1,11 +1,11 @@
 #include "gui/weaving/WeavingPage.h"
 
-#include "gui/controls/LimitedTextEdit.h"
-#include "gui/controls/SaveLock.h"
-#include "gui/controls/TextAreas.h"
-#include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxGroupBox.h"
 #include "gui/document/OpenDocument.h"
+#include "gui/document/SaveLock.h"
+#include "gui/placement/WindowPlace.h"
+#include "gui/text/LimitedTextEdit.h"
+#include "gui/text/TextAreas.h"
 #include "gui/weaving/ctCardDeck.h"
 #include "gui/weaving/ctWeaving.h"
 

@@ -7,7 +7,7 @@
 #include "gui/app/App.h"
 #include "gui/app/MainMenuBar.h"
 #include "gui/app/wLogin.h"
-#include "gui/controls/TextAreas.h"
+#include "gui/text/TextAreas.h"
 
 #include "core/app/AppPaths.h"
 #include "core/app/Db.h"

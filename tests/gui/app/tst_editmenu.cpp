@@ -12,8 +12,8 @@
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "gui/app/MainMenuBar.h"
-#include "gui/controls/TextAreas.h"
-#include "gui/controls/nxTextField.h"
+#include "gui/text/TextAreas.h"
+#include "gui/text/nxTextField.h"
 
 #include <QAction>
 #include <QApplication>

@@ -23,13 +23,13 @@
 
 #include "gui/app/App.h"
 #include "gui/app/MainMenuBar.h"
-#include "gui/controls/HtmlView.h"
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
-#include "gui/controls/SaveQuestion.h"
-#include "gui/controls/TabPanel.h"
+#include "gui/document/PendingSave.h"
+#include "gui/document/SaveQuestion.h"
 #include "gui/genre/ctGenre.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/placement/TabPanel.h"
+#include "gui/report/HtmlView.h"
 
 #include "core/app/AppConfig.h"
 #include "core/app/Db.h"

@@ -16,8 +16,8 @@
 
 #include "gui/app/App.h"
 #include "gui/app/wLogin.h"
-#include "gui/controls/nxTextField.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/text/nxTextField.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"

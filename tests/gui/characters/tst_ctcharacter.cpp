@@ -4,10 +4,10 @@
 #include "support/RecordingMessages.h"
 
 #include "gui/characters/ctCharacter.h"
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/nxCharacterButton.h"
-#include "gui/controls/wSPJInfo.h"
+#include "gui/document/PendingSave.h"
+#include "gui/popover/wSPJInfo.h"
 
 #include <QApplication>
 #include <QComboBox>

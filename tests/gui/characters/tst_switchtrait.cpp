@@ -8,8 +8,8 @@
 #include "gui/characters/ctCharacter.h"
 #include "gui/characters/dlgSwitchCharacterTrait.h"
 #include "gui/controls/CloseMark.h"
-#include "gui/controls/dlgEdit.h"
 #include "gui/controls/nxCharacterButton.h"
+#include "gui/editors/dlgEdit.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,8 +7,8 @@
 #include "core/controls/StandardTexts.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
-#include "gui/controls/dbDesktopTextArea.h"
-#include "gui/controls/dbDesktopTextField.h"
+#include "gui/text/dbDesktopTextArea.h"
+#include "gui/text/dbDesktopTextField.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>

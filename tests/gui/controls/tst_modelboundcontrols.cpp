@@ -8,8 +8,8 @@
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
-#include "gui/controls/nxTextArea.h"
-#include "gui/controls/nxTextField.h"
+#include "gui/text/nxTextArea.h"
+#include "gui/text/nxTextField.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -4,9 +4,9 @@
 // card's popovers.
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
-#include "gui/controls/TabPanel.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/placement/TabPanel.h"
 #include "support/UserInput.h"
 
 namespace EncodingWindow {

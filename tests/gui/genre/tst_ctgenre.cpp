@@ -11,8 +11,8 @@
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "gui/controls/RadioGroup.h"
-#include "gui/controls/wSPJInfo.h"
 #include "gui/genre/ctGenre.h"
+#include "gui/popover/wSPJInfo.h"
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>

@@ -6,13 +6,13 @@
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
-#include "gui/controls/dbDesktopTextArea.h"
-#include "gui/controls/dbDesktopTextField.h"
-#include "gui/controls/wSPJInfo.h"
+#include "gui/document/PendingSave.h"
 #include "gui/genre/ctNarrativeDevice.h"
+#include "gui/popover/wSPJInfo.h"
+#include "gui/text/dbDesktopTextArea.h"
+#include "gui/text/dbDesktopTextField.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

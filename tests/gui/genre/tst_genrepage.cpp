@@ -10,10 +10,10 @@
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
-#include "gui/controls/TabPanel.h"
-#include "gui/controls/ctHelp.h"
+#include "gui/editors/ctHelp.h"
 #include "gui/genre/ctGenre.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/placement/TabPanel.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

@@ -7,11 +7,11 @@
 #include "support/TestEnv.h"
 #include "support/UserInput.h"
 
-#include "gui/controls/Anchors.h"
-#include "gui/controls/PageScroll.h"
-#include "gui/controls/TabPanel.h"
-#include "gui/controls/ctHelp.h"
+#include "gui/editors/ctHelp.h"
 #include "gui/mainwindow/CompactLayout.h"
+#include "gui/placement/Anchors.h"
+#include "gui/placement/PageScroll.h"
+#include "gui/placement/TabPanel.h"
 
 #include <QApplication>
 #include <QLineEdit>

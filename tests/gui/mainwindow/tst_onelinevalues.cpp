@@ -13,9 +13,9 @@
 #include "support/UserInput.h"
 
 #include "gui/controls/ElidedLabel.h"
-#include "gui/controls/TabPanel.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/placement/TabPanel.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"

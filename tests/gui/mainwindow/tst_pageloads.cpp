@@ -14,11 +14,11 @@
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
 #include "core/weaving/WeavingBoard.h"
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/RadioGroup.h"
-#include "gui/controls/TabPanel.h"
+#include "gui/document/PendingSave.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/placement/TabPanel.h"
 #include "gui/weaving/ctCardDeck.h"
 #include "gui/weaving/ctWeaving.h"
 

@@ -12,8 +12,8 @@
 
 #include "gui/app/QtMessageService.h"
 #include "gui/controls/ElidedLabel.h"
-#include "gui/controls/nxTextField.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/text/nxTextField.h"
 
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"

@@ -20,11 +20,11 @@
 
 #include "gui/app/App.h"
 #include "gui/app/MainMenuBar.h"
-#include "gui/controls/PendingSave.h"
-#include "gui/controls/TabPanel.h"
-#include "gui/controls/nxTextField.h"
+#include "gui/document/PendingSave.h"
 #include "gui/genre/ctGenre.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/placement/TabPanel.h"
+#include "gui/text/nxTextField.h"
 #include "support/XServerInput.h"
 
 #include "core/app/Db.h"

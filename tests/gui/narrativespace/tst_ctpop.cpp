@@ -8,13 +8,13 @@
 #include "core/app/MyFunctions.h"
 #include "core/controls/StandardTexts.h"
 #include "core/model/Narvex.h"
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
-#include "gui/controls/dbDesktopTextArea.h"
-#include "gui/controls/dbDesktopTextField.h"
-#include "gui/controls/wSPJInfo.h"
+#include "gui/document/PendingSave.h"
 #include "gui/narrativespace/ctPOP.h"
+#include "gui/popover/wSPJInfo.h"
+#include "gui/text/dbDesktopTextArea.h"
+#include "gui/text/dbDesktopTextField.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -7,11 +7,11 @@
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageTemplate.h"
-#include "gui/controls/PendingSave.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
-#include "gui/controls/dbDesktopTextArea.h"
-#include "gui/controls/wSPJInfo.h"
+#include "gui/document/PendingSave.h"
 #include "gui/narrativespace/ctPOV.h"
+#include "gui/popover/wSPJInfo.h"
+#include "gui/text/dbDesktopTextArea.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

@@ -10,9 +10,9 @@
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/report/NarvexReport.h"
-#include "gui/controls/HtmlView.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/projects/ReportPage.h"
+#include "gui/report/HtmlView.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,10 +3,10 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 
-#include "gui/controls/WindowPlace.h"
-#include "gui/controls/nxTextArea.h"
-#include "gui/controls/nxTextField.h"
+#include "gui/placement/WindowPlace.h"
 #include "gui/projects/StoryDataPage.h"
+#include "gui/text/nxTextArea.h"
+#include "gui/text/nxTextField.h"
 
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"

@@ -6,13 +6,13 @@
 #include "support/RecordingMessages.h"
 #include "support/UserInput.h"
 
-#include "gui/controls/TabPanel.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
-#include "gui/controls/nxTextField.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/placement/TabPanel.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 #include "gui/questions/wPopoverStoryExamples.h"
+#include "gui/text/nxTextField.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"

@@ -4,10 +4,10 @@
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
-#include "gui/controls/WindowPlace.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
+#include "gui/placement/WindowPlace.h"
 #include "gui/questions/MainCharacterPage.h"
 #include "gui/questions/OverallStoryPage.h"
 #include "gui/questions/ThroughlinesPage.h"

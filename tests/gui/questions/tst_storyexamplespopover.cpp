@@ -3,7 +3,7 @@
 #include "../../core/questions/ExamplesTestDb.h"
 #include "core/app/AppConfig.h"
 #include "core/questions/ThroughlinePrompt.h"
-#include "gui/controls/wSPJInfo.h"
+#include "gui/popover/wSPJInfo.h"
 #include "gui/questions/ThroughlinePromptPopover.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 #include "gui/questions/wPopoverStoryExamples.h"

@@ -1,5 +1,0 @@
-#include "gui/controls/wPopover.h"
-
-wPopover::wPopover(QWidget* parent) : PagePopover(parent, 368) {
-  setObjectName(QStringLiteral("wPopover"));
-}

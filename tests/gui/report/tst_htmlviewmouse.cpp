@@ -1,0 +1,432 @@
+// The mouse on a long page while it is still being laid out, as the display delivers it (on X
+// through the X server, elsewhere through the window's events): a drag, Shift and a click, a
+// double and a triple click select as they do once the page is laid out, without having all of
+// the page laid out at once, and the selection is copied and kept; the scroll bar's thumb
+// dragged to its end and let go there shows the end of the page once it is laid out. A view
+// hidden meanwhile lays out and puts in nothing until it is shown again. Run offscreen and on
+// the test displays (tests.cmake), with and without a window manager.
+#include "support/ProcessState.h"
+#include "support/Shots.h"
+#include "support/TestEnv.h"
+#include "support/XServerInput.h"
+
+#include "core/pages/PageTemplate.h"
+#include "gui/app/MainMenuBar.h"
+#include "gui/report/HtmlView.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// A page of many paragraphs, long enough to be laid out over many turns on any machine.
+QString longPage(int paragraphs = 20000) {
+  QString body;
+  for (int i = 0; i < paragraphs; ++i)
+    body += QStringLiteral(
+                "<p>Paragraph %1 holds words to wrap over the view's width \u6545\u4E8B "
+                "\u0643\u062A\u0627\u0628 and a few more words</p>")
+                .arg(i);
+  return PageTemplate::FillPage(QStringLiteral("Report"), body);
+}
+
+bool laidOutWhole(const QTextDocument* shown) {
+  const QTextBlock last = shown->lastBlock();
+  return !last.isVisible() || last.layout()->lineCount() > 0;
+}
+
+int laidOutParagraphs(const QTextDocument* shown) {
+  int count = 0;
+  for (QTextBlock block = shown->begin(); block.isValid() && block.layout()->lineCount() > 0;
+       block = block.next())
+    ++count;
+  return count;
+}
+
+// Waits while the layout goes on until the page is laid out whole; false when it stopped.
+bool waitForLayout(const QTextDocument* shown) {
+  int before = -1;
+  QElapsedTimer still;
+  still.start();
+  while (!laidOutWhole(shown)) {
+    const int now = laidOutParagraphs(shown);
+    if (now != before) {
+      before = now;
+      still.restart();
+    } else if (still.elapsed() > 20000) {
+      return false;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return true;
+}
+
+// Delivers each mouse event for the watched widget itself, and notes any whose handling laid
+// out the rest of the page in one call.
+class LayoutWatch final : public QObject {
+public:
+  LayoutWatch(QWidget* viewport, const QTextDocument* shown)
+      : m_viewport(viewport), m_shown(shown) {
+    qApp->installEventFilter(this);
+  }
+  ~LayoutWatch() override { qApp->removeEventFilter(this); }
+  LayoutWatch(const LayoutWatch&) = delete;
+  LayoutWatch& operator=(const LayoutWatch&) = delete;
+
+  // The mouse events handled while the page was still being laid out, and those of them that
+  // laid out the rest.
+  int whileLaidOut = 0;
+  QStringList laidOutAtOnce;
+  // The mouse events of each kind that arrived.
+  QHash<QEvent::Type, int> arrived;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (m_inside || watched != m_viewport ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+         type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove))
+      return false;
+    ++arrived[type];
+    const bool before = laidOutWhole(m_shown);
+    m_inside = true;
+    QCoreApplication::sendEvent(watched, event);
+    m_inside = false;
+    if (!before) {
+      ++whileLaidOut;
+      if (laidOutWhole(m_shown))
+        laidOutAtOnce << QStringLiteral("event %1 at %2")
+                             .arg(int(type))
+                             .arg(static_cast<QMouseEvent*>(event)->position().y());
+    }
+    return true;
+  }
+
+private:
+  QWidget* m_viewport;
+  const QTextDocument* m_shown;
+  bool m_inside = false;
+};
+
+// The mouse, as the display delivers it: on X through the X server's pointer, elsewhere
+// through the window's events, a press within the double-click time of the last one, where it
+// was, making a double click as on the display. Points are the widget's.
+class Mouse {
+public:
+  Mouse(QWidget* widget, LayoutWatch& watch) : m_widget(widget), m_watch(watch) {}
+
+  bool press(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+    return send(QEvent::MouseButtonPress, at, modifiers);
+  }
+  bool release(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+    return send(QEvent::MouseButtonRelease, at, modifiers);
+  }
+  bool move(QPoint at) { return send(QEvent::MouseMove, at, {}); }
+  bool click(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+    return press(at, modifiers) && release(at, modifiers);
+  }
+  // Lets more than the double-click time pass: the next press is one of its own.
+  // On X the server's times are those of its own clock, far from these: a press through the
+  // window's events after one through the server is one of its own there.
+  void pause() { s_time += 10 * ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval()); }
+
+private:
+  // The events of the kind that arrived: the second press of a double click comes as one.
+  int arrived(QEvent::Type type) const {
+    return m_watch.arrived.value(type) + (type == QEvent::MouseButtonPress
+                                              ? m_watch.arrived.value(QEvent::MouseButtonDblClick)
+                                              : 0);
+  }
+
+  bool send(QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers) {
+    const int before = arrived(type);
+    // A key held through the X server is not among its helpers: a press with Shift goes
+    // through the window's events there too.
+    if (onX() && !modifiers && XServerInput::open()) {
+      const QPointF global = QPointF(m_widget->mapToGlobal(at)) * m_widget->devicePixelRatioF();
+      XServerInput::movePointer(qRound(global.x()), qRound(global.y()));
+      if (type != QEvent::MouseMove) XServerInput::button(1, type == QEvent::MouseButtonPress);
+      XServerInput::send();
+      return QTest::qWaitFor([&] { return arrived(type) > before; }, 5000);
+    }
+    QWindow* window = m_widget->window()->windowHandle();
+    const QPointF local = m_widget->mapTo(m_widget->window(), at);
+    const QPointF global = m_widget->mapToGlobal(at);
+    if (type == QEvent::MouseButtonPress) m_down = true;
+    if (type == QEvent::MouseButtonRelease) m_down = false;
+    s_time += 20;
+    qt_handleMouseEvent(window, local, global, m_down ? Qt::LeftButton : Qt::NoButton,
+                        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type, modifiers,
+                        int(s_time));
+    QCoreApplication::processEvents();
+    return arrived(type) > before;
+  }
+
+  QWidget* m_widget;
+  LayoutWatch& m_watch;
+  bool m_down = false;
+  // The time of the events sent, which goes on from test to test.
+  static inline ulong s_time = 100000000;
+};
+
+// A point within the text of the paragraph that starts with the words, in the viewport.
+QPoint pointIn(const HtmlView& view, const QString& words, int characters = 12) {
+  const QTextCursor found = view.document()->find(words);
+  QTextCursor at(view.document());
+  at.setPosition(found.selectionStart() + characters);
+  return view.cursorRect(at).center();
+}
+
+QString plain(const QTextCursor& selection) {
+  return QTextDocumentFragment(selection).toPlainText();
+}
+}  // namespace
+
+class TestHtmlViewMouse : public QObject {
+  Q_OBJECT
+private slots:
+  void init();
+  void cleanup();
+  void selectsWhileLaidOut_data();
+  void selectsWhileLaidOut();
+  void thumbDraggedToTheEnd();
+  void hiddenViewWaits_data();
+  void hiddenViewWaits();
+
+private:
+  std::optional<ProcessState> m_state;
+};
+
+void TestHtmlViewMouse::init() { m_state.emplace(); }
+
+void TestHtmlViewMouse::cleanup() { m_state.reset(); }
+
+void TestHtmlViewMouse::selectsWhileLaidOut_data() {
+  QTest::addColumn<QString>("how");
+  for (const char* how : {"drag", "Shift and a click", "double click and drag",
+                          "triple click and drag", "drag after Select All"})
+    QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+// A selection of the mouse across paragraphs, made while the page is still being laid out: no
+// event of it lays out the rest of the page at once; the Edit menu copies it, and once the page
+// is laid out the view's cursor holds it, as the toolkit would have made it.
+void TestHtmlViewMouse::selectsWhileLaidOut() {
+  QFETCH(QString, how);
+  MainMenuBar* bar = MainMenuBar::instance();
+  HtmlView view;
+  view.resize(640, 480);
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  view.activateWindow();
+  view.setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), &view);
+  view.showPage(longPage());
+  const QTextDocument* shown = view.document();
+  // Read on the next turn (see HtmlView::kReadNextTurnFrom).
+  QTRY_VERIFY(!view.isFilling());
+  QVERIFY(!laidOutWhole(shown));
+  const QPoint from = pointIn(view, QStringLiteral("Paragraph 3 "));
+  const QPoint to = pointIn(view, QStringLiteral("Paragraph 7 "), 30);
+  QVERIFY(view.viewport()->rect().contains(from) && view.viewport()->rect().contains(to));
+  const int fromAt = view.cursorForPosition(from).position();
+  const int toAt = view.cursorForPosition(to).position();
+  // What the toolkit selects.
+  QTextCursor expected(view.document());
+  if (how.startsWith(QLatin1String("double"))) {
+    QTextCursor first(view.document());
+    first.setPosition(fromAt);
+    first.select(QTextCursor::WordUnderCursor);
+    QTextCursor last(view.document());
+    last.setPosition(toAt);
+    last.select(QTextCursor::WordUnderCursor);
+    expected.setPosition(first.selectionStart());
+    expected.setPosition(last.selectionEnd(), QTextCursor::KeepAnchor);
+  } else if (how.startsWith(QLatin1String("triple"))) {
+    expected.setPosition(view.document()->findBlock(fromAt).position());
+    expected.setPosition(view.document()->findBlock(toAt).next().position(),
+                         QTextCursor::KeepAnchor);
+  } else {
+    expected.setPosition(fromAt);
+    expected.setPosition(toAt, QTextCursor::KeepAnchor);
+  }
+  if (how.endsWith(QLatin1String("Select All")))
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+
+  LayoutWatch watch(view.viewport(), shown);
+  Mouse mouse(view.viewport(), watch);
+  mouse.pause();
+  const QPoint between = (from + to) / 2;
+  if (how.startsWith(QLatin1String("Shift"))) {
+    QVERIFY(mouse.click(from));
+    mouse.pause();
+    QVERIFY(mouse.click(to, Qt::ShiftModifier));
+  } else {
+    // The second press of a double click, and the third of a triple one, follow at once.
+    const int presses = how.startsWith(QLatin1String("double"))   ? 2
+                        : how.startsWith(QLatin1String("triple")) ? 3
+                                                                  : 1;
+    for (int press = 1; press < presses; ++press) QVERIFY(mouse.click(from));
+    QVERIFY(mouse.press(from));
+    if (presses > 1) QCOMPARE(watch.arrived.value(QEvent::MouseButtonDblClick), 1);
+    QVERIFY(mouse.move(between));
+    QVERIFY(mouse.move(to));
+    QVERIFY(mouse.release(to));
+  }
+  QVERIFY2(watch.laidOutAtOnce.isEmpty(),
+           qPrintable(watch.laidOutAtOnce.join(QLatin1String(", "))));
+  // The events were handled while the page was still being laid out.
+  QVERIFY(watch.whileLaidOut >= 3);
+  QVERIFY(!laidOutWhole(shown));
+  Shots::take(
+      &view,
+      QStringLiteral("htmlview-mouse-") +
+          QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+
+  // The Edit menu copies what was selected.
+  bar->updateEditActions();
+  QVERIFY(bar->EditCopy->isEnabled());
+  bar->EditCopy->trigger();
+  QCOMPARE(QGuiApplication::clipboard()->text(), plain(expected));
+  QVERIFY(!laidOutWhole(shown));
+
+  QVERIFY(waitForLayout(shown));
+  QTRY_COMPARE(view.textCursor().selectionStart(), expected.selectionStart());
+  QCOMPARE(view.textCursor().selectionEnd(), expected.selectionEnd());
+}
+
+// The thumb of the scroll bar dragged to its end while the page is laid out and held there
+// while the layout goes on: once let go, the view follows the layout to the page's end.
+void TestHtmlViewMouse::thumbDraggedToTheEnd() {
+  HtmlView view;
+  view.resize(640, 480);
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  view.showPage(longPage(8000));
+  const QTextDocument* shown = view.document();
+  QTRY_VERIFY(!view.isFilling());
+  QScrollBar* bar = view.verticalScrollBar();
+  QTRY_VERIFY(bar->maximum() > 0);
+  QVERIFY(!laidOutWhole(shown));
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  const QRect thumb =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+  QVERIFY(!thumb.isEmpty());
+  // Near the thumb's top, which stays while the layout goes on: the thumb grows shorter as the
+  // part laid out grows.
+  const QPoint grip(thumb.center().x(), thumb.top() + 2);
+  const QPoint below(grip.x(), bar->height() + 40);
+
+  LayoutWatch watch(bar, shown);
+  Mouse mouse(bar, watch);
+  QVERIFY(mouse.press(grip));
+  QVERIFY(bar->isSliderDown());
+  QVERIFY(mouse.move(QPoint(grip.x(), bar->height() / 2)));
+  QVERIFY(mouse.move(below));
+  QTRY_COMPARE(bar->value(), bar->maximum());
+  // Held while the layout goes on.
+  const int laidOut = laidOutParagraphs(shown);
+  QTRY_VERIFY(laidOutParagraphs(shown) > laidOut + 50);
+  QVERIFY(!laidOutWhole(shown));
+  QVERIFY(mouse.release(below));
+  QVERIFY(!bar->isSliderDown());
+  QVERIFY(waitForLayout(shown));
+  const int height = qRound(shown->documentLayout()->documentSize().height());
+  QTRY_COMPARE(bar->maximum(), height - view.viewport()->height());
+  QTRY_COMPARE(bar->value(), bar->maximum());
+  QVERIFY(view.cursorForPosition(view.viewport()->rect().bottomLeft() - QPoint(0, 8))
+              .block()
+              .text()
+              .contains(QStringLiteral("Paragraph 7999 ")));
+}
+
+void TestHtmlViewMouse::hiddenViewWaits_data() {
+  QTest::addColumn<bool>("longTexts");
+  QTest::newRow("laid out") << false;
+  QTest::newRow("its long texts put in") << true;
+}
+
+// A view hidden while its page is still laid out, or its long texts put in, does neither until
+// it is shown again; then it ends both.
+void TestHtmlViewMouse::hiddenViewWaits() {
+  QFETCH(bool, longTexts);
+  // The view on a page of its own, which another page takes the place of.
+  QWidget window;
+  window.resize(700, 520);
+  auto* page = new QWidget(&window);
+  page->setGeometry(0, 0, 700, 520);
+  auto* view = new HtmlView(page);
+  view->setGeometry(10, 10, 640, 480);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QString shownPage = longPage(8000);
+  if (longTexts) {
+    QString body;
+    for (int i = 0; i < 40; ++i) {
+      QString text;
+      for (int n = 0; text.size() < 60000; ++n)
+        text += QStringLiteral("%1 %2 keeper \u706f\u5854 ").arg(i).arg(n);
+      body += QStringLiteral("<h2>Text %1</h2><p>%2</p>").arg(i).arg(text);
+    }
+    shownPage = PageTemplate::FillPage(QStringLiteral("Report"), body);
+  }
+  view->showPage(shownPage);
+  const QTextDocument* shown = view->document();
+  // Read on the next turn (see HtmlView::kReadNextTurnFrom), once the page is hidden.
+  page->hide();
+  QTRY_VERIFY(shown->characterCount() > 1000);
+  QCOMPARE(view->isFilling(), longTexts);
+  QCoreApplication::processEvents();
+  const int characters = shown->characterCount();
+  const int laidOut = laidOutParagraphs(shown);
+  const auto* fill = view->findChild<QTimer*>(QStringLiteral("fillTimer"));
+  QVERIFY(fill);
+  QSignalSpy turns(fill, &QTimer::timeout);
+  // Many turns of the event loop.
+  for (int turn = 0; turn < 20; ++turn) QTest::qWait(20);
+  QCOMPARE(turns.size(), 0);
+  QCOMPARE(shown->characterCount(), characters);
+  QCOMPARE(laidOutParagraphs(shown), laidOut);
+  QVERIFY(!laidOutWhole(shown));
+  QCOMPARE(view->isFilling(), longTexts);
+
+  page->show();
+  QTRY_VERIFY_WITH_TIMEOUT(!view->isFilling(), 60000);
+  QVERIFY(waitForLayout(shown));
+  QVERIFY(shown->toPlainText().contains(longTexts ? QStringLiteral("39 1 keeper")
+                                                  : QStringLiteral("Paragraph 7999 ")));
+}
+
+int main(int argc, char** argv) {
+  TestEnv::isolateDataDir();
+  QApplication app(argc, argv);
+  TestHtmlViewMouse test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_htmlviewmouse.moc"
