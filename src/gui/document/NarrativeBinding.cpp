@@ -8,6 +8,7 @@
 namespace NarrativeBinding {
 
 Fields::Fields(QWidget* panel, NarrativeProtocol& protocol) : QObject(panel), m_protocol(protocol) {
+  m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
   OpenDocument& document = OpenDocument::instance();
   connect(&document, &OpenDocument::fieldChanged, this, &Fields::documentChanged);
   // A write that failed for a cause that lasts: the panel takes no more changes until it is

@@ -2,6 +2,7 @@
 
 #include "core/genre/NarrativeProtocol.h"
 #include "gui/controls/RadioGroup.h"
+#include "gui/document/SaveLock.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -33,7 +34,9 @@ Control* bound(QWidget* parent, const char* name, const char* column) {
 }
 
 // A panel's bound controls and their fields in the open project's document. The protocol
-// must outlive it: make it with the panel that owns the protocol as parent.
+// must outlive it: make it with the panel that owns the protocol as parent. It takes the
+// protocol's lock: after a write failed for a lasting cause the controls take no more changes
+// until the panel loads again.
 class Fields final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(Fields)
@@ -46,6 +49,7 @@ public:
     Field field{control, control->dbFieldName, [control] { return control->dbValue(); },
                 [control](const QVariant& value) { control->dbShow(value); }};
     m_fields.append(field);
+    m_saveLock.setControls(controls());
     const auto changed = [this, control] { write(control); };
     if constexpr (std::is_base_of_v<QPlainTextEdit, Control>) {
       connect(control, &QPlainTextEdit::textChanged, this, changed);
@@ -80,6 +84,7 @@ private:
 
   NarrativeProtocol& m_protocol;
   QList<Field> m_fields;
+  SaveLock m_saveLock;
   bool m_showing = false;
 };
 

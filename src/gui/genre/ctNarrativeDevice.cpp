@@ -192,8 +192,6 @@ void ctNarrativeDevice::connectSaves() {
   m_fields->add(SAMQuestion);
   m_fields->add(rgAuthor);
   m_fields->add(taAuthor);
-  m_saveLock.setControls(m_fields->controls());
-  m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
 }
 
 void ctNarrativeDevice::LoadFields() { m_fields->show(); }

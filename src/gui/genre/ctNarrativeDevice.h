@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/genre/NarrativeProtocol.h"
-#include "gui/document/SaveLock.h"
 
 #include <QWidget>
 
@@ -75,6 +74,4 @@ private:
 
   NarrativeProtocol m_protocol{QStringLiteral("SGNarrativeDevice")};
   NarrativeBinding::Fields* m_fields = nullptr;
-  // Locked after a save failed for a lasting cause, until the next load.
-  SaveLock m_saveLock;
 };

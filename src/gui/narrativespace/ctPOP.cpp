@@ -171,8 +171,6 @@ void ctPOP::connectHandlers() {
   m_fields->add(rgIICategory);
   m_fields->add(rgIIAppearance);
   m_fields->add(taAntagonism);
-  m_saveLock.setControls(m_fields->controls());
-  m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
   taAlternateWorld->installEventFilter(this);
 
   connect(cbMOE, &QComboBox::currentIndexChanged, this, &ctPOP::DisplayHelp);

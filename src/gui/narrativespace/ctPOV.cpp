@@ -36,8 +36,6 @@ ctPOV::ctPOV(QWidget* parent) : QWidget(parent) {
   for (dbDesktopRadioGroup* group : {rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience})
     m_fields->add(group);
   m_fields->add(taPOVNotes);
-  m_saveLock.setControls(m_fields->controls());
-  m_protocol.lock = [this](bool locked) { m_saveLock.setLocked(locked); };
   connect(Button1, &QPushButton::clicked, this, &ctPOV::Button1_Pressed);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/genre/NarrativeProtocol.h"
-#include "gui/document/SaveLock.h"
 
 #include <QWidget>
 
@@ -59,6 +58,4 @@ private:
 
   NarrativeProtocol m_protocol{QStringLiteral("SGNarrativePOV")};
   NarrativeBinding::Fields* m_fields = nullptr;
-  // Locked after a save failed for a lasting cause, until the next load.
-  SaveLock m_saveLock;
 };

@@ -1,0 +1,185 @@
+// The write of the open project's document: what a snapshot holds, stored in one transaction.
+#include "core/document/ProjectDocument.h"
+
+#include "core/app/Busy.h"
+#include "core/app/Db.h"
+#include "core/app/Dialogs.h"
+#include "core/app/ProjectRows.h"
+#include "core/app/SqlIdentifier.h"
+#include "core/encoding/StoryDevelopment.h"
+#include "core/model/Transaction.h"
+#include "core/weaving/WeavingStore.h"
+
+namespace SD = StoryDevelopment;
+
+namespace {
+// The genre notes: a column of the project's own row.
+const QString kGenreNotesColumn = QStringLiteral("GenreNotes");
+
+// The Domain of the project's stored throughline (1 to 4), 0 when none is chosen; nullopt when
+// it cannot be read (error tells why).
+std::optional<qint64> storedDomain(Db& db, qint64 project, int throughline, QString& error) {
+  static const char* const columns[] = {"Q3TLMC", "Q3TLOS", "Q3TLIC", "Q3TLRS"};
+  Query query(db, QStringLiteral("SELECT %1 FROM Narvex WHERE id=?")
+                      .arg(QLatin1String(columns[throughline - 1])));
+  if (query.bind({project}) && query.next()) {
+    // "Domain-Concern-Issue-Problem"; read here without the model's messages, as this runs
+    // aside too.
+    const QStringList parts = query.value(0).toString().split(QLatin1Char('-'));
+    return parts.size() == 4 ? parts.first().toLongLong() : 0;
+  }
+  if (!query.failed()) return 0;
+  error = query.error();
+  return std::nullopt;
+}
+
+// The throughline's row id, made when it has none, within the open transaction.
+qint64 rowOf(Db& db, qint64 project, int throughline) {
+  return SD::findOrInsert(db, project, throughline);
+}
+}  // namespace
+
+namespace {
+// The project's own row as Update! takes it, within the open transaction: one statement a
+// part, the first stamping tsUpdated.
+OpResult storeProjectRow(Db& db, const ProjectDocument::Snapshot& snapshot) {
+  // Long texts take a while to write, as each part rewrites the whole row: the window shows
+  // that it is working (on its own thread only).
+  qsizetype characters = 0;
+  for (const QList<Narvex::StoredValue>& part : snapshot.projectRow)
+    for (const Narvex::StoredValue& v : part) characters += v.value.toString().size();
+  for (qsizetype i = 0; i < snapshot.projectRow.size(); ++i) {
+    if (characters >= Narvex::kLongSave) Busy::step(QStringLiteral("Saving the project ..."));
+    QStringList sets;
+    QVariantList values;
+    for (const Narvex::StoredValue& v : snapshot.projectRow.at(i)) {
+      sets << quoteIdentifier(v.column) + QStringLiteral("=?");
+      values << v.value;
+    }
+    // The database stamps tsUpdated with its local time.
+    if (i == 0) sets << QStringLiteral("tsUpdated=datetime('now','localtime')");
+    values << snapshot.project;
+    const OpResult written =
+        ProjectRows::change(
+            db, snapshot.project,
+            QStringLiteral("UPDATE Narvex SET %1 WHERE id=?").arg(sets.join(QStringLiteral(", "))),
+            values)
+            .reported();
+    if (!written) return written;
+  }
+  return OpResult::success();
+}
+
+// The snapshot's fields, within the open transaction: the narrative row's columns in one
+// statement (the row made when the project has none yet), then the genre notes.
+OpResult storeFields(Db& db, const ProjectDocument::Snapshot& snapshot) {
+  QStringList columns;
+  QVariantList values;
+  for (const auto& [name, value] : snapshot.fields) {
+    if (name == kGenreNotesColumn) {
+      const OpResult written =
+          ProjectRows::change(db, snapshot.project,
+                              QStringLiteral("UPDATE Narvex SET GenreNotes=? WHERE id=?"),
+                              {value, snapshot.project})
+              .reported();
+      if (!written) return written;
+    } else {
+      columns << quoteIdentifier(name);
+      values << value;
+    }
+  }
+  if (columns.isEmpty()) return OpResult::success();
+  Query row(db, QStringLiteral("SELECT COUNT(*) FROM StorySGNarrative WHERE Narvex_id=?"));
+  const bool counted = row.bind({snapshot.project}) && row.next();
+  if (!counted || row.failed()) {
+    const QString message = row.failed() ? row.error() : db.errorText();
+    reportChangeError(message);
+    return OpResult::failure(message);
+  }
+  QString sql;
+  if (row.value(0).toLongLong() > 0) {
+    for (QString& column : columns) column += QStringLiteral("=?");
+    sql = QStringLiteral("UPDATE StorySGNarrative SET ") + columns.join(QStringLiteral(", ")) +
+          QStringLiteral(" WHERE Narvex_id=?");
+  } else {
+    sql = QStringLiteral("INSERT INTO StorySGNarrative (") + columns.join(QStringLiteral(", ")) +
+          QStringLiteral(", Narvex_id) VALUES (") +
+          QStringList(columns.size() + 1, QStringLiteral("?")).join(QStringLiteral(", ")) +
+          QStringLiteral(")");
+  }
+  values << snapshot.project;
+  return ProjectRows::change(db, snapshot.project, sql, values).reported();
+}
+}  // namespace
+
+OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
+  snapshot.madeRows = {};
+  snapshot.heldBack = {};
+  if (snapshot.isEmpty()) return OpResult::success();
+  Transaction transaction(db);
+  if (!transaction.begin()) {
+    const QString message = db.errorText();
+    reportChangeError(message);
+    return OpResult::failure(message);
+  }
+  if (const OpResult written = storeProjectRow(db, snapshot); !written) return written;
+  for (int t = 1; t <= throughlineCount; ++t) {
+    QStringList assignments;
+    QVariantList values;
+    for (const Change& change : std::as_const(snapshot.changes)) {
+      if (change.throughline != t) continue;
+      if (change.domain > 0) {
+        QString message;
+        const std::optional<qint64> domain = storedDomain(db, snapshot.project, t, message);
+        if (!domain) {
+          reportChangeError(message);
+          return OpResult::failure(message);
+        }
+        if (*domain != change.domain) {
+          snapshot.heldBack.at(static_cast<size_t>(t - 1)) = true;
+          continue;
+        }
+      }
+      assignments << quoteIdentifier(change.column) + QStringLiteral("=?");
+      values << change.value;
+    }
+    if (assignments.isEmpty()) continue;
+    const qint64 id = rowOf(db, snapshot.project, t);
+    if (id < 1) return OpResult::failure(QStringLiteral("The row of the throughline is missing."));
+    values << id;
+    const OpResult written = ProjectRows::changeRow(db,
+                                                    QStringLiteral("UPDATE StoryDevelopment SET ") +
+                                                        assignments.join(QStringLiteral(", ")) +
+                                                        QStringLiteral(" WHERE id=?"),
+                                                    values)
+                                 .reported();
+    if (!written) return written;
+    snapshot.madeRows.at(static_cast<size_t>(t - 1)) = id;
+  }
+  for (const Change& change : std::as_const(snapshot.changes)) {
+    if (change.throughline != 0) continue;
+    const qint64 id = WeavingStore::findOrInsertRow(db, snapshot.project);
+    if (id < 1) return OpResult::failure(QStringLiteral("The weaving row is missing."));
+    const OpResult written =
+        ProjectRows::change(db, snapshot.project,
+                            QStringLiteral("UPDATE StoryWeaving SET pattern=? WHERE id=?"),
+                            {change.value, id})
+            .reported();
+    if (!written) return written;
+  }
+  for (const auto& [slot, row] : std::as_const(snapshot.characters)) {
+    // (The store reports its own failures.)
+    const CharacterRecord::SaveResult saved =
+        CharacterRecord::Save(&db, slot, snapshot.project, row);
+    if (saved != CharacterRecord::SaveResult::Inserted &&
+        saved != CharacterRecord::SaveResult::Updated)
+      return OpResult::failure(db.errorText());
+  }
+  if (const OpResult written = storeFields(db, snapshot); !written) return written;
+  if (!transaction.commit()) {
+    const QString message = db.errorText();
+    reportChangeError(message);
+    return OpResult::failure(message);
+  }
+  return OpResult::success();
+}
