@@ -88,4 +88,25 @@ private:
   bool m_showing = false;
 };
 
+// What the narrative panels share: their protocol (startup, reset, help) and their bound
+// fields.
+class Panel : public QWidget {
+public:
+  bool isStartup() const { return m_protocol.isStartup(); }
+  // True: shows the panel's help and, with a saved project open, loads the fields.
+  void setIsStartup(bool value) { m_protocol.setStartup(value); }
+  bool Reset() const { return m_protocol.Reset(); }
+  // True: empties the panel without saving.
+  void setReset(bool value) { m_protocol.setReset(value); }
+  // Where the help requests go (the page passes them to the window); nowhere until set.
+  void setHelpSink(NarrativeProtocol::HelpSink sink) { m_protocol.help = std::move(sink); }
+
+protected:
+  Panel(QWidget* parent, const QString& helpKey)
+      : QWidget(parent), m_protocol(helpKey), m_fields(new Fields(this, m_protocol)) {}
+
+  NarrativeProtocol m_protocol;
+  Fields* m_fields;
+};
+
 }  // namespace NarrativeBinding

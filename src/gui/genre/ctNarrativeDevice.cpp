@@ -43,7 +43,8 @@ QString showPage(QWidget* anchor, QWidget* field, PopoverPlacement placement,
 }
 }  // namespace
 
-ctNarrativeDevice::ctNarrativeDevice(QWidget* parent) : QWidget(parent) {
+ctNarrativeDevice::ctNarrativeDevice(QWidget* parent)
+    : Panel(parent, QStringLiteral("SGNarrativeDevice")) {
   setObjectName(QStringLiteral("ctNarrativeDevice"));
   m_protocol.load = [this] { LoadFields(); };
   m_protocol.clear = [this] { ClearControls(); };
@@ -180,7 +181,6 @@ void ctNarrativeDevice::buildLayout() {
 }
 
 void ctNarrativeDevice::connectSaves() {
-  m_fields = new NarrativeBinding::Fields(this, m_protocol);
   m_fields->add(taDFP);
   m_fields->add(cbSex);
   m_fields->add(cbWhat);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/genre/NarrativeProtocol.h"
+#include "gui/document/NarrativeBinding.h"
 
 #include <QWidget>
 
@@ -11,27 +11,15 @@ class dbDesktopPopupMenu;
 class dbDesktopRadioGroup;
 class dbDesktopTextArea;
 class dbDesktopTextField;
-namespace NarrativeBinding {
-class Fields;
-}
 
 // The Narrative Device sub-page: the double factor problem, the single audience member
 // (SAM) with SAM's question, and the author's role, each control bound to one column of
 // the story's narrative row and saved on every change; three buttons open AI prompts.
-class ctNarrativeDevice final : public QWidget {
+class ctNarrativeDevice final : public NarrativeBinding::Panel {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ctNarrativeDevice)
 public:
   explicit ctNarrativeDevice(QWidget* parent = nullptr);
-
-  bool isStartup() const { return m_protocol.isStartup(); }
-  // True: shows the panel's help and, with a saved project open, loads the fields.
-  void setIsStartup(bool value) { m_protocol.setStartup(value); }
-  bool Reset() const { return m_protocol.Reset(); }
-  // True: empties the panel without saving.
-  void setReset(bool value) { m_protocol.setReset(value); }
-  // Where the help requests go (the page passes them to the window); nowhere until set.
-  void setHelpSink(NarrativeProtocol::HelpSink sink) { m_protocol.help = std::move(sink); }
 
   void ConstructPromptDFP();
   void btnPrompt_Pressed() { ConstructPromptDFP(); }
@@ -71,7 +59,4 @@ private:
   void LoadFields();
   void ClearControls();
   void placePromptButton();
-
-  NarrativeProtocol m_protocol{QStringLiteral("SGNarrativeDevice")};
-  NarrativeBinding::Fields* m_fields = nullptr;
 };

@@ -44,7 +44,7 @@ void showFixedPage(QWidget* anchor, QWidget* group, const QString& caption,
 }
 }  // namespace
 
-ctPOP::ctPOP(QWidget* parent) : QWidget(parent) {
+ctPOP::ctPOP(QWidget* parent) : Panel(parent, QStringLiteral("SGNarrativeSpace")) {
   setObjectName(QStringLiteral("ctPOP"));
   m_protocol.load = [this] { LoadFields(); };
   m_protocol.clear = [this] { ClearControls(); };
@@ -164,7 +164,6 @@ void ctPOP::buildLayout() {
 }
 
 void ctPOP::connectHandlers() {
-  m_fields = new NarrativeBinding::Fields(this, m_protocol);
   m_fields->add(cbReaderExperience);
   m_fields->add(taAlternateWorld);
   m_fields->add(txtIncitingIncident);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/genre/NarrativeProtocol.h"
+#include "gui/document/NarrativeBinding.h"
 
 #include <QWidget>
 
@@ -13,24 +13,15 @@ class dbDesktopPopupMenu;
 class dbDesktopRadioGroup;
 class dbDesktopTextArea;
 class dbDesktopTextField;
-namespace NarrativeBinding {
-class Fields;
-}
 
 // The Narrative Space sub-page: reader experience, alternate world and inciting incident
 // bound to the story's narrative row, a mode of expression per throughline (rows of their
 // own) and three fixed AI prompt pages.
-class ctPOP final : public QWidget {
+class ctPOP final : public NarrativeBinding::Panel {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ctPOP)
 public:
   explicit ctPOP(QWidget* parent = nullptr);
-
-  bool isStartup() const { return m_protocol.isStartup(); }
-  void setIsStartup(bool value) { m_protocol.setStartup(value); }
-  bool Reset() const { return m_protocol.Reset(); }
-  void setReset(bool value) { m_protocol.setReset(value); }
-  void setHelpSink(NarrativeProtocol::HelpSink sink) { m_protocol.help = std::move(sink); }
 
   // Modes of expression per throughline.
   void ShowTLMOE();
@@ -76,7 +67,4 @@ private:
   void LoadFields();
   void ClearControls();
   void placePromptButtons();
-
-  NarrativeProtocol m_protocol{QStringLiteral("SGNarrativeSpace")};
-  NarrativeBinding::Fields* m_fields = nullptr;
 };

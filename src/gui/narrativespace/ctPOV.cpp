@@ -27,12 +27,11 @@ QString ctPOV::AuthorHint() {
       "Please select a story to calculate the objective character for the author.");
 }
 
-ctPOV::ctPOV(QWidget* parent) : QWidget(parent) {
+ctPOV::ctPOV(QWidget* parent) : Panel(parent, QStringLiteral("SGNarrativePOV")) {
   setObjectName(QStringLiteral("ctPOV"));
   m_protocol.load = [this] { LoadFields(); };
   m_protocol.clear = [this] { ClearControls(); };
   buildLayout();
-  m_fields = new NarrativeBinding::Fields(this, m_protocol);
   for (dbDesktopRadioGroup* group : {rgPOVPerson, rgPOVTense, rgPOVMode, rgPOVExperience})
     m_fields->add(group);
   m_fields->add(taPOVNotes);

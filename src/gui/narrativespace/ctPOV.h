@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/genre/NarrativeProtocol.h"
+#include "gui/document/NarrativeBinding.h"
 
 #include <QWidget>
 
@@ -10,24 +10,15 @@ class QPushButton;
 class QTextEdit;
 class dbDesktopRadioGroup;
 class dbDesktopTextArea;
-namespace NarrativeBinding {
-class Fields;
-}
 
 // The Point of View sub-page: the author character (computed by the model, never
 // stored, read-only), person, tense, storytelling mode and POV experience and the notes, each bound
 // to a column of the story's narrative row; a button opens the point-of-view prompt.
-class ctPOV final : public QWidget {
+class ctPOV final : public NarrativeBinding::Panel {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ctPOV)
 public:
   explicit ctPOV(QWidget* parent = nullptr);
-
-  bool isStartup() const { return m_protocol.isStartup(); }
-  void setIsStartup(bool value) { m_protocol.setStartup(value); }
-  bool Reset() const { return m_protocol.Reset(); }
-  void setReset(bool value) { m_protocol.setReset(value); }
-  void setHelpSink(NarrativeProtocol::HelpSink sink) { m_protocol.help = std::move(sink); }
 
   void Button1_Pressed();
 
@@ -55,7 +46,4 @@ private:
   void LoadFields();
   void ClearControls();
   void setAuthorText(const QString& text, bool italic);
-
-  NarrativeProtocol m_protocol{QStringLiteral("SGNarrativePOV")};
-  NarrativeBinding::Fields* m_fields = nullptr;
 };
