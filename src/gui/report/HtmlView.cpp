@@ -67,15 +67,23 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
   // however much of it is still to be laid out; any other move leaves that.
   QScrollBar* bar = verticalScrollBar();
   connect(bar, &QScrollBar::actionTriggered, this, [this](int action) {
+    // The move the bar makes itself as its thumb is let go is none of the writer's.
+    if (action == QAbstractSlider::SliderMove && !verticalScrollBar()->isSliderDown()) return;
     m_releasedAtTheEnd = false;
     if (action == QAbstractSlider::SliderToMaximum)
       goToTheEnd();
     else
       m_toTheEnd = false;
   });
+  connect(bar, &QScrollBar::sliderPressed, this, [this] {
+    const QScrollBar* held = verticalScrollBar();
+    m_heldAtTheEnd = held->value() == held->maximum();
+  });
+  connect(bar, &QScrollBar::sliderMoved, this,
+          [this](int position) { m_heldAtTheEnd = position >= verticalScrollBar()->maximum(); });
   connect(bar, &QScrollBar::sliderReleased, this, [this] {
     const QScrollBar* moved = verticalScrollBar();
-    if (moved->value() != moved->maximum()) {
+    if (!std::exchange(m_heldAtTheEnd, false) && moved->value() != moved->maximum()) {
       m_toTheEnd = false;
       return;
     }

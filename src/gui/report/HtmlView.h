@@ -250,6 +250,9 @@ private:
   bool m_toTheEnd = false;
   // True from the thumb of the scroll bar let go at its end until the end is shown.
   bool m_releasedAtTheEnd = false;
+  // Whether the writer's drag took the held thumb to the end: the bar's end may grow under it
+  // while the page is laid out, which does not take it away from there.
+  bool m_heldAtTheEnd = false;
   // True while the view's own resize in a drag is being handled.
   bool m_dragging = false;
   // The scroll bar's maximum that the text edit asked for last, which the view keeps to the
