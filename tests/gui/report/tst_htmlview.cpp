@@ -1014,6 +1014,10 @@ void TestHtmlView::longTextsFilledOverTurns_data() {
                                 "shown anew", "given other text", "closed"})
     QTest::addRow("mixed, %s", meanwhile)
         << scripts.last().second << true << QString::fromLatin1(meanwhile);
+  // Where no emoji are made pictures, nothing else makes the copy's root frame.
+  for (const char* meanwhile : {"Select All", "Copy"})
+    QTest::addRow("Latin, %s", meanwhile)
+        << scripts.first().second << true << QString::fromLatin1(meanwhile);
 }
 
 // The long texts of a report are put in on later turns, the first before anything shows: the
