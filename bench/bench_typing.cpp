@@ -1,8 +1,8 @@
 // Typing benchmark: a note of 2 MB (in lines, with misspelt words that spell checking
-// marks, as a writer's notes are) in a weaving card, in an act card and in the Main
-// Character's notes of an open project, each typed into through the main window a key at a
-// time at the end of the note, the keys coming as a writer's do: through the X server's
-// keyboard on an X display (see BenchKeys.h). Each key is timed from the moment it is sent
+// marks, as a writer's notes are) in a weaving card, in an act card, in the point of view's
+// notes and in the Main Character's notes of an open project, each typed into through the main
+// window a key at a time at the end of the note, the keys coming as a writer's do: through the X
+// server's keyboard on an X display (see BenchKeys.h). Each key is timed from the moment it is sent
 // until the note has painted its echo and the window answers the next event:
 //   - keys back to back (the median of kKeys);
 //   - keys that follow a pause (the median of kPauses), each sent the moment the pause has
@@ -10,10 +10,10 @@
 //     as the writer's next key does; in the Main Character's notes, which the pause writes
 //     nowhere, just after the pause;
 // goal: at most 10 ms a key, and at most 50 ms for a key that comes while the write runs. The
-// write of a card's note once typing pauses is also timed on its own, the median over both
-// cards' notes: goal at most 50 ms on a quiet machine. Last, keys typed into the story's title
-// holding a value of a million characters in mixed scripts, which the first key lets Narvex
-// cut (the median of kKeys after that one): goal at most 50 ms a key. And in the act card's
+// write of a card's or the point of view's note once typing pauses is also timed on its own,
+// the median over those notes: goal at most 50 ms on a quiet machine. Last, keys typed into the
+// story's title holding a value of a million characters in mixed scripts, which the first key lets
+// Narvex cut (the median of kKeys after that one): goal at most 50 ms a key. And in the act card's
 // note, kOnWrite keys each sent 400 to 455 ms after the key before, so that each lands on the
 // write that the pause sets off (as they come from a writer who pauses for a moment): the
 // slowest of them, goal at most 50 ms.
@@ -28,9 +28,11 @@
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/narrativespace/ctPOV.h"
 #include "gui/placement/TabPanel.h"
 #include "gui/text/TextAreas.h"
 #include "gui/text/TypedText.h"
+#include "gui/text/dbDesktopTextArea.h"
 #include "gui/text/nxTextField.h"
 #include "gui/weaving/ctCardDeck.h"
 #include "gui/weaving/ctWeaving.h"
@@ -66,8 +68,8 @@ constexpr int kPauseMs = PendingSave::PauseMs + 50;
 constexpr qsizetype kNoteBytes = 2 * 1000 * 1000;
 
 // A project whose Main Character's first act holds the note as its notes, which its first
-// weaving card shows as well, and whose Main Character's notes hold it too; 0 when it
-// cannot be made.
+// weaving card shows as well, and whose Main Character's notes and point of view's notes
+// hold it too; 0 when it cannot be made.
 qint64 project(Db& db) {
   const QString note = BenchData::misspeltNote(kNoteBytes);
   Query insert =
@@ -78,7 +80,10 @@ qint64 project(Db& db) {
       QStringLiteral("INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, sp1Headline, "
                      "sp1Notes) VALUES (?, 1, 'Leaves home', ?)"),
       {id, note});
-  return card.exec() ? id : 0;
+  Query view =
+      db.query(QStringLiteral("INSERT INTO StorySGNarrative (Narvex_id, POVNotes) VALUES (?, ?)"),
+               {id, note});
+  return card.exec() && view.exec() ? id : 0;
 }
 
 // One key typed into the area (which has the keyboard); the milliseconds from the moment it
@@ -196,11 +201,11 @@ Typed typeInto(QAbstractScrollArea* area, bool writes) {
   return typed;
 }
 
-// The stored notes of the project's first act, or its Main Character's notes.
+// The stored notes of the project's first act, or its point of view's notes.
 QString storedNote(Db& db, qint64 id, bool card) {
   Query q =
       db.query(card ? QStringLiteral("SELECT sp1Notes FROM StoryDevelopment WHERE Narvex_id=?")
-                    : QStringLiteral("SELECT Q1Note FROM Narvex WHERE id=?"),
+                    : QStringLiteral("SELECT POVNotes FROM StorySGNarrative WHERE Narvex_id=?"),
                {id});
   return q.next() ? q.value(0).toString() : QString();
 }
@@ -254,6 +259,12 @@ int main(int argc, char** argv) {
   const Typed act = typeInto(window->ctCardboard1->card(0)->sp_Notes(), true);
   const bool actStored = storedNote(*Globals::db, id, true) == stored + weaving.text + act.text;
 
+  window->tpMain->setCurrentIndex(PageNavigation::Narrative);
+  window->tpNarrative->setCurrentIndex(3);
+  const QString storedView = storedNote(*Globals::db, id, false);
+  const Typed pointOfView = typeInto(window->ctPOV1->taPOVNotes, true);
+  const bool viewStored = storedNote(*Globals::db, id, false) == storedView + pointOfView.text;
+
   window->tpMain->setCurrentIndex(PageNavigation::MainCharacter);
   const Typed mainCharacter = typeInto(window->QMCNotes, false);
   // As a save takes them.
@@ -277,20 +288,23 @@ int main(int argc, char** argv) {
     valueKeys.add(typeKey(title, key));
   }
   const bool valueTook = TextAreas::plainText(title).endsWith(typedIntoValue);
-  if (!weavingStored || !actStored || !modelTook || !valueTook) {
+  if (!weavingStored || !actStored || !viewStored || !modelTook || !valueTook) {
     out << "the keys did not reach the stored notes (weaving " << weavingStored << ", act card "
-        << actStored << ", Main Character " << modelTook << ", title " << valueTook << ")\n";
+        << actStored << ", point of view " << viewStored << ", Main Character " << modelTook
+        << ", title " << valueTook << ")\n";
     return 1;
   }
 
   BenchFigures::Samples writes;
-  for (const Typed* t : {&weaving, &act})
+  for (const Typed* t : {&weaving, &act, &pointOfView})
     for (const double w : t->writes.values()) writes.add(w);
   const struct {
     const char* name;
     const Typed& typed;
-  } notes[] = {
-      {"weaving note", weaving}, {"act card note", act}, {"Main Character note", mainCharacter}};
+  } notes[] = {{"weaving note", weaving},
+               {"act card note", act},
+               {"point of view note", pointOfView},
+               {"Main Character note", mainCharacter}};
   for (const auto& note : notes) {
     const QString name = QStringLiteral("2 MB ") + QLatin1String(note.name);
     out << "type in a " << name << ": " << ms(note.typed.keys.median()) << " ms a key"
