@@ -1,7 +1,6 @@
 // The write of the open project's document: what a snapshot holds, stored in one transaction.
 #include "core/document/ProjectDocument.h"
 
-#include "core/app/Busy.h"
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/ProjectRows.h"
@@ -40,36 +39,6 @@ qint64 rowOf(Db& db, qint64 project, int throughline) {
 }  // namespace
 
 namespace {
-// The project's own row as Update! takes it, within the open transaction: one statement a
-// part, the first stamping tsUpdated.
-OpResult storeProjectRow(Db& db, const ProjectDocument::Snapshot& snapshot) {
-  // Long texts take a while to write, as each part rewrites the whole row: the window shows
-  // that it is working (on its own thread only).
-  qsizetype characters = 0;
-  for (const QList<Narvex::StoredValue>& part : snapshot.projectRow)
-    for (const Narvex::StoredValue& v : part) characters += v.value.toString().size();
-  for (qsizetype i = 0; i < snapshot.projectRow.size(); ++i) {
-    if (characters >= Narvex::kLongSave) Busy::step(QStringLiteral("Saving the project ..."));
-    QStringList sets;
-    QVariantList values;
-    for (const Narvex::StoredValue& v : snapshot.projectRow.at(i)) {
-      sets << quoteIdentifier(v.column) + QStringLiteral("=?");
-      values << v.value;
-    }
-    // The database stamps tsUpdated with its local time.
-    if (i == 0) sets << QStringLiteral("tsUpdated=datetime('now','localtime')");
-    values << snapshot.project;
-    const OpResult written =
-        ProjectRows::change(
-            db, snapshot.project,
-            QStringLiteral("UPDATE Narvex SET %1 WHERE id=?").arg(sets.join(QStringLiteral(", "))),
-            values)
-            .reported();
-    if (!written) return written;
-  }
-  return OpResult::success();
-}
-
 // The snapshot's fields, within the open transaction: the narrative row's columns in one
 // statement (the row made when the project has none yet), then the genre notes.
 OpResult storeFields(Db& db, const ProjectDocument::Snapshot& snapshot) {
@@ -122,7 +91,9 @@ OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
     reportChangeError(message);
     return OpResult::failure(message);
   }
-  if (const OpResult written = storeProjectRow(db, snapshot); !written) return written;
+  if (const OpResult written = Narvex::writeRow(db, snapshot.project, snapshot.projectRow);
+      !written)
+    return written;
   for (int t = 1; t <= throughlineCount; ++t) {
     QStringList assignments;
     QVariantList values;

@@ -5,6 +5,8 @@
 #include "core/app/Dialogs.h"
 #include "core/app/FileDialogs.h"
 #include "core/app/Globals.h"
+#include "core/app/ProjectRows.h"
+#include "core/app/SqlIdentifier.h"
 #include "core/app/StoryTables.h"
 #include "core/model/ModelValue.h"
 #include "core/model/NarvexView.h"
@@ -123,66 +125,64 @@ bool Narvex::holdsTyping(const QString& premise) const {
   return false;
 }
 
-OpResult Narvex::writeRow(Db& db, bool& missing) {
-  // The premise lives only in the window's view; without one the stored premise stays.
-  const NarvexView* view = NarvexView::current();
-  const QList<QList<StoredValue>> parts =
-      storedRow(view ? std::optional<QString>(view->premiseText()) : std::nullopt);
+OpResult Narvex::writeRow(Db& db, qint64 id, const QList<QList<StoredValue>>& parts) {
   // Long texts take a while to write, as each part rewrites the whole row: the window shows
-  // that it is working. A short save shows nothing.
+  // that it is working (on its own thread only). A short save shows nothing.
   qsizetype characters = 0;
   for (const QList<StoredValue>& part : parts)
     for (const StoredValue& v : part) characters += v.value.toString().size();
-  const bool longSave = characters >= kLongSave;
   for (qsizetype i = 0; i < parts.size(); ++i) {
-    if (longSave) Busy::step(QStringLiteral("Saving the project ..."));
+    if (characters >= kLongSave) Busy::step(QStringLiteral("Saving the project ..."));
     QStringList sets;
     QVariantList values;
     for (const StoredValue& v : parts.at(i)) {
-      sets << v.column + QStringLiteral("=?");
+      sets << quoteIdentifier(v.column) + QStringLiteral("=?");
       values << v.value;
     }
     // The database stamps tsUpdated with its local time.
     if (i == 0) sets << QStringLiteral("tsUpdated=datetime('now','localtime')");
     values << id;
-    if (OpResult r = runChange(
-            db,
+    const OpResult written =
+        ProjectRows::change(
+            db, id,
             QStringLiteral("UPDATE Narvex SET %1 WHERE id=?").arg(sets.join(QStringLiteral(", "))),
-            values);
-        !r)
-      return r;
-    // No row: the project was deleted elsewhere (another window or instance).
-    if (i == 0 && db.changes() == 0) {
-      missing = true;
-      return OpResult::failure({});
-    }
+            values)
+            .reported();
+    if (!written) return written;
   }
   return OpResult::success();
+}
+
+// The row as the model and the window's premise hold it; without a view the stored premise
+// stays (the premise lives only in the window's view).
+QList<QList<Narvex::StoredValue>> Narvex::rowToWrite() const {
+  const NarvexView* view = NarvexView::current();
+  return storedRow(view ? std::optional<QString>(view->premiseText()) : std::nullopt);
 }
 
 bool Narvex::UpdateData() {
   // A model that was never saved has no row to write.
   if (id < 1) return true;
-  bool missing = false;
   Db* db = nullptr;
-  OpResult result = openDb(db);
-  if (result) {
-    Transaction transaction(*db);
-    if (!transaction.begin()) {
-      result = OpResult::failure(db->errorText());
-    } else if (result = writeRow(*db, missing); !result) {
-      transaction.rollback();
-    } else if (!transaction.commit()) {
-      result = OpResult::failure(db->errorText());
-    } else {
-      return true;
-    }
+  if (const OpResult opened = openDb(db); !opened) {
+    reportChangeError(opened.message());
+    return false;
   }
-  if (missing)
-    reportProjectGone();
-  else
-    reportChangeError(result.message());
-  return false;
+  Transaction transaction(*db);
+  if (!transaction.begin()) {
+    reportChangeError(db->errorText());
+    return false;
+  }
+  // A failed statement, or a project deleted elsewhere meanwhile, is said by the write.
+  if (!writeRow(*db, id, rowToWrite())) {
+    transaction.rollback();
+    return false;
+  }
+  if (!transaction.commit()) {
+    reportChangeError(db->errorText());
+    return false;
+  }
+  return true;
 }
 
 OpResult Narvex::insertRow(Db& db) const {
@@ -204,29 +204,34 @@ OpResult Narvex::insertRow(Db& db) const {
 
 bool Narvex::InsertData() {
   Db* db = nullptr;
-  OpResult result = openDb(db);
-  if (result) {
-    const qint64 previous = id;
-    Transaction transaction(*db);
-    if (!transaction.begin()) {
-      result = OpResult::failure(db->errorText());
-    } else if (result = insertRow(*db); !result) {
-      transaction.rollback();
-    } else {
-      id = db->lastInsertId();
-      bool missing = false;
-      if (result = writeRow(*db, missing); !result) {
-        transaction.rollback();
-      } else if (!transaction.commit()) {
-        result = OpResult::failure(db->errorText());
-      } else {
-        return true;
-      }
-      id = previous;
-    }
+  if (const OpResult opened = openDb(db); !opened) {
+    reportChangeError(opened.message());
+    return false;
   }
-  reportChangeError(result.message());
-  return false;
+  const qint64 previous = id;
+  Transaction transaction(*db);
+  if (!transaction.begin()) {
+    reportChangeError(db->errorText());
+    return false;
+  }
+  if (const OpResult inserted = insertRow(*db); !inserted) {
+    transaction.rollback();
+    reportChangeError(inserted.message());
+    return false;
+  }
+  id = db->lastInsertId();
+  // A failed statement is said by the write.
+  if (!writeRow(*db, id, rowToWrite())) {
+    transaction.rollback();
+    id = previous;
+    return false;
+  }
+  if (!transaction.commit()) {
+    reportChangeError(db->errorText());
+    id = previous;
+    return false;
+  }
+  return true;
 }
 
 QString Narvex::CreateINSERT(const InsertStatement::Row& row, const QString& table) {

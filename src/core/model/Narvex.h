@@ -87,6 +87,11 @@ public:
   // message shows and the result is false. When the row is gone (the project was deleted
   // elsewhere), that is said and the result is false. With id 0 no row changes.
   bool UpdateData();
+  // Writes the parts of a project's row (storedRow) into row id, within the open transaction:
+  // one statement a part, the first stamping tsUpdated, each only while the project's row
+  // exists (core/app/ProjectRows.h). A failed statement is said ("DB Error: "), as is a project
+  // deleted elsewhere; either fails.
+  static OpResult writeRow(Db& db, qint64 id, const QList<QList<StoredValue>>& parts);
 
   // One INSERT statement of a row (columns in the row's order) into the table.
   static QString CreateINSERT(const InsertStatement::Row& row, const QString& table);
@@ -134,9 +139,9 @@ private:
 
   // The INSERT of a new project row with the story data.
   OpResult insertRow(Db& db) const;
-  // The update statements of the project row; a failure with the database's message, or
-  // with missing set (and no message) when there is no row of the id.
-  OpResult writeRow(Db& db, bool& missing);
+  // The row that InsertData and UpdateData write: storedRow with the premise of the window's
+  // view, when there is one.
+  QList<QList<StoredValue>> rowToWrite() const;
 };
 
 // The id of the open project (Globals::nx); 0 when no model exists.
