@@ -34,10 +34,11 @@
 // key (goal: 100 ms) and the 90th percentile (goal: 16 ms) from the key until the field is
 // painted. Then the Details of a project whose one note holds 8,000,000 characters in lines,
 // with the longest time a paint waited until it is laid out whole (goal: 250 ms). Last, in
-// fresh processes, the
-// first Details after the project is opened through the main window: until shown (goal: at
-// most a second) and the longest time a paint of the window waited until it is laid out whole
-// (goal: 250 ms).
+// fresh processes, the first Details after the project is opened through the main window:
+// until shown (goal: at most a second) and the longest time a paint of the window waited until
+// it is laid out whole (goal: 250 ms); and the project of that one note opened through the
+// main window's list, the longest time a paint waited from the choice until the window has
+// stood still for a second (goal: 250 ms).
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -86,6 +87,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextStream>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -335,6 +337,49 @@ int makeLongTextsRun(int argc, char** argv) {
   return 1;
 }
 
+// The child run: a project whose one note (the Main Character's) holds 8,000,000 characters
+// in lines, the other texts empty, in the application's database; prints its id.
+int makeOneNoteRun(int argc, char** argv) {
+  BenchWidgets::SilentMessages messages;
+  Dialogs::install(&messages);
+  App app(argc, argv);
+  BenchWidgets::openApplication();
+  if (!Globals::db) return 1;
+  Query insert = Globals::db->query(
+      QStringLiteral("INSERT INTO Narvex (SDTitle, Q1Note) VALUES ('One note', ?)"),
+      {BenchProject::mixedInLines(8000000)});
+  if (!insert.exec()) return 1;
+  QTextStream(stdout) << Globals::db->lastInsertId() << Qt::endl;
+  return 0;
+}
+
+// The child run: the main window, then the project chosen in its list as the writer does;
+// prints the longest time a paint of the window waited from the choice until the window has
+// stood still for a second after it.
+int openProjectRun(int argc, char** argv, qint64 id) {
+  BenchWidgets::SilentMessages messages;
+  Dialogs::install(&messages);
+  App app(argc, argv);
+  BenchWidgets::openApplication();
+  wStart* window = wStart::instance();
+  BenchDisplay::showAndWait(window);
+  waitRepainted(window);
+  std::optional<BenchWidgets::PaintGaps> watch(std::in_place, window);
+  BenchProject::chooseInList(window, id);
+  QEventLoop settle;
+  QTimer::singleShot(1000, &settle, &QEventLoop::quit);
+  settle.exec();
+  const double gap = watch->longest();
+  watch.reset();
+  QTextStream(stdout) << (Globals::nx->id == id ? qint64(gap * 1e6) : -1) << Qt::endl;
+  for (const QString& message : std::as_const(messages.messages))
+    QTextStream(stderr) << "message: " << message << "\n";
+  delete window;
+  Dialogs::install(nullptr);
+  Globals::reset();
+  return 0;
+}
+
 // The child run: the main window, the long-texts project chosen in its list, its Narvex page
 // shown with the Overview; then Details, as the writer clicks it the first time after opening
 // the project. Prints the nanoseconds until the report is shown and the longest time a paint
@@ -420,6 +465,9 @@ int main(int argc, char** argv) {
   if (argc == 2 && qstrcmp(argv[1], "--make-long-texts") == 0) return makeLongTextsRun(argc, argv);
   if (argc == 3 && qstrcmp(argv[1], "--first-details") == 0)
     return firstDetailsRun(argc, argv, QByteArray(argv[2]).toLongLong());
+  if (argc == 2 && qstrcmp(argv[1], "--make-one-note") == 0) return makeOneNoteRun(argc, argv);
+  if (argc == 3 && qstrcmp(argv[1], "--open-project") == 0)
+    return openProjectRun(argc, argv, QByteArray(argv[2]).toLongLong());
   const BenchDisplay display;
   if (qEnvironmentVariableIsEmpty("NARVEX_RESOURCES"))
     qputenv("NARVEX_RESOURCES", NARVEX_BENCH_RESOURCE_DIR);
@@ -863,6 +911,33 @@ int main(int argc, char** argv) {
            firstShown, 1000);
   goalLine(QStringLiteral("first Details after opening the long-texts project, longest stall"),
            firstGaps, 250);
+
+  // The project of one note of 8,000,000 characters, opened through the main window's list in
+  // fresh processes.
+  BenchFigures::Samples openGaps;
+  {
+    QProcess maker;
+    maker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    maker.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--make-one-note")});
+    const qint64 oneNoteId = maker.waitForFinished(10 * 60 * 1000)
+                                 ? maker.readAllStandardOutput().trimmed().toLongLong()
+                                 : 0;
+    for (int i = 0; oneNoteId > 0 && i < kRuns; ++i) {
+      QProcess child;
+      child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+      child.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--open-project"), QString::number(oneNoteId)});
+      if (!child.waitForFinished(10 * 60 * 1000)) {
+        child.kill();
+        child.waitForFinished(5000);
+        continue;
+      }
+      const qint64 gap = child.readAllStandardOutput().trimmed().toLongLong();
+      openGaps.add(gap > 0 ? ms(gap) : -1);
+    }
+  }
+  goalLine(QStringLiteral("one note of 8,000,000 characters: open project, longest stall"),
+           openGaps, 250);
 
   // The print dialog of the main window, in fresh processes.
   BenchFigures::Samples dialog;

@@ -225,6 +225,8 @@ private slots:
   void closingTheWindowQuits();
   void quitWhileAWriteFails_data();
   void quitWhileAWriteFails();
+  void quitWhileUpdateWaits_data();
+  void quitWhileUpdateWaits();
   void questionStandsOverTheWindow();
   void questionGoesOnceTheLockEnds();
   void firstEndIsNeverDropped_data();
@@ -474,6 +476,55 @@ void TestWStartQuit::quitWhileAWriteFails() {
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 }
 
+void TestWStartQuit::quitWhileUpdateWaits_data() {
+  QTest::addColumn<bool>("tryAgain");
+  QTest::newRow("try again") << true;
+  QTest::newRow("discard") << false;
+}
+
+// Update! pressed while another program holds the lock keeps the project's row waiting; the
+// quit key then asks about it by name, Try Again once the lock has ended stores it, Discard
+// leaves the stored row as it was. Either way the run ends normally.
+void TestWStartQuit::quitWhileUpdateWaits() {
+  QFETCH(bool, tryAgain);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("update.db"));
+  RecordingMessages messages;
+  Db other;
+  QPointer<wStart> window;
+  QPointer<QPlainTextEdit> notes;
+  openWhileWritesFail(path, Cause::HeldLock, other, window, notes);
+  if (QTest::currentTestFailed()) return;
+  window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+  const QString title = QStringLiteral("Retitled عنوان 标题");
+  window->StoryTitle->setText(title);
+  QTRY_VERIFY(window->btnAddUpdate->isEnabled());
+  window->btnAddUpdate->click();
+  QTRY_COMPARE(messages.messages(), QStringList{QStringLiteral("The project was not saved")});
+
+  int asked = 0;
+  bool named = true;
+  messages.onShow = [&](const RecordingMessages::Entry& entry) {
+    if (entry.message != kQuestion) return;
+    ++asked;
+    named = named && entry.explanation.contains(QStringLiteral("What \u201CUpdate!\u201D saves"));
+    if (asked > kMostQuestions || !tryAgain)
+      messages.queue(MessageService::Answer::Alternate);
+    else
+      QVERIFY(letWritesPass(path, Cause::HeldLock, other));
+  };
+  QTimer::singleShot(0, window, [window] { quitBy(Way::QuitKey, window); });
+  QCOMPARE(runUntilTheEnd(), 0);
+  QCOMPARE(asked, 1);
+  QVERIFY2(named, qPrintable(messages.last().explanation));
+  QTRY_VERIFY(!window);
+  Db check;
+  QVERIFY(check.open(path, {}, true));
+  Query stored = check.query(QStringLiteral("SELECT SDTitle FROM Narvex WHERE id=1"));
+  QVERIFY(stored.next());
+  QCOMPARE(stored.value(0).toString(), tryAgain ? title : QStringLiteral("Story"));
+}
+
 // The question is the program's own message box, over the main window on the page of the
 // typing; Copy puts the typing on the clipboard and asks again, and Discard ends the run with
 // the window still whole.
@@ -515,7 +566,10 @@ void TestWStartQuit::questionStandsOverTheWindow() {
         ModalHelper::onNextModal(
             [&](QWidget* again) {
               QMessageBox* second = look(again);
-              if (geteuid() == 0) setfsuid(0);
+              // The end of the run removes what the run made as the user who made it; but
+              // while the box stands its writes are tried again, and one tried as that user
+              // would pass: back to that user once the box is gone with its answer.
+              if (geteuid() == 0) QObject::connect(again, &QObject::destroyed, [] { setfsuid(0); });
               if (second) press(second, QStringLiteral("Discard"));
             },
             60000);
