@@ -3,14 +3,34 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
 #include <memory>
+#include <utility>
+
+namespace {
+// The watchers still waiting for their box.
+QList<QPointer<QTimer>>& waiting() {
+  static QList<QPointer<QTimer>> list;
+  return list;
+}
+}  // namespace
+
+void ModalHelper::cancelAll() {
+  for (const QPointer<QTimer>& timer : std::exchange(waiting(), {}))
+    if (timer) {
+      timer->stop();
+      timer->deleteLater();
+    }
+}
 
 void ModalHelper::onNextModal(std::function<void(QWidget*)> action, int timeoutMs) {
   auto* timer = new QTimer(qApp);
+  waiting().removeAll(nullptr);
+  waiting().append(timer);
   auto clock = std::make_shared<QElapsedTimer>();
   clock->start();
   QPointer<QWidget> before = QApplication::activeModalWidget();

@@ -10,6 +10,9 @@
 // The action runs from the event loop of that dialog; it should close it.
 namespace ModalHelper {
 void onNextModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
+// Stops every watcher still waiting for its box: the end of a test (ProcessState) does it, so
+// that none outlives the test whose locals its action refers to and acts on a later test's box.
+void cancelAll();
 // What is seen of a message box that should close by itself: the box (empty once it has
 // gone), its text, and whether the test had to answer it.
 struct Unanswered {

@@ -1,6 +1,7 @@
 // The process-wide state of the widget library that ProcessState puts back: linked into
 // every widget test and end-to-end road as an object file, so that it registers itself
 // before main() runs.
+#include "support/ModalHelper.h"
 #include "support/ProcessState.h"
 
 #include "gui/document/PendingSave.h"
@@ -17,6 +18,8 @@ const bool g_registered = [] {
   });
   // The pending saves: what the test left unwritten goes, and with it the notice.
   ProcessState::addSaver([] { return std::function<void()>([] { PendingSave::discardAll(); }); });
+  // The watchers for a modal box that has not shown: none acts on a later test's box.
+  ProcessState::addSaver([] { return std::function<void()>([] { ModalHelper::cancelAll(); }); });
   return true;
 }();
 }  // namespace
