@@ -42,6 +42,7 @@
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
+#include "BenchKeys.h"
 #include "BenchProject.h"
 #include "BenchWidgets.h"
 
@@ -258,11 +259,18 @@ ShownAsWriter showAsWriter(ReportPage& page, QWidget& window, bool fromClick) {
   return shown;
 }
 
-// A key pressed and let go on the widget.
-void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QKeyEvent down(QEvent::KeyPress, key, modifiers);
+// Control and a key pressed and let go, as the writer does it: through the X server's keyboard
+// on an X display (the keys then come through the event loop; symbol names the key there),
+// else given to the widget at once.
+void pressWithControl(QWidget* widget, Qt::Key key, const char* symbol) {
+  if (BenchKeys::throughDisplay()) {
+    XServerInput::pressChord({"Control_L", symbol});
+    XServerInput::send();
+    return;
+  }
+  QKeyEvent down(QEvent::KeyPress, key, Qt::ControlModifier);
   QApplication::sendEvent(widget, &down);
-  QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+  QKeyEvent up(QEvent::KeyRelease, key, Qt::ControlModifier);
   QApplication::sendEvent(widget, &up);
 }
 
@@ -424,8 +432,8 @@ int printDialogRun(int argc, char** argv) {
   BenchDisplay::showAndWait(window);
   Globals::nx->QNotes.at(0) = mixedNoteInLines();
   window->tpMain->setCurrentIndex(PageNavigation::Report);
-  window->rgNX->setSelectedIndex(1);
-  QCoreApplication::processEvents();
+  // The Details shown (a report this large is read on the turn after the click).
+  clickDetails(window->rgNX, window->nxHTML);
   QElapsedTimer clicked;
   qint64 shown = -1;
   HtmlView::setPrintDialog([&](QPrinter& printer, QWidget* parent) {
@@ -469,6 +477,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && qstrcmp(argv[1], "--open-project") == 0)
     return openProjectRun(argc, argv, QByteArray(argv[2]).toLongLong());
   const BenchDisplay display;
+  const BenchKeys::Closing keyboard;
   if (qEnvironmentVariableIsEmpty("NARVEX_RESOURCES"))
     qputenv("NARVEX_RESOURCES", NARVEX_BENCH_RESOURCE_DIR);
   QTextStream out(stdout);
@@ -528,6 +537,11 @@ int main(int argc, char** argv) {
   window.resize(1280, 1000);
   ReportPage page(&window);
   BenchDisplay::showAndWait(&window);
+  out << BenchKeys::howSent() << "\n";
+  if (!BenchKeys::activate(&window)) {
+    out << "the window did not get the keyboard\n";
+    return 1;
+  }
   const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
   // The Details shown and printed, each several times; a print that fails counts as none.
   const auto measure = [&](const QString& what) {
@@ -719,7 +733,8 @@ int main(int argc, char** argv) {
     const bool before = laidOutWhole(view);
     std::optional<BenchWidgets::PaintGaps> watch(std::in_place, &window);
     if (i % 2 == 0) {
-      press(view, Qt::Key_End, Qt::ControlModifier);
+      view->setFocus();
+      pressWithControl(view, Qt::Key_End, "End");
     } else {
       bar->setSliderDown(true);
       bar->setSliderPosition(bar->maximum());
@@ -750,13 +765,20 @@ int main(int argc, char** argv) {
     const bool before = laidOutWhole(view);
     std::optional<BenchWidgets::PaintGaps> watch(std::in_place, &window);
     bool ok = true;
+    QGuiApplication::clipboard()->clear();
     if (i % 2 == 0) {
-      press(view, Qt::Key_A, Qt::ControlModifier);
-      press(view, Qt::Key_C, Qt::ControlModifier);
+      pressWithControl(view, Qt::Key_A, "a");
+      pressWithControl(view, Qt::Key_C, "c");
     } else {
       ok = fromViewMenu(view, QStringLiteral("select-all")) &&
            fromViewMenu(view, QStringLiteral("edit-copy"));
     }
+    // Until the copy is on the clipboard (the keys come through the event loop).
+    QElapsedTimer copying;
+    copying.start();
+    while (ok && !QGuiApplication::clipboard()->mimeData()->hasText() &&
+           copying.elapsed() < kLaidOutMs)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     waitRepainted(&window);
     const double gap = watch->longest();
     watch.reset();
@@ -839,17 +861,11 @@ int main(int argc, char** argv) {
       QCoreApplication::processEvents();
       BenchFigures::Samples keys;
       for (int k = 0; k < 40; ++k) {
-        BenchWidgets::PaintCounter painted;
-        field->installEventFilter(&painted);
+        BenchKeys::Echo echo(&window);
         QElapsedTimer since;
         since.start();
-        const QString letter(QChar(u'a' + k % 26));
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_A + k % 26, Qt::NoModifier, letter);
-        QApplication::sendEvent(field, &down);
-        QKeyEvent up(QEvent::KeyRelease, Qt::Key_A + k % 26, Qt::NoModifier, letter);
-        QApplication::sendEvent(field, &up);
-        BenchWidgets::waitPainted(painted, since, 10000);
-        keys.add(ms(since.nsecsElapsed()));
+        BenchKeys::type(field, QChar(u'a' + k % 26));
+        keys.add(echo.wait() ? ms(since.nsecsElapsed()) : -1);
       }
       const std::vector<double>& each = keys.values();
       std::vector<double> sorted = each;
