@@ -216,7 +216,14 @@ private:
 
 void TestHtmlViewMouse::init() { m_state.emplace(); }
 
-void TestHtmlViewMouse::cleanup() { m_state.reset(); }
+void TestHtmlViewMouse::cleanup() {
+  // A test that failed midway may have left the button down on the X server.
+  if (onX() && XServerInput::open()) {
+    XServerInput::button(1, false);
+    XServerInput::send();
+  }
+  m_state.reset();
+}
 
 void TestHtmlViewMouse::selectsWhileLaidOut_data() {
   QTest::addColumn<QString>("how");
