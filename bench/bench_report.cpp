@@ -297,6 +297,64 @@ void drag(QWidget* widget, QPoint from, QPoint to) {
   QCoreApplication::processEvents();
 }
 
+// The mouse as the writer moves it: through the X server's pointer on an X display, each
+// step sent once the turn of the event loop before it has run; else given to the widget at
+// once (mouse(), drag()).
+class Pointer {
+public:
+  explicit Pointer(QWidget* widget) : m_widget(widget) {}
+  // A press and release at the point; with shift, Shift is held around them.
+  void click(QPoint at, bool shift = false) {
+    if (!BenchKeys::throughDisplay()) {
+      const Qt::KeyboardModifiers held = shift ? Qt::ShiftModifier : Qt::NoModifier;
+      mouse(m_widget, QEvent::MouseButtonPress, at, held);
+      mouse(m_widget, QEvent::MouseButtonRelease, at, held);
+      QCoreApplication::processEvents();
+      return;
+    }
+    if (shift) XServerInput::holdKey("Shift_L", true);
+    moveTo(at);
+    XServerInput::button(1, true);
+    XServerInput::button(1, false);
+    if (shift) XServerInput::holdKey("Shift_L", false);
+    sent();
+  }
+  // A press at one point, a move in steps to the other, and the release there.
+  void drag(QPoint from, QPoint to) {
+    if (!BenchKeys::throughDisplay()) {
+      ::drag(m_widget, from, to);
+      return;
+    }
+    moveTo(from);
+    XServerInput::button(1, true);
+    sent();
+    constexpr int kSteps = 12;
+    for (int step = 1; step <= kSteps; ++step) {
+      moveTo(from + (to - from) * step / kSteps);
+      sent();
+    }
+    XServerInput::button(1, false);
+    sent();
+  }
+
+private:
+  void moveTo(QPoint at) {
+    const QPoint inWindow = m_widget->mapTo(m_widget->window(), at);
+    int x = 0;
+    int y = 0;
+    if (XServerInput::toScreen(m_widget->window()->winId(), inWindow.x(), inWindow.y(), x, y))
+      XServerInput::movePointer(x, y);
+  }
+  // Sends what was queued and runs the event loop until the server's events have come.
+  static void sent() {
+    XServerInput::send();
+    QElapsedTimer since;
+    since.start();
+    while (since.elapsed() < 15) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  QWidget* m_widget;
+};
+
 // The item of the view's own menu (the right click) of that name triggered, and the menu
 // closed; false when the menu or the item did not show.
 bool fromViewMenu(HtmlView* view, const QString& item) {
@@ -820,16 +878,16 @@ int main(int argc, char** argv) {
     const QPoint top(viewport->width() / 3, viewport->height() / 6);
     const QPoint bottom(2 * viewport->width() / 3, 5 * viewport->height() / 6);
     std::optional<BenchWidgets::PaintGaps> watch(std::in_place, &window);
-    drag(viewport, top, bottom);
-    mouse(viewport, QEvent::MouseButtonPress, top, Qt::ShiftModifier);
-    mouse(viewport, QEvent::MouseButtonRelease, top, Qt::ShiftModifier);
-    QCoreApplication::processEvents();
-    mouse(viewport, QEvent::MouseButtonPress, bottom);
-    mouse(viewport, QEvent::MouseButtonRelease, bottom);
-    mouse(viewport, QEvent::MouseButtonDblClick, bottom);
-    drag(viewport, bottom, top);
-    mouse(viewport, QEvent::MouseButtonDblClick, top);
-    drag(viewport, top, bottom);
+    Pointer pointer(viewport);
+    pointer.drag(top, bottom);
+    pointer.click(top, true);
+    // A double click and a drag (its third press a triple click), at the bottom and then at
+    // the top.
+    for (const auto& [at, to] : {std::pair(bottom, top), std::pair(top, bottom)}) {
+      pointer.click(at);
+      pointer.click(at);
+      pointer.drag(at, to);
+    }
     waitRepainted(&window);
     const bool made = view->textCursor().hasSelection();
     mouseGaps.add(made && !before ? watch->longest() : -1);

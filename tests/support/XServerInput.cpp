@@ -74,6 +74,14 @@ bool XServerInput::pressChord(std::initializer_list<const char*> keys) {
   return true;
 }
 
+bool XServerInput::holdKey(const char* name, bool down) {
+  const KeySym symbol = XStringToKeysym(name);
+  const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display(), symbol);
+  if (code == 0) return false;
+  key(code, down);
+  return true;
+}
+
 bool XServerInput::hasWindowManager() {
   const Atom check = XInternAtom(display(), "_NET_SUPPORTING_WM_CHECK", 1);
   if (check == 0) return false;

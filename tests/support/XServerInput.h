@@ -21,6 +21,9 @@ bool typeCharacter(char32_t character);
 // Queues a press of the keys named by their key symbols ("Alt_L", "F4"), one after another,
 // then their release in the reverse order; false when the keyboard has no key for one.
 bool pressChord(std::initializer_list<const char*> keys);
+// Queues a press (down) or release of the key named by its key symbol ("Shift_L"), to hold it
+// around what follows; false when the keyboard has no such key.
+bool holdKey(const char* name, bool down);
 // True when a window manager runs on the display (it names itself on the root window).
 bool hasWindowManager();
 // Queues the request that a window manager sends to a window when the writer closes it on its
