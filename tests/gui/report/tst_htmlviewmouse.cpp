@@ -326,7 +326,7 @@ void TestHtmlViewMouse::thumbDraggedToTheEnd() {
   view.resize(640, 480);
   view.show();
   QVERIFY(QTest::qWaitForWindowExposed(&view));
-  view.showPage(longPage(8000));
+  view.showPage(longPage());
   const QTextDocument* shown = view.document();
   QTRY_VERIFY(!view.isFilling());
   QScrollBar* bar = view.verticalScrollBar();
@@ -369,7 +369,7 @@ void TestHtmlViewMouse::thumbDraggedToTheEnd() {
   QVERIFY(view.cursorForPosition(view.viewport()->rect().bottomLeft() - QPoint(0, 8))
               .block()
               .text()
-              .contains(QStringLiteral("Paragraph 7999 ")));
+              .contains(QStringLiteral("Paragraph 19999 ")));
 }
 
 void TestHtmlViewMouse::hiddenViewWaits_data() {
