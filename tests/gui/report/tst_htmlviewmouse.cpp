@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -30,6 +31,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <QWindow>
 
 #include <optional>
 
@@ -128,9 +130,22 @@ private:
 // The mouse, as the display delivers it: on X through the X server's pointer, elsewhere
 // through the window's events, a press within the double-click time of the last one, where it
 // was, making a double click as on the display. Points are the widget's.
+//
+// A press is sent only once the last one was handled, which on a loaded machine can take longer
+// than a writer's double-click time: on X the server stamps each press with the time it took
+// it, and the text's triple click waits on a timer. The double-click time is made long while
+// the mouse is used; on X a press of its own is kept apart from the last one by moving the
+// pointer away in between, as the toolkit then starts a new click.
 class Mouse {
 public:
-  Mouse(QWidget* widget, LayoutWatch& watch) : m_widget(widget), m_watch(watch) {}
+  Mouse(QWidget* widget, LayoutWatch& watch)
+      : m_widget(widget), m_watch(watch),
+        m_interval(QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(kLongInterval);
+  }
+  ~Mouse() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_interval); }
+  Mouse(const Mouse&) = delete;
+  Mouse& operator=(const Mouse&) = delete;
 
   bool press(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
     return send(QEvent::MouseButtonPress, at, modifiers);
@@ -142,10 +157,25 @@ public:
   bool click(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
     return press(at, modifiers) && release(at, modifiers);
   }
-  // Lets more than the double-click time pass: the next press is one of its own.
+  // Lets the next press be one of its own, not the next of a double click.
   // On X the server's times are those of its own clock, far from these: a press through the
   // window's events after one through the server is one of its own there.
-  void pause() { s_time += 10 * ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval()); }
+  bool pause() {
+    s_time += 10 * ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (!onX() || !XServerInput::open()) return true;
+    // The pointer moved well away from the last press, in the window, and that move handled.
+    QWidget* window = m_widget->window();
+    QPoint away = window->rect().center();
+    if ((window->mapToGlobal(away) - s_lastPress).manhattanLength() < 40) away += QPoint(80, 0);
+    const QPoint global = window->mapToGlobal(away);
+    if (QCursor::pos() == global) return true;
+    bool moved = false;
+    WindowMoves moves(window->windowHandle(), global, moved);
+    const QPointF onServer = QPointF(global) * window->devicePixelRatioF();
+    XServerInput::movePointer(qRound(onServer.x()), qRound(onServer.y()));
+    XServerInput::send();
+    return QTest::qWaitFor([&] { return moved; }, 5000);
+  }
 
 private:
   // The events of the kind that arrived: the second press of a double click comes as one.
@@ -162,6 +192,7 @@ private:
     if (onX() && !modifiers && XServerInput::open()) {
       const QPointF global = QPointF(m_widget->mapToGlobal(at)) * m_widget->devicePixelRatioF();
       XServerInput::movePointer(qRound(global.x()), qRound(global.y()));
+      if (type == QEvent::MouseButtonPress) s_lastPress = m_widget->mapToGlobal(at);
       if (type != QEvent::MouseMove) XServerInput::button(1, type == QEvent::MouseButtonPress);
       XServerInput::send();
       return QTest::qWaitFor([&] { return arrived(type) > before; }, 5000);
@@ -179,11 +210,42 @@ private:
     return arrived(type) > before;
   }
 
+  // Notes a move of the pointer to a point of the screen, as the window is given it.
+  class WindowMoves final : public QObject {
+  public:
+    WindowMoves(QWindow* window, QPoint to, bool& moved)
+        : m_window(window), m_to(to), m_moved(moved) {
+      m_window->installEventFilter(this);
+    }
+    ~WindowMoves() override { m_window->removeEventFilter(this); }
+    WindowMoves(const WindowMoves&) = delete;
+    WindowMoves& operator=(const WindowMoves&) = delete;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::MouseMove &&
+          static_cast<QMouseEvent*>(event)->globalPosition().toPoint() == m_to)
+        m_moved = true;
+      return false;
+    }
+
+  private:
+    QWindow* m_window;
+    QPoint m_to;
+    bool& m_moved;
+  };
+
+  // Long enough for a turn of a sanitized build on a loaded machine.
+  static constexpr int kLongInterval = 30000;
+
   QWidget* m_widget;
   LayoutWatch& m_watch;
+  int m_interval;
   bool m_down = false;
   // The time of the events sent, which goes on from test to test.
   static inline ulong s_time = 100000000;
+  // Where the last press through the X server was, on the screen.
+  static inline QPoint s_lastPress;
 };
 
 // A point within the text of the paragraph that starts with the words, in the viewport.
@@ -279,11 +341,11 @@ void TestHtmlViewMouse::selectsWhileLaidOut() {
 
   LayoutWatch watch(view.viewport(), shown);
   Mouse mouse(view.viewport(), watch);
-  mouse.pause();
+  QVERIFY(mouse.pause());
   const QPoint between = (from + to) / 2;
   if (how.startsWith(QLatin1String("Shift"))) {
     QVERIFY(mouse.click(from));
-    mouse.pause();
+    QVERIFY(mouse.pause());
     QVERIFY(mouse.click(to, Qt::ShiftModifier));
   } else {
     // The second press of a double click, and the third of a triple one, follow at once.
@@ -351,6 +413,7 @@ void TestHtmlViewMouse::thumbDraggedToTheEnd() {
 
   LayoutWatch watch(bar, shown);
   Mouse mouse(bar, watch);
+  QVERIFY(mouse.pause());
   QVERIFY(mouse.press(grip));
   QVERIFY(bar->isSliderDown());
   QVERIFY(mouse.move(QPoint(grip.x(), bar->height() / 2)));
