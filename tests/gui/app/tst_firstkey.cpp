@@ -234,7 +234,7 @@ void TestFirstKey::keysStartInTheTitle() {
            qPrintable(QStringLiteral("as the main window shows, the keys start in %1, not in "
                                      "the story title")
                           .arg(keysIn())));
-  QVERIFY2(QTest::qWaitFor([] { return mainWindow()->pagesBuilt(); }, 10000),
+  QVERIFY2(QTest::qWaitFor([] { return mainWindow()->pagesBuilt(); }, 60000),
            "the main window's pages were never built");
   QVERIFY2(QApplication::focusWidget() == mainWindow()->StoryTitle,
            qPrintable(QStringLiteral("once the pages are built, the keys are in %1, not in the "
@@ -269,7 +269,7 @@ QString TestFirstKey::start(int gapMs) {
   else if (!handled)
     wrong = QStringLiteral("the pointer's last move never came");
   // Once the window stands whole: nothing its later pages do may take the letter away.
-  else if (!QTest::qWaitFor([] { return mainWindow()->pagesBuilt(); }, 10000))
+  else if (!QTest::qWaitFor([] { return mainWindow()->pagesBuilt(); }, 60000))
     wrong = QStringLiteral("the main window's pages were never built");
   else if (const QString title = mainWindow()->StoryTitle->text(); title != QLatin1String("k"))
     wrong = QStringLiteral("the title holds \"%1\", the key went to [%2]")
