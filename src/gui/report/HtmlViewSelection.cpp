@@ -296,15 +296,23 @@ void HtmlView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu(event->pos());
   if (!menu) return;
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  // The toolkit's Select All moves the cursor to the page's end, which has all of the page
-  // laid out at once: the view's own takes the whole page without that.
-  if (QAction* all = menu->findChild<QAction*>(QStringLiteral("select-all"))) {
-    auto* own = new QAction(all->icon(), all->text(), menu);
-    own->setObjectName(all->objectName());
-    own->setEnabled(all->isEnabled());
-    connect(own, &QAction::triggered, this, &HtmlView::selectAll);
-    menu->insertAction(all, own);
-    delete all;
-  }
+  // Copy and Select All of a long page show the busy display, whose steps paint the windows
+  // and end what waits to be deleted: the menu itself, closed by then, while its own press is
+  // still being handled. They run once the menu is done with the press. The toolkit's Select
+  // All also moves the cursor to the page's end, which has all of the page laid out at once:
+  // the view's own takes the whole page without that.
+  const auto replace = [this, menu](const QString& name, void (HtmlView::*run)()) {
+    QAction* standard = menu->findChild<QAction*>(name);
+    if (!standard) return;
+    auto* own = new QAction(standard->icon(), standard->text(), menu);
+    own->setObjectName(standard->objectName());
+    own->setShortcut(standard->shortcut());
+    own->setEnabled(standard->isEnabled());
+    connect(own, &QAction::triggered, this, run, Qt::QueuedConnection);
+    menu->insertAction(standard, own);
+    delete standard;
+  };
+  replace(QStringLiteral("edit-copy"), &HtmlView::copy);
+  replace(QStringLiteral("select-all"), &HtmlView::selectAll);
   menu->popup(event->globalPos());
 }

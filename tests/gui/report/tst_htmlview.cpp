@@ -920,6 +920,8 @@ static bool triggerInViewMenu(HtmlView& view, const QString& item) {
   const bool enabled = action && action->isEnabled();
   if (enabled) action->trigger();
   if (menu) menu->close();
+  // The view runs the item once the menu is done with it.
+  QCoreApplication::sendPostedEvents(&view, QEvent::MetaCall);
   return enabled;
 }
 

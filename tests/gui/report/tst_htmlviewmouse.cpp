@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -269,6 +270,7 @@ private slots:
   void selectsWhileLaidOut_data();
   void selectsWhileLaidOut();
   void thumbDraggedToTheEnd();
+  void copiedByTheViewsMenu();
   void hiddenViewWaits_data();
   void hiddenViewWaits();
 
@@ -433,6 +435,55 @@ void TestHtmlViewMouse::thumbDraggedToTheEnd() {
               .block()
               .text()
               .contains(QStringLiteral("Paragraph 19999 ")));
+}
+
+// The whole of a long page selected while it is laid out, and copied by a press on Copy in
+// the view's own menu, opened by a right press: the copy is made in steps while the menu
+// that asked for it closes, and the clipboard holds the whole page.
+void TestHtmlViewMouse::copiedByTheViewsMenu() {
+  if (!onX() || !XServerInput::open()) QSKIP("The menu's own presses are the point: on X only.");
+  HtmlView view;
+  view.resize(640, 480);
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  view.activateWindow();
+  view.setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), &view);
+  view.showPage(longPage());
+  const QTextDocument* shown = view.document();
+  QTRY_VERIFY(!view.isFilling());
+  QVERIFY(!laidOutWhole(shown));
+  QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+  const auto onScreen = [](const QWidget* widget, QPoint at) {
+    const QPointF global = QPointF(widget->mapToGlobal(at)) * widget->devicePixelRatioF();
+    return QPoint(qRound(global.x()), qRound(global.y()));
+  };
+  const QPoint inView = onScreen(view.viewport(), view.viewport()->rect().center());
+  XServerInput::movePointer(inView.x(), inView.y());
+  XServerInput::button(3, true);
+  XServerInput::button(3, false);
+  XServerInput::send();
+  QPointer<QMenu> menu;
+  QVERIFY(QTest::qWaitFor(
+      [&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && menu->isVisible();
+      },
+      10000));
+  QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
+  QVERIFY(copy && copy->isEnabled());
+  QTest::qWait(200);
+  const QPoint onCopy = onScreen(menu, menu->actionGeometry(copy).center());
+  XServerInput::movePointer(onCopy.x(), onCopy.y());
+  XServerInput::button(1, true);
+  XServerInput::button(1, false);
+  XServerInput::send();
+  QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->text() != QLatin1String("before"), 60000);
+  QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Paragraph 19999 ")));
+  QTRY_VERIFY(!menu);
+  QVERIFY(waitForLayout(shown));
 }
 
 void TestHtmlViewMouse::hiddenViewWaits_data() {
