@@ -311,15 +311,14 @@ bool ReportBench::longTextsLines(const Lines& lines, BenchSender::Sender& input,
     int first = -1;
     if (i % 2 == 0) {
       BenchSender::Script keys;
-      // Both at once: Ctrl+C sent 100 ms after Ctrl+A, while the view still lays out, has the
-      // program abort a few minutes on with a corrupt heap, as the press on Copy below does.
       keys.chord({"Control_L", "a"});
+      keys.at(100);
       keys.chord({"Control_L", "c"});
       first = input.send(keys);
     } else {
-      // Copy is triggered once its menu shows: pressed through the display while the report is
-      // laid out, the copy its item sets off corrupts the heap (the program aborts a few
-      // minutes on), which the press given here did not show.
+      // The menu's Copy is triggered here once its menu shows: a press on it through the display
+      // while the view lays out the report had the program abort a few minutes on with a
+      // corrupt heap (as Ctrl+C through the display may too; the keys still go that way).
       first = fromViewMenu(input, view, QStringLiteral("select-all"), true);
       if (first >= 0 && fromViewMenu(input, view, QStringLiteral("edit-copy"), false) < 0)
         first = -1;
