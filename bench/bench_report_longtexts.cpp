@@ -108,7 +108,9 @@ int fromViewMenu(BenchSender::Sender& input, HtmlView* view, const QString& item
     if (menu) menu->close();
     return -1;
   }
-  if (!pressItem) {
+  // Without a display the item is triggered here, as a press given to the menu would not be
+  // one through the display either.
+  if (!pressItem || !input.throughDisplay()) {
     action->trigger();
     menu->close();
     return pressed;
