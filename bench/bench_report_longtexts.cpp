@@ -112,7 +112,7 @@ int fromViewMenu(BenchSender::Sender& input, HtmlView* view, const QString& item
   // one through the display either.
   if (!pressItem || !input.throughDisplay()) {
     action->trigger();
-    menu->close();
+    if (menu) menu->close();
     return pressed;
   }
   // The pointer moved onto the item, and pressed there a moment later, as a hand does.
@@ -318,11 +318,8 @@ bool ReportBench::longTextsLines(const Lines& lines, BenchSender::Sender& input,
       keys.chord({"Control_L", "c"});
       first = input.send(keys);
     } else {
-      // The menu's Copy is triggered here once its menu shows: a press on it through the display
-      // while the view lays out the report had the program abort a few minutes on with a
-      // corrupt heap (as Ctrl+C through the display may too; the keys still go that way).
       first = fromViewMenu(input, view, QStringLiteral("select-all"), true);
-      if (first >= 0 && fromViewMenu(input, view, QStringLiteral("edit-copy"), false) < 0)
+      if (first >= 0 && fromViewMenu(input, view, QStringLiteral("edit-copy"), true) < 0)
         first = -1;
     }
     // Until the copy is on the clipboard (the keys come through the event loop).
