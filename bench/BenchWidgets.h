@@ -17,6 +17,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
+#include <vector>
 
 namespace BenchWidgets {
 
@@ -102,11 +105,22 @@ public:
   }
   ~PaintGaps() override { qApp->removeEventFilter(this); }
   double longest() const { return double(std::max(m_longest, m_asked.nsecsElapsed())) / 1e6; }
+  // The same from a moment of the monotonic clock (nanoseconds) on, such as the one at which
+  // another program's key reached the display server: a paint asked for before it waited from
+  // then; a paint still waiting counts until now.
+  double longestSince(qint64 fromNs) const {
+    qint64 longest = 0;
+    for (const auto& [asked, painted] : m_waits)
+      if (painted >= fromNs) longest = std::max(longest, painted - std::max(asked, fromNs));
+    if (m_waiting) longest = std::max(longest, monotonicNs() - std::max(m_askedNs, fromNs));
+    return double(longest) / 1e6;
+  }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && watched == m_window && m_waiting) {
       m_longest = std::max(m_longest, m_asked.nsecsElapsed());
+      m_waits.emplace_back(m_askedNs, monotonicNs());
       m_waiting = false;
       QMetaObject::invokeMethod(this, &PaintGaps::ask, Qt::QueuedConnection);
     }
@@ -114,13 +128,22 @@ protected:
   }
 
 private:
+  static qint64 monotonicNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
   void ask() {
     m_asked.start();
+    m_askedNs = monotonicNs();
     m_waiting = true;
     m_window->update();
   }
   QWidget* m_window;
   QElapsedTimer m_asked;
+  qint64 m_askedNs = 0;
+  // Each paint's wait: asked and painted, on the monotonic clock.
+  std::vector<std::pair<qint64, qint64>> m_waits;
   bool m_waiting = false;
   qint64 m_longest = 0;
 };
