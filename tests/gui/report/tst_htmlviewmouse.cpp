@@ -128,6 +128,23 @@ private:
   bool m_inside = false;
 };
 
+// The view shown with the keys, on the long page.
+void showFocused(HtmlView& view) {
+  view.resize(640, 480);
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  view.activateWindow();
+  view.setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), &view);
+  view.showPage(longPage());
+}
+
+// A point of the widget on the screen, in the X server's pixels.
+QPoint onScreen(const QWidget* widget, QPoint at) {
+  const QPointF global = QPointF(widget->mapToGlobal(at)) * widget->devicePixelRatioF();
+  return {qRound(global.x()), qRound(global.y())};
+}
+
 // The mouse, as the display delivers it: on X through the X server's pointer, elsewhere
 // through the window's events, a press within the double-click time of the last one, where it
 // was, making a double click as on the display. Points are the widget's.
@@ -172,8 +189,8 @@ public:
     if (QCursor::pos() == global) return true;
     bool moved = false;
     WindowMoves moves(window->windowHandle(), global, moved);
-    const QPointF onServer = QPointF(global) * window->devicePixelRatioF();
-    XServerInput::movePointer(qRound(onServer.x()), qRound(onServer.y()));
+    const QPoint onServer = onScreen(window, away);
+    XServerInput::movePointer(onServer.x(), onServer.y());
     XServerInput::send();
     return QTest::qWaitFor([&] { return moved; }, 5000);
   }
@@ -191,8 +208,8 @@ private:
     // A key held through the X server is not among its helpers: a press with Shift goes
     // through the window's events there too.
     if (onX() && !modifiers && XServerInput::open()) {
-      const QPointF global = QPointF(m_widget->mapToGlobal(at)) * m_widget->devicePixelRatioF();
-      XServerInput::movePointer(qRound(global.x()), qRound(global.y()));
+      const QPoint global = onScreen(m_widget, at);
+      XServerInput::movePointer(global.x(), global.y());
       if (type == QEvent::MouseButtonPress) s_lastPress = m_widget->mapToGlobal(at);
       if (type != QEvent::MouseMove) XServerInput::button(1, type == QEvent::MouseButtonPress);
       XServerInput::send();
@@ -303,13 +320,8 @@ void TestHtmlViewMouse::selectsWhileLaidOut() {
   QFETCH(QString, how);
   MainMenuBar* bar = MainMenuBar::instance();
   HtmlView view;
-  view.resize(640, 480);
-  view.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&view));
-  view.activateWindow();
-  view.setFocus();
-  QTRY_COMPARE(QApplication::focusWidget(), &view);
-  view.showPage(longPage());
+  showFocused(view);
+  if (QTest::currentTestFailed()) return;
   const QTextDocument* shown = view.document();
   // Read on the next turn (see HtmlView::kReadNextTurnFrom).
   QTRY_VERIFY(!view.isFilling());
@@ -443,23 +455,14 @@ void TestHtmlViewMouse::thumbDraggedToTheEnd() {
 void TestHtmlViewMouse::copiedByTheViewsMenu() {
   if (!onX() || !XServerInput::open()) QSKIP("The menu's own presses are the point: on X only.");
   HtmlView view;
-  view.resize(640, 480);
-  view.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&view));
-  view.activateWindow();
-  view.setFocus();
-  QTRY_COMPARE(QApplication::focusWidget(), &view);
-  view.showPage(longPage());
+  showFocused(view);
+  if (QTest::currentTestFailed()) return;
   const QTextDocument* shown = view.document();
   QTRY_VERIFY(!view.isFilling());
   QVERIFY(!laidOutWhole(shown));
   QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 
-  const auto onScreen = [](const QWidget* widget, QPoint at) {
-    const QPointF global = QPointF(widget->mapToGlobal(at)) * widget->devicePixelRatioF();
-    return QPoint(qRound(global.x()), qRound(global.y()));
-  };
   const QPoint inView = onScreen(view.viewport(), view.viewport()->rect().center());
   XServerInput::movePointer(inView.x(), inView.y());
   XServerInput::button(3, true);
