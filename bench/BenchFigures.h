@@ -5,6 +5,7 @@
 // for a figure measured several times, "@spread <lowest ms> <highest ms> <runs> <name>", and for
 // a ratio of two figures measured side by side, "@ratio <median> <lowest> <highest> <runs>
 // <name>"; a benchmark run alone prints only its own report.
+#include <QElapsedTimer>
 #include <QString>
 #include <QTextStream>
 #include <QtGlobal>
@@ -94,6 +95,15 @@ inline void printLine(QTextStream& out, const QString& name, double ms, double r
   Samples once;
   once.add(ms);
   printLine(out, name, once, referenceMs);
+}
+
+// How long the call took, in nanoseconds.
+template <typename F>
+qint64 timed(F&& f) {
+  QElapsedTimer t;
+  t.start();
+  f();
+  return t.nsecsElapsed();
 }
 
 }  // namespace BenchFigures

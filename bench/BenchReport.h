@@ -25,13 +25,7 @@ namespace ReportBench {
 
 inline double ms(qint64 ns) { return double(ns) / 1e6; }
 
-template <typename F>
-qint64 timed(F&& f) {
-  QElapsedTimer t;
-  t.start();
-  f();
-  return t.nsecsElapsed();
-}
+using BenchFigures::timed;
 
 inline constexpr int kRuns = 3;
 // The longest wait for a report to be laid out whole.

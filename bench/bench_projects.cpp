@@ -87,13 +87,7 @@ using BenchProject::fillProject;
 using BenchProject::kLongTextFields;
 constexpr qsizetype kOneLineLength = 1000000;
 
-template <typename F>
-qint64 timed(F&& f) {
-  QElapsedTimer t;
-  t.start();
-  f();
-  return t.nsecsElapsed();
-}
+using BenchFigures::timed;
 
 // Opens the project as choosing it in the list does, then shows every page but the report.
 void openProject(wStart* window, qint64 id, bool allPages) {
