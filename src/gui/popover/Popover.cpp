@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <tuple>
@@ -284,7 +285,7 @@ bool Popover::eventFilter(QObject* watched, QEvent* event) {
         if (window == this ||
             (window->windowType() != Qt::Popup && !qobject_cast<const Popover*>(window) &&
              !QApplication::activeModalWidget())) {
-          close();
+          handBack();
           return true;
         }
       }
@@ -330,6 +331,27 @@ bool Popover::openMenuOf(const QKeyEvent* key) {
     return true;
   }
   return false;
+}
+
+void Popover::handBack() {
+  // Under a window manager the popover still shows while its window is handed the keys: once
+  // it is hidden, the display server takes them from it at once, and the manager's handing
+  // over, stamped with the time of the Escape, comes too late and is refused; then no window
+  // has the keys, though the manager shows the window as the active one.
+  QWidget* owner = m_opener && m_opener->isVisible() ? m_opener->window() : nullptr;
+  if (m_handingBack || m_away || !owner || !isActiveWindow()) {
+    close();
+    return;
+  }
+  m_handingBack = true;
+  const auto closeOnce = [this] {
+    if (isVisible() && !isActiveWindow()) close();
+  };
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, closeOnce);
+  QTimer::singleShot(kHandBackMs, this, [this] {
+    if (isVisible()) close();
+  });
+  owner->activateWindow();
 }
 
 void Popover::closeEvent(QCloseEvent* event) {

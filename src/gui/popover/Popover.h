@@ -104,6 +104,10 @@ private:
   bool ofOwnerMenuBar(const QObject* watched) const;
   // Where the key opens a menu of its window's menu bar: opens that menu and answers true.
   bool openMenuOf(const QKeyEvent* key);
+  // Closed by Escape: gives the keys back to its window first and closes once the window has
+  // them, or after kHandBackMs when the window does not take them.
+  void handBack();
+  static constexpr int kHandBackMs = 500;
 
   // The control the popover was opened from.
   QPointer<QWidget> m_opener;
@@ -115,6 +119,8 @@ private:
   QSize m_windowSize;
   // Whether it closed as its window was minimised or another application took the keys.
   bool m_away = false;
+  // Whether its window has been asked to take the keys back before it closes.
+  bool m_handingBack = false;
 };
 
 // Where each opener of a prompt shows its popover: the height it sets (0: the window's

@@ -32,6 +32,7 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,6 +48,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <array>
 #include <optional>
@@ -432,9 +434,19 @@ void TestPopoverClicks::escapeGivesTheFocusBack() {
   QVERIFY(openOn(page, kind));
   const QPointer<Popover> shown = page.popover;
   QTRY_VERIFY(shown->isActiveWindow());
+  // The popover still shows when its window takes the keys: hidden first, it would lose them
+  // to the display server at once, and a window manager's handing over, stamped with the time
+  // of the Escape, would come too late and be refused.
+  bool showsAsTheKeysComeBack = false;
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &page,
+                   [&page, &shown, &showsAsTheKeysComeBack](QWindow* focus) {
+                     if (focus && focus == page.windowHandle())
+                       showsAsTheKeysComeBack = shown && shown->isVisible();
+                   });
   QVERIFY(UserInput::typeOnDisplay(&page, QStringLiteral("\x1b")));
   QTRY_VERIFY(!shown);
   QTRY_VERIFY(page.isActiveWindow());
+  QVERIFY(showsAsTheKeysComeBack);
   QCOMPARE(page.focusWidget(), page.openers[size_t(kind)]);
   QVERIFY(UserInput::typeOnDisplay(&page, QStringLiteral("\t")));
   QWidget* next = kind < 2 ? static_cast<QWidget*>(page.openers[size_t(kind + 1)]) : page.after;
