@@ -128,7 +128,7 @@ private:
   bool m_inside = false;
 };
 
-// The view shown with the keys, on the long page.
+// The view shown with the keys, on the long page, read whole and still being laid out.
 void showFocused(HtmlView& view) {
   view.resize(640, 480);
   view.show();
@@ -137,6 +137,9 @@ void showFocused(HtmlView& view) {
   view.setFocus();
   QTRY_COMPARE(QApplication::focusWidget(), &view);
   view.showPage(longPage());
+  // Read on the next turn (see HtmlView::kReadNextTurnFrom).
+  QTRY_VERIFY(!view.isFilling());
+  QVERIFY(!laidOutWhole(view.document()));
 }
 
 // A point of the widget on the screen, in the X server's pixels.
@@ -323,9 +326,6 @@ void TestHtmlViewMouse::selectsWhileLaidOut() {
   showFocused(view);
   if (QTest::currentTestFailed()) return;
   const QTextDocument* shown = view.document();
-  // Read on the next turn (see HtmlView::kReadNextTurnFrom).
-  QTRY_VERIFY(!view.isFilling());
-  QVERIFY(!laidOutWhole(shown));
   const QPoint from = pointIn(view, QStringLiteral("Paragraph 3 "));
   const QPoint to = pointIn(view, QStringLiteral("Paragraph 7 "), 30);
   QVERIFY(view.viewport()->rect().contains(from) && view.viewport()->rect().contains(to));
@@ -458,8 +458,6 @@ void TestHtmlViewMouse::copiedByTheViewsMenu() {
   showFocused(view);
   if (QTest::currentTestFailed()) return;
   const QTextDocument* shown = view.document();
-  QTRY_VERIFY(!view.isFilling());
-  QVERIFY(!laidOutWhole(shown));
   QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 
