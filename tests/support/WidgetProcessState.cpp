@@ -9,12 +9,10 @@
 
 namespace {
 const bool g_registered = [] {
-  // The act cards' shared signposts and inner-perspective domain.
+  // The act cards' shared signposts.
   ProcessState::addSaver([] {
     const std::array<qint64, 4> pattern = ctCardboardDetails::sharedPattern();
-    const qint64 domainIdx = ctCardboardDetails::sharedDomainIdx();
-    return std::function<void()>(
-        [pattern, domainIdx] { ctCardboardDetails::setShared(pattern, domainIdx); });
+    return std::function<void()>([pattern] { ctCardboardDetails::setShared(pattern); });
   });
   // The pending saves: what the test left unwritten goes, and with it the notice.
   ProcessState::addSaver([] { return std::function<void()>([] { PendingSave::discardAll(); }); });

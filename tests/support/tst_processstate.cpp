@@ -64,14 +64,13 @@ void TestProcessState::pageFolder() {
 }
 
 void TestProcessState::actCards() {
-  ctCardboardDetails::setShared({1, 2, 3, 4}, 2);
+  ctCardboardDetails::setShared({1, 2, 3, 4});
   {
     const ProcessState state;
-    ctCardboardDetails::setShared({4, 0, 0, 1}, 3);
+    ctCardboardDetails::setShared({4, 0, 0, 1});
   }
   QCOMPARE(ctCardboardDetails::sharedPattern(), (std::array<qint64, 4>{1, 2, 3, 4}));
-  QCOMPARE(ctCardboardDetails::sharedDomainIdx(), qint64(2));
-  ctCardboardDetails::setShared({}, 0);
+  ctCardboardDetails::setShared({});
 }
 
 QTEST_GUILESS_MAIN(TestProcessState)

@@ -3,6 +3,7 @@
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
+#include "core/app/SqlIdentifier.h"
 #include "core/controls/BoundColumns.h"
 #include "core/encoding/ActCard.h"
 #include "core/encoding/SignpostBoard.h"
@@ -11,6 +12,7 @@
 #include "core/weaving/WeavingBoard.h"
 #include "core/weaving/WeavingStore.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace SD = StoryDevelopment;
@@ -74,7 +76,14 @@ bool ProjectDocument::load(int throughline) {
     if (!read) return false;
     stored = *read;
   }
+  QString error;
+  const std::optional<qint64> domain = readDomain(*Globals::db, m_project, throughline, error);
+  if (!domain) {
+    reportQueryError(error);
+    return false;
+  }
   r.id = *id;
+  r.storedDomain = *domain;
   for (const QString& column : columns()) {
     Cell& cell = r.cells[column];
     cell.stored = stored.value(column);
@@ -99,6 +108,7 @@ qint64 ProjectDocument::rowId(int throughline) const {
 QVariant ProjectDocument::value(int throughline, const QString& column) {
   Row* r = row(throughline);
   if (!r) return {};
+  if (column == kSpPattern && choiceWaits(*r)) return SD::joinPattern(shown(*r, r->storedDomain));
   const auto cell = r->cells.constFind(column);
   return cell == r->cells.constEnd() ? QVariant() : cell->value;
 }
@@ -107,6 +117,13 @@ void ProjectDocument::setValue(int throughline, const QString& column, const QVa
                                const QObject* source) {
   Row* r = row(throughline);
   if (!r || !columns().contains(column)) return;
+  if (column == kSpPattern) {
+    // The whole order, chosen among the stored Domain.
+    const Acts acts = SD::parseSignposts(value.toString());
+    for (int act = 0; act < actCount; ++act)
+      setSignpost(throughline, act, acts.at(static_cast<size_t>(act)), source);
+    return;
+  }
   set(throughline, r->cells[column], column, value, source);
 }
 
@@ -123,8 +140,28 @@ void ProjectDocument::set(int throughline, Cell& cell, const QString& column, co
   emit changed();
 }
 
-std::array<int, ProjectDocument::actCount> ProjectDocument::signposts(int throughline) {
-  return SD::parseSignposts(value(throughline, kSpPattern).toString());
+ProjectDocument::Acts ProjectDocument::shown(const Row& r, qint64 domain) {
+  Acts acts{};
+  if (domain == r.storedDomain)
+    acts = SD::parseSignposts(r.cells.value(kSpPattern).stored.toString());
+  if (const auto chosen = r.chosen.constFind(domain); chosen != r.chosen.constEnd())
+    for (size_t act = 0; act < acts.size(); ++act)
+      if (chosen->at(act) >= 0) acts.at(act) = chosen->at(act);
+  return acts;
+}
+
+bool ProjectDocument::choiceWaits(const Row& r) { return r.chosen.contains(r.storedDomain); }
+
+std::array<int, ProjectDocument::actCount> ProjectDocument::signposts(int throughline,
+                                                                      qint64 domain) {
+  Row* r = row(throughline);
+  if (!r) return {};
+  return shown(*r, domain >= 1 ? domain : r->storedDomain);
+}
+
+qint64 ProjectDocument::storedDomain(int throughline) {
+  Row* r = row(throughline);
+  return r ? r->storedDomain : 0;
 }
 
 void ProjectDocument::setSignpost(int throughline, int act, int signpost, const QObject* source,
@@ -132,10 +169,24 @@ void ProjectDocument::setSignpost(int throughline, int act, int signpost, const 
   if (act < 0 || act >= actCount) return;
   Row* r = row(throughline);
   if (!r) return;
-  r->signpostDomain = domain;
-  std::array<int, actCount> acts = signposts(throughline);
-  acts.at(static_cast<size_t>(act)) = signpost >= 1 && signpost <= actCount ? signpost : 0;
-  setValue(throughline, kSpPattern, SD::joinPattern(acts), source);
+  const qint64 among = domain >= 1 ? domain : r->storedDomain;
+  const int chosen = signpost >= 1 && signpost <= actCount ? signpost : 0;
+  const auto at = static_cast<size_t>(act);
+  if (shown(*r, among).at(at) == chosen) return;
+  auto acts = r->chosen.find(among);
+  if (acts == r->chosen.end()) {
+    Acts none;
+    none.fill(-1);
+    acts = r->chosen.insert(among, none);
+  }
+  acts->at(at) = chosen;
+  // Back to what is stored among the stored Domain: nothing of it waits.
+  if (among == r->storedDomain &&
+      SD::parseSignposts(r->cells.value(kSpPattern).stored.toString()).at(at) == chosen)
+    acts->at(at) = -1;
+  if (std::all_of(acts->begin(), acts->end(), [](int a) { return a < 0; })) r->chosen.erase(acts);
+  emit valueChanged(throughline, kSpPattern, source);
+  emit changed();
 }
 
 std::optional<CharacterRow> ProjectDocument::character(int slot, bool* failed) {
@@ -172,8 +223,25 @@ void ProjectDocument::setCharacter(int slot, const CharacterRow& row, const QObj
 
 void ProjectDocument::setProjectRow(const QList<QList<Narvex::StoredValue>>& parts) {
   m_projectRow = parts;
+  readStoredRow();
   ++m_projectRowCount;
   emit changed();
+}
+
+void ProjectDocument::readStoredRow() {
+  if (m_storedRowKnown || !Globals::db) return;
+  QStringList columns;
+  for (const QList<Narvex::StoredValue>& part : std::as_const(m_projectRow))
+    for (const Narvex::StoredValue& v : part) columns << quoteIdentifier(v.column);
+  if (columns.isEmpty()) return;
+  // Only for telling what waits: a failure leaves every value counted as changed, unsaid.
+  Query query(
+      *Globals::db,
+      QStringLiteral("SELECT %1 FROM Narvex WHERE id=?").arg(columns.join(QStringLiteral(", "))));
+  if (!query.bind({m_project}) || !query.next()) return;
+  for (int i = 0; i < query.columnCount(); ++i)
+    m_storedRow.insert(query.columnName(i), query.value(i));
+  m_storedRowKnown = true;
 }
 
 const QStringList& ProjectDocument::fieldNames() {
@@ -249,6 +317,7 @@ bool ProjectDocument::waits(int throughline, const QString& column) const {
   if (throughline == 0) return m_weaving.waits;
   if (!validThroughline(throughline)) return false;
   const Row& r = m_rows.at(static_cast<size_t>(throughline - 1));
+  if (column == kSpPattern) return choiceWaits(r);
   const auto cell = r.cells.constFind(column);
   return cell != r.cells.constEnd() && cell->waits;
 }
@@ -265,9 +334,11 @@ bool ProjectDocument::waits() const {
     if (cell.waits) return true;
   for (const Character& c : m_characters)
     if (c.waits) return true;
-  for (const Row& r : m_rows)
+  for (const Row& r : m_rows) {
+    if (choiceWaits(r)) return true;
     for (const Cell& cell : r.cells)
       if (cell.waits) return true;
+  }
   return false;
 }
 
@@ -282,9 +353,11 @@ ProjectDocument::Snapshot ProjectDocument::changes() const {
     for (const QString& column : columns()) {
       const auto cell = r.cells.constFind(column);
       if (cell != r.cells.constEnd() && cell->waits)
-        snapshot.changes.append(
-            {t, column, cell->value, column == kSpPattern ? r.signpostDomain : 0});
+        snapshot.changes.append({t, column, cell->value});
     }
+    // Every choice, among whichever Domain: the write stores those of the Domain it finds
+    // stored.
+    snapshot.signposts.at(static_cast<size_t>(t - 1)) = r.chosen;
   }
   if (m_weaving.waits) snapshot.changes.append({0, QString(), m_weaving.value});
   for (int slot = 0; slot < characterCount; ++slot) {
@@ -304,6 +377,12 @@ void ProjectDocument::stored(const Snapshot& snapshot) {
   // Update! pressed again meanwhile: that one still waits.
   if (!snapshot.projectRow.isEmpty() && snapshot.projectRowCount == m_projectRowCount)
     m_projectRow.clear();
+  QString title;
+  for (const QList<Narvex::StoredValue>& part : snapshot.projectRow)
+    for (const Narvex::StoredValue& v : part) {
+      m_storedRow.insert(v.column, v.value);
+      if (v.column == QLatin1String("SDTitle")) title = v.value.toString();
+    }
   for (const Change& change : snapshot.changes) {
     Cell* cell = nullptr;
     if (change.throughline == 0) {
@@ -314,9 +393,6 @@ void ProjectDocument::stored(const Snapshot& snapshot) {
       if (found != r.cells.end()) cell = &*found;
     }
     if (!cell) continue;
-    // Left out: it waits as it did.
-    if (change.domain > 0 && snapshot.heldBack.at(static_cast<size_t>(change.throughline - 1)))
-      continue;
     cell->stored = change.value;
     // Changed again since it was taken: that still waits, even where it went back to what
     // was stored before this write.
@@ -341,12 +417,32 @@ void ProjectDocument::stored(const Snapshot& snapshot) {
   }
   for (int t = 1; t <= throughlineCount; ++t) {
     Row& r = m_rows.at(static_cast<size_t>(t - 1));
-    const qint64 made = snapshot.madeRows.at(static_cast<size_t>(t - 1));
+    const auto at = static_cast<size_t>(t - 1);
+    const qint64 domain = snapshot.domains.at(at);
+    if (r.loaded && domain >= 0) {
+      const qint64 was = r.storedDomain;
+      r.storedDomain = domain;
+      Cell& order = r.cells[kSpPattern];
+      if (!snapshot.patterns.at(at).isNull()) order.stored = order.value = snapshot.patterns.at(at);
+      // The choices the write stored are the stored ones now; one made again meanwhile waits.
+      if (const auto acts = r.chosen.find(domain); acts != r.chosen.end()) {
+        const Acts stored = SD::parseSignposts(order.stored.toString());
+        for (size_t act = 0; act < acts->size(); ++act)
+          if (acts->at(act) == stored.at(act)) acts->at(act) = -1;
+        if (std::all_of(acts->begin(), acts->end(), [](int a) { return a < 0; }))
+          r.chosen.erase(acts);
+      }
+      if (choiceWaits(r)) again = true;
+      // Another Domain stored (by Update!): the acts show the signposts chosen among it.
+      if (was != domain) emit valueChanged(t, kSpPattern, nullptr);
+    }
+    const qint64 made = snapshot.madeRows.at(at);
     if (made > 0 && r.id != made) {
       r.id = made;
       emit rowMade(t, made);
     }
   }
+  if (!snapshot.projectRow.isEmpty()) emit projectRowStored(m_project, title);
   if (again) emit changed();
 }
 
@@ -354,6 +450,10 @@ void ProjectDocument::discard() {
   m_projectRow.clear();
   for (int t = 1; t <= throughlineCount; ++t) {
     Row& r = m_rows.at(static_cast<size_t>(t - 1));
+    if (!r.chosen.isEmpty()) {
+      r.chosen.clear();
+      emit valueChanged(t, kSpPattern, nullptr);
+    }
     for (auto cell = r.cells.begin(); cell != r.cells.end(); ++cell) {
       if (!cell->waits) continue;
       cell->waits = false;
@@ -393,7 +493,9 @@ QList<ProjectDocument::Waiting> ProjectDocument::waiting() const {
     const QString page = QStringLiteral("Encoding") + step + SignpostBoard::longName(t - 1);
     for (const QString& column : columns()) {
       const auto cell = r.cells.constFind(column);
-      if (cell == r.cells.constEnd() || !cell->waits) continue;
+      const bool waiting =
+          column == kSpPattern ? choiceWaits(r) : cell != r.cells.constEnd() && cell->waits;
+      if (!waiting) continue;
       // As the act card names the field: card n (column 2n or 2n + 1) is the signpost of act
       // n / 2 when n is even, else the journey after it.
       const qsizetype index = cards.indexOf(column);
@@ -413,11 +515,46 @@ QList<ProjectDocument::Waiting> ProjectDocument::waiting() const {
       }
     }
   }
-  if (projectRowWaits())
-    list.prepend(
-        {QStringLiteral("What \u201CUpdate!\u201D saves (Story Data, Main Character, Overall "
-                        "Story, Throughlines, Premise)"),
-         QString()});
+  if (projectRowWaits()) {
+    // Each text of Update!'s row that changed, under its name; the choices by their page.
+    static const QHash<QString, QString> texts{
+        {QStringLiteral("SDTitle"), QStringLiteral("\u201CStory Title\u201D on Story Data")},
+        {QStringLiteral("SDIdea"), QStringLiteral("\u201CStory Idea\u201D on Story Data")},
+        {QStringLiteral("SDMainCharacter"),
+         QStringLiteral("\u201CMain Character\u201D on Story Data")},
+        {QStringLiteral("SDImpactCharacter"),
+         QStringLiteral("\u201CImpact Character\u201D on Story Data")},
+        {QStringLiteral("SDAIUrl"), QStringLiteral("\u201CLink to AI\u201D on Story Data")},
+        {QStringLiteral("Premise"), QStringLiteral("\u201CPremise\u201D on Premise")},
+        {QStringLiteral("Q1Note"), QStringLiteral("\u201CNotes\u201D on Main Character")},
+        {QStringLiteral("Q2Note"), QStringLiteral("\u201CNotes\u201D on Overall Story")},
+        {QStringLiteral("Q3Note"), QStringLiteral("\u201CNotes\u201D on Throughlines")}};
+    static const QHash<QString, QString> choices{
+        {QStringLiteral("Q1MC"), QStringLiteral("Main Character")},
+        {QStringLiteral("Q2Story"), QStringLiteral("Overall Story")},
+        {QStringLiteral("Q3TLMC"), QStringLiteral("Throughlines")},
+        {QStringLiteral("Q3TLOS"), QStringLiteral("Throughlines")},
+        {QStringLiteral("Q3TLIC"), QStringLiteral("Throughlines")},
+        {QStringLiteral("Q3TLRS"), QStringLiteral("Throughlines")}};
+    QList<Waiting> row;
+    for (const QList<Narvex::StoredValue>& part : m_projectRow)
+      for (const Narvex::StoredValue& v : part) {
+        // Unchanged; or nothing typed where nothing is stored (a template, no answer yet).
+        const QVariant stored = m_storedRow.value(v.column);
+        if (m_storedRowKnown &&
+            (same(stored, v.value) || (!v.typed && stored.toString().isEmpty())))
+          continue;
+        if (texts.contains(v.column)) {
+          row.append({texts.value(v.column), v.value.toString()});
+        } else if (const QString page = choices.value(v.column);
+                   !page.isEmpty() && std::none_of(row.begin(), row.end(), [&](const Waiting& w) {
+                     return w.place == page;
+                   })) {
+          row.append({page, QString()});
+        }
+      }
+    list = row + list;
+  }
   if (m_weaving.waits)
     list.append({QStringLiteral("\u201CSceneboard\u201D on Weaving"), QString()});
   // As the Characters page names the archetypes' tabs and the dimensions' tabs.

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -64,15 +65,19 @@ public:
   void setValue(int throughline, const QString& column, const QVariant& value,
                 const QObject* source = nullptr);
 
-  // The signposts chosen in the acts: 1 to 4, 0 for none, made from "spPattern" as it stands.
-  std::array<int, actCount> signposts(int throughline);
-  // Chooses the signpost of one act (1 to 4, 0 for none); the other acts keep theirs.
-  // domain is the throughline's Domain (1 to 4) whose signposts the choice was made among,
-  // 0 when unknown: the choice is stored only while the project's stored throughline has
-  // that Domain, so that what is stored always names the signpost chosen. Made under a
-  // Domain not saved yet, it waits until that is (a write that finds it so leaves it out).
+  // The signposts of the acts as they show while the throughline has the Domain (1 to 4; 0:
+  // the Domain stored now): 1 to 4, 0 for none. A signpost is a choice among the four of one
+  // Domain, so each act shows what the writer chose among that Domain's signposts, else what
+  // is stored when that Domain is the stored one, else none.
+  std::array<int, actCount> signposts(int throughline, qint64 domain = 0);
+  // Chooses the signpost of one act (1 to 4, 0 for none) among the signposts of the Domain (1
+  // to 4; 0: the Domain stored now); the other acts keep theirs. A choice waits for its Domain:
+  // it is stored together with the throughline's Domain once that is stored (at once when it
+  // is the stored one, else by the Update! that saves it), and never under another Domain.
   void setSignpost(int throughline, int act, int signpost, const QObject* source = nullptr,
                    qint64 domain = 0);
+  // The Domain of the project's stored throughline (1 to 4, 0 for none), as read with its row.
+  qint64 storedDomain(int throughline);
 
   // The weaving board's order ("" for an empty board), read on first use; nullopt when it
   // cannot be read.
@@ -118,17 +123,22 @@ public:
     int throughline = 0;  // 0: the weaving board
     QString column;
     QVariant value;
-    // The signposts' Domain (see setSignpost); 0: none to check.
-    qint64 domain = 0;
   };
+  // The signposts chosen in the acts of one throughline, by the Domain they were chosen
+  // among; -1 for an act without a choice under that Domain.
+  using Acts = std::array<int, actCount>;
+  using Choices = QMap<qint64, Acts>;
   // What a write stores: every value that waits, as it stands now.
   struct Snapshot {
     qint64 project = 0;
     QList<Change> changes;
-    // Rows the write made: by throughline 1 to 4, and the weaving row.
+    // The signposts chosen, by throughline 1 to 4.
+    std::array<Choices, throughlineCount> signposts;
+    // What the write did, by throughline 1 to 4: the rows it made, the Domains stored once it
+    // ran (-1: not read) and the signpost orders it stored (null: none).
     std::array<qint64, throughlineCount> madeRows{};
-    // Signposts the write left out, as their Domain is not the stored one: by throughline.
-    std::array<bool, throughlineCount> heldBack{};
+    std::array<qint64, throughlineCount> domains{-1, -1, -1, -1};
+    std::array<QString, throughlineCount> patterns;
     // The characters to store, by slot.
     QList<std::pair<int, CharacterRow>> characters;
     // The fields to store, by name.
@@ -137,6 +147,8 @@ public:
     QList<QList<Narvex::StoredValue>> projectRow;
     quint64 projectRowCount = 0;
     bool isEmpty() const {
+      for (const Choices& chosen : signposts)
+        if (!chosen.isEmpty()) return false;
       return changes.isEmpty() && characters.isEmpty() && fields.isEmpty() && projectRow.isEmpty();
     }
   };
@@ -175,6 +187,9 @@ signals:
   void fieldChanged(const QString& name, const QObject* source);
   // The throughline got its row (its first write made it).
   void rowMade(int throughline, qint64 id);
+  // Update!'s row of the project has been stored: the project is named by the title it holds
+  // now.
+  void projectRowStored(qint64 project, const QString& title);
 
 private:
   explicit ProjectDocument(qint64 project, quint64 model);
@@ -187,11 +202,20 @@ private:
   struct Row {
     bool loaded = false;
     qint64 id = 0;
-    // The Domain of the last signpost choice (see setSignpost).
-    qint64 signpostDomain = 0;
+    // The Domain of the project's stored throughline, and the signposts the writer chose
+    // (see setSignpost): "spPattern" holds what is stored.
+    qint64 storedDomain = 0;
+    Choices chosen;
     QHash<QString, Cell> cells;
   };
   Row* row(int throughline);
+  // The signposts as they show under the Domain (see signposts()).
+  static Acts shown(const Row& r, qint64 domain);
+  // Whether the row holds a choice that the next write stores: one among the stored Domain.
+  static bool choiceWaits(const Row& r);
+  // The stored Domain of the project's throughline, nullopt when it cannot be read (error
+  // says why).
+  static std::optional<qint64> readDomain(Db& db, qint64 project, int throughline, QString& error);
   void set(int throughline, Cell& cell, const QString& column, const QVariant& value,
            const QObject* source);
 
@@ -210,6 +234,12 @@ private:
   std::array<Character, characterCount> m_characters;
   QList<QList<Narvex::StoredValue>> m_projectRow;
   quint64 m_projectRowCount = 0;
+  // The values of the project's own row as stored, by column: what Update!'s row changes is
+  // told by them. Read when a row is first handed over; unknown (every value counts as
+  // changed) while that read fails.
+  QHash<QString, QVariant> m_storedRow;
+  bool m_storedRowKnown = false;
+  void readStoredRow();
   bool m_fieldsLoaded = false;
   QHash<QString, Cell> m_fields;
   bool loadFields();

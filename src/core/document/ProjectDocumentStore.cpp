@@ -11,14 +11,10 @@
 
 namespace SD = StoryDevelopment;
 
-namespace {
-// The genre notes: a column of the project's own row.
-const QString kGenreNotesColumn = QStringLiteral("GenreNotes");
-
-// The Domain of the project's stored throughline (1 to 4), 0 when none is chosen; nullopt when
-// it cannot be read (error tells why).
-std::optional<qint64> storedDomain(Db& db, qint64 project, int throughline, QString& error) {
+std::optional<qint64> ProjectDocument::readDomain(Db& db, qint64 project, int throughline,
+                                                  QString& error) {
   static const char* const columns[] = {"Q3TLMC", "Q3TLOS", "Q3TLIC", "Q3TLRS"};
+  if (throughline < 1 || throughline > throughlineCount) return 0;
   Query query(db, QStringLiteral("SELECT %1 FROM Narvex WHERE id=?")
                       .arg(QLatin1String(columns[throughline - 1])));
   if (query.bind({project}) && query.next()) {
@@ -31,6 +27,10 @@ std::optional<qint64> storedDomain(Db& db, qint64 project, int throughline, QStr
   error = query.error();
   return std::nullopt;
 }
+
+namespace {
+// The genre notes: a column of the project's own row.
+const QString kGenreNotesColumn = QStringLiteral("GenreNotes");
 
 // The throughline's row id, made when it has none, within the open transaction.
 qint64 rowOf(Db& db, qint64 project, int throughline) {
@@ -81,38 +81,69 @@ OpResult storeFields(Db& db, const ProjectDocument::Snapshot& snapshot) {
 }
 }  // namespace
 
+namespace {
+// A failure of the write, reported.
+OpResult failedWrite(const QString& message) {
+  reportChangeError(message);
+  return OpResult::failure(message);
+}
+}  // namespace
+
 OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
   snapshot.madeRows = {};
-  snapshot.heldBack = {};
+  snapshot.domains.fill(-1);
+  snapshot.patterns = {};
   if (snapshot.isEmpty()) return OpResult::success();
   Transaction transaction(db);
-  if (!transaction.begin()) {
-    const QString message = db.errorText();
-    reportChangeError(message);
-    return OpResult::failure(message);
+  if (!transaction.begin()) return failedWrite(db.errorText());
+  // The Domains stored before Update!'s row: a throughline whose Domain it changes keeps no
+  // signpost of the Domain before, as a signpost is one of its Domain's four.
+  const bool rowWritten = !snapshot.projectRow.isEmpty();
+  std::array<qint64, throughlineCount> before{};
+  for (int t = 1; rowWritten && t <= throughlineCount; ++t) {
+    QString message;
+    const std::optional<qint64> domain = readDomain(db, snapshot.project, t, message);
+    if (!domain) return failedWrite(message);
+    before.at(static_cast<size_t>(t - 1)) = *domain;
   }
   if (const OpResult written = Narvex::writeRow(db, snapshot.project, snapshot.projectRow);
       !written)
     return written;
   for (int t = 1; t <= throughlineCount; ++t) {
+    const auto at = static_cast<size_t>(t - 1);
     QStringList assignments;
     QVariantList values;
     for (const Change& change : std::as_const(snapshot.changes)) {
       if (change.throughline != t) continue;
-      if (change.domain > 0) {
-        QString message;
-        const std::optional<qint64> domain = storedDomain(db, snapshot.project, t, message);
-        if (!domain) {
-          reportChangeError(message);
-          return OpResult::failure(message);
-        }
-        if (*domain != change.domain) {
-          snapshot.heldBack.at(static_cast<size_t>(t - 1)) = true;
-          continue;
-        }
-      }
       assignments << quoteIdentifier(change.column) + QStringLiteral("=?");
       values << change.value;
+    }
+    // The signposts chosen among the Domain stored now (after Update!'s row), over what is
+    // stored for it.
+    const Choices& chosen = snapshot.signposts.at(at);
+    if (rowWritten || !chosen.isEmpty()) {
+      QString message;
+      const std::optional<qint64> domain = readDomain(db, snapshot.project, t, message);
+      if (!domain) return failedWrite(message);
+      snapshot.domains.at(at) = *domain;
+      const auto mine = chosen.constFind(*domain);
+      const bool changedDomain = rowWritten && before.at(at) != *domain;
+      if (mine != chosen.constEnd() || changedDomain) {
+        const std::optional<qint64> id = SD::selectRowId(db, snapshot.project, t);
+        std::optional<QVariantMap> row = QVariantMap();
+        if (id && *id > 0) row = SD::selectById(db, *id, {QStringLiteral("spPattern")});
+        if (!id || !row) return OpResult::failure(db.errorText());
+        const Acts stored = SD::parseSignposts(row->value(QStringLiteral("spPattern")).toString());
+        Acts acts = changedDomain ? Acts{} : stored;
+        if (mine != chosen.constEnd())
+          for (size_t act = 0; act < acts.size(); ++act)
+            if (mine->at(act) >= 0) acts.at(act) = mine->at(act);
+        if (acts != stored) {
+          snapshot.patterns.at(at) = SD::joinPattern(acts);
+          assignments << QStringLiteral("spPattern=?");
+          values << snapshot.patterns.at(at);
+        }
+      }
     }
     if (assignments.isEmpty()) continue;
     const qint64 id = rowOf(db, snapshot.project, t);
@@ -125,7 +156,7 @@ OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
                                                     values)
                                  .reported();
     if (!written) return written;
-    snapshot.madeRows.at(static_cast<size_t>(t - 1)) = id;
+    snapshot.madeRows.at(at) = id;
   }
   for (const Change& change : std::as_const(snapshot.changes)) {
     if (change.throughline != 0) continue;
@@ -147,10 +178,6 @@ OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
       return OpResult::failure(db.errorText());
   }
   if (const OpResult written = storeFields(db, snapshot); !written) return written;
-  if (!transaction.commit()) {
-    const QString message = db.errorText();
-    reportChangeError(message);
-    return OpResult::failure(message);
-  }
+  if (!transaction.commit()) return failedWrite(db.errorText());
   return OpResult::success();
 }

@@ -47,25 +47,16 @@ void OpenDocument::attach(ProjectDocument* document) {
   m_document = document;
   m_fieldControls.clear();
   connect(document, &ProjectDocument::valueChanged, this, &OpenDocument::valueChanged);
-  // The control last typed in: the question shows its page.
-  connect(document, &ProjectDocument::valueChanged, this,
-          [this](int, const QString&, const QObject* source) {
-            if (auto* control = qobject_cast<const QWidget*>(source)) m_typedIn = control;
-          });
-  connect(document, &ProjectDocument::characterChanged, this, [this](int, const QObject* source) {
-    if (auto* control = qobject_cast<const QWidget*>(source)) m_typedIn = control;
-  });
   connect(document, &ProjectDocument::fieldChanged, this,
           [this](const QString& name, const QObject* source) {
-            if (auto* control = qobject_cast<const QWidget*>(source)) {
-              m_typedIn = control;
+            if (auto* control = qobject_cast<const QWidget*>(source))
               m_fieldControls.insert(name, control);
-            }
           });
   connect(document, &ProjectDocument::fieldChanged, this, &OpenDocument::fieldChanged);
   connect(document, &ProjectDocument::weavingChanged, this, &OpenDocument::weavingChanged);
   connect(document, &ProjectDocument::characterChanged, this, &OpenDocument::characterChanged);
   connect(document, &ProjectDocument::rowMade, this, &OpenDocument::rowMade);
+  connect(document, &ProjectDocument::projectRowStored, this, &OpenDocument::projectRowStored);
   connect(document, &ProjectDocument::changed, this, &OpenDocument::changed);
   // The writer lives and ends with its document.
   m_writer = new PendingSave(document, [this] { emit locked(); });
@@ -77,10 +68,9 @@ void OpenDocument::attach(ProjectDocument* document) {
     for (const ProjectDocument::Waiting& value : owner->waiting()) {
       // A field is named as the control it was changed in names it.
       const QWidget* control = m_fieldControls.value(value.field);
-      if (!value.field.isEmpty() && control)
-        values.append({SaveQuestion::placeOf(control), value.text, control});
-      else
-        values.append({value.place, value.text, m_typedIn});
+      values.append(
+          {!value.field.isEmpty() && control ? SaveQuestion::placeOf(control) : value.place,
+           value.text});
     }
     return values;
   });

@@ -41,6 +41,7 @@ signals:
   void characterChanged(int slot, const QObject* source);
   void fieldChanged(const QString& name, const QObject* source);
   void rowMade(int throughline, qint64 id);
+  void projectRowStored(qint64 project, const QString& title);
   // A write failed for a cause that lasts (told by the notice): the panels that write into
   // the document take no more changes until the project is opened again.
   void locked();
@@ -57,7 +58,6 @@ private:
 
   QPointer<ProjectDocument> m_document;
   QPointer<PendingSave> m_writer;
-  QPointer<const QWidget> m_typedIn;
   // The control each field was last changed in: it names the field's place in the question.
   QHash<QString, QPointer<const QWidget>> m_fieldControls;
 };

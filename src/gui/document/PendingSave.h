@@ -84,13 +84,12 @@ public:
   // a flush does; a lasting one leaves the fields as they are. reasons: what the write
   // reported.
   Outcome retry(QStringList& reasons);
-  // What a change holds: where each value stands (as the writer finds it) and its text, for
-  // the question about what waits.
+  // What a change holds: where each value stands (as the writer finds it: a field's name on
+  // its page, the page's tabs from the window's inwards) and its text, for the question about
+  // what waits.
   struct Described {
     QString place;
     QString text;
-    // A control that shows the value (the one last typed in), whose page the question shows.
-    QPointer<const QWidget> control;
   };
   using Describe = std::function<QList<Described>()>;
   void setDescribe(Describe describe) { m_describe = std::move(describe); }

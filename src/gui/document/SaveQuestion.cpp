@@ -50,13 +50,49 @@ QList<std::pair<QTabWidget*, int>> tabsTo(const QWidget* control) {
   return tabs;
 }
 
-// Brings the control's page to the front; what was in front goes into shown, to be put back.
-void showPageOf(const QWidget* control, QList<std::pair<QPointer<QTabWidget>, int>>& shown) {
-  if (!control) return;
-  for (const auto& [panel, index] : tabsTo(control)) {
-    if (panel->currentIndex() == index) continue;
-    shown.prepend({panel, panel->currentIndex()});
-    panel->setCurrentIndex(index);
+// The tab panels within the widget that no other tab panel within it holds.
+void outermostTabs(QWidget* within, QList<QTabWidget*>& panels) {
+  for (QObject* child : within->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget) continue;
+    if (auto* panel = qobject_cast<QTabWidget*>(widget))
+      panels << panel;
+    else
+      outermostTabs(widget, panels);
+  }
+}
+
+// Brings the page that the place names to the front: the tabs of its name, from the window's
+// inwards (the field "Notes" on Characters, Protagonist, Motivation (Need); the page Characters,
+// Protagonist); a part that names no tab (the throughline on Encoding) is passed over. What was in
+// front goes into shown, to be put back.
+void showPageNamed(const QString& place, QList<std::pair<QPointer<QTabWidget>, int>>& shown) {
+  QString path = place;
+  if (const qsizetype on = place.indexOf(QStringLiteral("\u201D on ")); on >= 0)
+    path = place.mid(on + 5);
+  QWidgetList scopes = QApplication::topLevelWidgets();
+  for (const QString& part : path.split(kPageStep)) {
+    for (QWidget* scope : std::as_const(scopes)) {
+      QList<QTabWidget*> panels;
+      outermostTabs(scope, panels);
+      QTabWidget* found = nullptr;
+      int index = -1;
+      for (QTabWidget* panel : std::as_const(panels)) {
+        for (int i = 0; i < panel->count() && !found; ++i)
+          if (panel->tabText(i).remove(QLatin1Char('&')) == part) {
+            found = panel;
+            index = i;
+          }
+        if (found) break;
+      }
+      if (!found) continue;
+      if (found->currentIndex() != index) {
+        shown.prepend({found, found->currentIndex()});
+        found->setCurrentIndex(index);
+      }
+      scopes = {found->widget(index)};
+      break;
+    }
   }
 }
 
@@ -153,15 +189,6 @@ QStringList SaveQuestion::texts() const {
   return texts;
 }
 
-const QWidget* SaveQuestion::shownControl() const {
-  for (const QPointer<PendingSave>& save : m_saves) {
-    if (!save) continue;
-    for (const PendingSave::Described& value : save->described())
-      if (value.control) return value.control;
-  }
-  return nullptr;
-}
-
 void SaveQuestion::discardAll() {
   for (const QPointer<PendingSave>& save : std::as_const(m_saves))
     if (save) save->discard();
@@ -198,7 +225,7 @@ void SaveQuestion::ask() {
     }
     const QStringList where = places();
     const QStringList typed = texts();
-    showPageOf(shownControl(), shown);
+    if (!where.isEmpty()) showPageNamed(where.first(), shown);
     QStringList explanation;
     if (!said.isEmpty()) explanation << said;
     if (!where.isEmpty())

@@ -10,7 +10,7 @@ class QWidget;
 
 // The question asked where the writer leaves what pending saves hold (before a control shows
 // the value of another row, and when the run ends) while their writes fail: it shows the page
-// of the first control whose typing is not stored and asks whether to try again, to copy that
+// of the first value it names and asks whether to try again, to copy that
 // typing or to discard it. It names and copies only the controls whose typing is not stored.
 // The writes go on being tried while it stands; once all of them are stored it closes by
 // itself and what the writer did next goes on. While the run ends by a signal it asks nothing:
@@ -43,8 +43,6 @@ private:
   // The places of the controls whose typing is not stored, and that typing.
   QStringList places() const;
   QStringList texts() const;
-  // The control whose page the question shows.
-  const QWidget* shownControl() const;
   void discardAll();
 
   // The saves whose writes still fail, and every one asked about (by address only).

@@ -32,7 +32,6 @@
 namespace SD = StoryDevelopment;
 
 std::array<qint64, 4> ctCardboardDetails::spTLPattern{};
-qint64 ctCardboardDetails::joDomainIdxInit = 0;
 
 namespace {
 constexpr int kDesignWidth = 680;
@@ -319,7 +318,6 @@ void ctCardboardDetails::setTextsEnabled(bool enabled) {
 void ctCardboardDetails::setIdTL(qint64 value) {
   midTL = value;
   if (building(kIdTLStep)) return;
-  joDomainIdxInit = 0;
   spTLPattern.fill(0);
   if (value >= 1 && value <= 4) {
     const QString column = EncodingTexts::questionColumn(static_cast<int>(value));
@@ -407,9 +405,9 @@ void ctCardboardDetails::DisplayDataSPJ() {
     mtblID = document->rowId(tl);
     for (const auto& [control, column] : std::as_const(dFldNames))
       showStored(textOf(control), document->value(tl, column).toString());
-    joDomainIdxInit = document->value(tl, QStringLiteral("joDomainIDX")).toLongLong();
     if (shown) {
-      const std::array<int, 4> acts = document->signposts(tl);
+      // As chosen among the Domain the throughline has now, saved or not.
+      const std::array<int, 4> acts = document->signposts(tl, modelDomain());
       const QString p = SD::joinPattern(acts);
       mcnvPattern->setPattern(p);
       if (midx >= 0 && midx < 4) msbtnSignposts->setSelectedIndex(acts.at(midx) - 1);
@@ -455,7 +453,7 @@ void ctCardboardDetails::documentChanged(int throughline, const QString& column,
   ProjectDocument* document = OpenDocument::document();
   if (!document) return;
   if (column == QLatin1String("spPattern")) {
-    const std::array<int, 4> acts = document->signposts(throughline);
+    const std::array<int, 4> acts = document->signposts(throughline, modelDomain());
     for (size_t i = 0; i < acts.size(); ++i) spTLPattern.at(i) = acts.at(i);
     if (Globals::nx)
       Globals::nx->spPattern.at(static_cast<size_t>(throughline - 1))
@@ -464,10 +462,6 @@ void ctCardboardDetails::documentChanged(int throughline, const QString& column,
       msbtnSignposts->setSelectedIndex(acts.at(static_cast<size_t>(midx)) - 1);
     mcnvPattern->setPattern(SD::joinPattern(acts));
     if (midx < 3) SetJourneyHeadline();
-    return;
-  }
-  if (column == QLatin1String("joDomainIDX")) {
-    joDomainIdxInit = document->value(throughline, column).toLongLong();
     return;
   }
   // A text typed elsewhere (the card's headline or notes on Weaving) shows here as well.
@@ -502,7 +496,6 @@ void ctCardboardDetails::showStoredInnerPerspective() {
     ip = SD::innerPerspective(
         document->value(static_cast<int>(midTL), QStringLiteral("joDomainIDX")),
         document->value(static_cast<int>(midTL), QStringLiteral("joPSRPattern")));
-    joDomainIdxInit = ip.domainIdx;
   }
   if (ip.domainIdx < 1) {
     selectRow(mpopPSRDomain, 0);
@@ -575,7 +568,7 @@ void ctCardboardDetails::InsertUpdateData(const QString& controlName, QWidget* c
     // A choice is stored at once, with whatever else waits; made among the signposts of a
     // Domain not saved yet, it is stored once that Domain is.
     document->setSignpost(throughline, act, msbtnSignposts->selectedIndex() + 1, msbtnSignposts,
-                          Globals::nx->Q3TL.at(static_cast<size_t>(throughline - 1)).Domain);
+                          modelDomain());
     OpenDocument::storeNow();
     return;
   }

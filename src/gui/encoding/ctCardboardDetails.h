@@ -46,15 +46,11 @@ public:
   bool isBound() const { return mbound; }
   bool isSaveLocked() const { return m_saveLock.isLocked(); }
 
-  // The signposts of the throughline on show per act (1 to 4, 0 for none) and its stored
-  // inner-perspective domain row; shared by the four cards.
+  // The signposts of the throughline on show per act (1 to 4, 0 for none); shared by the
+  // four cards.
   static const std::array<qint64, 4>& sharedPattern() { return spTLPattern; }
-  static qint64 sharedDomainIdx() { return joDomainIdxInit; }
-  // Puts both shared values back (tests leave them as they found them).
-  static void setShared(const std::array<qint64, 4>& pattern, qint64 domainIdx) {
-    spTLPattern = pattern;
-    joDomainIdxInit = domainIdx;
-  }
+  // Puts the shared value back (tests leave it as they found it).
+  static void setShared(const std::array<qint64, 4>& pattern) { spTLPattern = pattern; }
 
   QLabel* Label1() const { return mLabel1; }
   QLabel* lblSignpost() const { return mlblSignpost; }
@@ -186,7 +182,6 @@ private:
   int m_storedDomainRow = 0;
 
   static std::array<qint64, 4> spTLPattern;
-  static qint64 joDomainIdxInit;
 
   QLabel* mLabel1 = nullptr;
   QLabel* mlblSignpost = nullptr;

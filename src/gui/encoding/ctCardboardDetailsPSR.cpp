@@ -181,9 +181,14 @@ void ctCardboardDetails::btnSetPSR_Pressed() {
       emit SetPSR(row, true);
       break;
     }
-    case IPM::DomainCheck::Verdict::Free:
-      emit SetPSR(row, joDomainIdxInit == 0);
+    case IPM::DomainCheck::Verdict::Free: {
+      // The throughline's first domain: the other acts show it too.
+      ProjectDocument* document = OpenDocument::document();
+      emit SetPSR(
+          row, !document || document->value(static_cast<int>(midTL), QStringLiteral("joDomainIDX"))
+                                    .toLongLong() == 0);
       break;
+    }
   }
   // The board may have refused the choice (a concern used twice) or failed to write it: the
   // card shows what is stored, which a later change is compared with.
@@ -214,7 +219,6 @@ void ctCardboardDetails::resetOwnConcern() {
       document->value(tl, QStringLiteral("joPSRPattern")).toString(), static_cast<int>(midx));
   document->setValue(tl, QStringLiteral("joDomainIDX"), kept.domainIdx);
   document->setValue(tl, QStringLiteral("joPSRPattern"), kept.psrPattern);
-  joDomainIdxInit = kept.domainIdx;
 }
 
 int ctCardboardDetails::modelDomain() const {

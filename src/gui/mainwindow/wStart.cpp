@@ -7,6 +7,7 @@
 #include "gui/controls/ElidedLabel.h"
 #include "gui/controls/Page.h"
 #include "gui/controls/Widgets.h"
+#include "gui/document/OpenDocument.h"
 #include "gui/document/PendingSave.h"
 #include "gui/document/SaveQuestion.h"
 #include "gui/editors/BigScreenLabel.h"
@@ -302,6 +303,8 @@ void wStart::createFrame(QWidget* central) {
   connect(btnExport, &QPushButton::clicked, this, &wStart::btnExport_Pressed);
   connect(timerUpdate, &QTimer::timeout, this, &wStart::timerUpdate_Action);
   connect(btnCreateVersionInfo, &QPushButton::clicked, this, &wStart::btnCreateVersionInfo_Pressed);
+  connect(&OpenDocument::instance(), &OpenDocument::projectRowStored, this,
+          &wStart::projectRowStored);
 }
 
 void wStart::createNoticeStrip() {

@@ -215,6 +215,10 @@ public:
   // A press on the tabs shows the help of the page shown again.
   void tpMain_MouseDown();
   void btnAddUpdate_Pressed();
+  // Update!'s row of a project has been stored (at once, or once another program's lock
+  // ended): the project list and, while it is open, the caption line name it by the title
+  // stored.
+  void projectRowStored(qint64 project, const QString& title);
   void btnDelete_Pressed();
   void lblVersion_Opening();
   void btnExport_Pressed();

@@ -211,11 +211,6 @@ void wStart::btnAddUpdate_Pressed() {
         QStringLiteral("It could not be saved now.") + QStringLiteral("\n\n") + unsaved);
     return;
   }
-  // The title saved is the one the caption line and the list name the project by.
-  const QString title = Globals::nx->StoryData[0].toString();
-  lblStoryCaption->setText(title);
-  if (const QList<QTreeWidgetItem*> rows = lbProject->selectedItems(); !rows.isEmpty())
-    rows.first()->setText(0, title);
   const int page = tpMain->currentIndex();
   if (page == 0 || page == 9) {
     tpMain->setCurrentIndex(0);
@@ -225,6 +220,14 @@ void wStart::btnAddUpdate_Pressed() {
   btnAddUpdate->setEnabled(false);
   btnAddUpdate->setText(QStringLiteral("Saving project ..."));
   timerUpdate->start();
+}
+
+void wStart::projectRowStored(qint64 project, const QString& title) {
+  if (openProjectId() == project) lblStoryCaption->setText(title);
+  for (int i = 0; i < lbProject->topLevelItemCount(); ++i)
+    if (QTreeWidgetItem* row = lbProject->topLevelItem(i);
+        row->data(0, Qt::UserRole).toLongLong() == project)
+      row->setText(0, title);
 }
 
 void wStart::btnDelete_Pressed() {

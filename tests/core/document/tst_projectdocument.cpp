@@ -29,6 +29,7 @@ private slots:
   void twoPlacesOfOneValue();
   void signpostsOfSeveralActs();
   void signpostWaitsForItsDomain();
+  void discardTakesBackEveryChoice();
   void charactersGoWithTheRest();
   void narrativeFieldsGoWithTheRest();
   void retriesAfterALock_data();
@@ -193,34 +194,71 @@ void TestProjectDocument::signpostsOfSeveralActs() {
   QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("1-2-0-4"));
 }
 
-// Another program holds the write lock: the write fails after the short wait, says so, and
-// keeps everything waiting; every later try stores the document as it stands then, whatever
-// was changed between the tries.
-// A signpost chosen among the signposts of a Domain not saved yet waits, with what else was
-// stored meanwhile, until the project's throughline has that Domain; one chosen under the
-// stored Domain goes at once.
+// A signpost is one of the four of its Domain: chosen among a Domain not saved yet, it waits
+// for the Update! that saves that Domain and goes in the same write; meanwhile the acts show,
+// under each Domain, only what was chosen among it and what is stored for it. A choice never
+// lands on an act under another Domain, and what was stored under the Domain before is no
+// choice of the Domain saved after it.
 void TestProjectDocument::signpostWaitsForItsDomain() {
+  // The Main Character's stored Domain is 2, with the signpost 2 in act 1 ("2-0-0-0").
   QVERIFY(Globals::db->exec(QStringLiteral("UPDATE Narvex SET Q3TLMC='2-3-1-4' WHERE id=7")));
   ProjectDocument* document = ProjectDocument::current();
   QVERIFY(document);
-  document->setSignpost(1, 1, 3, nullptr, 4);
+  QCOMPARE(document->storedDomain(1), qint64(2));
+  // The Domain changed to 4 on Throughlines, not saved: act 1 gets the signpost 3 among it.
+  document->setSignpost(1, 0, 3, nullptr, 4);
+  QCOMPARE(document->signposts(1, 4), (std::array<int, 4>{3, 0, 0, 0}));
+  // Back on the stored Domain, act 1 shows what is stored, and nothing of it waits.
+  QCOMPARE(document->signposts(1, 2), (std::array<int, 4>{2, 0, 0, 0}));
+  QCOMPARE(document->signposts(1), (std::array<int, 4>{2, 0, 0, 0}));
+  QVERIFY(!document->waits());
+  // A choice on act 2 among the stored Domain stores act 2 alone; act 1 keeps its own.
+  document->setSignpost(1, 1, 4, nullptr, 2);
   document->setValue(1, QStringLiteral("sp1Headline"), QStringLiteral("Head 2"));
+  QVERIFY(document->waits(1, QStringLiteral("spPattern")));
   QVERIFY(write(*document));
   QCOMPARE(stored(1, QStringLiteral("sp1Headline")).toString(), QStringLiteral("Head 2"));
-  QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("2-0-0-0"));
-  QVERIFY(document->waits(1, QStringLiteral("spPattern")));
-  QCOMPARE(document->signposts(1), (std::array<int, 4>{2, 3, 0, 0}));
-  // Written again before the Domain is saved: still left out.
-  QVERIFY(write(*document));
-  QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("2-0-0-0"));
-  QVERIFY(Globals::db->exec(QStringLiteral("UPDATE Narvex SET Q3TLMC='4-1-1-1' WHERE id=7")));
-  QVERIFY(write(*document));
-  QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("2-3-0-0"));
+  QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("2-4-0-0"));
   QVERIFY(!document->waits());
+  QCOMPARE(document->signposts(1, 4), (std::array<int, 4>{3, 0, 0, 0}));
+  // A write without the Domain's Update! leaves the choice among Domain 4 out.
+  document->setValue(1, QStringLiteral("sp1Notes"), QStringLiteral("Notes 2"));
+  QVERIFY(write(*document));
+  QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("2-4-0-0"));
+  // Update! saves Domain 4: its choice goes in the same write, and the signposts chosen among
+  // Domain 2 are none of Domain 4's.
+  QSignalSpy heard(document, &ProjectDocument::valueChanged);
+  document->setProjectRow({{{QStringLiteral("Q3TLMC"), QStringLiteral("4-1-1-1")}}});
+  QVERIFY(write(*document));
+  QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("3-0-0-0"));
+  QCOMPARE(document->storedDomain(1), qint64(4));
+  QCOMPARE(document->signposts(1), (std::array<int, 4>{3, 0, 0, 0}));
+  QCOMPARE(document->signposts(1, 2), (std::array<int, 4>{0, 0, 0, 0}));
+  QVERIFY(!document->waits());
+  QCOMPARE(heard.count(), 1);
   // Under the stored Domain, at once.
   document->setSignpost(1, 2, 1, nullptr, 4);
   QVERIFY(write(*document));
-  QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("2-3-1-0"));
+  QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("3-0-1-0"));
+  // An Update! that keeps the Domain keeps the signposts.
+  document->setProjectRow({{{QStringLiteral("Q3TLMC"), QStringLiteral("4-2-1-1")}}});
+  QVERIFY(write(*document));
+  QCOMPARE(stored(1, QStringLiteral("spPattern")).toString(), QStringLiteral("3-0-1-0"));
+}
+
+// A discard takes back the choices among every Domain.
+void TestProjectDocument::discardTakesBackEveryChoice() {
+  QVERIFY(Globals::db->exec(QStringLiteral("UPDATE Narvex SET Q3TLMC='2-3-1-4' WHERE id=7")));
+  ProjectDocument* document = ProjectDocument::current();
+  document->setSignpost(1, 0, 3, nullptr, 4);
+  document->setSignpost(1, 3, 1, nullptr, 2);
+  QVERIFY(document->waits());
+  QSignalSpy heard(document, &ProjectDocument::valueChanged);
+  document->discard();
+  QCOMPARE(heard.count(), 1);
+  QCOMPARE(document->signposts(1, 4), (std::array<int, 4>{0, 0, 0, 0}));
+  QCOMPARE(document->signposts(1), (std::array<int, 4>{2, 0, 0, 0}));
+  QVERIFY(document->changes().isEmpty());
 }
 
 // A character is held and stored as the encoding is: in the same write, the row made on the
@@ -322,6 +360,9 @@ void TestProjectDocument::narrativeFieldsGoWithTheRest() {
   QVERIFY(!document->waits());
 }
 
+// Another program holds the write lock: the write fails after the short wait, says so, and
+// keeps everything waiting; every later try stores the document as it stands then, whatever
+// was changed between the tries.
 void TestProjectDocument::retriesAfterALock_data() {
   QTest::addColumn<bool>("changeBetween");
   QTest::addColumn<bool>("changeAfter");

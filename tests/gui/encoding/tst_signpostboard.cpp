@@ -392,10 +392,7 @@ void TestSignpostBoardPanel::setVerdicts() {
   }
   QCOMPARE(rows(2), os >= 0 || setPSR.count() > 0 ? 1 : 0);
   QTEST(card->btnSetPSR()->isEnabled(), "setEnabled");
-  if (!card->btnSetPSR()->isEnabled())
-    QCOMPARE(ctCardboardDetails::sharedDomainIdx(), qint64(domain));
-  else
-    QCOMPARE(setPSR.count(), 0);
+  if (card->btnSetPSR()->isEnabled()) QCOMPARE(setPSR.count(), 0);
 }
 
 void TestSignpostBoardPanel::enabledStatesAndReset() {
@@ -480,7 +477,10 @@ void TestSignpostBoardPanel::helpRelays() {
 
 void TestSignpostBoardPanel::promptAndHelpButtonsOpen() {
   RecordingMessages messages;
-  Globals::nx->Q3TL[1].Domain = 1;  // the Overall Story in Situation, its act in Activity
+  // The Overall Story in Situation (stored so), its act in Activity.
+  Globals::nx->Q3TL[1].Domain = 1;
+  QVERIFY(Globals::db->exec(
+      QStringLiteral("UPDATE Narvex SET Q3TLOS='1-2-0-0' WHERE id=%1").arg(kProject)));
   store(2, QStringLiteral("2-1-0-0"), 2, QStringLiteral("1-0-0-0"));
   m_board->DisplayData(0);
   press(1, 1);

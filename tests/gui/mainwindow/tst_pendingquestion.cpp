@@ -106,6 +106,8 @@ private slots:
   void buttonStoresWholeOrWaits();
   void updateWaitsForTheLock();
   void signpostGoesWithItsDomain();
+  void choiceStaysWithItsDomain();
+  void copyCarriesAllThatWaits();
   void noticeMovesNothing();
   void encodingPressLeavesTheWeavingCard();
 
@@ -705,9 +707,106 @@ void TestPendingQuestion::signpostGoesWithItsDomain() {
   if (update) QCOMPARE(act->sbtnSignposts()->segmentCaption(2), chosen);
 }
 
+// A signpost is a choice among the four of one Domain. The Main Character's Domain is changed
+// on Throughlines and not saved, a signpost chosen among it on act 1, and the Domain put back
+// to the stored one: act 1 shows what is stored for that Domain again, and a choice on act 2
+// stores act 2 alone. Shown the new Domain again, act 1 shows the choice made among it.
+void TestPendingQuestion::choiceStaysWithItsDomain() {
+  RecordingMessages messages;
+  exec(
+      QStringLiteral("UPDATE Narvex SET Q3TLMC='2-3-1-4' WHERE id=1;"
+                     "UPDATE StoryDevelopment SET spPattern='2-0-0-0' WHERE Narvex_id=1 AND "
+                     "Throughline_id=1"));
+  openProject();
+  ctCardboard* board = m_window->ctCardboard1;
+  const auto domain = [this, board](int segment) {
+    m_window->tpMain->setCurrentIndex(PageNavigation::Throughlines);
+    m_window->popThroughline->setCurrentIndex(0);
+    QTest::mouseClick(m_window->sbtnOverall[0]->segmentButton(segment), Qt::LeftButton);
+    QTest::mouseClick(m_window->sbtnOverall[1]->segmentButton(2), Qt::LeftButton);
+    QCOMPARE(Globals::nx->Q3TL[0].Domain, qint64(segment + 1));
+    m_window->tpMain->setCurrentIndex(PageNavigation::Encoding);
+    QVERIFY(clickThroughline(0));
+    board->tpSPJO()->setCurrentIndex(0);
+  };
+  domain(0);
+  QVERIFY(typingAt(Place::ActNotes));
+  ctCardboardDetails* first = board->card(0);
+  // Nothing is chosen among the new Domain yet.
+  QCOMPARE(first->sbtnSignposts()->selectedIndex(), -1);
+  QVERIFY(UserInput::clickSegment(first->sbtnSignposts(), 2));
+  QCOMPARE(first->sbtnSignposts()->selectedIndex(), 2);
+  domain(1);
+  QCOMPARE(first->sbtnSignposts()->selectedIndex(), 1);
+  board->tpSPJO()->setCurrentIndex(1);
+  QVERIFY(UserInput::clickSegment(board->card(1)->sbtnSignposts(), 3));
+  QTRY_COMPARE(card("spPattern"), QStringLiteral("2-4-0-0"));
+  QCOMPARE(first->sbtnSignposts()->selectedIndex(), 1);
+  domain(0);
+  QCOMPARE(first->sbtnSignposts()->selectedIndex(), 2);
+  QCOMPARE(board->card(1)->sbtnSignposts()->selectedIndex(), -1);
+  QCOMPARE(card("spPattern"), QStringLiteral("2-4-0-0"));
+  QCOMPARE(messages.messages(), QStringList());
+}
+
+// The Premise is changed and Update! pressed while another program holds the lock; then a
+// character's note is typed, and the project is closed. The question names Update!'s changed
+// texts each under its name (and nothing of the row that did not change), shows the page of
+// the first it names, offers Copy, and Copy puts every waiting text on the clipboard, each
+// under its name. Try Again stores all of it once the lock has ended.
+void TestPendingQuestion::copyCarriesAllThatWaits() {
+  RecordingMessages messages;
+  openProject();
+  holdLock();
+  m_window->tpMain->setCurrentIndex(PageNavigation::Premise);
+  const QString premise = QStringLiteral("Love wins \u062D\u0628 \u7231 \U0001F496");
+  TextAreas::setPlainText(m_window->taPremise, premise);
+  QTRY_VERIFY(m_window->btnAddUpdate->isEnabled());
+  m_window->btnAddUpdate->click();
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("The project was not saved")});
+  m_window->tpMain->setCurrentIndex(PageNavigation::Characters);
+  ctCharacter* character = m_window->ctCharacters[0];
+  character->tpDimension->setCurrentIndex(0);
+  QPlainTextEdit* motivation = character->taCharacterNotes[0];
+  QVERIFY(UserInput::clickOnDisplay(motivation, UserInput::Press::Tap));
+  QVERIFY(UserInput::typeOnDisplay(m_window, QStringLiteral("Wants home")));
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  // Copy, then Try Again once the lock has ended.
+  QList<int> pages;
+  messages.onShow = [&](const RecordingMessages::Entry& entry) {
+    if (entry.message != kQuestion) return;
+    pages << m_window->tpMain->currentIndex();
+    if (pages.size() == 2) m_holder.close();
+  };
+  messages.clear();
+  messages.queue(MessageService::Answer::Cancel);
+  messages.queue(MessageService::Answer::Action);
+  m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+  m_window->lbProject->clearSelection();
+  QCOMPARE(messages.messages(), (QStringList{kQuestion, kQuestion}));
+  const QString explanation = messages.entries().first().explanation;
+  QVERIFY2(explanation.startsWith(QStringLiteral(
+               "Not saved: \u201CPremise\u201D on Premise\n\u201CNotes\u201D on Characters "
+               "\u25B8 Protagonist \u25B8 Motivation (Need)\n\n")),
+           qPrintable(explanation));
+  QVERIFY2(explanation.contains(QStringLiteral("Copy puts it on the clipboard")),
+           qPrintable(explanation));
+  QCOMPARE(pages, (QList<int>{PageNavigation::Premise, PageNavigation::Premise}));
+  QCOMPARE(QGuiApplication::clipboard()->text(),
+           QStringLiteral("\u201CPremise\u201D on Premise:\n") + premise +
+               QStringLiteral("\n\n\u201CNotes\u201D on Characters \u25B8 Protagonist \u25B8 "
+                              "Motivation (Need):\nWants home"));
+  QCOMPARE(cell(QStringLiteral("SELECT Premise FROM Narvex WHERE id=1")), premise);
+  QCOMPARE(cell(QStringLiteral("SELECT NotesMotivation FROM NXCharacters WHERE Narvex_id=1")),
+           QStringLiteral("Wants home"));
+  QCOMPARE(openProjectId(), qint64(0));
+}
+
 // Update! pressed while another program holds the lock: the window says that the project is
 // not saved yet and why, nothing of it is stored, and it waits with the typing: once the lock
-// ends the new title and the act's notes are stored together, with nothing more said.
+// ends the new title and the act's notes are stored together, with nothing more said, and the
+// caption line and the project list name the project by the new title.
 void TestPendingQuestion::updateWaitsForTheLock() {
   RecordingMessages messages;
   openProject();
@@ -732,6 +831,11 @@ void TestPendingQuestion::updateWaitsForTheLock() {
   QVERIFY(card("sp1Notes").endsWith(QStringLiteral(" U7")));
   QTRY_COMPARE(PendingSave::notice(), QString());
   QCOMPARE(messages.messages().size(), 1);
+  QCOMPARE(m_window->lblStoryCaption->text(), title);
+  QCOMPARE(m_window->lbProject->selectedItems().value(0)
+               ? m_window->lbProject->selectedItems().first()->text(0)
+               : QString(),
+           title);
 }
 
 void TestPendingQuestion::buttonStoresWholeOrWaits_data() {
