@@ -836,9 +836,12 @@ void TestPanelWrites::questionNamesTheFieldAndShowsItsPage() {
   QStringList explanations;
   bool shown = true;
   QString clipboardAtSecond;
+  // The page the question names: a weaving card's notes are named as the act card names them.
+  QWidget* named =
+      panel == Panel::WeavingNotes ? m_window->ctCardboard1->card(0)->sp_Notes() : control;
   m_messages->onShow = [&](const RecordingMessages::Entry& entry) {
     explanations << entry.explanation;
-    if (explanations.size() <= 2) shown = shown && control->isVisible();
+    if (explanations.size() <= 2) shown = shown && named->isVisible();
     if (explanations.size() == 1) {
       m_messages->queue(MessageService::Answer::Cancel);
     } else {

@@ -507,7 +507,8 @@ void TestWStartQuit::quitWhileUpdateWaits() {
   messages.onShow = [&](const RecordingMessages::Entry& entry) {
     if (entry.message != kQuestion) return;
     ++asked;
-    named = named && entry.explanation.contains(QStringLiteral("What \u201CUpdate!\u201D saves"));
+    named = named &&
+            entry.explanation.contains(QStringLiteral("\u201CStory Title\u201D on Story Data"));
     if (asked > kMostQuestions || !tryAgain)
       messages.queue(MessageService::Answer::Alternate);
     else
