@@ -110,6 +110,9 @@ void TestCtNarrativeDevice::liveSavesInsertThenUpdate() {
   QCOMPARE(rowCount(), 1);
   QCOMPARE(stored(5, QStringLiteral("SAMSexID")), QStringLiteral("1"));
   QCOMPARE(stored(5, QStringLiteral("SAMAgeID")), QStringLiteral("NULL"));  // only that column
+  // A menu without a selected row stores -1.
+  panel.cbAge->setCurrentIndex(-1);
+  QCOMPARE(stored(5, QStringLiteral("SAMAgeID")), QStringLiteral("-1"));
   panel.txtAge->setText(QStringLiteral("12"));
   panel.rgAuthor->setSelectedIndex(2);
   panel.taAuthor->setPlainText(QStringLiteral("warm <b>&\""));
