@@ -255,11 +255,9 @@ int main(int argc, char** argv) {
   BenchFigures::Samples openRuns;
   BenchFigures::Samples pagesRuns;
   BenchFigures::Samples saveRuns;
-  BenchFigures::Samples modelSaveRuns;
   const auto ms = [](qint64 ns) { return double(ns) / 1e6; };
   for (int i = 0; i < 10; ++i) {
     openRuns.add(ms(timed([&] { openProject(window, id, false); })));
-    modelSaveRuns.add(ms(timed([&] { Globals::nx->UpdateData(); })));
     pagesRuns.add(ms(timed([&] { openProject(window, id, true); })));
     saveRuns.add(ms(timed([&] { window->btnAddUpdate_Pressed(); })));
   }
@@ -274,7 +272,6 @@ int main(int argc, char** argv) {
   line(QStringLiteral("open project (median of 10)"), openRuns);
   line(QStringLiteral("open project and show every page (median of 10)"), pagesRuns);
   line(QStringLiteral("save project (median of 10)"), saveRuns);
-  line(QStringLiteral("save model only (median of 10)"), modelSaveRuns);
   for (const QString& message : messages.messages) out << "message: " << message << "\n";
   messages.messages.clear();
 

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// The columns that data-bound controls may read and write: the only table and column
-// names a binding can put into a statement's text.
+// The columns that data-bound controls show and the open project's document stores: the
+// only table and column names a binding or the document's fields put into a statement's text.
 namespace BoundColumns {
 struct Table {
   QString name;

@@ -4,17 +4,6 @@
 
 #include <limits>
 
-void DbBinding::saveValue(const QVariant& key, const QVariant& value) {
-  m_lastSaveFailed = false;
-  if (key.toLongLong() == 0) return;
-  dbGUI.dbFieldName = dbFieldName;
-  dbGUI.dbFieldValue = value;
-  dbGUI.dbTable = dbTable;
-  dbGUI.dbWhereFieldName = dbWhereFieldName;
-  dbGUI.dbWhereFieldValue = key;
-  m_lastSaveFailed = !dbGUI.ExecuteDB();
-}
-
 void DbBinding::loadValues(const QVariant& key, const std::function<void(const QVariant&)>& apply) {
   dbGUI.dbTable = dbTable;
   dbGUI.dbWhereFieldName = dbWhereFieldName;

@@ -7,17 +7,14 @@
 
 #include <functional>
 
-// What the layout tells a data-bound control (table, column, key column) and the save
-// and load that every kind of bound control shares. The key value comes with each call.
+// What the layout tells a data-bound control (table, column, key column) and the load that
+// every kind of bound control shares. The key value comes with each call. What the writer
+// changes goes into the open project's document (core/document), which stores it.
 class DbBinding {
 public:
   QString dbTable;
   QString dbFieldName;
   QString dbWhereFieldName;
-
-  // Whether the last save failed (and said so); false after a save that wrote, or that had
-  // nothing to write. A panel that saves on every change stops saving after a failure.
-  bool lastSaveFailed() const { return m_lastSaveFailed; }
 
 protected:
   DbBinding() = default;
@@ -25,9 +22,6 @@ protected:
   DbBinding(const DbBinding&) = delete;
   DbBinding& operator=(const DbBinding&) = delete;
 
-  // Saves value into the bound column of the row with this key; a key that converts
-  // to the integer 0 (an unsaved project) saves nothing. lastSaveFailed() tells how it went.
-  void saveValue(const QVariant& key, const QVariant& value);
   // Hands the bound column of every row with this key, in the order returned, to
   // apply. Nothing is applied when no row has the key or the query failed.
   void loadValues(const QVariant& key, const std::function<void(const QVariant&)>& apply);
@@ -42,5 +36,4 @@ protected:
 
 private:
   dbGUIElements dbGUI;
-  bool m_lastSaveFailed = false;
 };

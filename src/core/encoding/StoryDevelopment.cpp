@@ -177,31 +177,6 @@ qint64 StoryDevelopment::findOrInsert(Db& db, qint64 narvexId, int throughline) 
   return db.lastInsertId();
 }
 
-OpResult StoryDevelopment::updateColumn(Db& db, qint64 id, const QString& column,
-                                        const QVariant& value) {
-  const QString name = allowed(column);
-  if (name.isEmpty()) {
-    const QString message = QStringLiteral("no such column: ") + column;
-    reportChangeError(message);
-    return OpResult::failure(message);
-  }
-  // Written only while the row's project exists.
-  return ProjectRows::changeRow(db,
-                                QStringLiteral("UPDATE StoryDevelopment SET ") +
-                                    quoteIdentifier(name) + QStringLiteral("=? WHERE id=?"),
-                                {value, id})
-      .reported();
-}
-
-OpResult StoryDevelopment::updateInnerPerspective(Db& db, qint64 id, int domainIdx,
-                                                  const QString& psrPattern) {
-  return ProjectRows::changeRow(
-             db,
-             QStringLiteral("UPDATE StoryDevelopment SET joDomainIDX=?, joPSRPattern=? WHERE id=?"),
-             {domainIdx, psrPattern, id})
-      .reported();
-}
-
 StoryDevelopment::InnerPerspective StoryDevelopment::innerPerspective(const QVariant& domainIdx,
                                                                       const QVariant& psrPattern,
                                                                       int domainRows,

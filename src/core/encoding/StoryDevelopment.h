@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/app/OpResult.h"
-
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -25,8 +23,9 @@ inline constexpr int actCount = 4;
 // "sp2Headline". Empty for a control or an act that has no column (there is no journey
 // after the fourth act).
 QString columnFor(const QString& controlName, int idx);
-// True for the columns that a single-column update may name: the fourteen card columns,
-// spPattern, joDomainIDX and joPSRPattern.
+// True for the columns of a row that the program reads and writes by name (the open
+// project's document holds them): the fourteen card columns, spPattern, joDomainIDX and
+// joPSRPattern.
 bool isWritableColumn(const QString& column);
 const QStringList& writableColumns();
 // The board's list column of a headline control: 2*idx+1 for the signpost's, 2*idx+2 for the
@@ -65,13 +64,6 @@ std::optional<QVariantMap> selectById(Db& db, qint64 id, const QStringList& colu
 // project's row is gone (which is said), or when the project is not saved or the
 // throughline is not 1 to 4.
 qint64 findOrInsert(Db& db, qint64 narvexId, int throughline);
-// "UPDATE StoryDevelopment SET <column>=? WHERE id=?", written only while the row's project
-// exists. A column off the allow-list writes nothing and fails. A failure is reported
-// ("DB Error: ") and its message returned; a row or project gone is said and fails too.
-OpResult updateColumn(Db& db, qint64 id, const QString& column, const QVariant& value);
-// Writes the domain row and the four concern rows of the inner perspective together, as
-// updateColumn writes.
-OpResult updateInnerPerspective(Db& db, qint64 id, int domainIdx, const QString& psrPattern);
 
 // The stored inner perspective of a row: the domain row (0 when none) and the concern row per
 // act (0 when none). Rows beyond the menus' domainRows and concernRows read as none.

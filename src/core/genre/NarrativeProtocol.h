@@ -47,6 +47,9 @@ public:
   // A save failed for a cause that lasts, and said so: the panel is locked and takes no more
   // changes until its next load or reset.
   void lockSaving() { setSavingFailed(true); }
+  // The panel takes changes again: for a load or a clearing that runs outside the startup and
+  // the reset, which take the lock back themselves.
+  void unlockSaving() { setSavingFailed(false); }
   bool savingFailed() const { return m_saveFailed; }
 
 private:

@@ -160,31 +160,6 @@ QList<QList<Narvex::StoredValue>> Narvex::rowToWrite() const {
   return storedRow(view ? std::optional<QString>(view->premiseText()) : std::nullopt);
 }
 
-bool Narvex::UpdateData() {
-  // A model that was never saved has no row to write.
-  if (id < 1) return true;
-  Db* db = nullptr;
-  if (const OpResult opened = openDb(db); !opened) {
-    reportChangeError(opened.message());
-    return false;
-  }
-  Transaction transaction(*db);
-  if (!transaction.begin()) {
-    reportChangeError(db->errorText());
-    return false;
-  }
-  // A failed statement, or a project deleted elsewhere meanwhile, is said by the write.
-  if (!writeRow(*db, id, rowToWrite())) {
-    transaction.rollback();
-    return false;
-  }
-  if (!transaction.commit()) {
-    reportChangeError(db->errorText());
-    return false;
-  }
-  return true;
-}
-
 OpResult Narvex::insertRow(Db& db) const {
   // The story data, without the premise: the update that follows writes the whole row.
   QStringList columns;

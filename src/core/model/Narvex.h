@@ -62,10 +62,11 @@ public:
     QVariant value;
     bool typed = false;
   };
-  // The values that InsertData and UpdateData write, in parts of one statement each: the
-  // story data (and the premise, when its text is given: it lives in the window, not in the
-  // model), the Main Character answers and notes, the Overall Story answers and notes, the
-  // throughlines and their notes. A value that the row holds is written from this list only.
+  // The values of the project's row that InsertData and the open project's document write
+  // (writeRow), in parts of one statement each: the story data (and the premise, when its text
+  // is given: it lives in the window, not in the model), the Main Character answers and notes,
+  // the Overall Story answers and notes, the throughlines and their notes. A value that the row
+  // holds is written from this list only.
   QList<QList<StoredValue>> storedRow(const std::optional<QString>& premise) const;
   // A save of the project row with this many characters or more says that it is working
   // (core/app/Busy.h).
@@ -77,16 +78,11 @@ public:
   // which are no typing.
   static QString throughlineNotesTemplate();
 
-  // Inserts the project's row from the model and writes the rest of it as UpdateData
-  // does, in one transaction; stores the new row's id in id. On a failure everything is
-  // rolled back, "DB Error: " with the database's message shows, id keeps its value and
-  // the result is false.
+  // Inserts the project's row from the model and writes the rest of it (writeRow), in one
+  // transaction; stores the new row's id in id. On a failure everything is rolled back,
+  // "DB Error: " with the database's message shows, id keeps its value and the result is
+  // false.
   bool InsertData();
-  // Writes the model and the premise text into the row whose id is the model's id, in
-  // one transaction. On a failure nothing is written, "DB Error: " with the database's
-  // message shows and the result is false. When the row is gone (the project was deleted
-  // elsewhere), that is said and the result is false. With id 0 no row changes.
-  bool UpdateData();
   // Writes the parts of a project's row (storedRow) into row id, within the open transaction:
   // one statement a part, the first stamping tsUpdated, each only while the project's row
   // exists (core/app/ProjectRows.h). A failed statement is said ("DB Error: "), as is a project
@@ -139,8 +135,8 @@ private:
 
   // The INSERT of a new project row with the story data.
   OpResult insertRow(Db& db) const;
-  // The row that InsertData and UpdateData write: storedRow with the premise of the window's
-  // view, when there is one.
+  // The row that InsertData writes: storedRow with the premise of the window's view, when
+  // there is one.
   QList<QList<StoredValue>> rowToWrite() const;
 };
 

@@ -1,7 +1,5 @@
 #include "gui/controls/dbDesktopPopupMenu.h"
 
-void dbDesktopPopupMenu::dbExecute(const QVariant& value) { saveValue(value, dbValue()); }
-
 void dbDesktopPopupMenu::dbSelect(const QVariant& value) {
   loadValues(value, [this](const QVariant& column) { dbShow(column); });
 }

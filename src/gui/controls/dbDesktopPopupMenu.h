@@ -4,10 +4,10 @@
 
 #include <QComboBox>
 
-// A pop-up menu bound to one column of one row. A save writes the selected row's
-// 0-based index (-1 when no row is selected). A load selects the stored index (one
-// outside the rows is ignored; NULL, a column never written, selects nullIndex), or with
-// isIDX false the first row whose tag (Qt::UserRole) equals the stored value.
+// A pop-up menu bound to one column of one row. Its value is the selected row's 0-based
+// index (-1 when no row is selected). A load selects the stored index (one outside the rows
+// is ignored; NULL, a column never written, selects nullIndex), or with isIDX false the
+// first row whose tag (Qt::UserRole) equals the stored value.
 class dbDesktopPopupMenu final : public QComboBox, public DbBinding {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(dbDesktopPopupMenu)
@@ -24,7 +24,6 @@ public:
   QVariant dbValue() const { return qint64(currentIndex()); }
   void dbShow(const QVariant& column);
 
-  void dbExecute(const QVariant& value);
   void dbSelect(const QVariant& value);
 
 private:

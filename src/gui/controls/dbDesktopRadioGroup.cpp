@@ -1,7 +1,5 @@
 #include "gui/controls/dbDesktopRadioGroup.h"
 
-void dbDesktopRadioGroup::dbExecute(const QVariant& value) { saveValue(value, dbValue()); }
-
 void dbDesktopRadioGroup::dbSelect(const QVariant& value) {
   loadValues(value, [this](const QVariant& column) { dbShow(column); });
 }

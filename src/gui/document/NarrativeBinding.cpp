@@ -2,6 +2,7 @@
 
 #include "core/document/ProjectDocument.h"
 #include "gui/document/OpenDocument.h"
+#include "gui/text/TextAreas.h"
 
 #include <utility>
 
@@ -20,6 +21,17 @@ QList<QWidget*> Fields::controls() const {
   QList<QWidget*> list;
   for (const Field& field : m_fields) list << field.control;
   return list;
+}
+
+void Fields::add(QPlainTextEdit* area, const QString& name) {
+  bind(
+      area, name, [area] { return QVariant(TextAreas::plainText(area)); },
+      [area](const QVariant& value) {
+        // A text that shows the value already is not set again, so that the cursor and the
+        // scrolling stay where the writer left them.
+        const QString text = value.toString();
+        if (TextAreas::plainText(area) != text) TextAreas::setPlainText(area, text);
+      });
 }
 
 void Fields::leaving(QWidget* text) { OpenDocument::storeOnLeaving(text); }

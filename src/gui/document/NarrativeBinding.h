@@ -16,11 +16,13 @@
 
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 // The narrative panels bind their controls to the columns of the story's narrative row
-// (StorySGNarrative). The open project's document holds the values: each control shows its
-// column's value there and writes the writer's changes into it, unless the panel is starting
-// up; the document's writer stores them (a text once typing pauses, a choice at once).
+// (StorySGNarrative), the genre panel its notes to the project's genre notes. The open
+// project's document holds the values: each control shows its field's value there and writes
+// the writer's changes into it, unless the panel is starting up; the document's writer stores
+// them (a text once typing pauses, a choice at once).
 namespace NarrativeBinding {
 
 template <class Control>
@@ -46,9 +48,30 @@ public:
   // Binds a control made by bound(): its changes go into the document from now on.
   template <class Control>
   void add(Control* control) {
-    Field field{control, control->dbFieldName, [control] { return control->dbValue(); },
-                [control](const QVariant& value) { control->dbShow(value); }};
-    m_fields.append(field);
+    bind(
+        control, control->dbFieldName, [control] { return control->dbValue(); },
+        [control](const QVariant& value) { control->dbShow(value); });
+  }
+  // Binds a text area to the document's field of that name: it shows the field's text, and
+  // its typing goes into the field from now on.
+  void add(QPlainTextEdit* area, const QString& name);
+
+  // Shows every field as the open project's document holds it (what waits to be stored
+  // included); a panel that was locked after a failure stores what waits first.
+  void show();
+  QList<QWidget*> controls() const;
+
+private:
+  struct Field {
+    QPointer<QWidget> control;
+    QString column;
+    std::function<QVariant()> value;
+    std::function<void(const QVariant&)> show;
+  };
+  template <class Control>
+  void bind(Control* control, const QString& column, std::function<QVariant()> value,
+            std::function<void(const QVariant&)> show) {
+    m_fields.append(Field{control, column, std::move(value), std::move(show)});
     m_saveLock.setControls(controls());
     const auto changed = [this, control] { write(control); };
     if constexpr (std::is_base_of_v<QPlainTextEdit, Control>) {
@@ -63,19 +86,6 @@ public:
       connect(control, &RadioGroup::SelectionChanged, this, changed);
     }
   }
-
-  // Shows every field as the open project's document holds it (what waits to be stored
-  // included); a panel that was locked after a failure stores what waits first.
-  void show();
-  QList<QWidget*> controls() const;
-
-private:
-  struct Field {
-    QPointer<QWidget> control;
-    QString column;
-    std::function<QVariant()> value;
-    std::function<void(const QVariant&)> show;
-  };
   void write(const QWidget* control);
   // Typing is stored when the writer leaves the text.
   static void leaving(QWidget* text);

@@ -6,7 +6,7 @@
 #include "core/model/NarvexView.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/Widgets.h"
-#include "gui/document/OpenDocument.h"
+#include "gui/document/NarrativeBinding.h"
 #include "gui/popover/PagePopover.h"
 #include "gui/popover/wSPJInfo.h"
 #include "gui/text/LimitedTextEdit.h"
@@ -180,18 +180,16 @@ void ctGenre::connectHandlers() {
   connect(lbGenre, &QTreeWidget::itemSelectionChanged, this, &ctGenre::lbGenre_SelectionChanged);
   connect(btnAction, &QPushButton::clicked, this, &ctGenre::btnAction_Pressed);
   connect(btnRemoveGenre, &QPushButton::clicked, this, &ctGenre::btnRemoveGenre_Pressed);
-  m_saveLock.setControls({taGenreNotes});
-  OpenDocument& document = OpenDocument::instance();
-  connect(&document, &OpenDocument::fieldChanged, this,
-          [this](const QString& name, const QObject* source) {
-            if (name == QLatin1String("GenreNotes") && source != taGenreNotes) showNotes();
-          });
-  // A write that failed for a cause that lasts: the notes take no more changes until the list
-  // is loaded again.
-  connect(&document, &OpenDocument::locked, this, [this] { m_saveLock.lock(); });
-  OpenDocument::storeOnLeaving(taGenreNotes);
-  connect(taGenreNotes, &QPlainTextEdit::textChanged, this, &ctGenre::taGenreNotes_TextChanged);
+  // The notes go into the open project's document, whose writer stores them once typing
+  // pauses or the notes are left.
+  m_fields = new NarrativeBinding::Fields(this, m_protocol);
+  m_fields->add(taGenreNotes, QStringLiteral("GenreNotes"));
   connect(Button1, &QPushButton::clicked, this, &ctGenre::Button1_Pressed);
+}
+
+void ctGenre::setIsStartup(bool value) {
+  m_isStartup = value;
+  if (value) m_protocol.SendHelp();
 }
 
 void ctGenre::select(QComboBox* picker, int row) {

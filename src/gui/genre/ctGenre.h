@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/genre/NarrativeProtocol.h"
-#include "gui/document/SaveLock.h"
 
 #include <QList>
 #include <QStringList>
@@ -16,6 +15,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 class RadioGroup;
+namespace NarrativeBinding {
+class Fields;
+}
 
 // The Genre sub-page: pickers that narrow the genre catalogue (kind, category, category
 // value, genre, sub-genre) for a throughline with the explanation of the chosen genre, the
@@ -31,9 +33,10 @@ class ctGenre final : public QWidget {
 public:
   explicit ctGenre(QWidget* parent = nullptr);
 
-  bool isStartup() const { return m_protocol.isStartup(); }
-  // True shows the genre help; the list and notes load with DBLoadGenres.
-  void setIsStartup(bool value) { m_protocol.setStartup(value); }
+  bool isStartup() const { return m_isStartup; }
+  // True shows the genre help; the list and notes load with DBLoadGenres. The flag guards
+  // nothing: the notes take the writer's typing whatever it holds.
+  void setIsStartup(bool value);
   // Where the help requests go (the page passes them to the window); nowhere until set.
   void setHelpSink(NarrativeProtocol::HelpSink sink) { m_protocol.help = std::move(sink); }
 
@@ -76,8 +79,6 @@ public:
   void lbGenre_SelectionChanged();
   void btnAction_Pressed();
   void btnRemoveGenre_Pressed();
-  void taGenreNotes_TextChanged();
-  void showNotes();
   void Button1_Pressed();
 
 private:
@@ -103,7 +104,8 @@ private:
   bool RestorePattern(const QString& pattern, qint64 genreId, const QVariant& subGenreId);
 
   NarrativeProtocol m_protocol{QStringLiteral("SGGenre")};
-  // The notes' change not written yet.
-  // Locked after a save failed for a lasting cause, until the next load.
-  SaveLock m_saveLock;
+  // The notes, bound to the open project's genre notes: locked after a write failed for a
+  // lasting cause, until the list loads again or the panel is cleared.
+  NarrativeBinding::Fields* m_fields = nullptr;
+  bool m_isStartup = false;
 };

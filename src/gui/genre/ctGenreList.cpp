@@ -4,10 +4,10 @@
 
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
-#include "core/document/ProjectDocument.h"
 #include "core/genre/GenreStore.h"
 #include "core/model/Narvex.h"
 #include "gui/controls/RadioGroup.h"
+#include "gui/document/NarrativeBinding.h"
 #include "gui/document/OpenDocument.h"
 #include "gui/document/PendingSave.h"
 #include "gui/text/TextAreas.h"
@@ -29,7 +29,6 @@ constexpr int kSubGenreTag = Qt::UserRole + 3;
 constexpr int kMainTag = Qt::UserRole;
 
 const QString kAdd = QStringLiteral("Add genre!");
-const QString kNotes = QStringLiteral("GenreNotes");
 const QString kUpdate = QStringLiteral("Update genre!");
 
 QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
@@ -41,8 +40,8 @@ QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
 void ctGenre::DBLoadGenres() {
   const qint64 story = openProjectId();
   // Locked after a failure whose cause lasts: loaded again, the panel stores what waits first.
-  if (m_saveLock.isLocked()) OpenDocument::storeNow();
-  m_saveLock.unlock();
+  if (m_protocol.savingFailed()) OpenDocument::storeNow();
+  m_protocol.unlockSaving();
   lbGenre->clear();
   lbGenre_SelectionChanged();
   for (const GenreStore::ListedGenre& g : GenreStore::DBLoadGenres(story)) {
@@ -55,20 +54,9 @@ void ctGenre::DBLoadGenres() {
     row->setData(1, kMainTag, g.mainGenre);
     row->setToolTip(3, g.question);
   }
-  showNotes();
-}
-
-void ctGenre::showNotes() {
   // The notes as the open project's document holds them (what waits to be stored included);
-  // showing them writes nothing. Notes that show the value already are not set again, so that
-  // the cursor stays where the writer left it.
-  ProjectDocument* document = OpenDocument::document();
-  if (!document) return;
-  bool failed = false;
-  const QString notes = document->field(kNotes, &failed).toString();
-  if (failed || TextAreas::plainText(taGenreNotes) == notes) return;
-  const QSignalBlocker quiet(taGenreNotes);
-  TextAreas::setPlainText(taGenreNotes, notes);
+  // showing them writes nothing.
+  m_fields->show();
 }
 
 void ctGenre::ClearFields() {
@@ -80,7 +68,7 @@ void ctGenre::ClearFields() {
   select(rgTL, 0);
   cbMainGenre->setChecked(false);
   // Another project's notes must not stay on screen; emptying them stores nothing.
-  m_saveLock.unlock();
+  m_protocol.unlockSaving();
   const QSignalBlocker quiet(taGenreNotes);
   TextAreas::setPlainText(taGenreNotes, QString());
 }
@@ -205,11 +193,4 @@ void ctGenre::btnRemoveGenre_Pressed() {
   DBLoadGenres();
   btnAction->setText(kAdd);
   select(popCategory, 0);
-}
-
-void ctGenre::taGenreNotes_TextChanged() {
-  // Into the open project's document, whose writer stores it once typing pauses.
-  if (m_saveLock.isLocked()) return;
-  if (ProjectDocument* document = OpenDocument::document())
-    document->setField(kNotes, TextAreas::plainText(taGenreNotes), taGenreNotes);
 }

@@ -6,9 +6,9 @@
 #include "gui/text/TextAreas.h"
 
 // A multi-line text area bound to one text column of one row. dbSelect(key) shows the
-// column (Standard when it is empty or NULL); dbExecute(key) saves the whole text. Spell
-// checking is on, as in every text area of the narrative panels. A stored text with a
-// paragraph longer than the area takes is shown with line breaks and saved unchanged.
+// column (Standard when it is empty or NULL). Spell checking is on, as in every text area of
+// the narrative panels. A stored text with a paragraph longer than the area takes is shown
+// with line breaks and stored back unchanged.
 class dbDesktopTextArea final : public LimitedPlainTextEdit, public DbBinding {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(dbDesktopTextArea)
@@ -27,9 +27,6 @@ public:
     if (TextAreas::plainText(this) != text) TextAreas::setPlainText(this, text);
   }
 
-  void dbExecute(const QVariant& value) { saveValue(value, TextAreas::plainText(this)); }
-  // Saves the text given (as the area showed it when it was taken).
-  void dbExecute(const QVariant& value, const QString& text) { saveValue(value, text); }
   void dbSelect(const QVariant& value) {
     loadValues(value, [this](const QVariant& column) { dbShow(column); });
   }

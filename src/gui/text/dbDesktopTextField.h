@@ -6,8 +6,8 @@
 #include <QLineEdit>
 
 // A single-line text field bound to one text column of one row. dbSelect(key) shows the
-// column (Standard when it is empty or NULL); dbExecute(key) saves the whole text. A
-// stored value longer than the field takes is held and saved unchanged (TextAreas).
+// column (Standard when it is empty or NULL). A stored value longer than the field takes is
+// held and stored back unchanged (TextAreas).
 class dbDesktopTextField final : public QLineEdit, public DbBinding {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(dbDesktopTextField)
@@ -27,9 +27,6 @@ public:
     if (text() != shown) setText(shown);
   }
 
-  void dbExecute(const QVariant& value) { saveValue(value, text()); }
-  // Saves the text given (as the field showed it when it was taken).
-  void dbExecute(const QVariant& value, const QString& text) { saveValue(value, text); }
   void dbSelect(const QVariant& value) {
     loadValues(value, [this](const QVariant& column) { dbShow(column); });
   }

@@ -1,6 +1,6 @@
 // The StoryDevelopment records: one row per project and throughline however often a card
-// saves, single columns written only by allow-listed names, the act's columns in the loader's
-// order, and stored values that the writers never produce read as nothing chosen.
+// saves, columns read only by allow-listed names, the act's columns in the loader's order, and
+// stored values that the writers never produce read as nothing chosen.
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/encoding/StoryDevelopment.h"
@@ -25,9 +25,9 @@ private slots:
   void cleanupTestCase();
   void findOrInsertKeepsOneRowPerThroughline();
   void insertFailureLeavesNoRow();
-  void projectGoneWritesNothing();
-  void singleColumnUpdates_data();
-  void singleColumnUpdates();
+  void projectGoneGetsNoRow();
+  void columnsByName_data();
+  void columnsByName();
   void actColumnsInLoaderOrder();
   void listedColumnsExist();
   void innerPerspective();
@@ -41,6 +41,8 @@ private slots:
 
 private:
   qint64 count(const QString& where = QString());
+  // Stores a value in a column of the row, as the open project's document does.
+  void set(qint64 id, const QString& column, const QVariant& value);
   std::unique_ptr<QTemporaryDir> m_dir;
   std::unique_ptr<Db> m_db;
   std::optional<ProcessState> m_state;
@@ -72,6 +74,12 @@ qint64 TestStoryDevelopment::count(const QString& where) {
   return q.next() ? q.value(0).toLongLong() : -1;
 }
 
+void TestStoryDevelopment::set(qint64 id, const QString& column, const QVariant& value) {
+  QVERIFY(m_db->query(QStringLiteral("UPDATE StoryDevelopment SET %1=? WHERE id=?").arg(column),
+                      {value, id})
+              .exec());
+}
+
 void TestStoryDevelopment::findOrInsertKeepsOneRowPerThroughline() {
   RecordingMessages messages;
   const qint64 os = SD::findOrInsert(*m_db, 7, 2);
@@ -91,7 +99,7 @@ void TestStoryDevelopment::findOrInsertKeepsOneRowPerThroughline() {
   QCOMPARE(count(), 3);
   QVERIFY(messages.entries().isEmpty());
 
-  QVERIFY(SD::updateColumn(*m_db, os, QStringLiteral("sp2Headline"), QStringLiteral("Arrival")));
+  set(os, QStringLiteral("sp2Headline"), QStringLiteral("Arrival"));
   const auto found = SD::selectByProjectAndThroughline(*m_db, 7, 2);
   QVERIFY(found);
   QCOMPARE(found->id, os);
@@ -112,7 +120,7 @@ void TestStoryDevelopment::findOrInsertKeepsOneRowPerThroughline() {
   // The list gets a long headline's start, cut between whole characters; the row keeps it
   // whole.
   const QString longHeadline = QString::fromUtf8("灯塔😀").repeated(SD::listedHeadline);
-  QVERIFY(SD::updateColumn(*m_db, os, QStringLiteral("jo3Headline"), longHeadline));
+  set(os, QStringLiteral("jo3Headline"), longHeadline);
   const auto listed = SD::selectByProjectAndThroughline(*m_db, 7, 2);
   QVERIFY(listed);
   QCOMPARE(listed->headline[5].toUcs4().size(), SD::listedHeadline);
@@ -134,32 +142,24 @@ void TestStoryDevelopment::insertFailureLeavesNoRow() {
   QCOMPARE(count(), 1);
 }
 
-// Another instance deleted the project: no row is made or changed for it, and that is said
-// each time instead of a database error.
-void TestStoryDevelopment::projectGoneWritesNothing() {
+// Another instance deleted the project: no row is made for it, and that is said instead of a
+// database error.
+void TestStoryDevelopment::projectGoneGetsNoRow() {
   RecordingMessages messages;
-  const qint64 id = SD::findOrInsert(*m_db, 7, 1);
-  QVERIFY(id > 0);
+  QVERIFY(SD::findOrInsert(*m_db, 7, 1) > 0);
   QVERIFY(m_db->exec(QStringLiteral("DELETE FROM Narvex WHERE id=7")));
-  const QString gone =
-      QStringLiteral("The project no longer exists: it was deleted elsewhere. Nothing was saved.");
-  QVERIFY(!SD::updateColumn(*m_db, id, QStringLiteral("sp1Headline"), QStringLiteral("x")));
-  QVERIFY(!SD::updateInnerPerspective(*m_db, id, 2, QStringLiteral("1-0-0-0")));
   QCOMPARE(SD::findOrInsert(*m_db, 7, 2), 0);
-  QCOMPARE(messages.messages(), QStringList(3, gone));
+  QCOMPARE(messages.messages(),
+           QStringList{QStringLiteral(
+               "The project no longer exists: it was deleted elsewhere. Nothing was saved.")});
   QCOMPARE(count(), 1);
-  QCOMPARE(count(QStringLiteral("WHERE sp1Headline IS NULL AND joDomainIDX IS NULL")), 1);
-  // Its row gone with it, as a deletion by this program leaves it.
-  QVERIFY(m_db->exec(QStringLiteral("DELETE FROM StoryDevelopment")));
-  messages.clear();
-  QVERIFY(!SD::updateColumn(*m_db, id, QStringLiteral("sp1Headline"), QStringLiteral("x")));
-  QCOMPARE(messages.messages(), QStringList{gone});
-  QCOMPARE(count(), 0);
 }
 
-void TestStoryDevelopment::singleColumnUpdates_data() {
+// Only the row's listed columns are read by name (spelled as the list has them); any other
+// name is left out of the statement.
+void TestStoryDevelopment::columnsByName_data() {
   QTest::addColumn<QString>("column");
-  QTest::addColumn<bool>("written");
+  QTest::addColumn<bool>("listed");
   QTest::newRow("signpost notes") << "sp3Notes" << true;
   QTest::newRow("journey headline") << "jo1Headline" << true;
   QTest::newRow("letter case") << "SPPATTERN" << true;
@@ -169,19 +169,18 @@ void TestStoryDevelopment::singleColumnUpdates_data() {
   QTest::newRow("empty") << "" << false;
 }
 
-void TestStoryDevelopment::singleColumnUpdates() {
+void TestStoryDevelopment::columnsByName() {
   QFETCH(QString, column);
-  QFETCH(bool, written);
+  QFETCH(bool, listed);
   RecordingMessages messages;
   const qint64 id = SD::findOrInsert(*m_db, 3, 4);
-  QCOMPARE(SD::updateColumn(*m_db, id, column, QStringLiteral("x")).ok(), written);
-  QCOMPARE(messages.entries().isEmpty(), written);
-  QCOMPARE(count(QStringLiteral("WHERE Narvex_id=3 AND Throughline_id=4")), 1);
-  if (written) {
-    const auto row = SD::selectById(*m_db, id, {column});
-    QVERIFY(row);
-    QCOMPARE(row->value(row->firstKey()).toString(), QStringLiteral("x"));
-  }
+  QCOMPARE(SD::isWritableColumn(column), listed);
+  if (listed) set(id, column, QStringLiteral("x"));
+  const auto row = SD::selectById(*m_db, id, {column});
+  QVERIFY(row);
+  QCOMPARE(row->size(), listed ? 1 : 0);
+  if (listed) QCOMPARE(row->value(row->firstKey()).toString(), QStringLiteral("x"));
+  QVERIFY(messages.entries().isEmpty());
 }
 
 void TestStoryDevelopment::actColumnsInLoaderOrder() {
@@ -225,7 +224,8 @@ void TestStoryDevelopment::innerPerspective() {
   auto ip = SD::selectInnerPerspective(*m_db, id);
   QVERIFY(ip);
   QCOMPARE(ip->domainIdx, 0);
-  QVERIFY(SD::updateInnerPerspective(*m_db, id, 4, QStringLiteral("0-3-0-0")));
+  set(id, QStringLiteral("joDomainIDX"), 4);
+  set(id, QStringLiteral("joPSRPattern"), QStringLiteral("0-3-0-0"));
   ip = SD::selectInnerPerspective(*m_db, id);
   QCOMPARE(ip->domainIdx, 4);
   QCOMPARE(ip->concern, (std::array<int, 4>{0, 3, 0, 0}));
@@ -243,11 +243,7 @@ void TestStoryDevelopment::innerPerspective() {
   QCOMPARE(ip->domainIdx, 2);
   QCOMPARE(ip->concern, (std::array<int, 4>{2, 0, 0, 0}));
   QCOMPARE(SD::selectInnerPerspective(*m_db, id, 1)->domainIdx, 0);
-  Db::failNthStatement(1);
-  const OpResult failed = SD::updateInnerPerspective(*m_db, id, 1, QStringLiteral("1-1-1-1"));
-  QVERIFY(!failed);
-  QCOMPARE(failed.message(), QStringLiteral("injected failure"));
-  QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: injected failure")});
+  QVERIFY(messages.entries().isEmpty());
 }
 
 void TestStoryDevelopment::storedPatterns_data() {

@@ -1,4 +1,5 @@
 #include "ModelTestDb.h"
+#include "core/document/ProjectDocument.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingNarvexView.h"
@@ -63,6 +64,19 @@ QList<Narvex::StoredValue> storedValues(const Narvex& nx, const QString& premise
   return values;
 }
 
+// Stores the open project's row as Update! does: the model's row (with the premise of the
+// window, when there is one) goes into the project's document, which writes it with
+// everything else that waits, in one transaction. A write that failed leaves it waiting.
+OpResult update(const std::optional<QString>& premise) {
+  ProjectDocument* document = ProjectDocument::current();
+  if (!document) return OpResult::failure(QStringLiteral("no open project"));
+  document->setProjectRow(Globals::nx->storedRow(premise));
+  ProjectDocument::Snapshot snapshot = document->changes();
+  const OpResult stored = ProjectDocument::store(*Globals::db, snapshot);
+  if (stored) document->stored(snapshot);
+  return stored;
+}
+
 // Puts an old time stamp on the row, so that a later save shows in tsUpdated.
 void backdate(qint64 id) {
   QVERIFY(ModelTestDb::db()
@@ -86,7 +100,6 @@ private slots:
   void insertWritesNullsEmptyTextsAndPatterns();
   void partialAnswersKeepTheirPlaces();
   void updateStampsTimeAndKeepsCreated();
-  void updateWithoutRowChangesNothing();
   void updateWithoutViewKeepsPremise();
   void updateOfDeletedProjectSaysSo();
   void failingInsertWritesNothing_data();
@@ -172,8 +185,7 @@ void TestNarvexPersistence::updateStampsTimeAndKeepsCreated() {
   const QVariantMap before = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id});
 
   nx.StoryData[0] = QStringLiteral("Second");
-  view.premise = QStringLiteral("typed later");
-  QVERIFY(nx.UpdateData());
+  QVERIFY(update(QStringLiteral("typed later")));
   const QVariantMap after = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id});
   QCOMPARE(after.value("SDTitle").toString(), QStringLiteral("Second"));
   QCOMPARE(after.value("Premise").toString(), QStringLiteral("typed later"));
@@ -181,18 +193,6 @@ void TestNarvexPersistence::updateStampsTimeAndKeepsCreated() {
   QVERIFY(qAbs(updatedAge(nx.id)) < 5);
   QCOMPARE(after.value("tsCreated"), before.value("tsCreated"));
   QCOMPARE(env.count(QStringLiteral("Narvex")), 1);
-  QVERIFY(messages.entries().isEmpty());
-}
-
-void TestNarvexPersistence::updateWithoutRowChangesNothing() {
-  ModelTestDb env;
-  RecordingMessages messages;
-  RecordingNarvexView view;
-  QVERIFY(env.db().exec(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('keep')")));
-  Globals::nx->StoryData[0] = QStringLiteral("other");
-  QVERIFY(Globals::nx->UpdateData());
-  QCOMPARE(env.row(QStringLiteral("SELECT SDTitle FROM Narvex")).value("SDTitle").toString(),
-           QStringLiteral("keep"));
   QVERIFY(messages.entries().isEmpty());
 }
 
@@ -208,7 +208,7 @@ void TestNarvexPersistence::updateWithoutViewKeepsPremise() {
     QVERIFY(nx.InsertData());
   }
   nx.StoryData[0] = QStringLiteral("saved without view");
-  QVERIFY(nx.UpdateData());
+  QVERIFY(update(std::nullopt));
   const QVariantMap row = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id});
   QCOMPARE(row.value("Premise").toString(), QStringLiteral("kept premise"));
   QCOMPARE(row.value("SDTitle").toString(), QStringLiteral("saved without view"));
@@ -225,7 +225,7 @@ void TestNarvexPersistence::updateOfDeletedProjectSaysSo() {
   QVERIFY(nx.InsertData());
   QVERIFY(env.db().exec(QStringLiteral("DELETE FROM Narvex")));
   nx.StoryData[1] = QStringLiteral("typed since");
-  QVERIFY(!nx.UpdateData());
+  QVERIFY(!update(std::nullopt));
   QCOMPARE(messages.messages(),
            QStringList{QStringLiteral(
                "The project no longer exists: it was deleted elsewhere. Nothing was saved.")});
@@ -279,12 +279,15 @@ void TestNarvexPersistence::failingUpdateRollsBack() {
   nx.QMainCharacter[0] = qint64(1);
   nx.QStory[0] = qint64(2);
   nx.Q3TL[0].Domain = 3;
-  view.premise = QStringLiteral("new premise");
   Db::failNthStatement(failing);
-  QVERIFY(!nx.UpdateData());
+  QVERIFY(!update(QStringLiteral("new premise")));
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: injected failure")});
   QCOMPARE(env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id}), before);
-  QVERIFY(nx.UpdateData());
+  QVERIFY(update(QStringLiteral("new premise")));
+  QCOMPARE(env.row(QStringLiteral("SELECT Premise FROM Narvex WHERE id=?"), {nx.id})
+               .value(QStringLiteral("Premise"))
+               .toString(),
+           QStringLiteral("new premise"));
 }
 
 void TestNarvexPersistence::failingUpdateStatementRollsBackEarlierOnes() {
@@ -301,7 +304,7 @@ void TestNarvexPersistence::failingUpdateStatementRollsBackEarlierOnes() {
   const QVariantMap before = env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id});
   nx.StoryData[0] = QStringLiteral("Changed");
   nx.QMainCharacter[1] = qint64(2);
-  QVERIFY(!nx.UpdateData());
+  QVERIFY(!update(std::nullopt));
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: story is locked")});
   QCOMPARE(env.row(QStringLiteral("SELECT * FROM Narvex WHERE id=?"), {nx.id}), before);
 }

@@ -27,24 +27,6 @@ void bind(Control& control, const QString& column) {
   control.dbFieldName = column;
   control.dbWhereFieldName = kKey;
 }
-
-// The rows of the table as "Narvex_id:column" texts, in id order.
-QStringList rows(const QString& column) {
-  QStringList result;
-  Query q = Globals::db->query(QStringLiteral("SELECT Narvex_id, %1 FROM StorySGNarrative "
-                                              "ORDER BY id")
-                                   .arg(column));
-  while (q.next()) {
-    result << q.value(0).toString() + QLatin1Char(':') +
-                  (q.isNull(1) ? QStringLiteral("NULL") : q.value(1).toString());
-  }
-  return result;
-}
-
-int rowCount() {
-  Query q = Globals::db->query(QStringLiteral("SELECT count(*) FROM StorySGNarrative"));
-  return q.next() ? q.value(0).toInt() : -1;
-}
 }  // namespace
 
 class TestDbBoundControls : public QObject {
@@ -54,14 +36,11 @@ private slots:
   void init();
   void cleanupTestCase();
   void cleanup();
-  void keyZeroWritesNothing();
-  void firstSaveInsertsLaterSavesUpdate();
   void loadAppliesStoredValues();
   void nullAndMissingRows();
   void popupMenuByTagAndRadioByPosition();
   void severalRowsWithOneKey();
-  void failuresAreReported();
-  void goneStoryGetsNoRow();
+  void failedLoadIsReported();
   void unknownNamesRunNoStatement();
   void standardTexts();
 
@@ -86,75 +65,6 @@ void TestDbBoundControls::init() {
 }
 
 void TestDbBoundControls::cleanupTestCase() { Globals::reset(); }
-
-void TestDbBoundControls::keyZeroWritesNothing() {
-  RecordingMessages messages;
-  dbDesktopTextField field;
-  bind(field, QStringLiteral("SAMAge"));
-  field.setText(QStringLiteral("12"));
-  dbDesktopTextArea area;
-  bind(area, QStringLiteral("DFP"));
-  dbDesktopPopupMenu menu;
-  bind(menu, QStringLiteral("SAMAgeID"));
-  dbDesktopRadioGroup group;
-  bind(group, QStringLiteral("SAMWaterID"));
-  Db::failNthStatement(1);  // would fail the first statement, if any ran
-  field.dbExecute(qint64(0));
-  area.dbExecute(0);
-  menu.dbExecute(QVariant());
-  group.dbExecute(QStringLiteral("0"));
-  Db::failNthStatement(0);
-  QCOMPARE(rowCount(), 0);
-  QVERIFY(messages.entries().isEmpty());
-}
-
-void TestDbBoundControls::firstSaveInsertsLaterSavesUpdate() {
-  RecordingMessages messages;
-  dbDesktopTextField age;
-  bind(age, QStringLiteral("SAMAge"));
-  dbDesktopTextArea dfp;
-  bind(dfp, QStringLiteral("DFP"));
-  dbDesktopPopupMenu ageId;
-  bind(ageId, QStringLiteral("SAMAgeID"));
-  ageId.addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
-  dbDesktopRadioGroup water;
-  bind(water, QStringLiteral("SAMWaterID"));
-  water.setItems({QStringLiteral("x"), QStringLiteral("y")});
-
-  age.setText(QStringLiteral("12 <b>&'\""));
-  age.dbExecute(qint64(7));
-  // The insert sets only the bound column and the key.
-  QCOMPARE(rows(QStringLiteral("SAMAge")), QStringList{QStringLiteral("7:12 <b>&'\"")});
-  QCOMPARE(rows(QStringLiteral("DFP")), QStringList{QStringLiteral("7:NULL")});
-  QCOMPARE(rows(QStringLiteral("SAMAgeID")), QStringList{QStringLiteral("7:NULL")});
-
-  age.setText(QStringLiteral("13"));
-  age.dbExecute(qint64(7));
-  dfp.setPlainText(QStringLiteral("first\nsecond"));
-  dfp.dbExecute(qint64(7));
-  ageId.setCurrentIndex(2);
-  ageId.dbExecute(qint64(7));
-  water.setSelectedIndex(1);
-  water.dbExecute(qint64(7));
-  QCOMPARE(rowCount(), 1);
-  QCOMPARE(rows(QStringLiteral("SAMAge")), QStringList{QStringLiteral("7:13")});
-  QCOMPARE(rows(QStringLiteral("DFP")), QStringList{QStringLiteral("7:first\nsecond")});
-  QCOMPARE(rows(QStringLiteral("SAMAgeID")), QStringList{QStringLiteral("7:2")});
-  QCOMPARE(rows(QStringLiteral("SAMWaterID")), QStringList{QStringLiteral("7:1")});
-  Query type = Globals::db->query(QStringLiteral("SELECT typeof(SAMAgeID) FROM StorySGNarrative"));
-  QVERIFY(type.next());
-  QCOMPARE(type.value(0).toString(), QStringLiteral("integer"));
-
-  // A menu without a selected row stores -1; another key gets a row of its own.
-  ageId.setCurrentIndex(-1);
-  ageId.dbExecute(qint64(8));
-  QCOMPARE(rows(QStringLiteral("SAMAgeID")),
-           (QStringList{QStringLiteral("7:2"), QStringLiteral("8:-1")}));
-  ageId.setCurrentIndex(1);
-  ageId.dbSelect(qint64(8));
-  QCOMPARE(ageId.currentIndex(), 1);  // and loads as nothing: -1 is no row
-  QVERIFY(messages.entries().isEmpty());
-}
 
 void TestDbBoundControls::loadAppliesStoredValues() {
   QVERIFY(Globals::db->exec(
@@ -191,6 +101,11 @@ void TestDbBoundControls::loadAppliesStoredValues() {
   water.dbSelect(qint64(3));
   QCOMPARE(ageId.currentIndex(), 1);
   QCOMPARE(water.selectedIndex(), 2);
+  // -1, what a menu without a selected row stores, loads as nothing too.
+  QVERIFY(Globals::db->exec(
+      QStringLiteral("UPDATE StorySGNarrative SET SAMAgeID = -1 WHERE Narvex_id = 3")));
+  ageId.dbSelect(qint64(3));
+  QCOMPARE(ageId.currentIndex(), 1);
   QVERIFY(messages.entries().isEmpty());
 }
 
@@ -280,67 +195,17 @@ void TestDbBoundControls::severalRowsWithOneKey() {
   bind(like, QStringLiteral("SAMLike"));
   like.dbSelect(qint64(4));
   QCOMPARE(like.text(), QStringLiteral("last"));
-  like.setText(QStringLiteral("both"));
-  like.dbExecute(qint64(4));
-  QCOMPARE(rows(QStringLiteral("SAMLike")),
-           (QStringList{QStringLiteral("4:both"), QStringLiteral("4:both")}));
 }
 
-void TestDbBoundControls::failuresAreReported() {
+void TestDbBoundControls::failedLoadIsReported() {
   RecordingMessages messages;
   dbDesktopTextField age;
   bind(age, QStringLiteral("SAMAge"));
   age.setText(QStringLiteral("unchanged"));
-
-  Db::failNthStatement(1);  // the load
+  Db::failNthStatement(1);
   age.dbSelect(qint64(1));
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
   QCOMPARE(age.text(), QStringLiteral("unchanged"));
-
-  messages.clear();
-  Db::failNthStatement(2);  // the insert after a good existence test
-  age.dbExecute(qint64(1));
-  QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: injected failure")});
-  QCOMPARE(rowCount(), 0);
-
-  // A failed existence test is reported and writes nothing: no insert that could add
-  // a second row for the key.
-  messages.clear();
-  Db::failNthStatement(1);
-  age.dbExecute(qint64(1));
-  QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
-  QCOMPARE(rowCount(), 0);
-  age.dbExecute(qint64(1));  // the next change tries again
-  QCOMPARE(rows(QStringLiteral("SAMAge")), QStringList{QStringLiteral("1:unchanged")});
-  Db::failNthStatement(1);
-  age.dbExecute(qint64(1));
-  QCOMPARE(rowCount(), 1);
-
-  messages.clear();
-  Db::failNthStatement(2);  // the update
-  age.setText(QStringLiteral("new"));
-  age.dbExecute(qint64(1));
-  QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: injected failure")});
-  QCOMPARE(rows(QStringLiteral("SAMAge")), QStringList{QStringLiteral("1:unchanged")});
-  QCOMPARE(age.text(), QStringLiteral("new"));
-}
-
-// A story deleted elsewhere gets no row: that is said instead, and the save is known to
-// have failed; a save that writes clears that again.
-void TestDbBoundControls::goneStoryGetsNoRow() {
-  RecordingMessages messages;
-  dbDesktopTextField like;
-  bind(like, QStringLiteral("SAMLike"));
-  like.setText(QStringLiteral("x"));
-  like.dbExecute(qint64(9));
-  QCOMPARE(messages.messages(),
-           QStringList{QStringLiteral(
-               "The project no longer exists: it was deleted elsewhere. Nothing was saved.")});
-  QVERIFY(like.lastSaveFailed());
-  QCOMPARE(rowCount(), 0);
-  like.dbExecute(qint64(2));
-  QVERIFY(!like.lastSaveFailed());
-  QCOMPARE(rows(QStringLiteral("SAMLike")), QStringList{QStringLiteral("2:x")});
 }
 
 void TestDbBoundControls::unknownNamesRunNoStatement() {
@@ -353,23 +218,17 @@ void TestDbBoundControls::unknownNamesRunNoStatement() {
   QCOMPARE(messages.entries().size(), 1);
   QVERIFY(messages.messages().first().startsWith(QStringLiteral("Error: ")));
   QCOMPARE(field.text(), QStringLiteral("kept"));
-
-  messages.clear();
-  bind(field, QStringLiteral("SAMAge=1, DFP"));
-  field.dbExecute(qint64(1));
-  QCOMPARE(messages.entries().size(), 1);
-  QVERIFY(messages.messages().first().startsWith(QStringLiteral("DB Error: ")));
-  QCOMPARE(rowCount(), 0);
   QVERIFY(Globals::db->query(QStringLiteral("SELECT count(*) FROM NXAnswer")).next());
 
   // Names are matched without regard to letter case.
   messages.clear();
+  QVERIFY(Globals::db->exec(
+      QStringLiteral("INSERT INTO StorySGNarrative (Narvex_id, SAMAge) VALUES (1, 'stored')")));
   field.dbTable = QStringLiteral("storysgnarrative");
-  field.dbFieldName = QStringLiteral("samage");
   field.dbWhereFieldName = QStringLiteral("NARVEX_ID");
-  field.dbExecute(qint64(1));
+  field.dbSelect(qint64(1));
   QVERIFY(messages.entries().isEmpty());
-  QCOMPARE(rows(QStringLiteral("SAMAge")), QStringList{QStringLiteral("1:kept")});
+  QCOMPARE(field.text(), QStringLiteral("stored"));
 }
 
 void TestDbBoundControls::standardTexts() {

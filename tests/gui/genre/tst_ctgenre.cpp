@@ -11,6 +11,7 @@
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "gui/controls/RadioGroup.h"
+#include "gui/document/PendingSave.h"
 #include "gui/genre/ctGenre.h"
 #include "gui/popover/wSPJInfo.h"
 
@@ -83,6 +84,7 @@ private slots:
   void restoreStoredPattern_data();
   void restoreStoredPattern();
   void notesAndClearFields();
+  void notesFollowTheDocument();
   void domainColumnShowsWholeNames();
   void promptAndHelp();
 
@@ -361,6 +363,8 @@ void TestCtGenre::notesAndClearFields() {
   };
   p.DBLoadGenres();
   QCOMPARE(p.taGenreNotes->toPlainText(), QStringLiteral("Stored notes"));
+  // The sub-page brought to the front shows the help; the notes take typing as before.
+  p.setIsStartup(true);
   p.taGenreNotes->moveCursor(QTextCursor::End);
   QTest::keyClicks(p.taGenreNotes, "!");
   QTRY_COMPARE(notes(), QStringLiteral("Stored notes!"));  // written once typing pauses
@@ -387,6 +391,27 @@ void TestCtGenre::notesAndClearFields() {
   QCOMPARE(notes(), QStringLiteral("Stored notes!"));
   QTest::keyClicks(p.taGenreNotes, "unsaved");
   QCOMPARE(notes(), QStringLiteral("Stored notes!"));
+  QVERIFY(messages.entries().isEmpty());
+}
+
+// The notes show at once what the project's document holds: notes typed in another genre
+// panel of the same project, and the stored notes again when a write that failed is discarded,
+// also in the panel they were typed in.
+void TestCtGenre::notesFollowTheDocument() {
+  RecordingMessages messages;
+  ctGenre& typedIn = *m_panel;
+  auto* shown = new ctGenre(m_window.get());
+  typedIn.DBLoadGenres();
+  shown->DBLoadGenres();
+  typedIn.taGenreNotes->moveCursor(QTextCursor::End);
+  QTest::keyClicks(typedIn.taGenreNotes, " too");
+  QCOMPARE(shown->taGenreNotes->toPlainText(), QStringLiteral("Stored notes too"));
+
+  Db::failNthStatement(1);
+  QVERIFY(!PendingSave::flushAll());
+  PendingSave::discardAll();
+  QCOMPARE(typedIn.taGenreNotes->toPlainText(), QStringLiteral("Stored notes"));
+  QCOMPARE(shown->taGenreNotes->toPlainText(), QStringLiteral("Stored notes"));
   QVERIFY(messages.entries().isEmpty());
 }
 

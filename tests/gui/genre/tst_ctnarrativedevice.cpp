@@ -52,6 +52,7 @@ private slots:
   void loadReadsNullsAsFirstItem();
   void resetWritesNothing();
   void failedExistenceTestWritesNothing();
+  void fieldsFollowTheDocument();
   void samAndAuthorPromptsUseScreenValues();
   void dfpPromptChecks();
   void screenshot();
@@ -110,6 +111,9 @@ void TestCtNarrativeDevice::liveSavesInsertThenUpdate() {
   QCOMPARE(rowCount(), 1);
   QCOMPARE(stored(5, QStringLiteral("SAMSexID")), QStringLiteral("1"));
   QCOMPARE(stored(5, QStringLiteral("SAMAgeID")), QStringLiteral("NULL"));  // only that column
+  // A menu without a selected row stores -1.
+  panel.cbAge->setCurrentIndex(-1);
+  QCOMPARE(stored(5, QStringLiteral("SAMAgeID")), QStringLiteral("-1"));
   panel.txtAge->setText(QStringLiteral("12"));
   panel.rgAuthor->setSelectedIndex(2);
   panel.taAuthor->setPlainText(QStringLiteral("warm <b>&\""));
@@ -197,6 +201,39 @@ void TestCtNarrativeDevice::failedExistenceTestWritesNothing() {
   QCOMPARE(stored(8, QStringLiteral("SAMLike")), QStringLiteral("abc"));
   QVERIFY(messages.entries().isEmpty());
   QTRY_COMPARE(PendingSave::notice(), QString());
+}
+
+// Every control bound to a field shows at once what the project's document holds: a value
+// changed in another panel of the same project, and the stored value again when a write that
+// failed is discarded, also in the control it was typed in.
+void TestCtNarrativeDevice::fieldsFollowTheDocument() {
+  QVERIFY(Globals::db->exec(QStringLiteral(
+      "INSERT INTO StorySGNarrative (Narvex_id, SAMSexID, DFP) VALUES (9, 1, 'stored')")));
+  RecordingMessages messages;
+  openStory(9);
+  ctNarrativeDevice typedIn;
+  ctNarrativeDevice shown;
+  typedIn.setIsStartup(true);
+  shown.setIsStartup(true);
+  QCOMPARE(shown.taDFP->toPlainText(), QStringLiteral("stored"));
+
+  typedIn.taDFP->setPlainText(QStringLiteral("typed"));
+  QCOMPARE(shown.taDFP->toPlainText(), QStringLiteral("typed"));
+  typedIn.cbSex->setCurrentIndex(2);
+  QCOMPARE(shown.cbSex->currentIndex(), 2);
+  // The choice is stored at once, with the text that waited.
+  QCOMPARE(stored(9, QStringLiteral("SAMSexID")), QStringLiteral("2"));
+  QCOMPARE(stored(9, QStringLiteral("DFP")), QStringLiteral("typed"));
+
+  typedIn.taDFP->setPlainText(QStringLiteral("not stored"));
+  Db::failNthStatement(1);
+  QVERIFY(!PendingSave::flushAll());
+  QCOMPARE(shown.taDFP->toPlainText(), QStringLiteral("not stored"));
+  PendingSave::discardAll();
+  QCOMPARE(typedIn.taDFP->toPlainText(), QStringLiteral("typed"));
+  QCOMPARE(shown.taDFP->toPlainText(), QStringLiteral("typed"));
+  QCOMPARE(stored(9, QStringLiteral("DFP")), QStringLiteral("typed"));
+  QVERIFY(messages.entries().isEmpty());
 }
 
 void TestCtNarrativeDevice::samAndAuthorPromptsUseScreenValues() {

@@ -619,19 +619,26 @@ void TestWStart::returnPressesTheDefaultButton() {
 }
 
 void TestWStart::typedPremiseSurvivesASave() {
+  m_messages->clear();
   m_window->tpMain->setCurrentIndex(5);
   Globals::nx = std::make_unique<Narvex>();
   Globals::nx->StoryData[0] = QStringLiteral("Premise test");
   QVERIFY(Globals::nx->InsertData());
+  m_window->StoryTitle->setText(QStringLiteral("Premise test"));
   m_window->taPremise->setFocus();
   QTest::keyClicks(m_window->taPremise, QStringLiteral("Two rivals <share> a boat"));
-  QVERIFY(Globals::nx->UpdateData());
+  // Update! stores the premise as the window shows it.
+  m_window->btnAddUpdate->click();
   auto q = Globals::db->query(QStringLiteral("SELECT Premise FROM Narvex WHERE id=?"),
                               {Globals::nx->id});
   QVERIFY(q.next());
   QCOMPARE(q.value(QStringLiteral("Premise")).toString(),
            QStringLiteral("Two rivals <share> a boat"));
+  QVERIFY(m_messages->entries().isEmpty());
   m_window->taPremise->clear();
+  m_window->StoryTitle->clear();
+  // Away from the first page the save button rests a moment.
+  QTRY_VERIFY(m_window->btnAddUpdate->isEnabled());
 }
 
 void TestWStart::viewReadsTheWindow() {
