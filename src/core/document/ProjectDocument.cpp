@@ -77,13 +77,13 @@ bool ProjectDocument::load(int throughline) {
     stored = *read;
   }
   QString error;
-  const std::optional<qint64> domain = readDomain(*Globals::db, m_project, throughline, error);
-  if (!domain) {
+  const std::optional<Domains> domains = readDomains(*Globals::db, m_project, error);
+  if (!domains) {
     reportQueryError(error);
     return false;
   }
   r.id = *id;
-  r.storedDomain = *domain;
+  r.storedDomain = domains->at(static_cast<size_t>(throughline - 1));
   for (const QString& column : columns()) {
     Cell& cell = r.cells[column];
     cell.stored = stored.value(column);
@@ -223,12 +223,11 @@ void ProjectDocument::setCharacter(int slot, const CharacterRow& row, const QObj
 
 void ProjectDocument::setProjectRow(const QList<QList<Narvex::StoredValue>>& parts) {
   m_projectRow = parts;
-  readStoredRow();
   ++m_projectRowCount;
   emit changed();
 }
 
-void ProjectDocument::readStoredRow() {
+void ProjectDocument::readStoredRow() const {
   if (m_storedRowKnown || !Globals::db) return;
   QStringList columns;
   for (const QList<Narvex::StoredValue>& part : std::as_const(m_projectRow))
@@ -516,6 +515,7 @@ QList<ProjectDocument::Waiting> ProjectDocument::waiting() const {
     }
   }
   if (projectRowWaits()) {
+    readStoredRow();
     // Each text of Update!'s row that changed, under its name; the choices by their page.
     static const QHash<QString, QString> texts{
         {QStringLiteral("SDTitle"), QStringLiteral("\u201CStory Title\u201D on Story Data")},

@@ -213,9 +213,10 @@ private:
   static Acts shown(const Row& r, qint64 domain);
   // Whether the row holds a choice that the next write stores: one among the stored Domain.
   static bool choiceWaits(const Row& r);
-  // The stored Domain of the project's throughline, nullopt when it cannot be read (error
-  // says why).
-  static std::optional<qint64> readDomain(Db& db, qint64 project, int throughline, QString& error);
+  // The stored Domains of the project's four throughlines (1 to 4, 0 for none), nullopt when
+  // they cannot be read (error says why).
+  using Domains = std::array<qint64, throughlineCount>;
+  static std::optional<Domains> readDomains(Db& db, qint64 project, QString& error);
   void set(int throughline, Cell& cell, const QString& column, const QVariant& value,
            const QObject* source);
 
@@ -235,11 +236,11 @@ private:
   QList<QList<Narvex::StoredValue>> m_projectRow;
   quint64 m_projectRowCount = 0;
   // The values of the project's own row as stored, by column: what Update!'s row changes is
-  // told by them. Read when a row is first handed over; unknown (every value counts as
-  // changed) while that read fails.
-  QHash<QString, QVariant> m_storedRow;
-  bool m_storedRowKnown = false;
-  void readStoredRow();
+  // told by them. Read when the question about what waits first needs them; unknown (every
+  // value counts as changed) while that read fails.
+  mutable QHash<QString, QVariant> m_storedRow;
+  mutable bool m_storedRowKnown = false;
+  void readStoredRow() const;
   bool m_fieldsLoaded = false;
   QHash<QString, Cell> m_fields;
   bool loadFields();

@@ -11,19 +11,20 @@
 
 namespace SD = StoryDevelopment;
 
-std::optional<qint64> ProjectDocument::readDomain(Db& db, qint64 project, int throughline,
-                                                  QString& error) {
-  static const char* const columns[] = {"Q3TLMC", "Q3TLOS", "Q3TLIC", "Q3TLRS"};
-  if (throughline < 1 || throughline > throughlineCount) return 0;
-  Query query(db, QStringLiteral("SELECT %1 FROM Narvex WHERE id=?")
-                      .arg(QLatin1String(columns[throughline - 1])));
+std::optional<ProjectDocument::Domains> ProjectDocument::readDomains(Db& db, qint64 project,
+                                                                     QString& error) {
+  Domains domains{};
+  Query query(db, QStringLiteral("SELECT Q3TLMC, Q3TLOS, Q3TLIC, Q3TLRS FROM Narvex WHERE id=?"));
   if (query.bind({project}) && query.next()) {
-    // "Domain-Concern-Issue-Problem"; read here without the model's messages, as this runs
+    // Each "Domain-Concern-Issue-Problem"; read here without the model's messages, as this runs
     // aside too.
-    const QStringList parts = query.value(0).toString().split(QLatin1Char('-'));
-    return parts.size() == 4 ? parts.first().toLongLong() : 0;
+    for (int t = 0; t < throughlineCount; ++t) {
+      const QStringList parts = query.value(t).toString().split(QLatin1Char('-'));
+      domains.at(static_cast<size_t>(t)) = parts.size() == 4 ? parts.first().toLongLong() : 0;
+    }
+    return domains;
   }
-  if (!query.failed()) return 0;
+  if (!query.failed()) return domains;
   error = query.error();
   return std::nullopt;
 }
@@ -99,16 +100,19 @@ OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
   // The Domains stored before Update!'s row: a throughline whose Domain it changes keeps no
   // signpost of the Domain before, as a signpost is one of its Domain's four.
   const bool rowWritten = !snapshot.projectRow.isEmpty();
-  std::array<qint64, throughlineCount> before{};
-  for (int t = 1; rowWritten && t <= throughlineCount; ++t) {
-    QString message;
-    const std::optional<qint64> domain = readDomain(db, snapshot.project, t, message);
-    if (!domain) return failedWrite(message);
-    before.at(static_cast<size_t>(t - 1)) = *domain;
-  }
+  QString message;
+  std::optional<Domains> before = Domains{};
+  if (rowWritten) before = readDomains(db, snapshot.project, message);
+  if (!before) return failedWrite(message);
   if (const OpResult written = Narvex::writeRow(db, snapshot.project, snapshot.projectRow);
       !written)
     return written;
+  // The Domains stored now, once any throughline's signposts are to be written.
+  std::optional<Domains> after = Domains{};
+  bool anyChosen = false;
+  for (const Choices& choices : snapshot.signposts) anyChosen = anyChosen || !choices.isEmpty();
+  if (rowWritten || anyChosen) after = readDomains(db, snapshot.project, message);
+  if (!after) return failedWrite(message);
   for (int t = 1; t <= throughlineCount; ++t) {
     const auto at = static_cast<size_t>(t - 1);
     QStringList assignments;
@@ -122,18 +126,17 @@ OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
     // stored for it.
     const Choices& chosen = snapshot.signposts.at(at);
     if (rowWritten || !chosen.isEmpty()) {
-      QString message;
-      const std::optional<qint64> domain = readDomain(db, snapshot.project, t, message);
-      if (!domain) return failedWrite(message);
-      snapshot.domains.at(at) = *domain;
-      const auto mine = chosen.constFind(*domain);
-      const bool changedDomain = rowWritten && before.at(at) != *domain;
+      const qint64 domain = after->at(at);
+      snapshot.domains.at(at) = domain;
+      const auto mine = chosen.constFind(domain);
+      const bool changedDomain = rowWritten && before->at(at) != domain;
       if (mine != chosen.constEnd() || changedDomain) {
-        const std::optional<qint64> id = SD::selectRowId(db, snapshot.project, t);
-        std::optional<QVariantMap> row = QVariantMap();
-        if (id && *id > 0) row = SD::selectById(db, *id, {QStringLiteral("spPattern")});
-        if (!id || !row) return OpResult::failure(db.errorText());
-        const Acts stored = SD::parseSignposts(row->value(QStringLiteral("spPattern")).toString());
+        // What the throughline's row stores (of several, the first; none without a row).
+        Query order(db, QStringLiteral("SELECT spPattern FROM StoryDevelopment WHERE Narvex_id=? "
+                                       "AND Throughline_id=? ORDER BY id LIMIT 1"));
+        const bool found = order.bind({snapshot.project, t}) && order.next();
+        if (order.failed()) return failedWrite(order.error());
+        const Acts stored = SD::parseSignposts(found ? order.value(0).toString() : QString());
         Acts acts = changedDomain ? Acts{} : stored;
         if (mine != chosen.constEnd())
           for (size_t act = 0; act < acts.size(); ++act)

@@ -259,9 +259,10 @@ void TestNarvexPersistence::failingInsertWritesNothing() {
 }
 
 void TestNarvexPersistence::failingUpdateRollsBack_data() {
-  // Statements: savepoint, four updates, release.
+  // Statements: savepoint, the throughlines' Domains read, four updates, the Domains read
+  // again, the signposts of the Main Character (whose Domain changes) read, release.
   QTest::addColumn<int>("failing");
-  for (int n = 1; n <= 6; ++n) QTest::addRow("statement %d", n) << n;
+  for (int n = 1; n <= 9; ++n) QTest::addRow("statement %d", n) << n;
 }
 
 void TestNarvexPersistence::failingUpdateRollsBack() {
