@@ -112,8 +112,8 @@ const QString kTyped = QStringLiteral("Typed before the end يغادر 离家");
 // program's own wait for a lock: the signal closes what waits and ends the run from the
 // program's loop, and the busy display finishes its work first.
 constexpr int kQuitTimes = 4;
-// And never less than this beyond the program's own wait: some fifty times a plain File >
-// Quit on a quiet machine (0.2 to 0.4 s), whatever the quit timed at the start took. (Under
+// And never less than this beyond the program's own wait: some hundred times a plain File >
+// Quit on a quiet machine (0.15 to 0.2 s), whatever the quit timed at the start took. (Under
 // the sanitizers on a loaded machine a quit took 21 to 24 s: there the quit's times bound.)
 constexpr qint64 kEndMarginMs = 20000;
 // The write lock of another connection that holds until the run has ended.
@@ -539,6 +539,7 @@ void TestEndBySignal::endsWhateverWaits() {
       child.process.state() == QProcess::NotRunning ||
       child.process.waitForFinished(int(std::max<qint64>(1, endMs - sinceSignal.elapsed())));
   child.read();
+  if (ended) qInfo("Ended %lld ms after the signal (bound %lld ms).", sinceSignal.elapsed(), endMs);
   if (lockHeldMs == kHeldOn) QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
   QVERIFY2(ended,
            qPrintable(QStringLiteral("still running %1 ms after the signal (bound %2 ms)\n%3")
