@@ -181,6 +181,7 @@ void TestExampleRoad::adoptTheExample() {
            Road::value(QStringLiteral("SELECT StorySynopsis FROM NXAnalyses WHERE Caption=?"),
                        {kExample})
                .toString());
+  m_messages->queue(MessageService::Answer::Action);
   QVERIFY(Road::click(popover->copyButton()));
 
   // The confirmation, then the success.

@@ -840,6 +840,7 @@ void TestWritersRoad::exportProject() {
 }
 
 void TestWritersRoad::deleteProject() {
+  m_messages->queue(MessageService::Answer::Action);
   QVERIFY(Road::click(m_window->btnDelete));
   QCOMPARE(
       m_messages->messages(),

@@ -9,6 +9,7 @@ RecordingMessages::RecordingMessages() : m_previous(Dialogs::service()) { Dialog
 
 RecordingMessages::~RecordingMessages() {
   Dialogs::install(m_previous);
+  if (m_ended) Dialogs::setEnding(false);
   failOnRefused();
 }
 
@@ -42,7 +43,28 @@ MessageService::Answer RecordingMessages::show(const MessageDialog& dialog) {
   failOnRefused();
   m_entries.append(e);
   if (onShow) onShow(e);
-  return m_answers.isEmpty() ? Answer::Action : m_answers.takeFirst();
+  if (!m_answers.isEmpty()) return m_answers.takeFirst();
+  const bool question = dialog.AlternateActionButton.Visible || dialog.CancelButton.Visible;
+  if (question && !onShow) return unexpected(dialog);
+  return Answer::Action;
+}
+
+MessageService::Answer RecordingMessages::unexpected(const MessageDialog& dialog) {
+  QStringList buttons;
+  for (const DialogButton* button :
+       {&dialog.ActionButton, &dialog.AlternateActionButton, &dialog.CancelButton})
+    if (button->Visible) buttons << button->Caption;
+  const QByteArray said = "a question the test did not expect (queue its answer): \"" +
+                          dialog.Message.toUtf8() + "\" [" +
+                          buttons.join(QStringLiteral(" | ")).toUtf8() + "]";
+  if (!QTest::currentTestFunction()) qFatal("%s", said.constData());
+  QTest::qFail(said.constData(), __FILE__, __LINE__);
+  // Nobody answers: what asks takes this question, and every later one, as unanswered.
+  if (!Dialogs::ending()) {
+    Dialogs::setEnding(true);
+    m_ended = true;
+  }
+  return Answer::Cancel;
 }
 
 QStringList RecordingMessages::messages() const {

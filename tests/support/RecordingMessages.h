@@ -14,6 +14,13 @@
 // from a thread other than the window's, which Dialogs refuses, fails the test that is running
 // when the test next reads what was shown, or when this is destroyed (a run outside any test
 // ends then), unless the test took it (takeRefused).
+//
+// A question (a dialog of more than one button) that the test did not expect, as it queued no
+// answer and set no onShow, fails the running test at once, naming the question (a run
+// outside any test ends). Nobody is left to answer it then: the run goes on as one that ends
+// by a signal (Dialogs::ending), where this question and every later one stay unanswered, so
+// that a question asked again and again (the one about typing not saved, while its write
+// fails) cannot hold the test up. A plain box of one button is answered by that button.
 class RecordingMessages final : public MessageService {
 public:
   struct Entry {
@@ -33,9 +40,10 @@ public:
   // On the thread that sent it.
   void refused(const MessageDialog& dialog) override;
 
-  // Answers given in order; when none is queued the action button is pressed.
+  // Answers given in order; when none is queued the action button is pressed (a question
+  // without onShow fails the test, as above).
   void queue(Answer answer) { m_answers.append(answer); }
-  // Called for each dialog before it is answered (optional).
+  // Called for each dialog before it is answered (optional); it may queue the answer.
   std::function<void(const Entry&)> onShow;
 
   const QList<Entry>& entries() const {
@@ -57,6 +65,10 @@ private:
   QList<Answer> m_answers;
   // Fails the running test with the messages refused so far.
   void failOnRefused() const;
+  // Fails the running test with the question, and leaves it and every later one unanswered.
+  Answer unexpected(const MessageDialog& dialog);
+  // Whether this service took the run as ending, to be put back when it goes.
+  bool m_ended = false;
 
   mutable QMutex m_refusedLock;
   mutable QStringList m_refused;

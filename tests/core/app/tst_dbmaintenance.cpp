@@ -162,6 +162,7 @@ void TestDbMaintenance::cancelLeavesFileUnchanged() {
   {  // cancel in the save dialog
     RecordingFileDialogs files;
     RecordingMessages messages;
+    messages.queue(MessageService::Answer::Action);
     files.cancel();
     DbMaintenance::PerformEncDec(staging, kVersion);
     QCOMPARE(messages.entries().size(), 1);
@@ -187,6 +188,7 @@ void TestDbMaintenance::failedBackupIsReported() {
 
   // In the tool, a failed backup ends it without a change.
   messages.clear();
+  messages.queue(MessageService::Answer::Action);
   files.choose(m_out.filePath(QStringLiteral("missing/folder/b.db")));
   DbMaintenance::PerformEncDec(Globals::db->hasEncryptionKey() ? 1 : 0, kVersion);
   QCOMPARE(messages.entries().size(), 2);
@@ -218,6 +220,7 @@ void TestDbMaintenance::encryptAndDecryptInPlace() {
     const QString backup = m_out.filePath(QStringLiteral("step%1.db").arg(++step));
     RecordingFileDialogs files;
     RecordingMessages messages;
+    messages.queue(MessageService::Answer::Action);
     files.choose(backup);
     m_quits = 0;
     DbMaintenance::PerformEncDec(staging, kVersion);

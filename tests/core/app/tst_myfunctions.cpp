@@ -103,6 +103,7 @@ void TestMyFunctions::msgBoxAndDialogs() {
 
   messages.queue(MessageService::Answer::Cancel);
   QVERIFY(!m_mf.Alert(QStringLiteral("m"), QStringLiteral("e"), QStringLiteral("Go")));
+  messages.queue(MessageService::Answer::Action);
   QVERIFY(m_mf.Alert(QStringLiteral("m"), QStringLiteral("e"), QStringLiteral("Go")));
   QCOMPARE(messages.last().action, QStringLiteral("Go"));
 }

@@ -405,27 +405,51 @@ void TestProjectDocument::retriesAfterALock() {
   QVERIFY(!document->waits());
 }
 
-// A write of several rows that fails part-way leaves nothing of it stored.
+// A write of several rows, Update!'s row of the project first among them, that fails at any
+// of its statements leaves nothing of it stored, not the new title either, and keeps all of it
+// waiting; once no statement fails, all of it is stored.
 void TestProjectDocument::writeIsWholeOrNothing() {
   ProjectDocument* document = ProjectDocument::current();
+  const QString title = QStringLiteral("Retitled \u0639\u0646\u0648\u0627\u0646 \u6807\u9898");
+  Globals::nx->StoryData[0] = title;
+  Globals::nx->QNotes[0] = QStringLiteral("Answered");
+  document->setProjectRow(Globals::nx->storedRow(std::nullopt));
   document->setValue(1, QStringLiteral("sp1Notes"), QStringLiteral("More notes"));
   document->setValue(2, QStringLiteral("jo1Headline"), QStringLiteral("Overall"));
   document->setWeaving(QStringLiteral("31:1:0"));
-  for (int failing = 2; failing <= 6; ++failing) {
+  const auto project = [](const char* column) {
+    Query q = Globals::db->query(
+        QStringLiteral("SELECT %1 FROM Narvex WHERE id=7").arg(QLatin1String(column)));
+    return q.next() ? q.value(0).toString() : QStringLiteral("<no row>");
+  };
+  // Every statement of the write fails in turn, until the write has no statement left to fail.
+  int failing = 1;
+  for (;; ++failing) {
+    QVERIFY2(failing < 100, "the write never went in");
     RecordingMessages messages;
     Db::failNthStatement(failing);
-    QVERIFY2(!write(*document), qPrintable(QString::number(failing)));
+    const bool written = write(*document);
     Db::failNthStatement(0);
-    QCOMPARE(stored(1, QStringLiteral("sp1Notes")).toString(), QStringLiteral("Notes"));
-    QCOMPARE(stored(2, QStringLiteral("jo1Headline")).toString(), QStringLiteral("<no row>"));
-    QVERIFY(document->waits());
+    if (written) break;
+    const QByteArray at = "statement " + QByteArray::number(failing) + " failing";
+    QVERIFY2(project("SDTitle") == QLatin1String("Seven"), at.constData());
+    QVERIFY2(project("Q1Note").isEmpty(), at.constData());
+    QVERIFY2(stored(1, QStringLiteral("sp1Notes")).toString() == QLatin1String("Notes"),
+             at.constData());
+    QVERIFY2(stored(2, QStringLiteral("jo1Headline")).toString() == QLatin1String("<no row>"),
+             at.constData());
+    QVERIFY2(document->waits() && document->projectRowWaits(), at.constData());
   }
-  QVERIFY(write(*document));
+  // Update!'s row alone takes a statement for each of its parts.
+  QVERIFY2(failing > 8, qPrintable(QString::number(failing)));
+  QCOMPARE(project("SDTitle"), title);
+  QCOMPARE(project("Q1Note"), QStringLiteral("Answered"));
   QCOMPARE(stored(1, QStringLiteral("sp1Notes")).toString(), QStringLiteral("More notes"));
   QCOMPARE(stored(2, QStringLiteral("jo1Headline")).toString(), QStringLiteral("Overall"));
   Query weaving = Globals::db->query(QStringLiteral("SELECT pattern FROM StoryWeaving"));
   QVERIFY(weaving.next());
   QCOMPARE(weaving.value(0).toString(), QStringLiteral("31:1:0"));
+  QVERIFY(!document->waits() && !document->projectRowWaits());
 }
 
 void TestProjectDocument::firstWriteMakesTheRow() {

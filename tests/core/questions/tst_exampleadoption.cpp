@@ -78,6 +78,7 @@ void TestExampleAdoption::writesMainRowAndFourEncodingRows() {
 
   for (int pass = 0; pass < 2; ++pass) {
     RecordingMessages messages;
+    messages.queue(MessageService::Answer::Action);
     QCOMPARE(ExampleAdoption::copyNarvex(12, QStringLiteral("Alpha")), Outcome::Copied);
     QCOMPARE(messages.messages(), (QStringList{"You can use the complete narvex of 'Alpha' for "
                                                "your own story.",
@@ -117,6 +118,7 @@ void TestExampleAdoption::vanishedExampleIsNoSuccess() {
   const qint64 project = addProject();
   Globals::nx->id = project;
   RecordingMessages messages;
+  messages.queue(MessageService::Answer::Action);
   QCOMPARE(ExampleAdoption::copyNarvex(999, QStringLiteral("Gone")), Outcome::Failed);
   QCOMPARE(messages.entries().size(), 2);
   QVERIFY(messages.messages()[1].startsWith(QStringLiteral("Ooops - ")));

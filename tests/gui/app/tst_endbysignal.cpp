@@ -13,10 +13,14 @@
 // Each run is a child process on the display of the test. The first start is the program's
 // own executable; the other boxes stand in this test's executable run as the program (its
 // application object, its message and file dialogs, its main window), which says on its
-// standard output when the box has been painted. How long the end may take is measured: the
+// standard output when the box has been painted. How long the end may take is bounded: the
 // program's own wait for a passing lock (SaveQuestion::EndingWaitMs) and the time the lock
-// still holds, plus a margin of a few times what a plain File > Quit of such a child takes on
-// this machine now. A child that ends by a signal or a crash is told with its signal.
+// still holds, plus a margin for the work of ending that a loaded machine cannot use up by
+// chance: a few times what a plain File > Quit of such a child took at the test's start, and
+// never less than many times what it takes on a quiet machine, since one quit timed once says
+// little of the load a moment later. So the bound catches a run that does not end by itself or
+// waits far longer than the program's own wait, never a slow moment. A child that ends by a
+// signal or a crash is told with its signal.
 #include "support/TestEnv.h"
 #include "support/TestServers.h"
 #include "support/UserInput.h"
@@ -108,6 +112,10 @@ const QString kTyped = QStringLiteral("Typed before the end يغادر 离家");
 // program's own wait for a lock: the signal closes what waits and ends the run from the
 // program's loop, and the busy display finishes its work first.
 constexpr int kQuitTimes = 4;
+// And never less than this beyond the program's own wait: some hundred times a plain File >
+// Quit on a quiet machine (0.15 to 0.2 s), whatever the quit timed at the start took. (Under
+// the sanitizers on a loaded machine a quit took 21 to 24 s: there the quit's times bound.)
+constexpr qint64 kEndMarginMs = 20000;
 // The write lock of another connection that holds until the run has ended.
 constexpr int kHeldOn = -1;
 // Starting a child and bringing it to its box, on a loaded machine or a sanitized build.
@@ -397,8 +405,8 @@ void TestEndBySignal::startChild(Child& child, Box box, const QTemporaryDir& hom
   QVERIFY2(child.process.waitForStarted(10000), qPrintable(child.process.errorString()));
 }
 
-// The margin of every row: a child with typing pending, ended by File > Quit, which writes
-// the typing as the end by a signal does.
+// The margin of every row (with kEndMarginMs at least): a child with typing pending, ended by
+// File > Quit, which writes the typing as the end by a signal does.
 void TestEndBySignal::initTestCase() {
   QTemporaryDir home;
   QVERIFY(home.isValid());
@@ -525,11 +533,13 @@ void TestEndBySignal::endsWhateverWaits() {
     QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
   }
   // A child that ended while the lock held has been seen to end already.
-  const qint64 endMs = SaveQuestion::EndingWaitMs + std::max(lockHeldMs, 0) + kQuitTimes * m_quitMs;
+  const qint64 endMs = SaveQuestion::EndingWaitMs + std::max(lockHeldMs, 0) +
+                       std::max(kEndMarginMs, kQuitTimes * m_quitMs);
   const bool ended =
       child.process.state() == QProcess::NotRunning ||
       child.process.waitForFinished(int(std::max<qint64>(1, endMs - sinceSignal.elapsed())));
   child.read();
+  if (ended) qInfo("Ended %lld ms after the signal (bound %lld ms).", sinceSignal.elapsed(), endMs);
   if (lockHeldMs == kHeldOn) QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
   QVERIFY2(ended,
            qPrintable(QStringLiteral("still running %1 ms after the signal (bound %2 ms)\n%3")

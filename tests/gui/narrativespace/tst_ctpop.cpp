@@ -228,7 +228,8 @@ void TestCtPOP::addModes() {
   QVERIFY(messages.entries().first().cancelShown);
   QCOMPARE(pairs(5), QStringList{QStringLiteral("2:2")});
   QCOMPARE(panel.cbMOE->currentIndex(), 1);
-  panel.btnMOEAdd->click();  // the action button
+  messages.queue(RecordingMessages::Answer::Action);
+  panel.btnMOEAdd->click();
   QCOMPARE(pairs(5), QStringList{QStringLiteral("2:1")});
   QCOMPARE(listTexts(panel.lbTLMOE),
            QStringList{QStringLiteral("Drama Mode: Overall Story Throughline")});

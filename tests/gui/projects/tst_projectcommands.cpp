@@ -220,6 +220,7 @@ void TestProjectCommands::deleteRemovesEveryRow() {
   m_messages->queue(MessageService::Answer::Cancel);
   m_window->btnDelete->click();
   QCOMPARE(projectRows(), before);
+  m_messages->queue(MessageService::Answer::Action);
   m_window->btnDelete->click();
   QCOMPARE(m_messages->last().message,
            QStringLiteral("Do you really want to delete the selected story project 'Doomed'?"));

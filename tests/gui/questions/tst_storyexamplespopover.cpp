@@ -203,6 +203,7 @@ void TestStoryExamplesPopover::adoptionAsksForReload() {
   messages.queue(MessageService::Answer::Cancel);
   QTest::mouseClick(popover->copyButton(), Qt::LeftButton);
   QCOMPARE(reload.count(), 0);
+  messages.queue(MessageService::Answer::Action);
   QTest::mouseClick(popover->copyButton(), Qt::LeftButton);
   QCOMPARE(reload.count(), 1);
   QCOMPARE(messages.last().message, QStringLiteral("The narvex has been copied."));

@@ -324,6 +324,7 @@ void TestLongTexts::changingAHeldTextAsksFirst() {
 
   // Said yes: the text takes the breaks it is shown with, as a change its owner hears of,
   // and takes typing from then on.
+  m_messages->queue(MessageService::Answer::Action);
   QTest::keyClick(area.get(), Qt::Key_A);
   QCOMPARE(m_messages->entries().size(), 2);
   QVERIFY(!TextAreas::isHeld(area.get()));
