@@ -17,6 +17,13 @@
 // note, kOnWrite keys each sent 400 to 455 ms after the key before, so that each lands on the
 // write that the pause sets off (as they come from a writer who pauses for a moment): the
 // slowest of them, goal at most 50 ms.
+// Then, in the maximised window (1920x1200 where a window manager maximises it), whether a key
+// costs the same in a note of any length: kKeys keys back to back at the end of the point of
+// view's notes of 0.5 MB and of 8 MB, and of a character's Motivation note of 2 MB beside its
+// three other notes of 2 MB, each key timed from the moment it is sent through the display
+// server until its echo is painted; of each run of kKeys keys its 90th percentile (goal: at most
+// 16 ms each, and the 8 MB one at most 1.25 times the 0.5 MB one), with the processor time the
+// window's thread spends on a key.
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -24,6 +31,7 @@
 #include "BenchWidgets.h"
 
 #include "gui/app/App.h"
+#include "gui/characters/ctCharacter.h"
 #include "gui/document/PendingSave.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
@@ -50,11 +58,15 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextStream>
 #include <QTimer>
+
+#include <algorithm>
+#include <ctime>
 
 namespace {
 using BenchWidgets::SilentMessages;
@@ -211,6 +223,110 @@ QString storedNote(Db& db, qint64 id, bool card) {
 }
 
 QString ms(double value) { return QString::number(value, 'f', 2); }
+
+// Runs of kKeys keys at the end of a long note.
+constexpr int kLongRuns = 3;
+// The goals of a key's 90th percentile in a long note, and of the 8 MB note's against the
+// 0.5 MB one's.
+constexpr double kKeyP90Goal = 16;
+constexpr double kGrowthGoal = 1.25;
+
+// A project whose point of view's notes hold a note of n characters; 0 when it cannot be made.
+qint64 viewProject(Db& db, qsizetype n) {
+  Query insert = db.query(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('Long view')"));
+  if (!insert.exec()) return 0;
+  const qint64 id = db.lastInsertId();
+  Query view =
+      db.query(QStringLiteral("INSERT INTO StorySGNarrative (Narvex_id, POVNotes) VALUES (?, ?)"),
+               {id, BenchData::misspeltNote(n)});
+  return view.exec() ? id : 0;
+}
+
+// A project whose Protagonist holds a note of n characters in each of its four notes; 0 when it
+// cannot be made.
+qint64 characterProject(Db& db, qsizetype n) {
+  Query insert = db.query(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('Long character')"));
+  if (!insert.exec()) return 0;
+  const qint64 id = db.lastInsertId();
+  const QString note = BenchData::misspeltNote(n);
+  Query character = db.query(
+      QStringLiteral("INSERT INTO NXCharacters (Narvex_id, Characters_id, CharacterName, "
+                     "NotesMotivation, NotesPurpose, NotesEvaluation, NotesMethodology) VALUES "
+                     "(?, 1, 'Keeper', ?, ?, ?, ?)"),
+      {id, note, note, note, note});
+  return character.exec() ? id : 0;
+}
+
+// Opens the project in the window as a choice in the project list does.
+void openProject(wStart* window, qint64 id) {
+  window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+  window->ClearFields(true);
+  Globals::nx->id = id;
+  window->DBDisplayProject();
+}
+
+// The processor time of the calling thread, in milliseconds.
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The value of the sorted runs below which nine in ten lie; -1 without any.
+double p90(const BenchFigures::Samples& s) {
+  if (s.runs() == 0) return -1;
+  std::vector<double> sorted = s.values();
+  std::sort(sorted.begin(), sorted.end());
+  return sorted.at(sorted.size() * 9 / 10);
+}
+
+// Keys typed into a long note: of each run of kKeys keys its 90th percentile, and the
+// processor time the window's thread spent on each key.
+struct LongTyped {
+  BenchFigures::Samples keyP90;
+  BenchFigures::Samples cpu;
+  QString text;
+};
+
+// kLongRuns runs of kKeys keys back to back at the end of the area's note, each key timed from
+// its sending until its echo is painted; what was typed is stored after each run.
+LongTyped typeLong(QPlainTextEdit* area) {
+  area->setFocus();
+  area->moveCursor(QTextCursor::End);
+  QCoreApplication::processEvents();
+  LongTyped typed;
+  for (int run = 0; run < kLongRuns; ++run) {
+    BenchFigures::Samples keys;
+    for (int i = 0; i < kKeys; ++i) {
+      const QChar key = QLatin1Char("typing"[i % 6]);
+      typed.text += key;
+      const double cpu = threadCpuMs();
+      keys.add(typeKey(area, key));
+      typed.cpu.add(threadCpuMs() - cpu);
+    }
+    typed.keyP90.add(p90(keys));
+    PendingSave::flushAll();
+  }
+  return typed;
+}
+
+// Waits until a window manager has maximised the window (it fills the screen's room), at most
+// two seconds; without one it stays as it is.
+QString maximise(QWidget* window) {
+  window->setWindowState(window->windowState() | Qt::WindowMaximized);
+  const QRect room = window->screen()->availableGeometry();
+  QElapsedTimer waited;
+  waited.start();
+  while (window->frameGeometry() != room && waited.elapsed() < 2000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return QStringLiteral("the window %1x%2 on a screen of %3x%4, %5")
+      .arg(window->width())
+      .arg(window->height())
+      .arg(window->screen()->size().width())
+      .arg(window->screen()->size().height())
+      .arg(window->frameGeometry() == room ? QStringLiteral("maximised")
+                                           : QStringLiteral("not maximised (no window manager)"));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -295,6 +411,55 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Keys in notes of growing length, in the maximised window.
+  const QString shownAs = maximise(window);
+  SpellChecker::setShared(&checking);
+  struct Long {
+    QString name;
+    LongTyped typed;
+  };
+  QList<Long> longNotes;
+  for (const auto& [name, bytes] : {std::pair(QStringLiteral("0.5 MB"), qsizetype(500 * 1000)),
+                                    std::pair(QStringLiteral("8 MB"), qsizetype(8000 * 1000))}) {
+    const qint64 viewId = viewProject(*Globals::db, bytes);
+    if (viewId < 1) {
+      out << "cannot prepare the project of a " << name << " point-of-view note\n";
+      return 1;
+    }
+    openProject(window, viewId);
+    window->tpMain->setCurrentIndex(PageNavigation::Narrative);
+    window->tpNarrative->setCurrentIndex(3);
+    const QString before = storedNote(*Globals::db, viewId, false);
+    LongTyped typed = typeLong(window->ctPOV1->taPOVNotes);
+    if (storedNote(*Globals::db, viewId, false) != before + typed.text) {
+      out << "the keys did not reach the stored " << name << " point-of-view note\n";
+      return 1;
+    }
+    longNotes.append({QStringLiteral("type in a point-of-view note of ") + name, typed});
+  }
+  const qint64 characterId = characterProject(*Globals::db, kNoteBytes);
+  if (characterId < 1) {
+    out << "cannot prepare the project of a character's four notes\n";
+    return 1;
+  }
+  openProject(window, characterId);
+  window->tpMain->setCurrentIndex(PageNavigation::Characters);
+  window->tpArchetypes->setCurrentIndex(0);
+  ctCharacter* character = window->ctCharacters[0];
+  const LongTyped characterTyped = typeLong(character->taCharacterNotes[0]);
+  {
+    Query q = Globals::db->query(
+        QStringLiteral("SELECT NotesMotivation FROM NXCharacters WHERE Narvex_id=?"),
+        {characterId});
+    if (!q.next() || !q.value(0).toString().endsWith(characterTyped.text)) {
+      out << "the keys did not reach the character's stored note\n";
+      return 1;
+    }
+  }
+  longNotes.append({QStringLiteral("type in a character's 2 MB note beside three more of 2 MB"),
+                    characterTyped});
+  SpellChecker::setShared(nullptr);
+
   BenchFigures::Samples writes;
   for (const Typed* t : {&weaving, &act, &pointOfView})
     for (const double w : t->writes.values()) writes.add(w);
@@ -330,6 +495,29 @@ int main(int argc, char** argv) {
   out << "write after a typing pause, 2 MB note: " << ms(writes.median()) << " ms"
       << BenchFigures::spreadText(writes) << " (goal: at most 50 on a quiet machine)\n";
   BenchFigures::figure(out, QStringLiteral("write after a typing pause, 2 MB note"), writes);
+  out << "keys in long notes, " << shownAs << ":\n";
+  for (const Long& note : std::as_const(longNotes)) {
+    const QString name = note.name + QStringLiteral(", key p90");
+    out << name << ": " << ms(note.typed.keyP90.median()) << " ms"
+        << BenchFigures::spreadText(note.typed.keyP90) << " (goal: at most " << kKeyP90Goal
+        << ")\n";
+    out << "  the window's processor time a key: " << ms(note.typed.cpu.median()) << " ms"
+        << BenchFigures::spreadText(note.typed.cpu) << "\n";
+    BenchFigures::figure(out, name, note.typed.keyP90);
+  }
+  // Run by run: the 8 MB note's first run against the 0.5 MB note's first, and so on.
+  BenchFigures::Samples growth;
+  const std::vector<double>& small = longNotes.at(0).typed.keyP90.values();
+  const std::vector<double>& large = longNotes.at(1).typed.keyP90.values();
+  for (size_t run = 0; run < std::min(small.size(), large.size()); ++run)
+    growth.add(large.at(run) / small.at(run));
+  const QString growthName =
+      QStringLiteral("type in a point-of-view note, key p90 of 8 MB against 0.5 MB");
+  out << growthName << ": " << QString::number(growth.median(), 'f', 2) << " times ("
+      << QString::number(growth.lowest(), 'f', 2) << " to "
+      << QString::number(growth.highest(), 'f', 2) << " over " << growth.runs()
+      << " runs side by side; goal: at most " << kGrowthGoal << ")\n";
+  BenchFigures::ratio(out, growthName, growth);
   for (const QString& message : messages.messages) out << "message: " << message << "\n";
   delete window;
   Dialogs::install(nullptr);
