@@ -18,6 +18,7 @@
 namespace SD = StoryDevelopment;
 
 ProjectDocument* ProjectDocument::s_current = nullptr;
+std::function<void()> ProjectDocument::s_takeTyping;
 
 namespace {
 const QString kSpPattern = QStringLiteral("spPattern");
@@ -60,6 +61,16 @@ ProjectDocument* ProjectDocument::current() {
 }
 
 void ProjectDocument::forget() { delete std::exchange(s_current, nullptr); }
+
+void ProjectDocument::setTakeTyping(std::function<void()> take) { s_takeTyping = std::move(take); }
+
+void ProjectDocument::takeTyping() {
+  static bool taking = false;
+  if (taking || !s_takeTyping) return;
+  taking = true;
+  s_takeTyping();
+  taking = false;
+}
 
 const QStringList& ProjectDocument::columns() { return SD::writableColumns(); }
 
@@ -106,6 +117,7 @@ qint64 ProjectDocument::rowId(int throughline) const {
 }
 
 QVariant ProjectDocument::value(int throughline, const QString& column) {
+  takeTyping();
   Row* r = row(throughline);
   if (!r) return {};
   if (column == kSpPattern && choiceWaits(*r)) return SD::joinPattern(shown(*r, r->storedDomain));
@@ -190,6 +202,7 @@ void ProjectDocument::setSignpost(int throughline, int act, int signpost, const 
 }
 
 std::optional<CharacterRow> ProjectDocument::character(int slot, bool* failed) {
+  takeTyping();
   if (failed) *failed = false;
   if (slot < 0 || slot >= characterCount) return std::nullopt;
   Character& c = m_characters.at(static_cast<size_t>(slot));
@@ -280,6 +293,7 @@ bool ProjectDocument::loadFields() {
 }
 
 QVariant ProjectDocument::field(const QString& name, bool* failed) {
+  takeTyping();
   const bool read = loadFields();
   if (failed) *failed = !read;
   return read ? m_fields.value(name).value : QVariant();
@@ -313,6 +327,7 @@ void ProjectDocument::setWeaving(const QString& pattern) {
 }
 
 bool ProjectDocument::waits(int throughline, const QString& column) const {
+  takeTyping();
   if (throughline == 0) return m_weaving.waits;
   if (!validThroughline(throughline)) return false;
   const Row& r = m_rows.at(static_cast<size_t>(throughline - 1));
@@ -322,12 +337,14 @@ bool ProjectDocument::waits(int throughline, const QString& column) const {
 }
 
 bool ProjectDocument::charactersWait() const {
+  takeTyping();
   for (const Character& c : m_characters)
     if (c.waits) return true;
   return false;
 }
 
 bool ProjectDocument::waits() const {
+  takeTyping();
   if (m_weaving.waits || projectRowWaits()) return true;
   for (const Cell& cell : m_fields)
     if (cell.waits) return true;
@@ -342,6 +359,7 @@ bool ProjectDocument::waits() const {
 }
 
 ProjectDocument::Snapshot ProjectDocument::changes() const {
+  takeTyping();
   Snapshot snapshot;
   snapshot.project = m_project;
   snapshot.projectRow = m_projectRow;
@@ -481,6 +499,7 @@ void ProjectDocument::discard() {
 }
 
 QList<ProjectDocument::Waiting> ProjectDocument::waiting() const {
+  takeTyping();
   static const QStringList fields{
       QStringLiteral("Signpost headline"), QStringLiteral("Signpost notes"),
       QStringLiteral("Journey headline"), QStringLiteral("Journey notes")};

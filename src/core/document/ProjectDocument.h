@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class Db;
@@ -34,6 +35,11 @@ class Db;
 //
 // One document belongs to the open project (current()): it is made anew, read from the
 // database as it is needed, whenever another project (or the same one again) is opened.
+//
+// A panel's text area hands the document what was typed in it once typing pauses or the area
+// is left, not at every key (a key in a long note would copy all of it): every read of the
+// document takes what waits so first (setTakeTyping), so that whoever reads it reads what was
+// typed.
 class ProjectDocument final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ProjectDocument)
@@ -47,6 +53,11 @@ public:
   // rows were written elsewhere, an example adopted). What waits to be stored is dropped
   // with it: store or discard it first.
   static void forget();
+
+  // What hands the document the typing that waits in the window's text areas: every read of
+  // a document (a value, a character, a field, what waits, what a write takes) runs it first.
+  // None until set.
+  static void setTakeTyping(std::function<void()> take);
 
   qint64 project() const { return m_project; }
 
@@ -245,6 +256,11 @@ private:
   QHash<QString, Cell> m_fields;
   bool loadFields();
 
+  // Runs the take of setTakeTyping, unless it runs already (the typing it hands over changes
+  // the document, which reads it).
+  static void takeTyping();
+
   // Never deleted at the end of the run: nothing is left to store then.
   static ProjectDocument* s_current;
+  static std::function<void()> s_takeTyping;
 };

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -202,8 +203,11 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
           &ctCharacter::txtCharacterName_TextChanged);
   connect(cbSex, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &ctCharacter::cbSex_SelectionChanged);
-  for (QPlainTextEdit* area : taCharacterNotes)
+  OpenDocument::storeOnLeaving(txtCharacterName);
+  for (QPlainTextEdit* area : taCharacterNotes) {
     connect(area, &QPlainTextEdit::textChanged, this, &ctCharacter::taCharacterNotes_TextChanged);
+    OpenDocument::storeOnLeaving(area);
+  }
   for (nxCharacterButton* button : btnCharacterTrait)
     connect(button, &QPushButton::clicked, this,
             [this, button] { btnCharacterTrait_Pressed(button); });
@@ -319,11 +323,29 @@ void ctCharacter::saveArchetype(bool now, const QWidget* typed) {
   if (midx < 0 || midx >= kCharacterTraitCount) return;
   ProjectDocument* document = OpenDocument::document();
   if (!document) return;
-  // The document holds the character as the panel shows it; typing is stored once it pauses,
-  // a choice at once.
-  document->setCharacter(static_cast<int>(midx), shownRow(),
-                         typed ? static_cast<const QObject*>(typed) : this);
-  if (now) OpenDocument::storeNow();
+  const int slot = static_cast<int>(midx);
+  if (!typed) {
+    // The document holds the character as the panel shows it; a choice is stored at once.
+    document->setCharacter(slot, shownRow(), this);
+    if (now) OpenDocument::storeNow();
+    return;
+  }
+  // Typing puts the character as the panel shows it into the document once it is handed over
+  // (a note's when it pauses, the note is left or the document is read), and is stored once
+  // typing pauses. Of the notes only the one typed in is read: a key copies no other.
+  auto* control = const_cast<QWidget*>(typed);
+  OpenDocument::typed(control, [this, owner = QPointer<ProjectDocument>(document), slot,
+                                text = QPointer<QWidget>(control)] {
+    if (!owner || !text) return;
+    bool failed = false;
+    const std::optional<CharacterRow> held = owner->character(slot, &failed);
+    if (failed) return;
+    // The notes the document holds are those the areas show, but for the one typed in.
+    CharacterRow row = held ? shownRow(&held->notes) : shownRow();
+    for (int k = 0; k < 4; ++k)
+      if (text == taCharacterNotes[k]) row.notes[k] = TextAreas::plainText(text);
+    owner->setCharacter(slot, row, text);
+  });
 }
 
 void ctCharacter::documentChanged(int slot, const QObject* source) {
@@ -335,12 +357,13 @@ void ctCharacter::documentChanged(int slot, const QObject* source) {
   GetCharacter();
 }
 
-CharacterRow ctCharacter::shownRow() const {
+CharacterRow ctCharacter::shownRow(const std::array<QString, 4>* notes) const {
   std::array<qint64, kCharacterTraitCount> ids{};
   for (int i = 0; i < kCharacterTraitCount; ++i) ids[i] = btnCharacterTrait[i]->CharacterTreatID;
   CharacterRow row;
   row.name = TextAreas::plainText(txtCharacterName);
-  for (int k = 0; k < 4; ++k) row.notes[k] = TextAreas::plainText(taCharacterNotes[k]);
+  for (int k = 0; k < 4; ++k)
+    row.notes[k] = notes ? notes->at(k) : TextAreas::plainText(taCharacterNotes[k]);
   row.sex = cbSex->currentIndex();
   row.traitIds = CharacterRecord::EncodeTraitIds(ids);
   row.team = rgTeam->selectedIndex();

@@ -99,8 +99,9 @@ private:
   void CloseSwitchTrait(dlgSwitchCharacterTrait* dialog);
   // SaveArchetype at once, or for typing (in the control typed) once it pauses.
   void saveArchetype(bool now, const QWidget* typed = nullptr);
-  // The row as the panel shows it.
-  CharacterRow shownRow() const;
+  // The row as the panel shows it; with notes given, those (that the areas show) are not read
+  // from the areas.
+  CharacterRow shownRow(const std::array<QString, 4>* notes = nullptr) const;
   // The open project's character of a slot changed: shown anew unless this panel changed it.
   void documentChanged(int slot, const QObject* source);
 

@@ -63,10 +63,19 @@ void Fields::write(const QWidget* control) {
     if (!document) return;
     for (const Field& field : std::as_const(m_fields)) {
       if (field.control != control) continue;
-      document->setField(field.column, field.value(), control);
+      if (qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QLineEdit*>(control)) {
+        // A text goes in once it is handed over (typing in an area when it pauses, the area is
+        // left or the document is read), and is stored once typing pauses.
+        OpenDocument::typed(field.control,
+                            [owner = QPointer<ProjectDocument>(document), column = field.column,
+                             value = field.value, source = field.control] {
+                              if (owner && source) owner->setField(column, value(), source);
+                            });
+        return;
+      }
       // A choice is stored at once, with whatever else waits.
-      if (!qobject_cast<const QPlainTextEdit*>(control) && !qobject_cast<const QLineEdit*>(control))
-        OpenDocument::storeNow();
+      document->setField(field.column, field.value(), control);
+      OpenDocument::storeNow();
       return;
     }
   });

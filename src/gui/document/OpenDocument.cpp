@@ -2,6 +2,7 @@
 
 #include "gui/document/PendingSave.h"
 #include "gui/document/SaveQuestion.h"
+#include "gui/text/TypedText.h"
 
 #include "core/app/Db.h"
 #include "core/document/ProjectDocument.h"
@@ -11,6 +12,11 @@
 #include <QThread>
 
 #include <memory>
+
+OpenDocument::OpenDocument() {
+  // Whoever reads the document reads what was typed.
+  ProjectDocument::setTakeTyping([] { TypedText::takeAll(); });
+}
 
 OpenDocument& OpenDocument::instance() {
   static OpenDocument* hub = new OpenDocument;
@@ -35,6 +41,11 @@ void OpenDocument::storeNow() {
 
 void OpenDocument::storeOnLeaving(QWidget* control) {
   if (control) control->installEventFilter(&instance());
+}
+
+void OpenDocument::typed(QWidget* control, std::function<void()> put) {
+  // Stored once typing pauses: the write takes what waits first, as it reads the document.
+  if (TypedText::changed(control, std::move(put)) && document()) instance().changed();
 }
 
 bool OpenDocument::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class PendingSave;
 class ProjectDocument;
 
@@ -17,6 +19,9 @@ class ProjectDocument;
 // own), when the window flushes before a step, and when the project or the program closes,
 // where the question asks about what cannot be stored. Each write stores the document as it
 // stands then, in one transaction.
+//
+// What is typed in a text area goes into the document once typing pauses, the area is left or
+// the document is read (typed()), so that a key in a long note costs no copy of it.
 class OpenDocument final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(OpenDocument)
@@ -33,6 +38,10 @@ public:
   // What waits is stored (as by storeNow) whenever the control loses the focus: the writer
   // has moved on from the field.
   static void storeOnLeaving(QWidget* control);
+  // The text of the control changed: put gives the document its text. Typing in a text area
+  // waits (TypedText) until typing pauses (the writer's pause starts again), the area loses the
+  // focus or the document is read; any other change goes in at once.
+  static void typed(QWidget* control, std::function<void()> put);
 
 signals:
   // Those of the open project's document.
@@ -50,7 +59,7 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  OpenDocument() = default;
+  OpenDocument();
   // Gives a document met for the first time its writer and passes its signals on.
   void attach(ProjectDocument* document);
   // The document's changes now, as a write of the writer.

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -207,6 +208,9 @@ void ctCardboardDetails::attachHandlers() {
           [this] { textChanged(QStringLiteral("sp_Headline"), msp_Headline); });
   connect(msp_Notes, &QPlainTextEdit::textChanged, this,
           [this] { textChanged(QStringLiteral("sp_Notes"), msp_Notes); });
+  for (QWidget* text : {static_cast<QWidget*>(msp_Headline), static_cast<QWidget*>(msp_Notes),
+                        static_cast<QWidget*>(mjo_Headline), static_cast<QWidget*>(mjo_Notes)})
+    OpenDocument::storeOnLeaving(text);
 }
 
 bool ctCardboardDetails::building(int step) {
@@ -574,6 +578,11 @@ void ctCardboardDetails::InsertUpdateData(const QString& controlName, QWidget* c
   }
   const QString column = SD::columnFor(controlName, act);
   if (column.isEmpty()) return;
-  // Stored once typing pauses; every panel that shows the value shows it as typed.
-  document->setValue(throughline, column, TextAreas::plainText(control), control);
+  // Into the column of the act shown now, once it is handed over (a note's typing when it
+  // pauses, the note is left or the document is read); stored once typing pauses. Every panel
+  // that shows the value shows it as typed.
+  OpenDocument::typed(control, [owner = QPointer<ProjectDocument>(document), throughline, column,
+                                text = QPointer<QWidget>(control)] {
+    if (owner && text) owner->setValue(throughline, column, TextAreas::plainText(text), text);
+  });
 }

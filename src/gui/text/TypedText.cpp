@@ -3,58 +3,83 @@
 #include <QEvent>
 #include <QList>
 #include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <utility>
 
 namespace {
-class Follower;
-// Every area followed, in the order they were followed.
-QList<Follower*> g_followers;
+class Waiting;
+// The areas whose change waits, in the order they were typed in.
+QList<Waiting*> g_waiting;
 
-class Follower final : public QObject {
+// False also for an area being destroyed: it is no text area any more by then.
+bool isTextArea(const QObject* area) {
+  return qobject_cast<const QPlainTextEdit*>(area) || qobject_cast<const QTextEdit*>(area);
+}
+
+// What waits of an area's typing: the put of its last change, until it is handed over. A child
+// of the area, gone with it.
+class Waiting final : public QObject {
 public:
-  Follower(QPlainTextEdit* area, std::function<void()> take)
-      : QObject(area), m_area(area), m_take(std::move(take)) {
-    g_followers.append(this);
-    area->installEventFilter(this);
-    connect(area, &QPlainTextEdit::textChanged, this, [this] {
-      if (m_area->hasFocus())
-        m_pending = true;
-      else
-        handOver();
-    });
-  }
-  ~Follower() override { g_followers.removeOne(this); }
-  Follower(const Follower&) = delete;
-  Follower& operator=(const Follower&) = delete;
+  explicit Waiting(QWidget* area) : QObject(area) { area->installEventFilter(this); }
+  ~Waiting() override { g_waiting.removeOne(this); }
+  Waiting(const Waiting&) = delete;
+  Waiting& operator=(const Waiting&) = delete;
 
-  void takePending() {
-    if (m_pending) handOver();
+  void wait(std::function<void()> put) {
+    if (!m_put) g_waiting.append(this);
+    m_put = std::move(put);
+  }
+  void handOver() {
+    if (!m_put) return;
+    g_waiting.removeOne(this);
+    // Moved out first: the put may bring a change of its own.
+    const std::function<void()> put = std::exchange(m_put, {});
+    put();
   }
 
 protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut) takePending();
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // An area that loses the focus as it is destroyed hands nothing over: whoever keeps its
+    // text is going too.
+    if (event->type() == QEvent::FocusOut && isTextArea(watched)) handOver();
     return false;
   }
 
 private:
-  void handOver() {
-    m_pending = false;
-    m_take();
-  }
-
-  QPlainTextEdit* m_area;
-  std::function<void()> m_take;
-  bool m_pending = false;
+  std::function<void()> m_put;
 };
+
+Waiting* waitingOf(const QWidget* area) {
+  for (QObject* child : area->children())
+    if (auto* waiting = dynamic_cast<Waiting*>(child)) return waiting;
+  return nullptr;
+}
 }  // namespace
 
+bool TypedText::changed(QWidget* area, std::function<void()> put) {
+  if (!put) return false;
+  Waiting* waiting = area ? waitingOf(area) : nullptr;
+  if (area && isTextArea(area) && area->hasFocus()) {
+    if (!waiting) waiting = new Waiting(area);
+    waiting->wait(std::move(put));
+    return true;
+  }
+  // Typing that waits went before this change.
+  if (waiting) waiting->handOver();
+  put();
+  return false;
+}
+
 void TypedText::follow(QPlainTextEdit* area, std::function<void()> take) {
-  if (area) new Follower(area, std::move(take));
+  if (!area) return;
+  QObject::connect(area, &QPlainTextEdit::textChanged, area,
+                   [area, take = std::move(take)] { changed(area, take); });
 }
 
 void TypedText::takeAll() {
-  // A copy: a take may end an area's life.
-  const QList<Follower*> followers = g_followers;
-  for (Follower* follower : followers)
-    if (g_followers.contains(follower)) follower->takePending();
+  // A copy: a put may end an area's life, or bring a change that waits.
+  const QList<Waiting*> waiting = g_waiting;
+  for (Waiting* w : waiting)
+    if (g_waiting.contains(w)) w->handOver();
 }

@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -99,6 +100,8 @@ WeavingPage::WeavingPage(QWidget* page) : Page(page, PageNavigation::Weaving) {
   connect(whatHeadline, &QLineEdit::textChanged, this, &WeavingPage::whatHeadline_TextChanged);
   connect(btnAction, &QPushButton::clicked, this, &WeavingPage::btnAction_Pressed);
   connect(whatNotes, &QTextEdit::textChanged, this, &WeavingPage::whatNotes_TextChanged);
+  OpenDocument::storeOnLeaving(whatHeadline);
+  OpenDocument::storeOnLeaving(whatNotes);
 }
 
 void WeavingPage::setWriteGuard(bool* guard) {
@@ -210,11 +213,16 @@ void WeavingPage::WeavingUpdateFld(QWidget* control) {
   ProjectDocument* document = OpenDocument::document();
   if (!document) return;
   const bool headline = control == whatHeadline;
-  // Only the card's own column of its row: the fields take typing only for such a card.
-  const Weaving::Card card = heldCard(held);
-  document->setValue(card.throughline,
-                     held.at(headline ? kHeadlineColumn : kNotesColumn).toString(),
-                     TextAreas::plainText(control), control);
+  // Only the card's own column of its row: the fields take typing only for such a card. The
+  // notes' typing goes in once it is handed over (when it pauses, the notes are left or the
+  // document is read).
+  OpenDocument::typed(
+      control,
+      [owner = QPointer<ProjectDocument>(document), throughline = heldCard(held).throughline,
+       column = held.at(headline ? kHeadlineColumn : kNotesColumn).toString(),
+       text = QPointer<QWidget>(control)] {
+        if (owner && text) owner->setValue(throughline, column, TextAreas::plainText(text), text);
+      });
 }
 
 void WeavingPage::btnAction_Pressed() {
