@@ -13,9 +13,11 @@
 // said to be gone once and is closed, whichever save finds it; an import into a read-only
 // database says so in one message; a placement on the scene board that waits for a deck never
 // encoded names that deck, and the weaving fields look read-only while they are. A key writes
-// nothing by itself: the typing is written once it pauses, and at once when its field loses
-// the focus and whenever the window moves on: to another page, act, card, throughline,
-// narrative sub-page or project, and before a save, an export and the report.
+// nothing by itself, and a key in a text area does not even hand its text to the project's
+// document (which would copy all of the text at every key): the typing is written once it
+// pauses, and at once when its field loses the focus and whenever the window moves on: to
+// another page, act, card, throughline, narrative sub-page or project, and before a save, an
+// export and the report.
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
@@ -217,7 +219,8 @@ private:
   void undo(Cause cause);
   static void addPanelRows(const std::function<void(const char*, Panel)>& row);
   void writableFolder();
-  void moveOn(MoveOn event);
+  // Moves on from the control the writer typed in.
+  void moveOn(MoveOn event, QWidget* control);
   void placeFromDeck(int throughline);
   // The page of the main window that shows the panel, and its narrative sub-page (-1: none).
   static std::pair<int, int> pageOf(Panel panel);
@@ -868,9 +871,12 @@ void TestPanelWrites::questionNamesTheFieldAndShowsItsPage() {
   QTRY_COMPARE(PendingSave::notice(), QString());
 }
 
-// Two panels hold typing back: one question names both, and its Copy takes both texts, each
-// under its place.
+// Two panels hold typing back, the last keys typed right before the project closes while the
+// writer is still in the notes (as a quit by its key closes it): one question names both, and
+// its Copy takes both texts to the last key, each under its place.
 void TestPanelWrites::copyTakesEveryText() {
+  m_window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(m_window));
   openProject();
   QWidget* genre = typingAtTheEnd(Panel::GenreNotes);
   QVERIFY(genre);
@@ -880,6 +886,9 @@ void TestPanelWrites::copyTakesEveryText() {
   QVERIFY(act);
   typeKeys(act, QStringLiteral("Act 离家 \U0001F600"));
   QTRY_VERIFY(!PendingSave::notice().isEmpty());
+  typeKeys(act, QStringLiteral(" last"));
+  QVERIFY(act->hasFocus());
+  QVERIFY(UserInput::textOf(act).endsWith(QStringLiteral(" last")));
   const QString genrePlace =
       QStringLiteral("\u201CYour notes and explanations\u201D on Narrative \u25B8 Genre");
   const QString actPlace = QStringLiteral(
@@ -890,7 +899,9 @@ void TestPanelWrites::copyTakesEveryText() {
                          UserInput::textOf(genre);
   m_messages->queue(MessageService::Answer::Cancel);
   m_messages->queue(MessageService::Answer::Alternate);
-  closeProject();
+  // Closed from the list, the page and the focus staying where they are.
+  m_window->lbProject->clearSelection();
+  QCOMPARE(openProjectId(), qint64(0));
   QCOMPARE(m_messages->messages(), (QStringList{kQuestion, kQuestion}));
   QVERIFY2(m_messages->entries().first().explanation.startsWith(
                QStringLiteral("Not saved: ") + actPlace + QLatin1Char('\n') + genrePlace +
@@ -1225,14 +1236,22 @@ void TestPanelWrites::weavingFieldsLookReadOnly() {
   Shots::take(m_window, QStringLiteral("weaving-editable"));
 }
 
-void TestPanelWrites::moveOn(MoveOn event) {
+void TestPanelWrites::moveOn(MoveOn event, QWidget* control) {
   switch (event) {
     case MoveOn::Pause:
       break;
-    case MoveOn::FocusLost:
-      m_window->ctNarrativeDevice1->txtAge->setFocus();
+    case MoveOn::FocusLost: {
+      // To the next control of the page that takes the focus.
+      QWidget* next = control->nextInFocusChain();
+      while (next != control &&
+             !(next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)))
+        next = next->nextInFocusChain();
+      QVERIFY(next != control);
+      next->setFocus(Qt::TabFocusReason);
       QCoreApplication::processEvents();
+      QVERIFY(!control->hasFocus());
       break;
+    }
     case MoveOn::Page:
       QVERIFY(UserInput::clickTab(m_window->tpMain, PageNavigation::Encoding));
       break;
@@ -1269,7 +1288,13 @@ void TestPanelWrites::typingWrittenWhenTheWindowMovesOn_data() {
   QTest::addColumn<Panel>("panel");
   QTest::addColumn<MoveOn>("event");
   QTest::newRow("act notes, typing pauses") << Panel::ActNotes << MoveOn::Pause;
+  QTest::newRow("character notes, typing pauses") << Panel::CharacterNotes << MoveOn::Pause;
   QTest::newRow("device question, focus lost") << Panel::DeviceQuestion << MoveOn::FocusLost;
+  QTest::newRow("act headline, focus lost") << Panel::ActHeadline << MoveOn::FocusLost;
+  QTest::newRow("act notes, focus lost") << Panel::ActNotes << MoveOn::FocusLost;
+  QTest::newRow("weaving notes, focus lost") << Panel::WeavingNotes << MoveOn::FocusLost;
+  QTest::newRow("character notes, focus lost") << Panel::CharacterNotes << MoveOn::FocusLost;
+  QTest::newRow("genre notes, focus lost") << Panel::GenreNotes << MoveOn::FocusLost;
   QTest::newRow("weaving notes, another page") << Panel::WeavingNotes << MoveOn::Page;
   QTest::newRow("act notes, another act") << Panel::ActNotes << MoveOn::Act;
   QTest::newRow("weaving notes, another card") << Panel::WeavingNotes << MoveOn::Card;
@@ -1310,11 +1335,21 @@ void TestPanelWrites::typingWrittenWhenTheWindowMovesOn() {
   control->setFocus();
   QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
   const QString typed = UserInput::textOf(control) + QStringLiteral("Zq7");
+  int heard = 0;
+  const OpenDocument& document = OpenDocument::instance();
+  const QList<QMetaObject::Connection> hearing{
+      connect(&document, &OpenDocument::valueChanged, this, [&heard] { ++heard; }),
+      connect(&document, &OpenDocument::characterChanged, this, [&heard] { ++heard; }),
+      connect(&document, &OpenDocument::fieldChanged, this, [&heard] { ++heard; })};
   QTest::keyClicks(control, QStringLiteral("Zq7"));
-  // No key wrote.
+  for (const QMetaObject::Connection& connection : hearing) disconnect(connection);
+  // No key wrote. A key in a text area handed the document nothing (its whole text, at every
+  // key); a one-line field's went in at once.
   QCOMPARE(stored(panel), before);
+  const bool area = qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QTextEdit*>(control);
+  QCOMPARE(heard, area ? 0 : 3);
 
-  moveOn(event);
+  moveOn(event, control);
   if (event == MoveOn::Pause)
     QTRY_COMPARE(stored(panel), typed);
   else
