@@ -22,8 +22,8 @@
 // view's notes of 0.5 MB and of 8 MB, and of a character's Motivation note of 2 MB beside its
 // three other notes of 2 MB, each key timed from the moment it is sent through the display
 // server until its echo is painted; of each run of kKeys keys its 90th percentile (goal: at most
-// 16 ms each, and the 8 MB one at most 1.25 times the 0.5 MB one), with the processor time the
-// window's thread spends on a key.
+// 16 ms each, and the 8 MB one at most 1.25 times the 0.5 MB one, the two notes' runs taken in
+// turn), with the processor time the window's thread spends on a key.
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -288,26 +288,22 @@ struct LongTyped {
   QString text;
 };
 
-// kLongRuns runs of kKeys keys back to back at the end of the area's note, each key timed from
-// its sending until its echo is painted; what was typed is stored after each run.
-LongTyped typeLong(QPlainTextEdit* area) {
+// One run of kKeys keys back to back at the end of the area's note, each key timed from its
+// sending until its echo is painted; what was typed is stored after it.
+void typeLong(QPlainTextEdit* area, LongTyped& typed) {
   area->setFocus();
   area->moveCursor(QTextCursor::End);
   QCoreApplication::processEvents();
-  LongTyped typed;
-  for (int run = 0; run < kLongRuns; ++run) {
-    BenchFigures::Samples keys;
-    for (int i = 0; i < kKeys; ++i) {
-      const QChar key = QLatin1Char("typing"[i % 6]);
-      typed.text += key;
-      const double cpu = threadCpuMs();
-      keys.add(typeKey(area, key));
-      typed.cpu.add(threadCpuMs() - cpu);
-    }
-    typed.keyP90.add(p90(keys));
-    PendingSave::flushAll();
+  BenchFigures::Samples keys;
+  for (int i = 0; i < kKeys; ++i) {
+    const QChar key = QLatin1Char("typing"[i % 6]);
+    typed.text += key;
+    const double cpu = threadCpuMs();
+    keys.add(typeKey(area, key));
+    typed.cpu.add(threadCpuMs() - cpu);
   }
-  return typed;
+  typed.keyP90.add(p90(keys));
+  PendingSave::flushAll();
 }
 
 // Waits until a window manager has maximised the window (it fills the screen's room), at most
@@ -419,24 +415,34 @@ int main(int argc, char** argv) {
     LongTyped typed;
   };
   QList<Long> longNotes;
-  for (const auto& [name, bytes] : {std::pair(QStringLiteral("0.5 MB"), qsizetype(500 * 1000)),
-                                    std::pair(QStringLiteral("8 MB"), qsizetype(8000 * 1000))}) {
-    const qint64 viewId = viewProject(*Globals::db, bytes);
-    if (viewId < 1) {
+  // The two point-of-view notes in turn, run by run, so that what else the machine does meets
+  // both alike.
+  const std::pair<QString, qsizetype> views[] = {{QStringLiteral("0.5 MB"), 500 * 1000},
+                                                 {QStringLiteral("8 MB"), 8000 * 1000}};
+  QList<qint64> viewIds;
+  QStringList viewsBefore;
+  for (const auto& [name, bytes] : views) {
+    viewIds << viewProject(*Globals::db, bytes);
+    if (viewIds.last() < 1) {
       out << "cannot prepare the project of a " << name << " point-of-view note\n";
       return 1;
     }
-    openProject(window, viewId);
-    window->tpMain->setCurrentIndex(PageNavigation::Narrative);
-    window->tpNarrative->setCurrentIndex(3);
-    const QString before = storedNote(*Globals::db, viewId, false);
-    LongTyped typed = typeLong(window->ctPOV1->taPOVNotes);
-    if (storedNote(*Globals::db, viewId, false) != before + typed.text) {
-      out << "the keys did not reach the stored " << name << " point-of-view note\n";
+    viewsBefore << storedNote(*Globals::db, viewIds.last(), false);
+    longNotes.append({QStringLiteral("type in a point-of-view note of ") + name, {}});
+  }
+  for (int run = 0; run < kLongRuns; ++run)
+    for (qsizetype v = 0; v < viewIds.size(); ++v) {
+      openProject(window, viewIds.at(v));
+      window->tpMain->setCurrentIndex(PageNavigation::Narrative);
+      window->tpNarrative->setCurrentIndex(3);
+      typeLong(window->ctPOV1->taPOVNotes, longNotes[v].typed);
+    }
+  for (qsizetype v = 0; v < viewIds.size(); ++v)
+    if (storedNote(*Globals::db, viewIds.at(v), false) !=
+        viewsBefore.at(v) + longNotes.at(v).typed.text) {
+      out << "the keys did not reach the stored " << views[v].first << " point-of-view note\n";
       return 1;
     }
-    longNotes.append({QStringLiteral("type in a point-of-view note of ") + name, typed});
-  }
   const qint64 characterId = characterProject(*Globals::db, kNoteBytes);
   if (characterId < 1) {
     out << "cannot prepare the project of a character's four notes\n";
@@ -446,7 +452,9 @@ int main(int argc, char** argv) {
   window->tpMain->setCurrentIndex(PageNavigation::Characters);
   window->tpArchetypes->setCurrentIndex(0);
   ctCharacter* character = window->ctCharacters[0];
-  const LongTyped characterTyped = typeLong(character->taCharacterNotes[0]);
+  LongTyped characterTyped;
+  for (int run = 0; run < kLongRuns; ++run)
+    typeLong(character->taCharacterNotes[0], characterTyped);
   {
     Query q = Globals::db->query(
         QStringLiteral("SELECT NotesMotivation FROM NXCharacters WHERE Narvex_id=?"),
