@@ -225,7 +225,7 @@ QString storedNote(Db& db, qint64 id, bool card) {
 QString ms(double value) { return QString::number(value, 'f', 2); }
 
 // Runs of kKeys keys at the end of a long note.
-constexpr int kLongRuns = 3;
+constexpr int kLongRuns = 5;
 // The goals of a key's 90th percentile in a long note, and of the 8 MB note's against the
 // 0.5 MB one's.
 constexpr double kKeyP90Goal = 16;
