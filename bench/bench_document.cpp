@@ -13,6 +13,10 @@
 //     stall of the window's event loop from the press until the notice tells that the choice
 //     waits (the median of kSetRuns presses), goal at most 250 ms. The press comes through the
 //     X server's pointer on an X display, as a writer's does.
+//   - A press on the throughline's row shown on the Encoding page while another program holds
+//     an exclusive lock, which stops reads too: the longest stall of the window's event loop
+//     from the press until the press has been answered and the loop has gone on for
+//     kSettleMs (the median of kSetRuns presses), goal at most 250 ms.
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -52,6 +56,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextStream>
@@ -307,6 +312,87 @@ BenchFigures::Samples pressSetWhileLocked(wStart* window, qint64 id, QString& fa
   return stalls;
 }
 
+// Counts the mouse releases that come to the object it filters.
+class ReleaseCount final : public QObject {
+public:
+  int count = 0;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// A press on the point of the widget, through the X server's pointer on an X display;
+// elsewhere posted to the widget. Returns at once.
+void pressAt(QWidget* widget, QPoint at) {
+  if (BenchKeys::throughDisplay()) {
+    const QPointF global = QPointF(widget->mapToGlobal(at)) * widget->devicePixelRatioF();
+    XServerInput::movePointer(qRound(global.x()), qRound(global.y()));
+    XServerInput::button(1, true);
+    XServerInput::button(1, false);
+    XServerInput::send();
+    return;
+  }
+  const QPointF global = widget->mapToGlobal(at);
+  QCoreApplication::postEvent(
+      widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier));
+  QCoreApplication::postEvent(
+      widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                              Qt::NoModifier));
+}
+
+// Presses the first throughline's row on Encoding kSetRuns times, each while another program
+// holds an exclusive lock: the longest stall from the press until the window has answered it
+// and gone on for kSettleMs. Empty when a press was not answered.
+BenchFigures::Samples pressRowWhileExclusivelyLocked(wStart* window, qint64 id, QString& failure) {
+  constexpr qint64 kSettleMs = 300;
+  BenchFigures::Samples stalls;
+  openProject(window, id);
+  window->tpMain->setCurrentIndex(PageNavigation::Encoding);
+  QTableWidget* list = window->ctCardboard1->lbSPJ();
+  list->scrollToItem(list->item(0, 1));
+  QCoreApplication::processEvents();
+  const QPoint cell = list->visualItemRect(list->item(0, 1)).center();
+  // A release comes to the list once its press has been answered whole.
+  ReleaseCount released;
+  list->viewport()->installEventFilter(&released);
+  pressAt(list->viewport(), cell);
+  if (!runUntil([&released] { return released.count > 0; }) ||
+      !runUntil([window] { return window->ctCardboard1->card(0)->isBound(); })) {
+    failure = QStringLiteral("the row was not chosen");
+    return {};
+  }
+  Db holder;
+  for (int run = 0; run < kSetRuns; ++run) {
+    if (!holder.open(Globals::db->databaseFile(), EncDecDB::connectionKey(), true) ||
+        !holder.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+      failure = QStringLiteral("the other connection did not take the exclusive lock");
+      return {};
+    }
+    std::optional<WindowTime> watch(std::in_place);
+    const int before = released.count;
+    pressAt(list->viewport(), cell);
+    const bool done = runUntil([&] { return released.count > before; });
+    QElapsedTimer settle;
+    settle.start();
+    runUntil([&settle] { return settle.elapsed() >= kSettleMs; });
+    const double stall = watch->longestMs();
+    watch.reset();
+    holder.exec(QStringLiteral("ROLLBACK"));
+    holder.close();
+    if (!done) {
+      failure = QStringLiteral("the press was not answered");
+      return {};
+    }
+    stalls.add(stall);
+  }
+  list->viewport()->removeEventFilter(&released);
+  return stalls;
+}
+
 QString ms(double value) { return QString::number(value, 'f', 2); }
 }  // namespace
 
@@ -387,6 +473,12 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  const BenchFigures::Samples row = pressRowWhileExclusivelyLocked(window, inner, failure);
+  if (row.runs() < kSetRuns) {
+    out << "the press under the exclusive lock cannot be measured: " << failure << "\n";
+    return 1;
+  }
+
   const QString pauseName = QStringLiteral("store after a pause, 8 fields of 6 panels");
   out << pauseName << ": " << ms(pause.longest.median()) << " ms, the longest stall"
       << BenchFigures::spreadText(pause.longest) << " (goal: at most 50)\n";
@@ -405,6 +497,12 @@ int main(int argc, char** argv) {
   out << setName << ": " << ms(set.median()) << " ms" << BenchFigures::spreadText(set)
       << " (goal: at most 250)\n";
   BenchFigures::figure(out, setName, set);
+  const QString rowName = QStringLiteral(
+      "a same-row press on Encoding while another program holds an exclusive lock, longest "
+      "stall");
+  out << rowName << ": " << ms(row.median()) << " ms" << BenchFigures::spreadText(row)
+      << " (goal: at most 250)\n";
+  BenchFigures::figure(out, rowName, row);
   for (const QString& message : std::as_const(messages.messages))
     out << "message: " << message << "\n";
   delete window;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include <QDir>
@@ -381,6 +382,7 @@ void Db::regainWrites() {
 // statements see the connection gone and run no more.
 void Db::close() {
   const Use use(*this);
+  m_catalogue.clear();
   if (m_conn) {
     sqlite3_close_v2(m_conn->handle);
     m_conn.reset();
@@ -417,6 +419,41 @@ Query Db::query(const QString& sql, const QVariantList& values) {
   Query q(*this, sql);
   if (q.isValid() && !q.bind(values)) q.invalidate();
   return q;
+}
+
+QVariant CatalogueRows::value(qsizetype row, const QString& column) const {
+  const auto at = std::find_if(columns.cbegin(), columns.cend(), [&](const QString& name) {
+    return name.compare(column, Qt::CaseInsensitive) == 0;
+  });
+  if (at == columns.cend() || row < 0 || row >= rows.size()) return {};
+  return rows.at(row).value(at - columns.cbegin());
+}
+
+CatalogueRows Db::catalogue(const QString& sql, const QVariantList& values) {
+  const Use use(*this);
+  // The values' types are part of the key: 1 and "1" may find different rows.
+  QString key = sql;
+  for (const QVariant& value : values)
+    key += QChar(0x1f) + QString::number(value.typeId()) + QChar(0x1e) + value.toString();
+  if (const auto kept = m_catalogue.constFind(key); kept != m_catalogue.cend()) return *kept;
+  CatalogueRows read;
+  Query q = query(sql, values);
+  read.columns = q.columnNames();
+  while (q.next()) {
+    QVariantList row;
+    row.reserve(read.columns.size());
+    for (int i = 0; i < read.columns.size(); ++i) row << q.value(i);
+    read.rows << row;
+  }
+  read.ok = !q.failed();
+  read.error = q.error();
+  if (read.ok && m_conn) m_catalogue.insert(key, read);
+  return read;
+}
+
+void Db::forgetCatalogue() {
+  const Use use(*this);
+  m_catalogue.clear();
 }
 
 qint64 Db::lastInsertId() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -86,6 +88,17 @@ private:
   bool m_hasRow = false;
 };
 
+// The rows a read of the theory's catalogue gave (see Db::catalogue).
+struct CatalogueRows {
+  // False when the read failed; error tells why.
+  bool ok = false;
+  QString error;
+  QStringList columns;
+  QList<QVariantList> rows;
+  // The value of the named column (letter case ignored) in the row; null when either is absent.
+  QVariant value(qsizetype row, const QString& column) const;
+};
+
 // The connection to one SQLite/SQLCipher database file.
 class Db final {
 public:
@@ -104,6 +117,9 @@ public:
   // How long a statement waits for a lock another connection or process holds before
   // it fails with "database is locked". A change applies to the open connection at once.
   static constexpr int DefaultBusyTimeoutMs = 5000;
+  // What the program's connection waits once its window is open: a statement on the window's
+  // thread stands it still no longer for another program's lock, and fails instead.
+  static constexpr int ShortBusyTimeoutMs = 50;
   void setBusyTimeout(int ms);
   int busyTimeout() const { return m_busyTimeoutMs; }
 
@@ -123,6 +139,14 @@ public:
   Query prepare(const QString& sql);
   // Prepares, binds and returns the query ready for next()/exec().
   Query query(const QString& sql, const QVariantList& values = {});
+
+  // The rows of a statement that reads only the theory's catalogue (the story elements, the
+  // throughlines, the genres, the patterns), which nothing but the help editor changes: read
+  // once while the connection is open and kept, so that showing them again waits for no other
+  // program's lock. A failed read is not kept: the next call reads again.
+  CatalogueRows catalogue(const QString& sql, const QVariantList& values = {});
+  // Drops what catalogue() kept: the help editor has changed a catalogue text.
+  void forgetCatalogue();
 
   qint64 lastInsertId() const;
   // True while a transaction is open on the connection.
@@ -166,5 +190,6 @@ private:
   QByteArray m_key;
   QString m_error;
   int m_busyTimeoutMs = DefaultBusyTimeoutMs;
+  QHash<QString, CatalogueRows> m_catalogue;
   mutable std::recursive_mutex m_use;
 };

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 
@@ -94,7 +95,26 @@ void Dialogs::success(const QString& message, const QString& explanation) {
   dialog.ShowModal();
 }
 
+QString readLockedMessage() {
+  return QStringLiteral(
+      "Another program holds the database locked just now, so Narvex could not read from it "
+      "all that this part of the window shows: some of it may be missing or not up to date. "
+      "Nothing you typed or chose is lost: it stays as you made it and is saved once the "
+      "database is free. Show this part again in a moment to see all of it.");
+}
+
 void reportQueryError(const QString& message) {
+  // Another program's lock stops the reads of one step alike: the writer hears of it once a
+  // step, in words, and not as the database's own error.
+  static bool told = false;
+  if (message.startsWith(QLatin1String("database is locked")) && QCoreApplication::instance() &&
+      onWindowThread()) {
+    if (told) return;
+    told = true;
+    Dialogs::plain(readLockedMessage());
+    QTimer::singleShot(0, [] { told = false; });
+    return;
+  }
   Dialogs::plain(QStringLiteral("Error: ") + message);
 }
 

@@ -102,8 +102,10 @@ private:
 };
 
 // The database error convention: a failed query reports "Error: " + message,
-// a failed change "DB Error: " + message, each in the plain message box.
+// a failed change "DB Error: " + message, each in the plain message box. A read that another
+// program's lock stopped says so in words instead (readLockedMessage()), once a step.
 void reportQueryError(const QString& message);
+QString readLockedMessage();
 void reportChangeError(const QString& message);
 // The same for a change that failed for a cause that stays until someone acts: the database
 // or its folder cannot be written.

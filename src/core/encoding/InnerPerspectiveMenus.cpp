@@ -7,14 +7,21 @@
 #include <QStringList>
 
 namespace {
-InnerPerspectiveMenus::Rows readRows(Db& db, const QString& sql, const QVariantList& values) {
+// The rows of a catalogue table whose parent column holds the parent id (every row when the
+// column is empty), in id order; the table is read once and kept.
+InnerPerspectiveMenus::Rows readRows(Db& db, const QString& sql, const QString& parentColumn = {},
+                                     const QVariant& parent = {}) {
   InnerPerspectiveMenus::Rows result;
-  Query q = db.query(sql, values);
-  while (q.next())
-    result.rows.append({q.value(QStringLiteral("caption")).toString(),
-                        q.value(QStringLiteral("id")).toLongLong()});
-  if (q.failed()) {
-    reportQueryError(q.error());
+  const CatalogueRows read = db.catalogue(sql);
+  for (qsizetype i = 0; i < read.rows.size(); ++i) {
+    if (!parentColumn.isEmpty() &&
+        (parent.isNull() || read.value(i, parentColumn).toLongLong() != parent.toLongLong()))
+      continue;
+    result.rows.append({read.value(i, QStringLiteral("caption")).toString(),
+                        read.value(i, QStringLiteral("id")).toLongLong()});
+  }
+  if (!read.ok) {
+    reportQueryError(read.error);
     result.ok = false;
   }
   return result;
@@ -22,19 +29,20 @@ InnerPerspectiveMenus::Rows readRows(Db& db, const QString& sql, const QVariantL
 }  // namespace
 
 InnerPerspectiveMenus::Rows InnerPerspectiveMenus::domains(Db& db) {
-  return readRows(db, QStringLiteral("SELECT * FROM StoryProblemClass ORDER BY id"), {});
+  return readRows(db, QStringLiteral("SELECT * FROM StoryProblemClass ORDER BY id"));
 }
 
 InnerPerspectiveMenus::Rows InnerPerspectiveMenus::concerns(Db& db, qint64 domainId) {
-  return readRows(
-      db, QStringLiteral("SELECT * FROM StoryConcern WHERE StoryProblemClass_id=? ORDER BY id"),
-      {domainId});
+  return readRows(db,
+                  QStringLiteral("SELECT id, caption, StoryProblemClass_id FROM StoryConcern "
+                                 "ORDER BY id"),
+                  QStringLiteral("StoryProblemClass_id"), domainId);
 }
 
 InnerPerspectiveMenus::Rows InnerPerspectiveMenus::issues(Db& db, const QVariant& concernId) {
   return readRows(db,
-                  QStringLiteral("SELECT * FROM StoryIssue WHERE StoryConcern_id=? ORDER BY id"),
-                  {concernId});
+                  QStringLiteral("SELECT id, caption, StoryConcern_id FROM StoryIssue ORDER BY id"),
+                  QStringLiteral("StoryConcern_id"), concernId);
 }
 
 QString InnerPerspectiveMenus::DomainCheck::text() const {
@@ -49,64 +57,25 @@ QString InnerPerspectiveMenus::DomainCheck::text() const {
 }
 
 InnerPerspectiveMenus::DomainCheck InnerPerspectiveMenus::checkDomain(
-    Db& db, qint64 narvexId, int throughline, int domainRow,
-    const std::array<std::optional<qint64>, 4>& held) {
-  Query q = db.query(QStringLiteral("SELECT   \"StoryDevelopment\".*,\n"
-                                    "         \"StoryDevelopment\".\"Narvex_id\",\n"
-                                    "         \"Throughline\".\"caption\"\n"
-                                    "FROM     \"Throughline\" \n"
-                                    "INNER JOIN \"StoryDevelopment\"  ON \"Throughline\".\"id\" = "
-                                    "\"StoryDevelopment\".\"Throughline_id\" \n"
-                                    "WHERE    ( \"StoryDevelopment\".\"Narvex_id\" = ? )"),
-                     {narvexId});
-  struct Stored {
-    qint64 id = 0;
-    qint64 domain = 0;
-    QString caption;
-  };
-  // The oldest row of each throughline, by throughline id.
-  QMap<qint64, Stored> byThroughline;
-  while (q.next()) {
-    const qint64 tl = q.value(QStringLiteral("Throughline_id")).toLongLong();
-    const qint64 id = q.value(QStringLiteral("id")).toLongLong();
-    auto it = byThroughline.find(tl);
-    if (it != byThroughline.end() && it->id <= id) continue;
-    byThroughline.insert(tl, {id, q.value(QStringLiteral("joDomainIDX")).toLongLong(),
-                              q.value(QStringLiteral("caption")).toString()});
-  }
+    Db& db, int throughline, int domainRow, const std::array<qint64, 4>& domains) {
   DomainCheck check;
-  if (q.failed()) {
-    reportQueryError(q.error());
-    check.verdict = DomainCheck::Verdict::Failed;
-    return check;
-  }
-  for (qint64 tl = 1; tl <= qint64(held.size()); ++tl) {
-    const std::optional<qint64>& domain = held.at(static_cast<size_t>(tl - 1));
-    if (!domain) continue;
-    auto it = byThroughline.find(tl);
-    if (it == byThroughline.end()) {
-      // Not stored yet: its caption as the catalogue has it.
-      Query caption = db.query(QStringLiteral("SELECT caption FROM Throughline WHERE id=?"), {tl});
-      const QString text = caption.next() ? caption.value(0).toString() : QString();
-      if (caption.failed()) {
-        reportQueryError(caption.error());
-        check.verdict = DomainCheck::Verdict::Failed;
-        return check;
-      }
-      it = byThroughline.insert(tl, {0, 0, text});
-    }
-    it->domain = *domain;
-  }
-  for (auto it = byThroughline.cbegin(); it != byThroughline.cend(); ++it) {
-    if (it.key() != throughline && domainRow >= 1 && it->domain == domainRow) {
-      check.verdict = DomainCheck::Verdict::InUse;
-      check.caption = it->caption;
+  for (int tl = 1; tl <= int(domains.size()); ++tl) {
+    if (tl == throughline || domainRow < 1 || domains.at(size_t(tl - 1)) != domainRow) continue;
+    const CatalogueRows caption =
+        db.catalogue(QStringLiteral("SELECT caption FROM Throughline WHERE id=?"), {tl});
+    if (!caption.ok) {
+      reportQueryError(caption.error);
+      check.verdict = DomainCheck::Verdict::Failed;
       return check;
     }
+    check.verdict = DomainCheck::Verdict::InUse;
+    check.caption = caption.value(0, QStringLiteral("caption")).toString();
+    return check;
   }
-  const auto own = byThroughline.constFind(throughline);
-  if (own != byThroughline.cend() && own->domain > 0 && own->domain != domainRow)
-    check.verdict = DomainCheck::Verdict::Changed;
+  const qint64 own = throughline >= 1 && throughline <= int(domains.size())
+                         ? domains.at(size_t(throughline - 1))
+                         : 0;
+  if (own > 0 && own != domainRow) check.verdict = DomainCheck::Verdict::Changed;
   return check;
 }
 

@@ -25,15 +25,15 @@ struct Rows {
 };
 // "SELECT * FROM StoryProblemClass ORDER BY id".
 Rows domains(Db& db);
-// The concerns of a domain (its StoryProblemClass id).
+// The concerns of a domain (its StoryProblemClass id). The catalogue's concerns and issues are
+// read whole, once, and kept (Db::catalogue): a menu filled again reads nothing.
 Rows concerns(Db& db, qint64 domainId);
 // The issues of a concern; a null tag (the placeholder row) finds none.
 Rows issues(Db& db, const QVariant& concernId);
 
 // The verdict on a domain row for a throughline of the project. A domain row that another
-// throughline stores is in use (that throughline's caption); otherwise a throughline that
-// stores another domain is changing it; otherwise the row is free. Of several rows of one
-// throughline only the oldest counts, as on the board.
+// throughline holds is in use (that throughline's caption); otherwise a throughline that holds
+// another domain is changing it; otherwise the row is free.
 struct DomainCheck {
   enum class Verdict { Free, Changed, InUse, Failed };
   Verdict verdict = Verdict::Free;
@@ -41,10 +41,10 @@ struct DomainCheck {
   // "" (free), "CHANGED" or the caption.
   QString text() const;
 };
-// held: the Domains the open project holds changed but not stored yet, by throughline 1 to
-// 4; they count in place of the stored ones.
-DomainCheck checkDomain(Db& db, qint64 narvexId, int throughline, int domainRow,
-                        const std::array<std::optional<qint64>, 4>& held = {});
+// domains: the domain row each throughline 1 to 4 of the open project holds (stored, or changed
+// and waiting to be stored), 0 for none. The captions come from the catalogue kept in memory.
+DomainCheck checkDomain(Db& db, int throughline, int domainRow,
+                        const std::array<qint64, 4>& domains);
 
 // The concern pattern of a confirmed change of domain: the act's concern row, 0 for the
 // other acts ("0-3-0-0" for act 1 with row 3).

@@ -31,16 +31,19 @@ QString QuestionPage::question(Db& db, const QString& column, const QString& tab
   const QString tab =
       allowed(table, {QStringLiteral("StoryConcern"), QStringLiteral("StoryIssue")});
   if (col.isEmpty() || tab.isEmpty()) return {};
-  Query q = db.query(QStringLiteral("SELECT ") + quoteIdentifier(col) + QStringLiteral(" FROM ") +
-                         quoteIdentifier(tab) + QStringLiteral(" WHERE caption=?"),
-                     {caption});
-  QString found;
-  while (q.next()) found = q.value(0).toString();
-  if (q.failed()) {
-    reportQueryError(q.error());
+  // Kept in memory once read (a press on a signpost shows it): another program's lock stops it
+  // no more.
+  const CatalogueRows read =
+      db.catalogue(QStringLiteral("SELECT ") + quoteIdentifier(col) + QStringLiteral(" FROM ") +
+                       quoteIdentifier(tab) + QStringLiteral(" WHERE caption=?"),
+                   {caption});
+  if (!read.ok) {
+    reportQueryError(read.error);
     if (ok) *ok = false;
     return {};
   }
+  QString found;
+  if (!read.rows.isEmpty()) found = read.rows.constLast().value(0).toString();
   return found;
 }
 

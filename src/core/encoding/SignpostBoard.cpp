@@ -23,31 +23,16 @@ int SignpostBoard::actPageForColumn(int column) {
 }
 
 QString SignpostBoard::cellText(const QString& headline) {
-  return headline.isEmpty() ? noHeadline : headline;
-}
-
-QList<SignpostBoard::Row> SignpostBoard::listRows(Db* db, qint64 narvexId, int count) {
-  if (count <= 0 || count > throughlineCount) count = throughlineCount;
-  QList<Row> rows;
-  for (int throughline = 1; throughline <= count; ++throughline) {
-    Row row;
-    row.throughline = throughline;
-    row.cells.fill(noHeadline);
-    if (db && narvexId >= 1) {
-      const auto found =
-          StoryDevelopment::selectByProjectAndThroughline(*db, narvexId, throughline);
-      if (!found) {
-        row.failed = true;
-      } else {
-        row.id = found->id;
-        for (int card = 0; card < cardCount; ++card)
-          row.cells.at(static_cast<size_t>(card)) =
-              cellText(found->headline.at(static_cast<size_t>(card)));
-      }
-    }
-    rows.append(row);
-  }
-  return rows;
+  if (headline.isEmpty()) return noHeadline;
+  // A cell shows a long headline's start, cut between whole characters: a value of a million
+  // characters is not laid out for a list cell.
+  qsizetype end = 0;
+  for (int n = 0; n < StoryDevelopment::listedHeadline && end < headline.size(); ++n)
+    end += headline.at(end).isHighSurrogate() && end + 1 < headline.size() &&
+                   headline.at(end + 1).isLowSurrogate()
+               ? 2
+               : 1;
+  return end == headline.size() ? headline : headline.left(end);
 }
 
 QString SignpostBoard::signpostOrder(const std::array<int, throughlineCount>& selectedSegments) {

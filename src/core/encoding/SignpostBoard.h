@@ -34,12 +34,8 @@ struct Row {
   bool failed = false;
   std::array<QString, cardCount> cells;
 };
-// The rows of the list for the first count throughlines (0, or anything above four, means
-// all four), always in throughline order and one per throughline. Without a saved project
-// (narvexId below 1) or a database the rows are empty and no query runs. A failed query is
-// reported ("Error: ") once for its throughline, whose row comes back failed.
-QList<Row> listRows(Db* db, qint64 narvexId, int count);
-// A stored headline as a cell: "?" for the empty text; spaces count as a headline.
+// A headline as a cell: "?" for the empty text; spaces count as a headline; of a long one its
+// start of StoryDevelopment::listedHeadline characters.
 QString cellText(const QString& headline);
 
 // The signpost order of the four acts from their selected segments (-1 for none):

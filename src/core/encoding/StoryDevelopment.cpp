@@ -102,35 +102,6 @@ QString StoryDevelopment::ConstructSQLGetData(const FieldNames& fields) {
          QStringLiteral(" FROM StoryDevelopment WHERE id=?");
 }
 
-std::optional<StoryDevelopment::Headlines> StoryDevelopment::selectByProjectAndThroughline(
-    Db& db, qint64 narvexId, int throughline) {
-  QStringList starts;
-  for (const char* column : {"sp1Headline", "jo1Headline", "sp2Headline", "jo2Headline",
-                             "sp3Headline", "jo3Headline", "sp4Headline"})
-    starts << QStringLiteral("substr(%1, 1, %2)")
-                  .arg(quoteIdentifier(QLatin1String(column)))
-                  .arg(listedHeadline);
-  Query q = db.query(QStringLiteral("SELECT id, ") + starts.join(QStringLiteral(", ")) +
-                         QStringLiteral(" FROM StoryDevelopment WHERE Narvex_id=? AND "
-                                        "Throughline_id=?"),
-                     {narvexId, throughline});
-  Headlines found;
-  // One row per project and throughline; should a file hold more (an imported copy, say),
-  // the oldest counts, the row that the act cards also find and write.
-  while (q.next()) {
-    const qint64 id = q.value(0).toLongLong();
-    if (found.id != 0 && id >= found.id) continue;
-    found.id = id;
-    for (int card = 0; card < 7; ++card)
-      found.headline[static_cast<std::size_t>(card)] = q.value(card + 1).toString();
-  }
-  if (q.failed()) {
-    reportQueryError(q.error());
-    return std::nullopt;
-  }
-  return found;
-}
-
 std::optional<QVariantMap> StoryDevelopment::selectById(Db& db, qint64 id,
                                                         const QStringList& columns) {
   FieldNames fields;

@@ -41,18 +41,8 @@ QString ConstructSQLGetData(const FieldNames& fields);
 
 // The most of a headline's start that a list shows: more than the widest cell can show.
 inline constexpr int listedHeadline = 4096;
-// The seven headlines of a throughline's row as the board's list shows them, by card 0 to
-// 6: each its start of at most listedHeadline characters (a value of a million characters
-// is not read into memory whole for a list cell); id 0 when it has no row.
-struct Headlines {
-  qint64 id = 0;
-  std::array<QString, 7> headline;
-};
-// The row of a project and throughline (the board's list): of several, the lowest id. nullopt
-// after a failed query.
-std::optional<Headlines> selectByProjectAndThroughline(Db& db, qint64 narvexId, int throughline);
-// The id of that row alone, 0 when there is none, read without any of the row's texts;
-// nullopt after a failed query (reported).
+// The id of a project's and throughline's row (the board's and the act cards'): of several,
+// the lowest. 0 when there is none, nullopt after a failed query (reported).
 std::optional<qint64> selectRowId(Db& db, qint64 narvexId, int throughline);
 // The named columns of the row with this id, by column name; an empty map when no such row
 // exists, nullopt after a failed query. The columns must be on the allow-list; others are

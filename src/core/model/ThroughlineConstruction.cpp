@@ -126,14 +126,14 @@ Query levelQuery(Db& db, int level, const QString& parent) {
 }  // namespace
 
 OpResult levelCaptions(Db& db, int level, const QString& parent, QStringList& captions) {
-  Query q = levelQuery(db, level, parent);
-  QStringList out;
-  while (q.next()) out << q.value(QStringLiteral("caption")).toString();
-  if (q.failed()) {
-    captions.clear();
-    return OpResult::failure(q.error());
-  }
-  captions = out;
+  // The catalogue kept in memory: showing a page again reads nothing another program's lock
+  // could stop.
+  const CatalogueRows read = level == 0 ? db.catalogue(levelStatement(level))
+                                        : db.catalogue(levelStatement(level), {parent});
+  captions.clear();
+  if (!read.ok) return OpResult::failure(read.error);
+  for (qsizetype i = 0; i < read.rows.size(); ++i)
+    captions << read.value(i, QStringLiteral("caption")).toString();
   return OpResult::success();
 }
 

@@ -118,5 +118,7 @@ OpResult CatalogEdit::write(Db& db, const HelpRequest& request, const QString& c
   if (!result) db.exec(QStringLiteral("ROLLBACK TO catalog_edit"));
   if (OpResult released = run(db, QStringLiteral("RELEASE catalog_edit")); result && !released)
     return released;
+  // What the catalogue's readers kept may hold the text before.
+  if (result) db.forgetCatalogue();
   return result;
 }

@@ -13,30 +13,38 @@
 namespace {
 const QString kDictionaryByKey = QStringLiteral("SELECT * FROM Dictionary WHERE fld=? ORDER BY id");
 
-// Runs a query on Globals::db and hands every row to onRow. A failure is reported as
-// "Error: " and ends the rows; false then.
+// One row of a read of the catalogue.
+struct Row {
+  const CatalogueRows& rows;
+  qsizetype index;
+  QVariant value(const QString& column) const { return rows.value(index, column); }
+};
+
+// Reads the catalogue through Globals::db (kept in memory once read: the help follows every
+// press, and another program's lock does not stop it then) and hands every row to onRow. A
+// failure is reported as "Error: "; false then.
 bool forEachRow(const QString& sql, const QVariant& value,
-                const std::function<void(const Query&)>& onRow) {
+                const std::function<void(const Row&)>& onRow) {
   if (!Globals::db) {
     reportQueryError(QStringLiteral("the database is not open"));
     return false;
   }
-  Query query = Globals::db->query(sql, {value});
-  while (query.next()) onRow(query);
-  if (query.hasError()) {
-    reportQueryError(query.error());
+  const CatalogueRows read = Globals::db->catalogue(sql, {value});
+  if (!read.ok) {
+    reportQueryError(read.error);
     return false;
   }
+  for (qsizetype i = 0; i < read.rows.size(); ++i) onRow(Row{read, i});
   return true;
 }
 
 // A heading is plain text, whatever was typed into it: the catalogue's texts are HTML by
 // design, their headings never.
-QString heading(const Query& row, const QString& column) {
+QString heading(const Row& row, const QString& column) {
   return row.value(column).toString().toHtmlEscaped();
 }
 
-QString section(const Query& row) {
+QString section(const Row& row) {
   return QStringLiteral("<h3>") + heading(row, QStringLiteral("caption")) +
          QStringLiteral("</h3>") + row.value(QStringLiteral("note")).toString();
 }
@@ -62,7 +70,7 @@ QString HelpPage::MarkSubHeadings(const QString& text) {
 QString HelpPage::GetThemeAddition(const QString& key) {
   QString note;
   forEachRow(kDictionaryByKey, key,
-             [&note](const Query& row) { note = row.value(QStringLiteral("note")).toString(); });
+             [&note](const Row& row) { note = row.value(QStringLiteral("note")).toString(); });
   return note;
 }
 
@@ -78,7 +86,7 @@ QString HelpPage::ExpandIncludes(const QString& content) {
     if (key.isEmpty()) continue;
     const bool onTop = key.startsWith(top, Qt::CaseInsensitive);
     if (onTop) key = key.mid(top.size()).section(top, 0, 0, QString::SectionCaseInsensitiveSeps);
-    forEachRow(kDictionaryByKey, key, [&result, onTop](const Query& row) {
+    forEachRow(kDictionaryByKey, key, [&result, onTop](const Row& row) {
       if (onTop)
         result.prepend(section(row));
       else
@@ -139,7 +147,7 @@ bool HelpPage::Build(const HelpRequest& request, QString& page) {
   }
 
   bool placed = false;
-  forEachRow(lookup.statement, request.text(QStringLiteral("FieldVal")), [&](const Query& row) {
+  forEachRow(lookup.statement, request.text(QStringLiteral("FieldVal")), [&](const Row& row) {
     const QString caption = heading(row, QStringLiteral("caption"));
     const QString text = row.value(textColumn).toString();
     QString content;

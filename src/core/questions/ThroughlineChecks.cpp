@@ -1,6 +1,7 @@
 #include "core/questions/ThroughlineChecks.h"
 
 #include "core/app/Db.h"
+#include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/model/NarvexView.h"
@@ -47,7 +48,7 @@ void SDGetSignpostsJourneys() {
   // than by replaying every row of the page's chooser.
   const auto failed = [](const OpResult& read) {
     if (read) return false;
-    Globals::MsgBox(QStringLiteral("Error: ") + read.message(), {});
+    reportQueryError(read.message());
     return true;
   };
   QStringList domains;

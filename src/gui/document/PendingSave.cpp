@@ -66,17 +66,6 @@ QString fateOf(bool full, bool lasting) {
 }
 }  // namespace
 
-PendingSave::ShortWait::ShortWait() : m_db(Globals::db.get()) {
-  if (!m_db) return;
-  m_was = m_db->busyTimeout();
-  m_db->setBusyTimeout(BusyWaitMs);
-}
-
-PendingSave::ShortWait::~ShortWait() {
-  // The store may have closed the database (a project found gone).
-  if (m_db && m_db == Globals::db.get()) m_db->setBusyTimeout(m_was);
-}
-
 PendingSave::PendingSave(QObject* owner, Lock lock)
     : QObject(owner), m_lock(std::move(lock)), m_pause(new QTimer(this)) {
   Q_ASSERT_X(m_lock, "PendingSave", "the owner's lock is required");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 
 #include <QList>
@@ -12,7 +13,6 @@
 #include <functional>
 #include <future>
 
-class Db;
 class QTimer;
 class QWidget;
 
@@ -64,7 +64,7 @@ public:
   // tried again.
   static constexpr int PauseMs = 400;
   // How long a write waits for a lock another connection holds.
-  static constexpr int BusyWaitMs = 50;
+  static constexpr int BusyWaitMs = Db::ShortBusyTimeoutMs;
 
   // owner: what the change belongs to, also the parent. lock: see Lock; required.
   PendingSave(QObject* owner, Lock lock);
@@ -111,19 +111,6 @@ public:
   // Whether any change waits to be written.
   static bool anyPending();
 
-  // While one lives, the program's connection waits at most BusyWaitMs for a lock another
-  // connection holds: a button that stores on the window's thread stands it still no longer.
-  class ShortWait final {
-  public:
-    ShortWait();
-    ~ShortWait();
-    ShortWait(const ShortWait&) = delete;
-    ShortWait& operator=(const ShortWait&) = delete;
-
-  private:
-    Db* m_db = nullptr;
-    int m_was = 0;
-  };
   // Waits for the write that runs aside, if one does, and takes its outcome.
   static void waitAside();
 

@@ -233,6 +233,32 @@ void ctCardboard::addListRow(int throughline, qint64 id, const std::array<QStrin
   for (int c = 0; c <= SB::cardCount; ++c) mlbSPJ->item(row, c)->setFlags(flags);
 }
 
+namespace {
+// The board's rows as the open project's document holds them: what is stored, with the
+// headlines typed and waiting. The document reads a row once, so showing the board again reads
+// nothing another program's lock could stop.
+QList<SB::Row> boardRows(int count) {
+  if (count <= 0 || count > SB::throughlineCount) count = SB::throughlineCount;
+  ProjectDocument* document = OpenDocument::document();
+  QList<SB::Row> rows;
+  for (int throughline = 1; throughline <= count; ++throughline) {
+    SB::Row row;
+    row.throughline = throughline;
+    row.cells.fill(SB::noHeadline);
+    if (document && !document->load(throughline)) {
+      row.failed = true;
+    } else if (document) {
+      row.id = document->rowId(throughline);
+      for (int card = 0; card < SB::cardCount; ++card)
+        row.cells.at(size_t(card)) =
+            SB::cellText(document->value(throughline, Weaving::headlineColumn(card)).toString());
+    }
+    rows.append(row);
+  }
+  return rows;
+}
+}  // namespace
+
 void ctCardboard::DisplayData(int count) {
   mlbSPJ->setRowCount(0);
   mlblTL->setText(QStringLiteral("Throughline"));
@@ -240,11 +266,8 @@ void ctCardboard::DisplayData(int count) {
   if (count <= 0 || count > SB::throughlineCount) count = SB::throughlineCount;
   const ctHelp::Hold help;
   for (int act = 0; act < count; ++act) mcards[size_t(act)]->setTblID(0);
-  const qint64 project = openProjectId();
-  for (const SB::Row& row : SB::listRows(Globals::db.get(), project, count)) {
+  for (const SB::Row& row : boardRows(count))
     addListRow(row.throughline, row.id, row.cells, row.failed);
-    showWaitingHeadlines(row.throughline);
-  }
 }
 
 void ctCardboard::refresh() {
@@ -253,8 +276,7 @@ void ctCardboard::refresh() {
   if (row >= 0)
     for (ctCardboardDetails* c : mcards)
       if (c->isBound() && c->idTL() == row + 1) c->setIdTL(row + 1);
-  const QList<SB::Row> rows = SB::listRows(Globals::db.get(), openProjectId(), 0);
-  for (const SB::Row& stored : rows) {
+  for (const SB::Row& stored : boardRows(0)) {
     const int r = stored.throughline - 1;
     QTableWidgetItem* label = mlbSPJ->item(r, 0);
     // A row read before may fail now: it keeps what it shows, as the list does not let go
@@ -263,16 +285,6 @@ void ctCardboard::refresh() {
     if (stored.id != 0) label->setData(Qt::UserRole, stored.id);
     for (int c = 1; c <= SB::cardCount; ++c)
       setCell(mlbSPJ->item(r, c), stored.cells.at(size_t(c - 1)));
-    showWaitingHeadlines(stored.throughline);
-  }
-}
-
-void ctCardboard::showWaitingHeadlines(int throughline) {
-  ProjectDocument* document = OpenDocument::document();
-  if (!document) return;
-  for (int card = 0; card < SB::cardCount; ++card) {
-    const QString column = Weaving::headlineColumn(card);
-    if (document->waits(throughline, column)) document_valueChanged(throughline, column);
   }
 }
 

@@ -77,8 +77,6 @@ private:
   int boundThroughline() const;
   // A value of the open project's document changed: a headline shows in its list cell.
   void document_valueChanged(int throughline, const QString& column);
-  // The headlines of the throughline that wait to be stored show in the list.
-  void showWaitingHeadlines(int throughline);
 
   QTableWidget* mlbSPJ = nullptr;
   QFrame* mRectangle1 = nullptr;

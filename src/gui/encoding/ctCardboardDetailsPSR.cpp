@@ -142,17 +142,21 @@ void ctCardboardDetails::sbtnPSR_Pressed(int index) {
 }
 
 void ctCardboardDetails::btnSetPSR_Pressed() {
-  if (!Globals::db || !Globals::nx) return;
+  ProjectDocument* document = OpenDocument::document();
+  if (!Globals::db || !document || midTL < 1 || midTL > 4) return;
   const int row = mpopPSRDomain->currentIndex();
-  // The Domains chosen on other throughlines and waiting to be stored count as chosen.
-  std::array<std::optional<qint64>, 4> held;
-  if (ProjectDocument* document = OpenDocument::document())
-    for (int t = 1; t <= 4; ++t)
-      if (document->waits(t, QStringLiteral("joDomainIDX")))
-        held.at(static_cast<size_t>(t - 1)) =
-            document->value(t, QStringLiteral("joDomainIDX")).toLongLong();
+  // The Domains as the project holds them, those chosen and waiting to be stored included. The
+  // document has read its rows before (the board shows them): nothing is read here that another
+  // program's lock could stop.
+  std::array<qint64, 4> domains{};
+  for (int t = 1; t <= 4; ++t) {
+    // A row that cannot be read has said so: nothing is set on a guess.
+    if (!document->load(t)) return;
+    domains.at(static_cast<size_t>(t - 1)) =
+        document->value(t, QStringLiteral("joDomainIDX")).toLongLong();
+  }
   const IPM::DomainCheck check =
-      IPM::checkDomain(*Globals::db, Globals::nx->id, static_cast<int>(midTL), row, held);
+      IPM::checkDomain(*Globals::db, static_cast<int>(midTL), row, domains);
   switch (check.verdict) {
     case IPM::DomainCheck::Verdict::Failed:
       // The project's domains could not be read: nothing is set on a guess.
@@ -169,8 +173,9 @@ void ctCardboardDetails::btnSetPSR_Pressed() {
           QStringLiteral("If you proceed you must select the concerns for the new domain again. "
                          "Click 'Cancel' to abort."));
       if (!pressed || pressed->Caption == QLatin1String("Cancel")) return;
-      // The new domain with this act's concern alone, stored at once.
-      ProjectDocument* document = OpenDocument::document();
+      // The new domain with this act's concern alone, stored at once (the question may have
+      // outlived the project).
+      document = OpenDocument::document();
       if (!document) return;
       const int tl = static_cast<int>(midTL);
       document->setValue(tl, QStringLiteral("joDomainIDX"), row);
@@ -183,10 +188,7 @@ void ctCardboardDetails::btnSetPSR_Pressed() {
     }
     case IPM::DomainCheck::Verdict::Free: {
       // The throughline's first domain: the other acts show it too.
-      ProjectDocument* document = OpenDocument::document();
-      emit SetPSR(
-          row, !document || document->value(static_cast<int>(midTL), QStringLiteral("joDomainIDX"))
-                                    .toLongLong() == 0);
+      emit SetPSR(row, domains.at(static_cast<size_t>(midTL - 1)) == 0);
       break;
     }
   }

@@ -96,8 +96,9 @@ private:
   void GetExplanation();
   void GetExplanationSub();
 
-  void DBSaveGenre();
-  void DBUpdateGenre();
+  // True when the choice was stored; a failure has said why.
+  bool DBSaveGenre();
+  bool DBUpdateGenre();
   QString ConstructIdxPattern() const;
   // Puts the pickers back to a stored genre; false (after one "Ooops - " message) when the
   // stored choice no longer fits the catalogue, the pickers from there on at placeholders.

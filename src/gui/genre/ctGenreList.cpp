@@ -9,7 +9,6 @@
 #include "gui/controls/RadioGroup.h"
 #include "gui/document/NarrativeBinding.h"
 #include "gui/document/OpenDocument.h"
-#include "gui/document/PendingSave.h"
 #include "gui/text/TextAreas.h"
 
 #include <QCheckBox>
@@ -145,17 +144,11 @@ void ctGenre::btnAction_Pressed() {
     Dialogs::plain(QStringLiteral("Please select the genre before saving!"));
     return;
   }
-  {
-    // Another program's lock stands the window still a moment only: the write fails and says
-    // so.
-    const PendingSave::ShortWait wait;
-    if (btnAction->text() == kUpdate && selectedRow(lbGenre))
-      DBUpdateGenre();
-    else
-      DBSaveGenre();
-  }
+  const bool stored =
+      btnAction->text() == kUpdate && selectedRow(lbGenre) ? DBUpdateGenre() : DBSaveGenre();
+  // A failed write says so and leaves the writer's choice in the pickers, to be tried again.
+  if (!stored) return;
   btnAction->setText(kAdd);
-  // Whether the statement succeeded or not, the list is reloaded and the pickers go back.
   DBLoadGenres();
   select(popCategory, 0);
   cbMainGenre->setChecked(false);
@@ -174,21 +167,20 @@ GenreStore::GenreChoice currentChoice(const ctGenre& panel, const QString& patte
 }
 }  // namespace
 
-void ctGenre::DBSaveGenre() {
-  GenreStore::DBSaveGenre(currentChoice(*this, ConstructIdxPattern()));
+bool ctGenre::DBSaveGenre() {
+  return GenreStore::DBSaveGenre(currentChoice(*this, ConstructIdxPattern()));
 }
 
-void ctGenre::DBUpdateGenre() {
+bool ctGenre::DBUpdateGenre() {
   const QTreeWidgetItem* row = selectedRow(lbGenre);
-  if (!row) return;
-  GenreStore::DBSaveGenre(currentChoice(*this, ConstructIdxPattern()),
-                          row->data(0, kRowTag).toLongLong());
+  if (!row) return false;
+  return GenreStore::DBSaveGenre(currentChoice(*this, ConstructIdxPattern()),
+                                 row->data(0, kRowTag).toLongLong());
 }
 
 void ctGenre::btnRemoveGenre_Pressed() {
   const QTreeWidgetItem* row = selectedRow(lbGenre);
   if (!row) return;
-  const PendingSave::ShortWait wait;
   if (!GenreStore::DBRemoveGenre(row->data(0, kRowTag).toLongLong())) return;
   DBLoadGenres();
   btnAction->setText(kAdd);

@@ -34,6 +34,7 @@
 #include "gui/text/nxTextField.h"
 #include "gui/weaving/WeavingPage.h"
 
+#include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/app/Logos.h"
@@ -427,6 +428,8 @@ void wStart::runOpenings() {
   tpMain_Opening();
   lblVersion_Opening();
   ctEncDecDB1->RunOpening();
+  // From here on the window answers the writer: no statement waits long for another program.
+  if (Globals::db) Globals::db->setBusyTimeout(Db::ShortBusyTimeoutMs);
 }
 
 void wStart::runPageOpenings() {

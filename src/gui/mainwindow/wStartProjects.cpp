@@ -242,7 +242,6 @@ void wStart::btnDelete_Pressed() {
           .arg(titleInMessage(title, fontMetrics())),
       QStringLiteral("This can't be undone!"));
   if (!pressed || pressed->Cancel) return;
-  const PendingSave::ShortWait wait;
   if (const OpResult deleted = ProjectStore::deleteProject(*Globals::db, Globals::nx->id);
       !deleted) {
     Globals::MsgBox(QStringLiteral("DB Error: ") + deleted.message(), QString());

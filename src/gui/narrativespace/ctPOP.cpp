@@ -12,7 +12,6 @@
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/document/NarrativeBinding.h"
-#include "gui/document/PendingSave.h"
 #include "gui/popover/Popover.h"
 #include "gui/popover/wSPJInfo.h"
 #include "gui/text/dbDesktopTextArea.h"
@@ -262,10 +261,8 @@ void ctPOP::btnMOEAdd_Pressed() {
   const std::optional<qint64> inUse = MOE::InUseTLMOE(story, t, m);
   if (!inUse) return;
   if (*inUse == MOE::kFree) {
-    // Another program's lock stands the window still a moment only: the insert fails and
-    // says so.
-    const PendingSave::ShortWait wait;
-    MOE::InsertTLMOE(story, t, m);
+    // A failed insert says so and leaves the writer's choice in the pickers.
+    if (!MOE::InsertTLMOE(story, t, m)) return;
   } else if (*inUse == MOE::kOtherMode) {
     MessageDialog dialog;
     const DialogButton* pressed =
@@ -274,8 +271,7 @@ void ctPOP::btnMOEAdd_Pressed() {
                             QStringLiteral("The Throughline is already in use with a different "
                                            "Mode of Expression."));
     if (pressed == &dialog.CancelButton) return;
-    const PendingSave::ShortWait wait;
-    MOE::UpdateTLMOE(story, t, m);
+    if (!MOE::UpdateTLMOE(story, t, m)) return;
   } else {
     Globals::MsgBox(QStringLiteral("The Throughline is already in use with the same Mode Of "
                                    "Expression!"),

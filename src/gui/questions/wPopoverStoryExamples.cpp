@@ -7,7 +7,6 @@
 #include "core/questions/StoryExamples.h"
 #include "gui/controls/Widgets.h"
 #include "gui/document/OpenDocument.h"
-#include "gui/document/PendingSave.h"
 #include "gui/placement/Anchors.h"
 #include "gui/placement/ScreenFit.h"
 #include "gui/text/SpellCheck.h"
@@ -182,12 +181,7 @@ void wPopoverStoryExamples::btnCopyNX_Pressed() {
   // What waits in the project's document goes in first: the adoption writes the signposts
   // of its rows, which the document reads anew afterwards.
   OpenDocument::storeNow();
-  const ExampleAdoption::Outcome outcome = [&] {
-    // Another program's lock stands the window still a moment only: the adoption fails and
-    // says so.
-    const PendingSave::ShortWait wait;
-    return ExampleAdoption::copyNarvex(id, caption);
-  }();
+  const ExampleAdoption::Outcome outcome = ExampleAdoption::copyNarvex(id, caption);
   if (outcome == ExampleAdoption::Outcome::Copied || outcome == ExampleAdoption::Outcome::Failed) {
     if (const ProjectDocument* document = OpenDocument::document(); document && !document->waits())
       ProjectDocument::forget();

@@ -1,9 +1,9 @@
-// The signpost board's rules without widgets: the list rows (always one per throughline and
-// in throughline order, whatever the table holds), the act a tab change returns to, and the
-// verdict on a domain for the inner perspective.
+// The signpost board's rules without widgets: a headline as a list cell, the act a tab change
+// returns to, and the verdict on a domain for the inner perspective.
 #include "core/app/Db.h"
 #include "core/encoding/InnerPerspectiveMenus.h"
 #include "core/encoding/SignpostBoard.h"
+#include "core/encoding/StoryDevelopment.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
@@ -15,6 +15,7 @@
 
 namespace SB = SignpostBoard;
 namespace IPM = InnerPerspectiveMenus;
+namespace SD = StoryDevelopment;
 
 namespace {
 constexpr qint64 kProject = 5;
@@ -27,9 +28,8 @@ private slots:
   void init();
   void cleanup() { m_state.reset(); }
   void cleanupTestCase() { m_db.reset(); }
-  void listWithNoneSomeAllRows();
-  void duplicateAndFailedRowsDoNotShift();
-  void noSavedProjectRunsNoQuery();
+  void cellText_data();
+  void cellText();
   void returnPage_data();
   void returnPage();
   void actPages();
@@ -38,7 +38,6 @@ private slots:
   void domainCheckFailure();
 
 private:
-  qint64 store(qint64 project, int throughline, const QString& sp1, int domain = 0);
   QTemporaryDir m_dir;
   std::unique_ptr<Db> m_db;
   std::optional<ProcessState> m_state;
@@ -54,86 +53,27 @@ void TestSignpostBoard::init() {
   QVERIFY(m_db->exec(QStringLiteral("DELETE FROM StoryDevelopment;")));
 }
 
-qint64 TestSignpostBoard::store(qint64 project, int throughline, const QString& sp1, int domain) {
-  Query q = m_db->query(
-      QStringLiteral("INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, sp1Headline, "
-                     "jo1Headline, sp4Headline, joDomainIDX) VALUES (?, ?, ?, NULL, 'last', ?)"),
-      {project, throughline, sp1.isNull() ? QVariant() : QVariant(sp1), domain});
-  if (!q.exec()) return 0;
-  return m_db->lastInsertId();
+void TestSignpostBoard::cellText_data() {
+  QTest::addColumn<QString>("headline");
+  QTest::addColumn<QString>("cell");
+  const QString longest = QString::fromUtf8("灯塔😀").repeated(SD::listedHeadline / 3 + 1);
+  QString start;
+  for (const char32_t c : longest.toUcs4().first(SD::listedHeadline))
+    start += QString::fromUcs4(&c, 1);
+  QTest::newRow("empty") << QString() << QStringLiteral("?");
+  QTest::newRow("spaces count") << QStringLiteral("  ") << QStringLiteral("  ");
+  QTest::newRow("short") << QStringLiteral("Opening") << QStringLiteral("Opening");
+  // A long one is cut between whole characters, never within an emoji's pair.
+  QTest::newRow("long, mixed scripts") << longest << start;
+  const QString letters(SD::listedHeadline - 1, QLatin1Char('a'));
+  QTest::newRow("long, a pair at the cut")
+      << letters + QStringLiteral("\U0001F600\U0001F600") << letters + QStringLiteral("\U0001F600");
 }
 
-void TestSignpostBoard::listWithNoneSomeAllRows() {
-  RecordingMessages messages;
-  // None stored: four rows of "?" without ids.
-  QList<SB::Row> rows = SB::listRows(m_db.get(), kProject, 0);
-  QCOMPARE(rows.size(), 4);
-  for (int i = 0; i < 4; ++i) {
-    QCOMPARE(rows[i].throughline, i + 1);
-    QCOMPARE(rows[i].id, qint64(0));
-    QCOMPARE(rows[i].cells[0], QStringLiteral("?"));
-  }
-  // Some: the stored throughlines show their headlines, a NULL or empty one reads "?",
-  // spaces count as a headline; another project's rows stay out.
-  const qint64 os = store(kProject, 2, QStringLiteral("Opening"));
-  const qint64 rs = store(kProject, 4, QStringLiteral("  "));
-  store(kProject + 1, 1, QStringLiteral("elsewhere"));
-  rows = SB::listRows(m_db.get(), kProject, 0);
-  QCOMPARE(rows.size(), 4);
-  QCOMPARE(rows[0].id, qint64(0));
-  QCOMPARE(rows[1].id, os);
-  QCOMPARE(rows[1].cells[0], QStringLiteral("Opening"));
-  QCOMPARE(rows[1].cells[1], QStringLiteral("?"));
-  QCOMPARE(rows[1].cells[6], QStringLiteral("last"));
-  QCOMPARE(rows[3].id, rs);
-  QCOMPARE(rows[3].cells[0], QStringLiteral("  "));
-  // All four, and a count below four lists only the first ones.
-  store(kProject, 1, QString());
-  store(kProject, 3, QString());
-  rows = SB::listRows(m_db.get(), kProject, 0);
-  for (const SB::Row& row : rows) QVERIFY(row.id > 0);
-  QCOMPARE(rows[0].cells[0], QStringLiteral("?"));
-  QCOMPARE(SB::listRows(m_db.get(), kProject, 2).size(), 2);
-  QCOMPARE(SB::listRows(m_db.get(), kProject, 9).size(), 4);
-  QVERIFY(messages.messages().isEmpty());
-}
-
-void TestSignpostBoard::duplicateAndFailedRowsDoNotShift() {
-  RecordingMessages messages;
-  // An imported copy left the Overall Story with two rows; the older one counts.
-  const qint64 first = store(kProject, 2, QStringLiteral("first"));
-  store(kProject, 2, QStringLiteral("copy"));
-  const qint64 rs = store(kProject, 4, QStringLiteral("rs"));
-  QList<SB::Row> rows = SB::listRows(m_db.get(), kProject, 0);
-  QCOMPARE(rows.size(), 4);
-  QCOMPARE(rows[1].id, first);
-  QCOMPARE(rows[1].cells[0], QStringLiteral("first"));
-  QCOMPARE(rows[3].throughline, 4);
-  QCOMPARE(rows[3].id, rs);
-
-  // The second throughline's query fails: its row stays in its place, marked unusable.
-  Db::failNthStatement(2);
-  rows = SB::listRows(m_db.get(), kProject, 0);
-  Db::failNthStatement(0);
-  QCOMPARE(rows.size(), 4);
-  QVERIFY(!rows[0].failed && rows[1].failed && !rows[2].failed && !rows[3].failed);
-  QCOMPARE(rows[1].id, qint64(0));
-  QCOMPARE(rows[3].id, rs);
-  QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
-}
-
-void TestSignpostBoard::noSavedProjectRunsNoQuery() {
-  RecordingMessages messages;
-  Db::failNthStatement(1);
-  const QList<SB::Row> rows = SB::listRows(m_db.get(), 0, 0);
-  QCOMPARE(rows.size(), 4);
-  for (const SB::Row& row : rows) QVERIFY(!row.failed && row.id == 0);
-  QVERIFY(messages.messages().isEmpty());
-  // The armed failure is still waiting: nothing ran.
-  Query probe = m_db->query(QStringLiteral("SELECT 1"));
-  QVERIFY(!probe.next() && probe.hasError());
-  Db::failNthStatement(0);
-  QCOMPARE(SB::listRows(nullptr, kProject, 0).size(), 4);
+void TestSignpostBoard::cellText() {
+  QFETCH(QString, headline);
+  QFETCH(QString, cell);
+  QCOMPARE(SB::cellText(headline), cell);
 }
 
 void TestSignpostBoard::returnPage_data() {
@@ -165,59 +105,44 @@ void TestSignpostBoard::actPages() {
 
 // Stored rows as "throughline:domain" pairs, in insertion order.
 void TestSignpostBoard::domainVerdicts_data() {
-  QTest::addColumn<QStringList>("stored");
+  QTest::addColumn<QStringList>("held");
   QTest::addColumn<int>("throughline");
   QTest::addColumn<int>("row");
   QTest::addColumn<QString>("verdict");
-  // Domains held changed and not stored yet, "throughline:domain".
-  QTest::addColumn<QStringList>("held");
-  QTest::newRow("nothing stored") << QStringList{} << 2 << 3 << "" << QStringList{};
-  QTest::newRow("own row without domain") << QStringList{"2:0"} << 2 << 3 << "" << QStringList{};
-  QTest::newRow("own row, same domain") << QStringList{"2:2"} << 2 << 2 << "" << QStringList{};
-  QTest::newRow("own row, other domain")
-      << QStringList{"2:2"} << 2 << 4 << "CHANGED" << QStringList{};
+  // The Domains the project holds (stored, or chosen and waiting), "throughline:domain".
+  QTest::newRow("none held") << QStringList{} << 2 << 3 << "";
+  QTest::newRow("own throughline without domain") << QStringList{"2:0"} << 2 << 3 << "";
+  QTest::newRow("own, same domain") << QStringList{"2:2"} << 2 << 2 << "";
+  QTest::newRow("own, other domain") << QStringList{"2:2"} << 2 << 4 << "CHANGED";
   QTest::newRow("used by the Main Character")
-      << QStringList{"1:1", "2:0"} << 2 << 1 << "Main Character Throughline" << QStringList{};
+      << QStringList{"1:1", "2:0"} << 2 << 1 << "Main Character Throughline";
   QTest::newRow("in use outweighs changed")
-      << QStringList{"2:2", "3:4"} << 2 << 4 << "Impact Character Throughline" << QStringList{};
-  QTest::newRow("other domains are free")
-      << QStringList{"1:1", "3:4", "4:2"} << 2 << 3 << "" << QStringList{};
-  // An imported copy of the Impact Character's row holds domain 3; its older row counts.
-  QTest::newRow("duplicate rows: the older counts")
-      << QStringList{"3:1", "3:3"} << 2 << 3 << "" << QStringList{};
-  QTest::newRow("held by the Overall Story, not stored")
-      << QStringList{} << 3 << 3 << "Overall Story Throughline" << QStringList{"2:3"};
-  QTest::newRow("a held change frees the stored domain")
-      << QStringList{"1:2"} << 2 << 2 << "" << QStringList{"1:1"};
-  QTest::newRow("own held change")
-      << QStringList{"2:2"} << 2 << 2 << "CHANGED" << QStringList{"2:3"};
+      << QStringList{"2:2", "3:4"} << 2 << 4 << "Impact Character Throughline";
+  QTest::newRow("other domains are free") << QStringList{"1:1", "3:4", "4:2"} << 2 << 3 << "";
+  QTest::newRow("used by the Overall Story")
+      << QStringList{"2:3"} << 3 << 3 << "Overall Story Throughline";
 }
 
 void TestSignpostBoard::domainVerdicts() {
-  QFETCH(QStringList, stored);
+  QFETCH(QStringList, held);
   QFETCH(int, throughline);
   QFETCH(int, row);
   RecordingMessages messages;
-  for (const QString& pair : stored)
-    QVERIFY(store(kProject, pair.section(':', 0, 0).toInt(), QString(),
-                  pair.section(':', 1, 1).toInt()) > 0);
-  // Another project's rows play no part.
-  store(kProject + 1, 1, QString(), row);
-  QFETCH(QStringList, held);
-  std::array<std::optional<qint64>, 4> changed;
+  std::array<qint64, 4> domains{};
   for (const QString& pair : held)
-    changed.at(pair.section(':', 0, 0).toUInt() - 1) = pair.section(':', 1, 1).toLongLong();
-  const IPM::DomainCheck check = IPM::checkDomain(*m_db, kProject, throughline, row, changed);
+    domains.at(pair.section(':', 0, 0).toUInt() - 1) = pair.section(':', 1, 1).toLongLong();
+  const IPM::DomainCheck check = IPM::checkDomain(*m_db, throughline, row, domains);
   QTEST(check.text(), "verdict");
   QVERIFY(check.verdict != IPM::DomainCheck::Verdict::Failed);
   QVERIFY(messages.messages().isEmpty());
 }
 
+// The caption of the throughline in use could not be read: nothing is set on a guess.
 void TestSignpostBoard::domainCheckFailure() {
   RecordingMessages messages;
-  store(kProject, 1, QString(), 2);
+  m_db->forgetCatalogue();
   Db::failNthStatement(1);
-  const IPM::DomainCheck check = IPM::checkDomain(*m_db, kProject, 2, 2);
+  const IPM::DomainCheck check = IPM::checkDomain(*m_db, 2, 2, {2, 0, 0, 0});
   Db::failNthStatement(0);
   QCOMPARE(check.verdict, IPM::DomainCheck::Verdict::Failed);
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});

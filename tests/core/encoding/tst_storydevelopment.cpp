@@ -100,31 +100,18 @@ void TestStoryDevelopment::findOrInsertKeepsOneRowPerThroughline() {
   QVERIFY(messages.entries().isEmpty());
 
   set(os, QStringLiteral("sp2Headline"), QStringLiteral("Arrival"));
-  const auto found = SD::selectByProjectAndThroughline(*m_db, 7, 2);
-  QVERIFY(found);
-  QCOMPARE(found->id, os);
-  QCOMPARE(found->headline[2], QStringLiteral("Arrival"));
-  QCOMPARE(found->headline[0], QString());
   // Names off the list are left out of the statement.
   const auto row = SD::selectById(
       *m_db, os, {QStringLiteral("sp2Headline"), QStringLiteral("Narvex_id FROM Narvex --")});
   QVERIFY(row);
   QCOMPARE(row->keys(), QStringList{QStringLiteral("sp2Headline")});
   QCOMPARE(SD::selectById(*m_db, os, {QStringLiteral("id")})->size(), 0);
-  const auto none = SD::selectByProjectAndThroughline(*m_db, 7, 3);
-  QVERIFY(none);
-  QCOMPARE(none->id, 0);
   QCOMPARE(SD::selectRowId(*m_db, 7, 2), std::optional<qint64>(os));
   QCOMPARE(SD::selectRowId(*m_db, 7, 3), std::optional<qint64>(0));
 
-  // The list gets a long headline's start, cut between whole characters; the row keeps it
-  // whole.
+  // The row keeps a long headline whole.
   const QString longHeadline = QString::fromUtf8("灯塔😀").repeated(SD::listedHeadline);
   set(os, QStringLiteral("jo3Headline"), longHeadline);
-  const auto listed = SD::selectByProjectAndThroughline(*m_db, 7, 2);
-  QVERIFY(listed);
-  QCOMPARE(listed->headline[5].toUcs4().size(), SD::listedHeadline);
-  QVERIFY(longHeadline.startsWith(listed->headline[5]));
   QCOMPARE(SD::selectById(*m_db, os, {QStringLiteral("jo3Headline")})
                ->value(QStringLiteral("jo3Headline")),
            QVariant(longHeadline));

@@ -188,6 +188,7 @@ void TestStoryPremise::collectIgnoresShownRow() {
 
   // A failing catalogue read is reported, and the items it would have given stay empty:
   // the Main Character's domains and concerns are read, its issues fail.
+  Globals::db->forgetCatalogue();
   Db::failNthStatement(3);
   premise().CollectItems();
   QCOMPARE(p.CrucialElement, QString());

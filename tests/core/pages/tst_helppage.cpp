@@ -236,6 +236,7 @@ void TestHelpPage::databaseErrors() {
   QFETCH(QString, content);
   RecordingMessages messages;
   QString page;
+  Globals::db->forgetCatalogue();
   Db::failNthStatement(failing);
   QVERIFY(HelpPage::Build(toRequest(request), page));
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});

@@ -113,6 +113,7 @@ void TestThroughlineChecks::gatheringReadsEveryThroughline() {
   QCOMPARE(view.row, 2);
   QCOMPARE(messages.entries().size(), 0);
 
+  Globals::db->forgetCatalogue();
   Db::failNthStatement(2);
   Globals::nx->Signposts = {};
   ThroughlineChecks::SDGetSignpostsJourneys();

@@ -237,6 +237,8 @@ void TestCtHelp::samePageIsNotLoadedAgain() {
   Query q = Globals::db->query(QStringLiteral("UPDATE Dictionary SET note=? WHERE id=7"),
                                {QStringLiteral("<p>Changed text.</p>")});
   QVERIFY(q.exec());
+  // As the help editor does once it has written.
+  Globals::db->forgetCatalogue();
   help.setD(intro());
   QVERIFY(help.viewer()->pageFile() != first);
   QCOMPARE(pageText(&help), QStringLiteral("Intro\nChanged text."));

@@ -194,6 +194,7 @@ void TestEncodingControls::signpostButton() {
   QCOMPARE(captions, (QStringList{"Select", "domain", "and", "concern"}));
 
   // A failed look-up is reported and gives an empty page.
+  Globals::db->forgetCatalogue();
   Db::failNthStatement(1);
   QCOMPARE(plot.ShowPopupInfo(QStringLiteral("Issue 2"), QStringLiteral("StoryIssue"),
                               QStringLiteral("Ending Payoff"), QString()),

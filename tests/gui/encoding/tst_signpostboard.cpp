@@ -5,6 +5,7 @@
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
+#include "core/document/ProjectDocument.h"
 #include "core/model/Narvex.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
@@ -107,7 +108,10 @@ qint64 TestSignpostBoardPanel::store(int throughline, const QString& pattern, in
                      "(?, ?, 'S1', ?, 'J3', ?, ?, ?)"),
       {kProject, throughline, sp2.isNull() ? QVariant() : QVariant(sp2), pattern, domain,
        concerns});
-  return q.exec() ? Globals::db->lastInsertId() : 0;
+  const qint64 id = q.exec() ? Globals::db->lastInsertId() : 0;
+  // Written behind the program's back: its document reads the rows anew.
+  ProjectDocument::forget();
+  return id;
 }
 
 QVariant TestSignpostBoardPanel::column(qint64 id, const QString& name) {
@@ -166,8 +170,10 @@ void TestSignpostBoardPanel::listWithNoneSomeAllRows() {
   QCOMPARE(list->rowCount(), 2);
   QVERIFY(messages.messages().isEmpty());
 
-  // A failed query keeps its throughline's place; the row cannot be chosen.
-  Db::failNthStatement(2);
+  // A failed query keeps its throughline's place; the row cannot be chosen. The document
+  // reads the Main Character's row in three statements, then the Overall Story's.
+  ProjectDocument::forget();
+  Db::failNthStatement(4);
   m_board->DisplayData(0);
   Db::failNthStatement(0);
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
@@ -353,7 +359,8 @@ void TestSignpostBoardPanel::setVerdicts_data() {
   QTest::newRow("concern used twice")
       << -1 << 2 << "3-0-0-0" << 2 << 3 << 0 << false << QStringList{"Concern already in use!"} << 2
       << "3-0-0-0" << false;
-  QTest::newRow("check fails") << -1 << 0 << "0-0-0-0" << 3 << 2 << 0 << true
+  // The caption of the throughline that holds the domain cannot be read.
+  QTest::newRow("check fails") << 3 << 0 << "0-0-0-0" << 3 << 2 << 0 << true
                                << QStringList{"Error: injected failure"} << 0 << "0-0-0-0" << true;
 }
 
@@ -378,7 +385,10 @@ void TestSignpostBoardPanel::setVerdicts() {
   QVERIFY(card->btnSetPSR()->isEnabled());
   messages.clear();
   messages.queue(answer == 1 ? Answer::Alternate : Answer::Action);
-  if (failCheck) Db::failNthStatement(1);
+  if (failCheck) {
+    Globals::db->forgetCatalogue();
+    Db::failNthStatement(1);
+  }
   QTest::mouseClick(card->btnSetPSR(), Qt::LeftButton);
   Db::failNthStatement(0);
 

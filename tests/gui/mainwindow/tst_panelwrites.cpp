@@ -653,7 +653,7 @@ void TestPanelWrites::passingLockWrittenWithoutAKey() {
   QVERIFY(control);
   const QString before = UserInput::textOf(control);
   const QString storedBefore = stored(panel);
-  QCOMPARE(Globals::db->busyTimeout(), Db::DefaultBusyTimeoutMs);
+  QCOMPARE(Globals::db->busyTimeout(), Db::ShortBusyTimeoutMs);
 
   apply(Cause::HeldLock);
   QTest::keyClicks(control, QStringLiteral("abc"));
@@ -676,7 +676,7 @@ void TestPanelWrites::passingLockWrittenWithoutAKey() {
   QVERIFY(!PendingSave::flushAll());
   QVERIFY2(clock.elapsed() < Db::DefaultBusyTimeoutMs / 2,
            qPrintable(QString::number(clock.elapsed())));
-  QCOMPARE(Globals::db->busyTimeout(), Db::DefaultBusyTimeoutMs);
+  QCOMPARE(Globals::db->busyTimeout(), Db::ShortBusyTimeoutMs);
   QVERIFY(!isReadOnly(control));
   QCOMPARE(stored(panel), storedBefore);
 
@@ -727,7 +727,7 @@ void TestPanelWrites::pageChangesDuringALockAskNothing() {
   QVERIFY(control);
   const QString typed = UserInput::textOf(control) + QStringLiteral("abc");
   const QString storedBefore = stored(panel);
-  QCOMPARE(Globals::db->busyTimeout(), Db::DefaultBusyTimeoutMs);
+  QCOMPARE(Globals::db->busyTimeout(), Db::ShortBusyTimeoutMs);
   apply(Cause::HeldLock);
   QTest::keyClicks(control, QStringLiteral("abc"));
   QTRY_VERIFY(!PendingSave::notice().isEmpty());

@@ -55,6 +55,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -68,6 +69,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -110,6 +112,7 @@ private slots:
   void copyCarriesAllThatWaits();
   void noticeMovesNothing();
   void encodingPressLeavesTheWeavingCard();
+  void exclusiveLockStandsNothingStill();
 
 private:
   void exec(const QString& sql) const { QVERIFY2(Globals::db->exec(sql), qPrintable(sql)); }
@@ -117,7 +120,7 @@ private:
   // The stored text of throughline 1's row.
   QString card(const char* column) const;
   void openProject();
-  void holdLock();
+  void holdLock(const char* kind = "IMMEDIATE");
   // A click on the throughline row of the Encoding page, as the display delivers it.
   bool clickThroughline(int row);
   // Shows the place (a press on its row) and puts the cursor at the end of its text.
@@ -187,9 +190,9 @@ void TestPendingQuestion::openProject() {
   QCOMPARE(openProjectId(), qint64(1));
 }
 
-void TestPendingQuestion::holdLock() {
+void TestPendingQuestion::holdLock(const char* kind) {
   QVERIFY(m_holder.open(m_dbPath, {}, true));
-  QVERIFY(m_holder.exec(QStringLiteral("BEGIN IMMEDIATE")));
+  QVERIFY(m_holder.exec(QStringLiteral("BEGIN %1").arg(QLatin1String(kind))));
 }
 
 bool TestPendingQuestion::clickThroughline(int row) {
@@ -989,6 +992,61 @@ void TestPendingQuestion::encodingPressLeavesTheWeavingCard() {
   QTRY_COMPARE(card("sp1Notes"), stored + kBefore);
   QTRY_COMPARE(PendingSave::notice(), QString());
   QCOMPARE(messages.messages(), QStringList());
+}
+
+// Another program holds an exclusive lock (its long transaction spilled its cache, or it
+// commits a large change), which stops reads too. A press on the throughline shown, a signpost,
+// a page change and Set! each answer at once: what they show of the theory's catalogue was
+// read once and kept, and the project's rows are the document's. Nothing is said but the
+// notice; the signpost and the inner perspective wait and are stored once the lock ends.
+void TestPendingQuestion::exclusiveLockStandsNothingStill() {
+  RecordingMessages messages;
+  exec(QStringLiteral("UPDATE Narvex SET Q3TLMC='2-3-1-4' WHERE id=1;"));
+  openProject();
+  QVERIFY(typingAt(Place::ActNotes));
+  ctCardboardDetails* act = m_window->ctCardboard1->card(0);
+  // The menus read once, as the writer looks at them.
+  act->popPSRDomain()->setCurrentIndex(2);
+  act->popPSRConcern()->setCurrentIndex(act->popPSRConcern()->count() - 1);
+  act->popPSRDomain()->setCurrentIndex(0);
+  holdLock("EXCLUSIVE");
+
+  QStringList slow;
+  const auto timed = [&slow](const char* what, const std::function<void()>& step) {
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    // A read that waited the connection's own seconds would take all of the bound.
+    if (clock.elapsed() >= Db::DefaultBusyTimeoutMs / 2)
+      slow << QStringLiteral("%1: %2 ms").arg(QLatin1String(what)).arg(clock.elapsed());
+  };
+  timed("the row shown pressed", [this] { QVERIFY(clickThroughline(0)); });
+  timed("a signpost", [act] { QVERIFY(UserInput::clickSegment(act->sbtnSignposts(), 1)); });
+  timed("another page and back", [this] {
+    m_window->tpMain->setCurrentIndex(PageNavigation::Weaving);
+    m_window->tpMain->setCurrentIndex(PageNavigation::Encoding);
+  });
+  timed("Set!", [act] {
+    act->popPSRDomain()->setCurrentIndex(2);
+    act->popPSRConcern()->setCurrentIndex(act->popPSRConcern()->count() - 1);
+    QVERIFY(act->btnSetPSR()->isEnabled());
+    QVERIFY(UserInput::clickOnDisplay(act->btnSetPSR(), UserInput::Press::Tap));
+  });
+  QCOMPARE(slow, QStringList());
+  QTRY_VERIFY(!act->btnSetPSR()->isEnabled());
+  QCOMPARE(act->sbtnSignposts()->selectedIndex(), 1);
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+  // What could not be read (the help of what was not shown before, the scene board) is said in
+  // words, once a step.
+  QVERIFY(messages.messages().size() <= 4);
+  for (const QString& message : messages.messages()) QCOMPARE(message, readLockedMessage());
+
+  m_holder.close();
+  QTRY_COMPARE(card("spPattern"), QStringLiteral("2-0-0-0"));
+  QTRY_COMPARE(card("joDomainIDX"), QStringLiteral("2"));
+  QVERIFY(!card("joPSRPattern").isEmpty());
+  QTRY_COMPARE(PendingSave::notice(), QString());
+  for (const QString& message : messages.messages()) QCOMPARE(message, readLockedMessage());
 }
 
 QTEST_MAIN(TestPendingQuestion)
