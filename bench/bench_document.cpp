@@ -210,27 +210,28 @@ Stalls typeAndPause(QList<Field>& fields) {
   return stalls;
 }
 
-// A press of the button, through the X server's pointer on an X display; elsewhere posted to
-// the window, which skips the display server. Returns at once: the press comes to the program
-// through its event loop.
-void press(QAbstractButton* button) {
-  const QPoint center = button->rect().center();
+// A press on the point of the widget, through the X server's pointer on an X display;
+// elsewhere posted to the widget. Returns at once.
+void pressAt(QWidget* widget, QPoint at) {
   if (BenchKeys::throughDisplay()) {
-    const QPointF global = QPointF(button->mapToGlobal(center)) * button->devicePixelRatioF();
+    const QPointF global = QPointF(widget->mapToGlobal(at)) * widget->devicePixelRatioF();
     XServerInput::movePointer(qRound(global.x()), qRound(global.y()));
     XServerInput::button(1, true);
     XServerInput::button(1, false);
     XServerInput::send();
     return;
   }
-  const QPointF global = button->mapToGlobal(center);
+  const QPointF global = widget->mapToGlobal(at);
   QCoreApplication::postEvent(
-      button, new QMouseEvent(QEvent::MouseButtonPress, center, global, Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier));
+      widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier));
   QCoreApplication::postEvent(
-      button, new QMouseEvent(QEvent::MouseButtonRelease, center, global, Qt::LeftButton,
-                              Qt::NoButton, Qt::NoModifier));
+      widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                              Qt::NoModifier));
 }
+
+// A press of the button (see pressAt).
+void press(QAbstractButton* button) { pressAt(button, button->rect().center()); }
 
 // A project whose Main Character throughline is chosen, with its row of development: 0 when
 // it cannot be made.
@@ -323,26 +324,6 @@ protected:
     return QObject::eventFilter(watched, event);
   }
 };
-
-// A press on the point of the widget, through the X server's pointer on an X display;
-// elsewhere posted to the widget. Returns at once.
-void pressAt(QWidget* widget, QPoint at) {
-  if (BenchKeys::throughDisplay()) {
-    const QPointF global = QPointF(widget->mapToGlobal(at)) * widget->devicePixelRatioF();
-    XServerInput::movePointer(qRound(global.x()), qRound(global.y()));
-    XServerInput::button(1, true);
-    XServerInput::button(1, false);
-    XServerInput::send();
-    return;
-  }
-  const QPointF global = widget->mapToGlobal(at);
-  QCoreApplication::postEvent(
-      widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                              Qt::NoModifier));
-  QCoreApplication::postEvent(
-      widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                              Qt::NoModifier));
-}
 
 // Presses the first throughline's row on Encoding kSetRuns times, each while another program
 // holds an exclusive lock: the longest stall from the press until the window has answered it
