@@ -10,9 +10,12 @@
 // offscreen platform, where a bare window's start swings several times over from one run to the
 // next, so that its figures are no reference.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QRect>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QString>
 #include <QTimer>
@@ -100,6 +103,24 @@ public:
   };
 
   // Shows the window and returns once it is shown as above (at most five seconds).
+  // Waits until a window manager has maximised the window (it fills the screen's room), at most
+  // two seconds; without one it stays as it is. Tells what became of it.
+  static QString maximise(QWidget* window) {
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    const QRect room = window->screen()->availableGeometry();
+    QElapsedTimer waited;
+    waited.start();
+    while (window->frameGeometry() != room && waited.elapsed() < 2000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return QStringLiteral("the window %1x%2 on a screen of %3x%4, %5")
+        .arg(window->width())
+        .arg(window->height())
+        .arg(window->screen()->size().width())
+        .arg(window->screen()->size().height())
+        .arg(window->frameGeometry() == room ? QStringLiteral("maximised")
+                                             : QStringLiteral("not maximised (no window manager)"));
+  }
+
   static void showAndWait(QWidget* window) {
     ShownWatch watch(window);
     qApp->installEventFilter(&watch);

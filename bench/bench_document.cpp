@@ -16,7 +16,8 @@
 //   - A press on the throughline's row shown on the Encoding page while another program holds
 //     an exclusive lock, which stops reads too: the longest stall of the window's event loop
 //     from the press until the press has been answered and the loop has gone on for
-//     kSettleMs (the median of kSetRuns presses), goal at most 250 ms.
+//     kSettleMs (the median of kSetRuns presses), in the window maximised (1920x1200 where a
+//     window manager maximises it), goal at most 250 ms.
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -328,9 +329,11 @@ protected:
 // Presses the first throughline's row on Encoding kSetRuns times, each while another program
 // holds an exclusive lock: the longest stall from the press until the window has answered it
 // and gone on for kSettleMs. Empty when a press was not answered.
-BenchFigures::Samples pressRowWhileExclusivelyLocked(wStart* window, qint64 id, QString& failure) {
+BenchFigures::Samples pressRowWhileExclusivelyLocked(wStart* window, qint64 id, QString& failure,
+                                                     QTextStream& out) {
   constexpr qint64 kSettleMs = 300;
   BenchFigures::Samples stalls;
+  out << BenchDisplay::maximise(window) << "\n";
   openProject(window, id);
   window->tpMain->setCurrentIndex(PageNavigation::Encoding);
   QTableWidget* list = window->ctCardboard1->lbSPJ();
@@ -454,7 +457,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const BenchFigures::Samples row = pressRowWhileExclusivelyLocked(window, inner, failure);
+  const BenchFigures::Samples row = pressRowWhileExclusivelyLocked(window, inner, failure, out);
   if (row.runs() < kSetRuns) {
     out << "the press under the exclusive lock cannot be measured: " << failure << "\n";
     return 1;

@@ -306,23 +306,6 @@ void typeLong(QPlainTextEdit* area, LongTyped& typed) {
   PendingSave::flushAll();
 }
 
-// Waits until a window manager has maximised the window (it fills the screen's room), at most
-// two seconds; without one it stays as it is.
-QString maximise(QWidget* window) {
-  window->setWindowState(window->windowState() | Qt::WindowMaximized);
-  const QRect room = window->screen()->availableGeometry();
-  QElapsedTimer waited;
-  waited.start();
-  while (window->frameGeometry() != room && waited.elapsed() < 2000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return QStringLiteral("the window %1x%2 on a screen of %3x%4, %5")
-      .arg(window->width())
-      .arg(window->height())
-      .arg(window->screen()->size().width())
-      .arg(window->screen()->size().height())
-      .arg(window->frameGeometry() == room ? QStringLiteral("maximised")
-                                           : QStringLiteral("not maximised (no window manager)"));
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -408,7 +391,7 @@ int main(int argc, char** argv) {
   }
 
   // Keys in notes of growing length, in the maximised window.
-  const QString shownAs = maximise(window);
+  const QString shownAs = BenchDisplay::maximise(window);
   SpellChecker::setShared(&checking);
   struct Long {
     QString name;

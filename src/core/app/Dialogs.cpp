@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
-#include <QTimer>
 
 #include <atomic>
 
@@ -14,6 +13,7 @@ MessageService* g_service = nullptr;
 // The innermost hold of each thread.
 thread_local HeldMessages* g_held = nullptr;
 std::function<void()> g_projectGone;
+std::function<void()> g_readLocked;
 // Read by long work aside too (see core/app/Busy.h), which stops when the run ends.
 std::atomic<bool> g_ending = false;
 
@@ -97,22 +97,23 @@ void Dialogs::success(const QString& message, const QString& explanation) {
 
 QString readLockedMessage() {
   return QStringLiteral(
-      "Another program holds the database locked just now, so Narvex could not read from it "
-      "all that this part of the window shows: some of it may be missing or not up to date. "
-      "Nothing you typed or chose is lost: it stays as you made it and is saved once the "
-      "database is free. Show this part again in a moment to see all of it.");
+      "Another program holds the database locked, so Narvex could not read all that the window "
+      "shows: some of it may be missing or out of date. Nothing you typed or chose is lost: it "
+      "stays as you made it and is saved once the database is free. Once this notice goes, show "
+      "the page again to see all of it.");
 }
 
 void reportQueryError(const QString& message) {
-  // Another program's lock stops the reads of one step alike: the writer hears of it once a
-  // step, in words, and not as the database's own error.
-  static bool told = false;
-  if (message.startsWith(QLatin1String("database is locked")) && QCoreApplication::instance() &&
-      onWindowThread()) {
-    if (told) return;
-    told = true;
-    Dialogs::plain(readLockedMessage());
-    QTimer::singleShot(0, [] { told = false; });
+  if (message.startsWith(QLatin1String("database is locked"))) {
+    // Another program's lock stopped the read: told in words, and where the window tells it, in
+    // its notice, which blocks nothing.
+    if (g_readLocked && onWindowThread()) {
+      // A copy: the handler may install another.
+      const std::function<void()> handler = g_readLocked;
+      handler();
+    } else {
+      Dialogs::plain(readLockedMessage());
+    }
     return;
   }
   Dialogs::plain(QStringLiteral("Error: ") + message);
@@ -149,6 +150,10 @@ void reportProjectGone() {
 
 void Dialogs::setProjectGoneHandler(std::function<void()> handler) {
   g_projectGone = std::move(handler);
+}
+
+void Dialogs::setReadLockedHandler(std::function<void()> handler) {
+  g_readLocked = std::move(handler);
 }
 
 std::function<void()> Dialogs::projectGoneHandler() { return g_projectGone; }

@@ -63,6 +63,10 @@ void success(const QString& message, const QString& explanation);
 // closes the project); an empty handler puts back the plain message box.
 void setProjectGoneHandler(std::function<void()> handler);
 std::function<void()> projectGoneHandler();
+// What happens on the window's thread when another program's lock stopped a read (the main
+// window tells it in its notice, which blocks nothing); an empty handler puts back the plain
+// message box.
+void setReadLockedHandler(std::function<void()> handler);
 // The run is ending by a signal (a logout, a kill): nobody is left to answer. Set once the
 // signal arrives; what asks the writer checks it and takes its question as unanswered.
 bool ending();
@@ -103,7 +107,8 @@ private:
 
 // The database error convention: a failed query reports "Error: " + message,
 // a failed change "DB Error: " + message, each in the plain message box. A read that another
-// program's lock stopped says so in words instead (readLockedMessage()), once a step.
+// program's lock stopped says so in words instead (readLockedMessage()), through the handler
+// the window installs (Dialogs::setReadLockedHandler), else in the box.
 void reportQueryError(const QString& message);
 QString readLockedMessage();
 void reportChangeError(const QString& message);

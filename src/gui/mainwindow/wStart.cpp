@@ -134,12 +134,14 @@ wStart::wStart(bool allPages, bool withData) : QMainWindow(nullptr) {
   ReturnKeyFilter::install(this);
   Dialogs::setProjectGoneHandler([this] { ProjectGone(); });
   PendingSave::setNoticeView([this](const QString& notice) { showSaveNotice(notice); });
+  Dialogs::setReadLockedHandler([this] { readLocked(); });
   if (withData) runOpenings();
   if (allPages) buildPages();
 }
 
 wStart::~wStart() {
   Dialogs::setProjectGoneHandler({});
+  Dialogs::setReadLockedHandler({});
   PendingSave::setNoticeView({});
 }
 
@@ -335,9 +337,40 @@ void wStart::createNoticeStrip() {
 }
 
 void wStart::showSaveNotice(const QString& notice) {
+  m_saveNotice = notice;
+  showNotice();
+}
+
+void wStart::showNotice() {
+  const QString notice = !m_saveNotice.isEmpty() ? m_saveNotice
+                         : m_readLocked          ? readLockedMessage()
+                                                 : QString();
   lblSaveNotice->setText(notice);
   lblSaveNotice->setToolTip(notice);
   lblSaveNotice->setVisible(!notice.isEmpty());
+}
+
+void wStart::readLocked() {
+  if (!m_readProbe) {
+    m_readProbe = new QTimer(this);
+    m_readProbe->setInterval(1000);
+    connect(m_readProbe, &QTimer::timeout, this, &wStart::probeReads);
+  }
+  m_readLocked = true;
+  m_readProbe->start();
+  showNotice();
+}
+
+void wStart::probeReads() {
+  // A read of the file's schema needs the lock that the other program's stopped: it waits the
+  // connection's short wait at most.
+  if (Globals::db) {
+    Query probe = Globals::db->query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!probe.next() && probe.error().startsWith(QLatin1String("database is locked"))) return;
+  }
+  m_readProbe->stop();
+  m_readLocked = false;
+  showNotice();
 }
 
 void wStart::connectBigScreen(BigScreenLabel* label) {

@@ -69,7 +69,7 @@ class wStart final : public QMainWindow {
   Q_DISABLE_COPY_MOVE(wStart)
 public:
   // Shows the notice in lblSaveNotice; an empty text takes the strip away. PendingSave's
-  // notice view.
+  // notice view. While it is empty the strip tells of a read another program's lock stopped.
   void showSaveNotice(const QString& notice);
 
   // The window with all its pages; builds what is missing first.
@@ -256,6 +256,11 @@ private:
   void createFrame(QWidget* central);
   // The notice strip lblSaveNotice, hidden, in the status bar.
   void createNoticeStrip();
+  // Another program's lock stopped a read: the strip says so until a read gets through again
+  // (tried every m_readProbe interval).
+  void readLocked();
+  void probeReads();
+  void showNotice();
   // The frame's and the first page's openings, once.
   void runOpenings();
   // Builds the page of one of the later tabs (see PageBuilder).
@@ -301,6 +306,10 @@ private:
 
   std::unique_ptr<MainWindowView> m_view;
   bool m_openingsRun = false;
+  // What the strip shows: the write's notice first, else that a read was stopped.
+  QString m_saveNotice;
+  bool m_readLocked = false;
+  QTimer* m_readProbe = nullptr;
   // Builds the pages after Story Data in stages; a child of the window.
   PageBuilder* m_pageBuilder = nullptr;
   CompactLayout* m_compact = nullptr;

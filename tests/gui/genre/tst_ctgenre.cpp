@@ -278,6 +278,36 @@ void TestCtGenre::addUpdateRemoveMain() {
   QCOMPARE(p.lbGenre->topLevelItemCount(), 2);
   QCOMPARE(p.btnAction->text(), QStringLiteral("Update genre!"));
 
+  // A failed Add, then a failed Update, keep the writer's choice in the pickers, and the
+  // button what it was, to be tried again.
+  for (const bool update : {false, true}) {
+    if (update)
+      p.lbGenre->setCurrentItem(p.lbGenre->topLevelItem(1));
+    else
+      p.lbGenre->clearSelection();
+    choose(p.popCategory, 1);
+    choose(p.popGenre, 1);
+    choose(p.popGenreSub, 2);
+    p.cbMainGenre->setChecked(true);
+    const auto pickers = [&p] {
+      return QList<int>{p.popGenreKind->currentIndex(), p.rgCategory->selectedIndex(),
+                        p.popCategory->currentIndex(),  p.rgTL->selectedIndex(),
+                        p.popGenre->currentIndex(),     p.popGenreSub->currentIndex()};
+    };
+    const QList<int> chosen = pickers();
+    const QString button = p.btnAction->text();
+    messages.clear();
+    Db::failNthStatement(1);
+    p.btnAction->click();
+    Db::failNthStatement(0);
+    QCOMPARE(messages.messages().size(), 1);
+    QVERIFY(messages.messages().first().startsWith(QStringLiteral("DB Error: ")));
+    QCOMPARE(pickers(), chosen);
+    QVERIFY(p.cbMainGenre->isChecked());
+    QCOMPARE(p.btnAction->text(), button);
+    QCOMPARE(stored().size(), 2);
+  }
+
   // Without a saved project nothing is stored.
   openStory(0);
   messages.clear();

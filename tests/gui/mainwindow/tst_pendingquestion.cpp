@@ -995,10 +995,11 @@ void TestPendingQuestion::encodingPressLeavesTheWeavingCard() {
 }
 
 // Another program holds an exclusive lock (its long transaction spilled its cache, or it
-// commits a large change), which stops reads too. A press on the throughline shown, a signpost,
-// a page change and Set! each answer at once: what they show of the theory's catalogue was
-// read once and kept, and the project's rows are the document's. Nothing is said but the
-// notice; the signpost and the inner perspective wait and are stored once the lock ends.
+// commits a large change), which stops reads too. A page change, a press on the throughline
+// shown, a signpost and Set! each answer at once: what they show of the theory's catalogue was
+// read once and kept, and the project's rows are the document's. What cannot be read is told
+// in the notice, which asks nothing and goes once reads get through again; the signpost and the
+// inner perspective wait and are stored once the lock ends.
 void TestPendingQuestion::exclusiveLockStandsNothingStill() {
   RecordingMessages messages;
   exec(QStringLiteral("UPDATE Narvex SET Q3TLMC='2-3-1-4' WHERE id=1;"));
@@ -1020,12 +1021,15 @@ void TestPendingQuestion::exclusiveLockStandsNothingStill() {
     if (clock.elapsed() >= Db::DefaultBusyTimeoutMs / 2)
       slow << QStringLiteral("%1: %2 ms").arg(QLatin1String(what)).arg(clock.elapsed());
   };
-  timed("the row shown pressed", [this] { QVERIFY(clickThroughline(0)); });
-  timed("a signpost", [act] { QVERIFY(UserInput::clickSegment(act->sbtnSignposts(), 1)); });
-  timed("another page and back", [this] {
+  // Weaving was never shown: its board cannot be read, and the notice says so, asking nothing.
+  timed("a page never shown and back", [this] {
     m_window->tpMain->setCurrentIndex(PageNavigation::Weaving);
     m_window->tpMain->setCurrentIndex(PageNavigation::Encoding);
   });
+  QVERIFY(m_window->lblSaveNotice->isVisible());
+  QCOMPARE(m_window->lblSaveNotice->toolTip(), readLockedMessage());
+  timed("the row shown pressed", [this] { QVERIFY(clickThroughline(0)); });
+  timed("a signpost", [act] { QVERIFY(UserInput::clickSegment(act->sbtnSignposts(), 1)); });
   timed("Set!", [act] {
     act->popPSRDomain()->setCurrentIndex(2);
     act->popPSRConcern()->setCurrentIndex(act->popPSRConcern()->count() - 1);
@@ -1035,18 +1039,19 @@ void TestPendingQuestion::exclusiveLockStandsNothingStill() {
   QCOMPARE(slow, QStringList());
   QTRY_VERIFY(!act->btnSetPSR()->isEnabled());
   QCOMPARE(act->sbtnSignposts()->selectedIndex(), 1);
+  // The write's notice comes first while the choices wait.
   QTRY_VERIFY(!PendingSave::notice().isEmpty());
-  // What could not be read (the help of what was not shown before, the scene board) is said in
-  // words, once a step.
-  QVERIFY(messages.messages().size() <= 4);
-  for (const QString& message : messages.messages()) QCOMPARE(message, readLockedMessage());
+  QCOMPARE(m_window->lblSaveNotice->toolTip(), PendingSave::notice());
+  QCOMPARE(messages.messages(), QStringList());
 
   m_holder.close();
   QTRY_COMPARE(card("spPattern"), QStringLiteral("2-0-0-0"));
   QTRY_COMPARE(card("joDomainIDX"), QStringLiteral("2"));
   QVERIFY(!card("joPSRPattern").isEmpty());
   QTRY_COMPARE(PendingSave::notice(), QString());
-  for (const QString& message : messages.messages()) QCOMPARE(message, readLockedMessage());
+  // Once reads get through again the notice goes.
+  QTRY_VERIFY(m_window->lblSaveNotice->isHidden());
+  QCOMPARE(messages.messages(), QStringList());
 }
 
 QTEST_MAIN(TestPendingQuestion)

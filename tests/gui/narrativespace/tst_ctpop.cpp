@@ -235,6 +235,7 @@ void TestCtPOP::addModes() {
            QStringList{QStringLiteral("Drama Mode: Overall Story Throughline")});
 }
 
+// A failed read or write adds nothing and leaves the writer's choice in the pickers.
 void TestCtPOP::failedInUseAddsNothing() {
   RecordingMessages messages;
   openStory(6);
@@ -247,6 +248,28 @@ void TestCtPOP::failedInUseAddsNothing() {
   QCOMPARE(messages.messages(), QStringList{QStringLiteral("Error: injected failure")});
   QVERIFY(pairs(6).isEmpty());
   QCOMPARE(panel.cbMOE->currentIndex(), 1);  // the user may try again
+
+  // A failed insert, and a failed update of the throughline's mode, keep the pickers too.
+  messages.clear();
+  Db::failNthStatement(2);
+  panel.btnMOEAdd->click();
+  QCOMPARE(messages.messages(), QStringList{QStringLiteral("DB Error: injected failure")});
+  QVERIFY(pairs(6).isEmpty());
+  QCOMPARE(panel.cbMOE->currentIndex(), 1);
+  QCOMPARE(panel.cbTLMOE->currentIndex(), 1);
+  QVERIFY(
+      Globals::db->exec(QStringLiteral("INSERT INTO StorySGTLMOE (Throughline_id, "
+                                       "ModeOfExpression_id, Narvex_id) VALUES (1, 2, 6)")));
+  messages.clear();
+  messages.queue(RecordingMessages::Answer::Action);
+  Db::failNthStatement(2);
+  panel.btnMOEAdd->click();
+  QCOMPARE(messages.messages(),
+           (QStringList{QStringLiteral("Do you want to update the Throughline?"),
+                        QStringLiteral("DB Error: injected failure")}));
+  QCOMPARE(pairs(6), QStringList{QStringLiteral("1:2")});
+  QCOMPARE(panel.cbMOE->currentIndex(), 1);
+  QCOMPARE(panel.cbTLMOE->currentIndex(), 1);
 }
 
 void TestCtPOP::listSelectionAndHelp() {
