@@ -31,6 +31,7 @@
 #include "gui/questions/nxBtnStoryExamples.h"
 #include "gui/report/HtmlView.h"
 #include "gui/text/ReturnKeyFilter.h"
+#include "gui/text/TabMovesOn.h"
 #include "gui/text/nxTextField.h"
 #include "gui/weaving/WeavingPage.h"
 
@@ -98,6 +99,8 @@ wStart* wStart::prebuild() {
 }
 
 wStart::wStart(bool allPages, bool withData) : QMainWindow(nullptr) {
+  // Before any text area is made: each is set as it is polished.
+  TabMovesOn::install();
   setObjectName(QStringLiteral("wStart"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Narvex"));

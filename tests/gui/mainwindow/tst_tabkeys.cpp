@@ -1,0 +1,191 @@
+// Tab in a text area of the main window moves on and types no tab character, whichever page,
+// sub-page, act, card or character holds the area: Tab leaves it for the next control, Shift+Tab
+// from there comes back, Ctrl+Tab leaves it too; what is stored afterwards holds no tab.
+// One row per editable text area the open project's window holds.
+#include "support/MainWindowFixture.h"
+#include "support/ProcessState.h"
+#include "support/RecordingMessages.h"
+#include "support/UserInput.h"
+
+#include "core/app/Db.h"
+#include "core/app/Globals.h"
+#include "core/app/StoryTables.h"
+#include "core/model/Narvex.h"
+#include "core/pages/PageNavigation.h"
+#include "gui/document/PendingSave.h"
+#include "gui/encoding/ctCardboard.h"
+#include "gui/mainwindow/wStart.h"
+#include "gui/placement/TabPanel.h"
+#include "gui/weaving/ctCardDeck.h"
+#include "gui/weaving/ctWeaving.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <optional>
+
+namespace {
+bool isTextArea(const QWidget* w) {
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return !plain->isReadOnly();
+  const auto* rich = qobject_cast<const QTextEdit*>(w);
+  return rich && !qobject_cast<const QTextBrowser*>(w) && !rich->isReadOnly();
+}
+
+QString textOf(const QWidget* w) {
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return plain->toPlainText();
+  return qobject_cast<const QTextEdit*>(w)->toPlainText();
+}
+
+// The area's name with the names of the widgets that hold it, up to the window.
+QString pathOf(const QWidget* w) {
+  QStringList names;
+  for (; w && !w->isWindow(); w = w->parentWidget())
+    if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+      names.prepend(w->objectName());
+  return names.join(QLatin1Char('/'));
+}
+}  // namespace
+
+class TestTabKeys : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void tabMovesOn_data();
+  void tabMovesOn();
+
+private:
+  // Shows every page and sub-page that holds the area, as a press on its tab does.
+  static void reveal(QWidget* area);
+  // The project's stored texts that hold a tab character, as "table.column".
+  QStringList storedTabs() const;
+  // Every editable text area, by its path.
+  QList<QPointer<QWidget>> areas() const;
+
+  QTemporaryDir m_dir;
+  wStart* m_window = nullptr;
+  std::optional<ProcessState> m_state;
+};
+
+void TestTabKeys::initTestCase() {
+  m_window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("tab.db")));
+  QVERIFY(m_window);
+  QVERIFY(Globals::db->exec(
+      QStringLiteral("INSERT INTO Narvex (id, SDTitle, Q3TLMC) VALUES (1, 'Story', '2-3-1-4');"
+                     "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, sp1Headline) VALUES "
+                     "(1, 1, 'Leaves home'), (1, 2, 'War');")));
+  m_window->lbProject_Opening();
+  QTreeWidgetItem* row = UserInput::row(m_window->lbProject, QStringLiteral("Story"));
+  QVERIFY(row);
+  row->setSelected(true);
+  QCOMPARE(openProjectId(), qint64(1));
+  // A weaving card shown, so that its notes take typing.
+  m_window->tpMain->setCurrentIndex(PageNavigation::Weaving);
+  m_window->ctWeaving1->deck(1)->press();
+  m_window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void TestTabKeys::cleanupTestCase() {
+  PendingSave::discardAll();
+  delete m_window;
+  Globals::reset();
+}
+
+QList<QPointer<QWidget>> TestTabKeys::areas() const {
+  QList<QPointer<QWidget>> found;
+  // An area hidden of itself (the last act has no journey) is never shown.
+  for (QWidget* w : m_window->findChildren<QWidget*>())
+    if (isTextArea(w) && !w->isHidden()) found << w;
+  return found;
+}
+
+void TestTabKeys::tabMovesOn_data() {
+  QTest::addColumn<QWidget*>("area");
+  QHash<QString, int> seen;
+  for (const QPointer<QWidget>& area : areas()) {
+    const QString path = pathOf(area);
+    const int n = seen[path]++;
+    const QString name = n == 0 ? path : QStringLiteral("%1 #%2").arg(path).arg(n + 1);
+    QTest::addRow("%s", qPrintable(name)) << area.data();
+  }
+}
+
+void TestTabKeys::reveal(QWidget* area) {
+  for (QWidget* w = area; w && !w->isWindow(); w = w->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+    if (!stack) continue;
+    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+      tabs->setCurrentWidget(w);
+    else
+      stack->setCurrentWidget(w);
+  }
+  // The outer tabs last set stand: reveal again from the top down.
+  QList<QWidget*> chain;
+  for (QWidget* w = area; w && !w->isWindow(); w = w->parentWidget()) chain.prepend(w);
+  for (QWidget* w : chain)
+    if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget())) {
+      if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
+    }
+}
+
+QStringList TestTabKeys::storedTabs() const {
+  QStringList found;
+  for (const QString& table : StoryTables::projectTableNames()) {
+    Query columns =
+        Globals::db->query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    while (columns.next()) {
+      const QString column = columns.value(0).toString();
+      Query tab = Globals::db->query(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE "
+                                                    "instr(CAST(\"%2\" AS TEXT), char(9)) > 0")
+                                         .arg(table, column));
+      if (tab.next() && tab.value(0).toInt() > 0) found << table + QLatin1Char('.') + column;
+    }
+  }
+  return found;
+}
+
+void TestTabKeys::tabMovesOn() {
+  QFETCH(QWidget*, area);
+  QVERIFY(area);
+  RecordingMessages messages;
+  // An act card takes typing once a throughline is chosen on the board.
+  if (m_window->ctCardboard1->isAncestorOf(area)) {
+    m_window->tpMain->setCurrentIndex(PageNavigation::Encoding);
+    if (m_window->ctCardboard1->selectedRow() < 0)
+      m_window->ctCardboard1->lbSPJ_CellPressed(0, 1, 0, 0);
+  }
+  reveal(area);
+  QVERIFY2(area->isVisible(), "the area is not shown");
+  QVERIFY2(area->isEnabled(), "the area takes no typing");
+  area->setFocus(Qt::MouseFocusReason);
+  QTRY_VERIFY(area->hasFocus());
+  QTest::keyClicks(area, QStringLiteral("x"));
+  const QString typed = textOf(area);
+
+  QTest::keyClick(area, Qt::Key_Tab);
+  QVERIFY2(!area->hasFocus(), "Tab kept the focus");
+  QWidget* next = QApplication::focusWidget();
+  QVERIFY(next);
+  QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+  QTRY_VERIFY2(area->hasFocus(), "Shift+Tab did not come back");
+  QTest::keyClick(area, Qt::Key_Tab, Qt::ControlModifier);
+  QVERIFY2(!area->hasFocus(), "Ctrl+Tab kept the focus");
+  QCOMPARE(textOf(area), typed);
+  QVERIFY(!typed.contains(QLatin1Char('\t')));
+
+  PendingSave::flushAll();
+  QCOMPARE(storedTabs(), QStringList());
+  QCOMPARE(messages.messages(), QStringList());
+}
+
+QTEST_MAIN(TestTabKeys)
+#include "tst_tabkeys.moc"
