@@ -4,6 +4,7 @@
 #include "gui/app/MainMenuBar.h"
 #include "gui/app/ctEncDecDB.h"
 #include "gui/characters/CharactersPage.h"
+#include "gui/controls/ButtonFocus.h"
 #include "gui/controls/ElidedLabel.h"
 #include "gui/controls/Page.h"
 #include "gui/controls/Widgets.h"
@@ -101,6 +102,7 @@ wStart* wStart::prebuild() {
 wStart::wStart(bool allPages, bool withData) : QMainWindow(nullptr) {
   // Before any text area is made: each is set as it is polished.
   TabMovesOn::install();
+  ButtonFocus::install();
   setObjectName(QStringLiteral("wStart"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Narvex"));

@@ -1,12 +1,13 @@
 #include "gui/text/TabMovesOn.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTextEdit>
 
 namespace {
-// Sets each text area's Tab as it is polished, before it first shows.
+// Sets each text area's and list's Tab as it is polished, before it first shows.
 class Filter final : public QObject {
 public:
   using QObject::QObject;
@@ -19,6 +20,9 @@ protected:
       else if (auto* rich = qobject_cast<QTextEdit*>(watched);
                rich && !qobject_cast<QTextBrowser*>(watched))
         rich->setTabChangesFocus(true);
+      else if (auto* list = qobject_cast<QAbstractItemView*>(watched))
+        // The arrows move within a list or a table; Tab leaves it.
+        list->setTabKeyNavigation(false);
     }
     return QObject::eventFilter(watched, event);
   }

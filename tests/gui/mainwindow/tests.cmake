@@ -7,3 +7,5 @@ set_tests_properties(gui/mainwindow/tst_panelwrites PROPERTIES TIMEOUT 900)
 narvex_on_x11(gui/mainwindow/tst_pendingquestion)
 # The keys while the help shows over the pages of a narrow window, on the test displays too.
 narvex_on_x11(gui/mainwindow/tst_compactlayout)
+# Tab out of every text area and Space on Update!, on the test displays too.
+narvex_on_x11(gui/mainwindow/tst_tabkeys)

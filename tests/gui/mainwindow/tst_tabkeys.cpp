@@ -1,7 +1,8 @@
 // Tab in a text area of the main window moves on and types no tab character, whichever page,
 // sub-page, act, card or character holds the area: Tab leaves it for the next control, Shift+Tab
 // from there comes back, Ctrl+Tab leaves it too; what is stored afterwards holds no tab.
-// One row per editable text area the open project's window holds.
+// One row per editable text area the open project's window holds. A button pressed by Space
+// keeps the focus while it works, or gets it back: the next Space never lands on Delete.
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
@@ -19,9 +20,12 @@
 #include "gui/weaving/ctCardDeck.h"
 #include "gui/weaving/ctWeaving.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -61,6 +65,9 @@ private slots:
   void cleanupTestCase();
   void tabMovesOn_data();
   void tabMovesOn();
+  void tabLeavesLists_data();
+  void tabLeavesLists();
+  void spaceOnUpdateNeverReachesDelete();
 
 private:
   // Shows every page and sub-page that holds the area, as a press on its tab does.
@@ -185,6 +192,68 @@ void TestTabKeys::tabMovesOn() {
   PendingSave::flushAll();
   QCOMPARE(storedTabs(), QStringList());
   QCOMPARE(messages.messages(), QStringList());
+}
+
+void TestTabKeys::tabLeavesLists_data() {
+  QTest::addColumn<QWidget*>("list");
+  QHash<QString, int> seen;
+  for (QAbstractItemView* view : m_window->findChildren<QAbstractItemView*>()) {
+    // A picker's list of choices is a window of its own.
+    if (view->window() != m_window || view->isHidden() || view->focusPolicy() == Qt::NoFocus)
+      continue;
+    const QString path = pathOf(view);
+    const int n = seen[path]++;
+    const QString name = n == 0 ? path : QStringLiteral("%1 #%2").arg(path).arg(n + 1);
+    QTest::addRow("%s", qPrintable(name)) << static_cast<QWidget*>(view);
+  }
+}
+
+// Tab and Ctrl+Tab leave a list or a table for the next control, Shift+Tab from there comes
+// back; the arrows stay inside.
+void TestTabKeys::tabLeavesLists() {
+  QFETCH(QWidget*, list);
+  reveal(list);
+  QVERIFY2(list->isVisible(), "the list is not shown");
+  list->setFocus(Qt::TabFocusReason);
+  QTRY_VERIFY(list->hasFocus());
+  QTest::keyClick(list, Qt::Key_Down);
+  QVERIFY(list->hasFocus());
+  QTest::keyClick(list, Qt::Key_Tab);
+  QVERIFY2(!list->hasFocus(), "Tab kept the focus");
+  QWidget* next = QApplication::focusWidget();
+  QVERIFY(next);
+  QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+  QTRY_VERIFY2(list->hasFocus(), "Shift+Tab did not come back");
+  QTest::keyClick(list, Qt::Key_Tab, Qt::ControlModifier);
+  QVERIFY2(!list->hasFocus(), "Ctrl+Tab kept the focus");
+}
+
+// Update! pressed by Space is disabled while it saves: the focus does not pass on to Delete ...
+// beside it, so the next Spaces press nothing (no question to delete the project); once
+// Update! takes presses again it has the focus, and a Space presses it again.
+void TestTabKeys::spaceOnUpdateNeverReachesDelete() {
+  RecordingMessages messages;
+  m_window->tpMain->setCurrentIndex(PageNavigation::MainCharacter);
+  QPushButton* update = m_window->btnAddUpdate;
+  QTRY_VERIFY(update->isEnabled());
+  QCOMPARE(update->text(), QStringLiteral("Update!"));
+  for (int round = 0; round < 2; ++round) {
+    update->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(update->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!update->isEnabled());
+    QVERIFY(!m_window->btnDelete->hasFocus());
+    for (int key = 0; key < 3; ++key) {
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus);
+      QVERIFY(!qobject_cast<QAbstractButton*>(focus));
+      QTest::keyClick(focus, Qt::Key_Space);
+    }
+    QCOMPARE(messages.messages(), QStringList());
+    QTRY_VERIFY(update->isEnabled());
+    QTRY_VERIFY(update->hasFocus());
+  }
+  QCOMPARE(openProjectId(), qint64(1));
 }
 
 QTEST_MAIN(TestTabKeys)
