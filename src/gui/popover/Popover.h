@@ -69,7 +69,10 @@ public:
                           QSize least = kLeastClearSize);
   // The object names of the window's commands, which the writer presses next whatever a
   // popover shows: save (Insert! / Update!), Delete ... and Export ....
-  static constexpr const char* kWindowCommands[] = {"btnAddUpdate", "btnDelete", "btnExport"};
+  // The room of the window's notice (the status bar's strip) counts among them: what it says
+  // stays readable while a popover is open.
+  static constexpr const char* kWindowCommands[] = {"btnAddUpdate", "btnDelete", "btnExport",
+                                                    "noticeRoom"};
   // The least size a popover takes to stay clear of what the writer needs.
   static constexpr QSize kLeastClearSize{320, 160};
   // The least size it shrinks to in order to leave in view what the writer uses while

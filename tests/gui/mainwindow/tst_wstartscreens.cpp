@@ -10,6 +10,7 @@
 #include "support/TestEnv.h"
 #include "support/UserInput.h"
 
+#include "gui/characters/ctCharacter.h"
 #include "gui/characters/dlgSwitchCharacterTrait.h"
 #include "gui/controls/nxCharacterButton.h"
 #include "gui/editors/ctHelp.h"
@@ -17,6 +18,7 @@
 #include "gui/encoding/ctCardboard.h"
 #include "gui/genre/ctGenre.h"
 #include "gui/mainwindow/wStart.h"
+#include "gui/narrativespace/ctPOV.h"
 #include "gui/placement/TabPanel.h"
 #include "gui/popover/PagePopover.h"
 #include "gui/popover/ctCallAI.h"
@@ -33,6 +35,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -122,6 +125,8 @@ private slots:
   void dialogsAndPopoversWithinTheScreen();
   void popoverLeavesTheBarsClear_data();
   void popoverLeavesTheBarsClear();
+  void popoverLeavesTheNoticeClear_data();
+  void popoverLeavesTheNoticeClear();
   void grabScreens();
 
 private:
@@ -447,6 +452,52 @@ void TestWStartScreens::popoverLeavesTheBarsClear() {
                             .arg(global.width())
                             .arg(global.height())));
   }
+  popover->close();
+  QTRY_VERIFY(!popover);
+}
+
+void TestWStartScreens::popoverLeavesTheNoticeClear_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<int>("page");
+  for (const char* name :
+       {"1 laptop", "2 small", "4 large at 150 %", "5 laptop at 150 %", "6 laptop at 125 %"}) {
+    QTest::addRow("%s, Characters", name) << QString::fromLatin1(name) << 0;
+    QTest::addRow("%s, Point of View", name) << QString::fromLatin1(name) << 1;
+  }
+}
+
+// While the notice tells of a write that waits, the prompt popovers of the Characters and the
+// Point of View pages stand clear of it: what it says stays readable.
+void TestWStartScreens::popoverLeavesTheNoticeClear() {
+  QFETCH(QString, screen);
+  QFETCH(int, page);
+  putOn(screenNamed(screen), true);
+  m_window->showSaveNotice(QStringLiteral("DB Error: database is locked\nWhat you typed is kept."));
+  const auto hide = qScopeGuard([this] { m_window->showSaveNotice(QString()); });
+  QAbstractButton* opener = nullptr;
+  if (page == 0) {
+    m_window->tpMain->setCurrentIndex(PageNavigation::Characters);
+    opener = m_window->ctCharacters[0]->Button1;
+  } else {
+    m_window->tpMain->setCurrentIndex(PageNavigation::Narrative);
+    m_window->tpNarrative->setCurrentIndex(3);
+    opener = m_window->ctPOV1->Button1;
+  }
+  reachAndPress(opener);
+  QPointer<Popover> popover;
+  QTRY_VERIFY((popover = Popover::shownOver(m_window)));
+  QVERIFY(QTest::qWaitForWindowExposed(popover));
+  QTRY_VERIFY(m_window->lblSaveNotice->isVisible());
+  const QRect notice(m_window->lblSaveNotice->mapToGlobal(QPoint(0, 0)),
+                     m_window->lblSaveNotice->size());
+  QVERIFY2(!popover->frameGeometry().intersects(notice),
+           qPrintable(QStringLiteral("the popover %1,%2 %3x%4 over the notice at %5,%6")
+                          .arg(popover->frameGeometry().x())
+                          .arg(popover->frameGeometry().y())
+                          .arg(popover->frameGeometry().width())
+                          .arg(popover->frameGeometry().height())
+                          .arg(notice.x())
+                          .arg(notice.y())));
   popover->close();
   QTRY_VERIFY(!popover);
 }
