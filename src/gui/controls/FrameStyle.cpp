@@ -1,5 +1,6 @@
 #include "gui/controls/FrameStyle.h"
 
+#include <QAbstractItemView>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOption>
@@ -11,6 +12,22 @@ bool fractional(qreal scale) { return !qFuzzyCompare(scale, qreal(qRound(scale))
 
 void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
+  if (element == PE_FrameFocusRect && qobject_cast<const QAbstractItemView*>(widget)) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    // On a selected cell the selection's colour is the background: the frame takes its text's.
+    const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+    const QColor selection = option->palette.color(QPalette::Active, QPalette::Highlight);
+    const bool onSelection = focus && focus->backgroundColor == selection;
+    painter->setPen(QPen(onSelection
+                             ? option->palette.color(QPalette::Active, QPalette::HighlightedText)
+                             : selection,
+                         2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+    painter->restore();
+    return;
+  }
   const QTransform device = painter->deviceTransform();
   if (element != PE_Frame || device.type() > QTransform::TxScale || !fractional(device.m11()) ||
       option->rect.width() < 3 || option->rect.height() < 3) {

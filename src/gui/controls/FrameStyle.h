@@ -8,6 +8,8 @@
 // half way into a device pixel, and the line falls on the device pixels cut off at the
 // control's edge or covered by its view: the frame shows on one side or none. Here the
 // frame takes the outermost whole device pixels of the control, in the style's colour.
+// The cell of a list or table that has the keyboard is framed plainly, two pixels of the
+// selection's colour, where the platform style draws a faint dotted line.
 class FrameStyle final : public QProxyStyle {
   Q_OBJECT
 public:

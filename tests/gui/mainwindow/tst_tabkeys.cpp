@@ -13,6 +13,7 @@
 #include "core/app/StoryTables.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
+#include "gui/controls/FrameStyle.h"
 #include "gui/document/PendingSave.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/mainwindow/wStart.h"
@@ -26,8 +27,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -67,6 +71,7 @@ private slots:
   void tabMovesOn();
   void tabLeavesLists_data();
   void tabLeavesLists();
+  void focusedCellIsSeen();
   void spaceOnUpdateNeverReachesDelete();
 
 private:
@@ -226,6 +231,31 @@ void TestTabKeys::tabLeavesLists() {
   QTRY_VERIFY2(list->hasFocus(), "Shift+Tab did not come back");
   QTest::keyClick(list, Qt::Key_Tab, Qt::ControlModifier);
   QVERIFY2(!list->hasFocus(), "Ctrl+Tab kept the focus");
+}
+
+// The cell of the Encoding board that has the keyboard is framed in the selection's colour, not
+// with a faint dotted line.
+void TestTabKeys::focusedCellIsSeen() {
+  // The program's style, over the platform's.
+  const QString was = QApplication::style()->name();
+  QApplication::setStyle(new FrameStyle());
+  const auto back = qScopeGuard([was] { QApplication::setStyle(was); });
+  m_window->tpMain->setCurrentIndex(PageNavigation::Encoding);
+  QTableWidget* board = m_window->ctCardboard1->lbSPJ();
+  board->setFocus(Qt::TabFocusReason);
+  QTRY_VERIFY(board->hasFocus());
+  board->clearSelection();
+  const QModelIndex cell = board->model()->index(2, 3);
+  board->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+  const QRect rect = board->visualRect(cell);
+  const QImage shot = board->viewport()->grab().toImage();
+  const QColor selection = board->palette().color(QPalette::Active, QPalette::Highlight);
+  int framed = 0;
+  for (int x = rect.left(); x <= rect.right(); ++x)
+    for (const int y : {rect.top() + 1, rect.bottom() - 1})
+      if (shot.pixelColor(x * shot.devicePixelRatio(), y * shot.devicePixelRatio()) == selection)
+        ++framed;
+  QVERIFY2(framed > rect.width(), qPrintable(QString::number(framed)));
 }
 
 // Update! pressed by Space is disabled while it saves: the focus does not pass on to Delete ...
