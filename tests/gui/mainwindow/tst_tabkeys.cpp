@@ -52,6 +52,21 @@ QString textOf(const QWidget* w) {
   return qobject_cast<const QTextEdit*>(w)->toPlainText();
 }
 
+// Tab from the focused widget leaves it, Shift+Tab from there comes back, Ctrl+Tab leaves it
+// too: what went otherwise, else empty.
+QString tabsAround(QWidget* w) {
+  QTest::keyClick(w, Qt::Key_Tab);
+  if (w->hasFocus()) return QStringLiteral("Tab kept the focus");
+  QWidget* next = QApplication::focusWidget();
+  if (!next) return QStringLiteral("Tab left the focus nowhere");
+  QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+  if (!QTest::qWaitFor([w] { return w->hasFocus(); }, 1000))
+    return QStringLiteral("Shift+Tab did not come back");
+  QTest::keyClick(w, Qt::Key_Tab, Qt::ControlModifier);
+  if (w->hasFocus()) return QStringLiteral("Ctrl+Tab kept the focus");
+  return {};
+}
+
 // The area's name with the names of the widgets that hold it, up to the window.
 QString pathOf(const QWidget* w) {
   QStringList names;
@@ -59,6 +74,18 @@ QString pathOf(const QWidget* w) {
     if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
       names.prepend(w->objectName());
   return names.join(QLatin1Char('/'));
+}
+
+// One row of the test's data per widget, named by its path (numbered where paths repeat).
+void addRows(const QList<QWidget*>& widgets) {
+  QTest::addColumn<QWidget*>("widget");
+  QHash<QString, int> seen;
+  for (QWidget* w : widgets) {
+    const QString path = pathOf(w);
+    const int n = seen[path]++;
+    const QString name = n == 0 ? path : QStringLiteral("%1 #%2").arg(path).arg(n + 1);
+    QTest::addRow("%s", qPrintable(name)) << w;
+  }
 }
 }  // namespace
 
@@ -121,14 +148,9 @@ QList<QPointer<QWidget>> TestTabKeys::areas() const {
 }
 
 void TestTabKeys::tabMovesOn_data() {
-  QTest::addColumn<QWidget*>("area");
-  QHash<QString, int> seen;
-  for (const QPointer<QWidget>& area : areas()) {
-    const QString path = pathOf(area);
-    const int n = seen[path]++;
-    const QString name = n == 0 ? path : QStringLiteral("%1 #%2").arg(path).arg(n + 1);
-    QTest::addRow("%s", qPrintable(name)) << area.data();
-  }
+  QList<QWidget*> widgets;
+  for (const QPointer<QWidget>& area : areas()) widgets << area.data();
+  addRows(widgets);
 }
 
 void TestTabKeys::reveal(QWidget* area) {
@@ -166,7 +188,8 @@ QStringList TestTabKeys::storedTabs() const {
 }
 
 void TestTabKeys::tabMovesOn() {
-  QFETCH(QWidget*, area);
+  QFETCH(QWidget*, widget);
+  QWidget* area = widget;
   QVERIFY(area);
   RecordingMessages messages;
   // An act card takes typing once a throughline is chosen on the board.
@@ -183,14 +206,7 @@ void TestTabKeys::tabMovesOn() {
   QTest::keyClicks(area, QStringLiteral("x"));
   const QString typed = textOf(area);
 
-  QTest::keyClick(area, Qt::Key_Tab);
-  QVERIFY2(!area->hasFocus(), "Tab kept the focus");
-  QWidget* next = QApplication::focusWidget();
-  QVERIFY(next);
-  QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
-  QTRY_VERIFY2(area->hasFocus(), "Shift+Tab did not come back");
-  QTest::keyClick(area, Qt::Key_Tab, Qt::ControlModifier);
-  QVERIFY2(!area->hasFocus(), "Ctrl+Tab kept the focus");
+  QCOMPARE(tabsAround(area), QString());
   QCOMPARE(textOf(area), typed);
   QVERIFY(!typed.contains(QLatin1Char('\t')));
 
@@ -200,37 +216,26 @@ void TestTabKeys::tabMovesOn() {
 }
 
 void TestTabKeys::tabLeavesLists_data() {
-  QTest::addColumn<QWidget*>("list");
-  QHash<QString, int> seen;
-  for (QAbstractItemView* view : m_window->findChildren<QAbstractItemView*>()) {
+  QList<QWidget*> lists;
+  for (QAbstractItemView* view : m_window->findChildren<QAbstractItemView*>())
     // A picker's list of choices is a window of its own.
-    if (view->window() != m_window || view->isHidden() || view->focusPolicy() == Qt::NoFocus)
-      continue;
-    const QString path = pathOf(view);
-    const int n = seen[path]++;
-    const QString name = n == 0 ? path : QStringLiteral("%1 #%2").arg(path).arg(n + 1);
-    QTest::addRow("%s", qPrintable(name)) << static_cast<QWidget*>(view);
-  }
+    if (view->window() == m_window && !view->isHidden() && view->focusPolicy() != Qt::NoFocus)
+      lists << view;
+  addRows(lists);
 }
 
 // Tab and Ctrl+Tab leave a list or a table for the next control, Shift+Tab from there comes
 // back; the arrows stay inside.
 void TestTabKeys::tabLeavesLists() {
-  QFETCH(QWidget*, list);
+  QFETCH(QWidget*, widget);
+  QWidget* list = widget;
   reveal(list);
   QVERIFY2(list->isVisible(), "the list is not shown");
   list->setFocus(Qt::TabFocusReason);
   QTRY_VERIFY(list->hasFocus());
   QTest::keyClick(list, Qt::Key_Down);
   QVERIFY(list->hasFocus());
-  QTest::keyClick(list, Qt::Key_Tab);
-  QVERIFY2(!list->hasFocus(), "Tab kept the focus");
-  QWidget* next = QApplication::focusWidget();
-  QVERIFY(next);
-  QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
-  QTRY_VERIFY2(list->hasFocus(), "Shift+Tab did not come back");
-  QTest::keyClick(list, Qt::Key_Tab, Qt::ControlModifier);
-  QVERIFY2(!list->hasFocus(), "Ctrl+Tab kept the focus");
+  QCOMPARE(tabsAround(list), QString());
 }
 
 // The cell of the Encoding board that has the keyboard is framed in the selection's colour, not
