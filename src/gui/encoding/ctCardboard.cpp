@@ -22,6 +22,7 @@
 
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -39,8 +40,9 @@ constexpr int kLabelWidth = 35;
 constexpr int kFailedRole = Qt::UserRole + 1;
 
 // The throughline list. A press on a cell asks the board first and selects the row only
-// when the board lets it; nothing else (dragging, keys, typing) changes the selection, so the
-// act cards always edit the throughline of the row that was pressed.
+// when the board lets it; nothing else (dragging, the arrows, typing) changes the selection, so
+// the act cards always edit the throughline of the row that was pressed. Space or Return on the
+// cell that has the keyboard presses it, as a click does.
 class ThroughlineList final : public QTableWidget {
 public:
   using QTableWidget::QTableWidget;
@@ -57,6 +59,19 @@ protected:
       return;
     }
     QTableWidget::mousePressEvent(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const QModelIndex index = currentIndex();
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                       event->key() == Qt::Key_Enter;
+    if (!press || event->modifiers() != Qt::NoModifier || !index.isValid()) {
+      QTableWidget::keyPressEvent(event);
+      return;
+    }
+    event->accept();
+    if (cellPressed && cellPressed(index.row(), index.column(), 0, 0)) return;
+    selectionModel()->select(index,
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   }
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override {

@@ -16,6 +16,7 @@
 #include "gui/controls/FrameStyle.h"
 #include "gui/document/PendingSave.h"
 #include "gui/encoding/ctCardboard.h"
+#include "gui/encoding/ctCardboardDetails.h"
 #include "gui/mainwindow/wStart.h"
 #include "gui/placement/TabPanel.h"
 #include "gui/weaving/ctCardDeck.h"
@@ -99,6 +100,7 @@ private slots:
   void tabLeavesLists_data();
   void tabLeavesLists();
   void focusedCellIsSeen();
+  void boardRowChosenByKeys();
   void spaceOnUpdateNeverReachesDelete();
 
 private:
@@ -261,6 +263,26 @@ void TestTabKeys::focusedCellIsSeen() {
       if (shot.pixelColor(x * shot.devicePixelRatio(), y * shot.devicePixelRatio()) == selection)
         ++framed;
   QVERIFY2(framed > rect.width(), qPrintable(QString::number(framed)));
+}
+
+// On the Encoding board the arrows move the keyboard's cell and Space presses it: its
+// throughline's act cards show, as after a click.
+void TestTabKeys::boardRowChosenByKeys() {
+  RecordingMessages messages;
+  m_window->tpMain->setCurrentIndex(PageNavigation::Encoding);
+  ctCardboard* board = m_window->ctCardboard1;
+  board->lbSPJ()->setFocus(Qt::TabFocusReason);
+  QTRY_VERIFY(board->lbSPJ()->hasFocus());
+  board->lbSPJ()->setCurrentCell(0, 1);
+  QTest::keyClick(board->lbSPJ(), Qt::Key_Down);
+  QTest::keyClick(board->lbSPJ(), Qt::Key_Space);
+  QCOMPARE(board->selectedRow(), 1);
+  QTRY_COMPARE(board->card(0)->idTL(), qint64(2));
+  QTest::keyClick(board->lbSPJ(), Qt::Key_Up);
+  QTest::keyClick(board->lbSPJ(), Qt::Key_Return);
+  QCOMPARE(board->selectedRow(), 0);
+  QTRY_COMPARE(board->card(0)->idTL(), qint64(1));
+  QCOMPARE(messages.messages(), QStringList());
 }
 
 // Update! pressed by Space is disabled while it saves: the focus does not pass on to Delete ...
