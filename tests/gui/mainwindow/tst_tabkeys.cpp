@@ -4,7 +4,6 @@
 // One row per editable text area the open project's window holds. A button pressed by Space
 // keeps the focus while it works, or gets it back: the next Space never lands on Delete.
 #include "support/MainWindowFixture.h"
-#include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/UserInput.h"
 
@@ -38,8 +37,6 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTreeWidget>
-
-#include <optional>
 
 namespace {
 bool isTextArea(const QWidget* w) {
@@ -113,7 +110,6 @@ private:
 
   QTemporaryDir m_dir;
   wStart* m_window = nullptr;
-  std::optional<ProcessState> m_state;
 };
 
 void TestTabKeys::initTestCase() {
