@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 
 namespace {
@@ -14,6 +15,19 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // Tab while the focus waits on the window goes on from the button's place.
+    if (event->type() == QEvent::KeyPress && m_button && watched == m_button->window() &&
+        QApplication::focusWidget() == watched) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+          !(key->modifiers() & Qt::ControlModifier)) {
+        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        QWidget* from = m_button;
+        m_button = nullptr;
+        moveOn(from, forward);
+        return true;
+      }
+    }
     if (event->type() == QEvent::EnabledChange && watched == m_button && m_button->isEnabled()) {
       QAbstractButton* button = m_button;
       m_button = nullptr;
@@ -25,6 +39,19 @@ protected:
   }
 
 private:
+  // Gives the focus to the control after (before) from in its window's order.
+  static void moveOn(QWidget* from, bool forward) {
+    QWidget* w = from;
+    while (true) {
+      w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+      if (!w || w == from) return;
+      if (w->window() == from->window() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+          w->isEnabled() && w->isVisibleTo(w->window()))
+        break;
+    }
+    w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  }
+
   void focusChanged(QWidget* old, QWidget* now) {
     auto* button = qobject_cast<QAbstractButton*>(old);
     // A focused button loses the focus by being disabled: the focus moves on to the next control.

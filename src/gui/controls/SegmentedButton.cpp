@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QToolButton>
 
 SegmentedButton::SegmentedButton(QWidget* parent) : QWidget(parent) {
@@ -31,6 +32,7 @@ void SegmentedButton::addSegment(const QString& caption, int width) {
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   button->setText(caption);
   button->setFocusPolicy(Qt::StrongFocus);
+  button->installEventFilter(this);
   button->show();
   m_segments.push_back({button, qMax(0, width)});
   showSelection(button);
@@ -112,6 +114,66 @@ void SegmentedButton::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) placeSegments();
   if (event->type() == QEvent::PaletteChange) {
     for (const Segment& segment : m_segments) showSelection(segment.button);
+  }
+}
+
+void SegmentedButton::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  const int chosen = selectedIndex();
+  focusSegment(chosen >= 0 ? chosen - 1 : -1, 1);
+}
+
+bool SegmentedButton::eventFilter(QObject* watched, QEvent* event) {
+  // A button moves the keyboard on to the window's next control by the arrows: among the
+  // segments they move it to the segment beside.
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  int at = -1;
+  for (int i = 0; i < segmentCount(); ++i)
+    if (segmentButton(i) == watched) at = i;
+  if (at < 0) return QWidget::eventFilter(watched, event);
+  const bool backwards = layoutDirection() == Qt::RightToLeft;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      // A control that Tab skips: Tab goes on from the control's place, not the segment's.
+      if (focusPolicy() & Qt::TabFocus) break;
+      moveOn(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      focusSegment(at, backwards ? 1 : -1);
+      return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      focusSegment(at, backwards ? -1 : 1);
+      return true;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SegmentedButton::moveOn(bool forward) {
+  QWidget* w = this;
+  while (true) {
+    w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (!w || w == this) return;
+    if (w->window() == window() && !isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+        !w->focusProxy() && w->isEnabled() && w->isVisibleTo(window()))
+      break;
+  }
+  w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void SegmentedButton::focusSegment(int from, int step) {
+  for (int i = from + step; i >= 0 && i < segmentCount(); i += step) {
+    QToolButton* button = segmentButton(i);
+    if (button->isEnabled() && button->isVisible()) {
+      // A segment that the mouse does not give the keyboard to takes it from the keys.
+      button->setFocus(Qt::OtherFocusReason);
+      return;
+    }
   }
 }
 

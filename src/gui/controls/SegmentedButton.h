@@ -48,6 +48,11 @@ protected:
   virtual void handlePress(int index);
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // The keyboard, for a control that Tab skips but a label's shortcut reaches (a buddy): the
+  // focus goes on to the segment chosen, else the first; the arrows move it among the
+  // segments and Space presses the one that has it.
+  void focusInEvent(QFocusEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   struct Segment {
@@ -55,6 +60,10 @@ private:
     int width = 0;
   };
   void placeSegments();
+  // Gives the keyboard to the next segment that takes presses, step +1 or -1 from from.
+  void focusSegment(int from, int step);
+  // Gives the keyboard to the control before or after this one in the window's order.
+  void moveOn(bool forward);
   void fitCaption(QToolButton* button, int width);
   void showSelection(QToolButton* button);
   std::vector<Segment> m_segments;

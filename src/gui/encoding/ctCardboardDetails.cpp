@@ -7,6 +7,7 @@
 #include "core/encoding/EncodingTexts.h"
 #include "core/encoding/StoryDevelopment.h"
 #include "core/model/Narvex.h"
+#include "gui/controls/AnswerKeys.h"
 #include "gui/controls/Widgets.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
@@ -179,6 +180,12 @@ void ctCardboardDetails::buildControls() {
   mcnvPattern->setToolTip(QStringLiteral("Click for explanation"));
 
   mjo_Notes->setMinimumHeight(kNotesLeastHeight);
+  // Tab skips the signposts and the plot sequence; Alt with a letter of their labels reaches
+  // them.
+  mLabel1->setText(AnswerKeys::marked(mLabel1->text(), QStringLiteral("Signpost")));
+  AnswerKeys::reach(mLabel1, msbtnSignposts);
+  mlblPS->setText(AnswerKeys::marked(mlblPS->text(), QStringLiteral("Plot")));
+  AnswerKeys::reach(mlblPS, msbtnPSR);
 
   QWidget* order[] = {msp_Headline,     msp_Notes,  mpopPSRDomain,     mpopPSRConcern,
                       mbtnPSRHelp,      mbtnSetPSR, mjo_Headline,      mjo_Notes,

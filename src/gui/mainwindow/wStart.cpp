@@ -228,8 +228,32 @@ void wStart::buildPage(int tab) {
   Page* made = pageAt(tab);
   if (!made) return;
   connectHelp(made);
+  keepKeyboardOrder();
   // Built after its tab was chosen (for what that choice runs): shown with it.
   if (page->isVisible()) made->show();
+}
+
+void wStart::keepKeyboardOrder() {
+  // A page is built when it is first needed, after the help and the window's buttons, and its
+  // controls come after theirs in the keyboard's order. The window's own controls go back
+  // behind every page's, in their order: Tab from the page tabs enters the page shown, and
+  // from its last control goes on to the help and the buttons, as if all had been built with
+  // the window.
+  QWidget* bar = tpMain->tabBar();
+  QWidget* lastOfPages = bar;
+  QList<QWidget*> own;
+  for (QWidget* w = bar->nextInFocusChain(); w != bar; w = w->nextInFocusChain()) {
+    if (w->window() != this || w->focusPolicy() == Qt::NoFocus || w->focusProxy()) continue;
+    if (tpMain->isAncestorOf(w))
+      lastOfPages = w;
+    else
+      own << w;
+  }
+  QWidget* after = lastOfPages;
+  for (QWidget* w : own) {
+    QWidget::setTabOrder(after, w);
+    after = w;
+  }
 }
 
 void wStart::buildPages() { m_pageBuilder->buildAll(); }

@@ -265,6 +265,8 @@ private:
   void runOpenings();
   // Builds the page of one of the later tabs (see PageBuilder).
   void buildPage(int tab);
+  // Puts the window's own controls after those of the pages in the keyboard's order.
+  void keepKeyboardOrder();
   // Builds every missing page (see PageBuilder); nothing while that runs already. The
   // window takes input before its later pages stand: every handler that reaches beyond
   // Story Data and the frame calls this first.

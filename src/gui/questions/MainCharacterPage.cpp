@@ -1,5 +1,6 @@
 #include "gui/questions/MainCharacterPage.h"
 
+#include "gui/controls/AnswerKeys.h"
 #include "gui/controls/RectangleFrame.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/editors/BigScreenLabel.h"
@@ -64,6 +65,10 @@ MainCharacterPage::MainCharacterPage(QWidget* page) : Page(page, PageNavigation:
     place(sbtnMainCharacter[i], QStringLiteral("sbtnMainCharacter(%1)").arg(i),
           QRect(80, answerTops[i], 300, 24), L | T);
     addSegments(sbtnMainCharacter[i], answers[i], 150);
+    // Tab skips the answers: Alt with the marked letter of the question reaches them.
+    static const char* const keys[] = {"Resolve", "Growth", "Approach", "style"};
+    lblQuestion[i]->setText(AnswerKeys::marked(questions[i], QLatin1String(keys[i])));
+    AnswerKeys::reach(lblQuestion[i], sbtnMainCharacter[i]);
   }
 
   lblBigScreen3 = new BigScreenLabel(3, Rectangle2);

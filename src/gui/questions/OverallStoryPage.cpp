@@ -1,5 +1,6 @@
 #include "gui/questions/OverallStoryPage.h"
 
+#include "gui/controls/AnswerKeys.h"
 #include "gui/controls/RectangleFrame.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
 #include "gui/editors/BigScreenLabel.h"
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <utility>
 
 using namespace WindowPlace;
 
@@ -65,6 +68,15 @@ OverallStoryPage::OverallStoryPage(QWidget* page) : Page(page, PageNavigation::O
     place(sbtnPlot[i], QStringLiteral("sbtnPlot(%1)").arg(i), QRect(80, answerTops[i], 300, 24),
           L | T);
     addSegments(sbtnPlot[i], answers[i], 150);
+  }
+  // Tab skips the answers: Alt with the marked letter of a question reaches them.
+  const std::pair<QLabel*, QString> keys[] = {{Label9, QStringLiteral("Driver")},
+                                              {Label10, QStringLiteral("Limit")},
+                                              {Label11, QStringLiteral("Outcome")},
+                                              {Label12, QStringLiteral("Judgment")}};
+  for (int i = 0; i < 4; ++i) {
+    keys[i].first->setText(AnswerKeys::marked(keys[i].first->text(), keys[i].second));
+    AnswerKeys::reach(keys[i].first, sbtnPlot[i]);
   }
 
   lblBigScreen4 = new BigScreenLabel(4, Rectangle3);

@@ -3,6 +3,7 @@
 // construct and prompt buttons.
 #include "gui/questions/ThroughlinesPage.h"
 
+#include "gui/controls/AnswerKeys.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/questions/ThroughlinePromptPopover.h"
 #include "gui/questions/nxBtnStoryExamples.h"
@@ -170,7 +171,8 @@ void ThroughlinesPage::TLShowElements(int row) {
   }
   if (row < 0 || row > 3) return;
   for (int k = 0; k < 4; ++k)
-    lblOverall[std::size_t(k)]->setText(ThroughlineLevels::questionLabel(row, k));
+    lblOverall[std::size_t(k)]->setText(AnswerKeys::marked(ThroughlineLevels::questionLabel(row, k),
+                                                           ThroughlinesPage::answerKey(k)));
 }
 
 void ThroughlinesPage::DBShowHelpThroughline() {

@@ -1,5 +1,6 @@
 #include "gui/questions/ThroughlinesPage.h"
 
+#include "gui/controls/AnswerKeys.h"
 #include "gui/controls/RectangleFrame.h"
 #include "gui/controls/nxSBTNAnswerProblem.h"
 #include "gui/editors/BigScreenLabel.h"
@@ -92,6 +93,8 @@ ThroughlinesPage::ThroughlinesPage(QWidget* page) : Page(page, PageNavigation::T
           QRect(80, levelTops[i], 600, 24), L | T);
     addSegments(sbtnOverall[i], levels[i], 150);
     sbtnOverall[i]->setEnabled(i == 0);
+    lblOverall[i]->setText(AnswerKeys::marked(questions[i], answerKey(i)));
+    AnswerKeys::reach(lblOverall[i], sbtnOverall[i]);
   }
 
   Label18 = addLabel(Rectangle4, QStringLiteral("Label18"),
@@ -175,6 +178,11 @@ ThroughlinesPage::ThroughlinesPage(QWidget* page) : Page(page, PageNavigation::T
   }
   connect(btnConstructTL, &QPushButton::clicked, this, &ThroughlinesPage::btnConstructTL_Pressed);
   connect(btnPromptTL, &QPushButton::clicked, this, &ThroughlinesPage::btnPromptTL_Pressed);
+}
+
+QString ThroughlinesPage::answerKey(int level) {
+  static const char* const words[] = {"Domain", "Concern", "Issue", "Problem"};
+  return level >= 0 && level < 4 ? QLatin1String(words[level]) : QString();
 }
 
 void ThroughlinesPage::runOpening() {

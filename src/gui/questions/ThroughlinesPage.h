@@ -29,6 +29,8 @@ public:
 
   // The controls' own opening code, run once every control of the window exists.
   void runOpening();
+  // The word of a level's question whose first letter, with Alt, reaches its answers.
+  static QString answerKey(int level);
 
   QGroupBox* GroupBox3 = nullptr;
   RectangleFrame* Rectangle4 = nullptr;

@@ -9,3 +9,5 @@ narvex_on_x11(gui/mainwindow/tst_pendingquestion)
 narvex_on_x11(gui/mainwindow/tst_compactlayout)
 # Tab out of every text area and Space on Update!, on the test displays too.
 narvex_on_x11(gui/mainwindow/tst_tabkeys)
+# The whole road with the keyboard alone, on the test displays too.
+narvex_on_x11(gui/mainwindow/tst_keyroad)

@@ -204,7 +204,7 @@ void TestThroughlineCascade::replayOfStoredChoices() {
   QString parent;
   for (int k = 0; k < 4; ++k) {
     auto* level = m_window->sbtnOverall[std::size_t(k)];
-    QCOMPARE(m_window->lblOverall[std::size_t(k)]->text(),
+    QCOMPARE(m_window->lblOverall[std::size_t(k)]->text().remove(QLatin1Char('&')),
              ThroughlineLevels::questionLabel(row, k));
     QCOMPARE(level->selectedIndex(), k < chosen ? positions[k] - 1 : -1);
     QCOMPARE(m_window->btnExplain[std::size_t(k)]->isVisible(), k < chosen);
