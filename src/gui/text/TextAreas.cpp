@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -21,8 +22,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
@@ -38,7 +41,11 @@ constexpr char kShown[] = "narvexShownText";
 constexpr char kSetting[] = "narvexSettingText";
 // True while the widget holds a text it cannot show whole.
 constexpr char kHeld[] = "narvexHeldText";
-// The read-only state and tool tip the widget has of its own while it holds a text.
+// True while a text area is being given a long text in parts (see Filler): it is read-only
+// until the text is whole, and whoever reads its text reads the text given.
+constexpr char kFilling[] = "narvexFillingText";
+// The read-only state and tool tip the widget has of its own while it holds a text or is
+// being given one in parts.
 constexpr char kOwnReadOnly[] = "narvexOwnReadOnly";
 constexpr char kOwnToolTip[] = "narvexOwnToolTip";
 // Set once the field's keys, menu, drops and pastes of the selection are watched (FieldGuard).
@@ -144,7 +151,15 @@ QString heldForm(const QWidget* area, const QString& text) {
 // widget's own text.
 bool showsKept(const QWidget* area, const QString& own) {
   if (!area->property(kKept).isValid()) return false;
-  return area->property(kSetting).toBool() || own == area->property(kShown).toString();
+  return area->property(kSetting).toBool() || area->property(kFilling).toBool() ||
+         own == area->property(kShown).toString();
+}
+
+// True while the widget is being given the text it keeps, which it does not show whole yet:
+// its own text need not be read to know that it stands for that one.
+bool takingKept(const QWidget* area) {
+  return area->property(kKept).isValid() &&
+         (area->property(kSetting).toBool() || area->property(kFilling).toBool());
 }
 
 // Back to the widget's own state; the text it shows stays until the next one is set.
@@ -160,6 +175,120 @@ void release(QWidget* area) {
   area->setProperty(kOwnReadOnly, QVariant());
   area->setProperty(kOwnToolTip, QVariant());
 }
+
+// Where the part of the text from from that an area takes in one step ends: after the last
+// line end within kFilledPerStep characters, else between two whole characters (never between
+// a CR and its LF, which the area takes as one line end).
+qsizetype partEnd(const QString& text, qsizetype from) {
+  qsizetype end = from + TextAreas::kFilledPerStep;
+  if (end >= text.size()) return text.size();
+  const qsizetype line = text.lastIndexOf(QLatin1Char('\n'), end - 1);
+  if (line >= from) return line + 1;
+  if (text.at(end).isLowSurrogate()) --end;
+  if (text.at(end) == QLatin1Char('\n') && text.at(end - 1) == QLatin1Char('\r')) --end;
+  return end;
+}
+
+// A text area takes a text into its document in one call, which for a text of millions of
+// characters stood the window still for a second or more. Given a long text, the area shows
+// its start at once and takes the rest in parts on the next turns of the event loop, for about
+// kFillTurnMs a turn, read-only until the text is whole: no key lands in a half-filled text.
+// Whoever reads its text meanwhile reads the text given (see kFilling); the parts are no
+// change anyone hears of. A text given anew, or the area's end, ends it.
+class Filler final : public QObject {
+public:
+  static constexpr int kFillTurnMs = 20;
+
+  Filler(QPlainTextEdit* area, QString text, qsizetype from)
+      : QObject(area), m_area(area), m_text(std::move(text)), m_from(from),
+        m_asGiven(readsAsGiven(QStringView(m_text).first(from))) {
+    connect(&m_turns, &QTimer::timeout, this, &Filler::fillMore);
+    m_turns.start(0);
+  }
+
+  // The filler at work on the area; null when none is.
+  static Filler* of(const QWidget* area) {
+    for (QObject* child : area->children())
+      if (auto* filler = dynamic_cast<Filler*>(child); filler && !filler->m_done) return filler;
+    return nullptr;
+  }
+  // Leaves the rest of the text: the area is given another.
+  void stop() {
+    m_done = true;
+    m_turns.stop();
+    end(m_area);
+    deleteLater();
+  }
+
+private:
+  void fillMore() {
+    QElapsedTimer turn;
+    turn.start();
+    while (m_from < m_text.size() && turn.elapsed() < kFillTurnMs) putPart();
+    if (m_from < m_text.size()) return;
+    stop();
+    // Then as for a text given at once: kept while the area shows it in a form of its own. A
+    // text without a line end the area turns into its own is its own text as it went in (its
+    // length tells): the area's text of millions of characters is not read back for that.
+    const QString own = m_asGiven && m_area->document()->characterCount() == m_text.size() + 1
+                            ? m_text
+                            : ownText(m_area);
+    if (!m_area->property(kHeld).toBool() && own == m_area->property(kKept).toString())
+      m_area->setProperty(kKept, QVariant());
+    else
+      m_area->setProperty(kShown, own);
+  }
+
+  // Whether the area's own text of the part reads as the part: it holds no line end but LF,
+  // nor a character the area takes for one.
+  static bool readsAsGiven(QStringView part) {
+    return std::none_of(part.begin(), part.end(), [](QChar c) {
+      switch (c.unicode()) {
+        case u'\r':
+        case QChar::LineSeparator:
+        case QChar::ParagraphSeparator:
+        case 0xFDD0:
+        case 0xFDD1:
+          return true;
+        default:
+          return false;
+      }
+    });
+  }
+
+  void putPart() {
+    const qsizetype end = partEnd(m_text, m_from);
+    QTextDocument* document = m_area->document();
+    const bool undo = document->isUndoRedoEnabled();
+    const QSignalBlocker quiet(m_area);
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    const QString part = m_text.sliced(m_from, end - m_from);
+    m_asGiven = m_asGiven && readsAsGiven(part);
+    cursor.insertText(part);
+    document->setUndoRedoEnabled(undo);
+    document->setModified(false);
+    m_from = end;
+  }
+
+  // The area as it was before: editable again unless it holds the text or is read-only of its
+  // own.
+  static void end(QWidget* area) {
+    area->setProperty(kFilling, QVariant());
+    if (area->property(kHeld).toBool()) return;
+    applyReadOnly(area, area->property(kOwnReadOnly).toBool());
+    area->setProperty(kOwnReadOnly, QVariant());
+  }
+
+  QPlainTextEdit* m_area;
+  QString m_text;
+  qsizetype m_from;
+  // Whether the parts put in so far read in the area as they were given (readsAsGiven).
+  bool m_asGiven;
+  QTimer m_turns;
+  bool m_done = false;
+};
 
 // Gives the widget the text as the writer's change, which its owner hears of and saves as
 // after typing, also where the widget shows what it showed before (a field that holds a
@@ -456,12 +585,14 @@ void watchField(QWidget* area) {
 
 QString TextAreas::plainText(const QWidget* area) {
   if (!area) return {};
+  if (takingKept(area)) return area->property(kKept).toString();
   QString own = ownText(area);
   return showsKept(area, own) ? area->property(kKept).toString() : own;
 }
 
 void TextAreas::setPlainText(QWidget* area, const QString& text) {
   if (!isTextArea(area) && !qobject_cast<QLineEdit*>(area)) return;
+  if (Filler* filler = Filler::of(area)) filler->stop();
   const bool hold = cannotTake(area, text);
   // A value given anew has no changes to take back.
   area->setProperty(kUndone, QVariant());
@@ -482,9 +613,21 @@ void TextAreas::setPlainText(QWidget* area, const QString& text) {
     area->setToolTip(HeldTexts::toolTip(isTextArea(area), fieldMax(area), text));
   }
   watchField(area);
+  // A long text goes into a plain text area in parts (Filler), the area read-only meanwhile.
+  auto* plain = qobject_cast<QPlainTextEdit*>(area);
+  const qsizetype first = plain && shown.size() > kFilledAtOnceUpTo ? partEnd(shown, 0) : -1;
+  if (first >= 0) {
+    if (!hold) area->setProperty(kOwnReadOnly, readOnlyOf(area));
+    area->setProperty(kFilling, true);
+    applyReadOnly(area, true);
+  }
   area->setProperty(kSetting, true);
-  show(area, shown);
+  show(area, first < 0 ? shown : shown.first(first));
   area->setProperty(kSetting, QVariant());
+  if (first >= 0) {
+    new Filler(plain, shown, first);
+    return;
+  }
   // A one-line field shows the end of its text after it was set; of a held value, the start
   // is what it shows.
   if (auto* le = qobject_cast<QLineEdit*>(area); le && hold) {
@@ -500,13 +643,15 @@ void TextAreas::setPlainText(QWidget* area, const QString& text) {
 }
 
 bool TextAreas::isHeld(const QWidget* area) {
-  return area && area->property(kHeld).toBool() && showsKept(area, ownText(area));
+  return area && area->property(kHeld).toBool() &&
+         (takingKept(area) || showsKept(area, ownText(area)));
 }
 
 void TextAreas::setReadOnly(QWidget* area, bool readOnly) {
   if (!area) return;
-  if (area->property(kHeld).toBool()) area->setProperty(kOwnReadOnly, readOnly);
-  if (!isHeld(area)) applyReadOnly(area, readOnly);
+  const bool filling = area->property(kFilling).toBool();
+  if (area->property(kHeld).toBool() || filling) area->setProperty(kOwnReadOnly, readOnly);
+  if (!filling && !isHeld(area)) applyReadOnly(area, readOnly);
 }
 
 bool TextAreas::offerLineBreaks(QWidget* area) { return isTextArea(area) && offerShownForm(area); }

@@ -20,7 +20,16 @@ class QWidget;
 // longer than its maximum length shows its start; either keeps the text exactly, takes no
 // change (it is read-only and says why in its tool tip), and plainText() answers the text
 // kept, so that what is stored goes back unchanged.
+//
+// A plain text area given a text longer than kFilledAtOnceUpTo characters shows its start at
+// once and takes the rest in parts of about kFilledPerStep characters on the next turns of the
+// event loop (a text of millions of characters shaped into the area in one call stood the
+// window still for a second or more). Until the text is whole the area is filling: read-only,
+// and plainText() answers the whole text given. A text set anew, or the area's end, leaves the
+// rest.
 namespace TextAreas {
+inline constexpr qsizetype kFilledAtOnceUpTo = 200000;
+inline constexpr qsizetype kFilledPerStep = 100000;
 // The start a held one-line value is cut to once the writer lets it change (at most the
 // field's maximum length), between whole characters: a field takes keys into so short a
 // value at once, also in scripts that are slow to lay out, and has room for more.

@@ -44,6 +44,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -153,6 +154,8 @@ private slots:
   void heldValuesMenuHasTheToolkitsItems();
   void heldValueCountsItsCharacters_data();
   void heldValueCountsItsCharacters();
+  void longNoteFillsItsAreaInSteps();
+  void projectChangedWhileANoteFills();
 
 private:
   std::optional<ProcessState> m_state;
@@ -962,6 +965,98 @@ void TestLongTexts::heldValueCountsItsCharacters() {
   QCOMPARE(asked.message, QStringLiteral("This value has ") + length + '.');
   QVERIFY2(asked.explanation.contains(cutTo), qPrintable(asked.explanation));
   QVERIFY(TextAreas::plainText(field) == value);
+}
+
+namespace {
+// A writer's long note of about n characters in mixed scripts, in lines of some 80.
+QString noteInLines(qsizetype n) {
+  QString note = mixedScripts(n);
+  for (qsizetype i = 80; i < note.size(); i += 81)
+    if (!note.at(i).isSurrogate()) note[i] = QLatin1Char('\n');
+  return note;
+}
+
+// The Q1Note of each project, by its id.
+QStringList storedNotes(Db& db) {
+  QStringList notes;
+  Query q = db.query(QStringLiteral("SELECT Q1Note FROM Narvex ORDER BY id"));
+  while (q.next()) notes << q.value(0).toString();
+  return notes;
+}
+
+void chooseProject(wStart* window, qint64 id) {
+  QTreeWidget* list = window->lbProject;
+  for (int row = 0; row < list->topLevelItemCount(); ++row)
+    if (list->topLevelItem(row)->data(0, Qt::UserRole).toLongLong() == id)
+      list->setCurrentItem(list->topLevelItem(row));
+}
+}  // namespace
+
+// A note of a million characters goes into its text area over several turns of the event loop,
+// not in one call: the area shows its start first and is read-only until the note is whole,
+// so that a key typed meanwhile lands nowhere in it; whatever reads the area's text meanwhile
+// reads the whole note. Once whole, the area takes keys again.
+void TestLongTexts::longNoteFillsItsAreaInSteps() {
+  const QString note = noteInLines(1000000);
+  LimitedPlainTextEdit area;
+  area.resize(600, 400);
+  area.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&area));
+  int puts = 0;
+  connect(area.document(), &QTextDocument::contentsChange, this,
+          [&puts](int, int, int added) { puts += added > 0 ? 1 : 0; });
+  TextAreas::setPlainText(&area, note);
+  QVERIFY2(shownText(&area).size() < note.size(), "the note went in whole in one call");
+  QVERIFY(note.startsWith(shownText(&area)));
+  QVERIFY(readOnly(&area));
+  QCOMPARE(TextAreas::plainText(&area), note);
+  area.setFocus();
+  QTest::keyClick(&area, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(&area, QStringLiteral("x"));
+  QCOMPARE(TextAreas::plainText(&area), note);
+
+  QTRY_VERIFY_WITH_TIMEOUT(!readOnly(&area), 60000);
+  QCOMPARE(shownText(&area), note);
+  QVERIFY2(puts > 2, qPrintable(QString::number(puts)));
+  QTest::keyClick(&area, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(&area, QStringLiteral("!"));
+  QCOMPARE(TextAreas::plainText(&area), note + QLatin1Char('!'));
+}
+
+// Another project chosen while the Main Character's long note still fills its area: the area
+// shows the other project's note, and neither project's stored note takes anything of the
+// other. Saved while it fills, the long note is stored whole.
+void TestLongTexts::projectChangedWhileANoteFills() {
+  QPointer<wStart> window = MainWindowFixture::open(m_dir.filePath(QStringLiteral("fill.db")));
+  QVERIFY(window);
+  const QString note = noteInLines(1000000);
+  const QString other = QStringLiteral("A short note \u706f\u5854 \U0001F3EE.");
+  Db& db = *Globals::db;
+  QVERIFY(db.query(QStringLiteral("INSERT INTO Narvex (id, SDTitle, Q1Note) VALUES (1, 'Long', ?), "
+                                  "(2, 'Short', ?)"),
+                   {note, other})
+              .exec());
+  window->lbProject_Opening();
+  QPlainTextEdit* area = window->QMCNotes;
+
+  chooseProject(window, 1);
+  QCOMPARE(Globals::nx->id, 1);
+  QVERIFY(shownText(area).size() < note.size());
+  QCOMPARE(TextAreas::plainText(area), note);
+  chooseProject(window, 2);
+  QCOMPARE(Globals::nx->id, 2);
+  QTest::qWait(300);
+  QCOMPARE(shownText(area), other);
+  QCOMPARE(TextAreas::plainText(area), other);
+  QVERIFY(!readOnly(area));
+  QCOMPARE(Globals::nx->QNotes[0].toString(), other);
+  QCOMPARE(storedNotes(db), (QStringList{note, other}));
+
+  chooseProject(window, 1);
+  QVERIFY(shownText(area).size() < note.size());
+  window->btnAddUpdate->click();
+  QCOMPARE(storedNotes(db), (QStringList{note, other}));
+  QCOMPARE(m_messages->messages(), QStringList());
 }
 
 QTEST_MAIN(TestLongTexts)
