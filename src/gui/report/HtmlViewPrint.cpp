@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -46,13 +47,34 @@ std::unique_ptr<QTextDocument> HtmlView::printedCopy() {
   }
   const QColor pen = palette().color(QPalette::Text);
   m_emoji.picture(*copy, pen);
+  // The texts go in as the view puts them in on its later turns, a part of kFilledPerStep
+  // characters at a time, the window painted between: a text of millions of characters put in
+  // at once held it still for more than a second. The paragraphs of a text put in in parts are
+  // pictured once the next part has parted them for good.
+  if (!filling.isDone()) {
+    Busy::step(preparing);
+    if (Dialogs::ending()) return {};
+  }
+  bool emoji = false;
+  int unpictured = 0;
   QElapsedTimer since;
   since.start();
   while (!filling.isDone()) {
-    const bool emoji = InlineEmoji::mayHoldEmoji(filling.next());
+    if (filling.nextPut() == 0) {
+      emoji = InlineEmoji::mayHoldEmoji(filling.next());
+      unpictured = copy->findBlock(filling.nextAt()).position();
+    }
     int from = 0;
     int to = 0;
-    if (filling.putNext(from, to) && emoji) m_emoji.picture(*copy, pen, from, to);
+    if (filling.putNext(from, to, kFilledPerStep) && emoji) {
+      if (filling.nextPut() == 0) {
+        m_emoji.picture(*copy, pen, std::min(unpictured, from), to);
+      } else {
+        const int next = copy->findBlock(filling.nextAt()).position();
+        if (next - 1 >= unpictured) m_emoji.picture(*copy, pen, unpictured, next - 1);
+        unpictured = next;
+      }
+    }
     if (since.elapsed() < PagePrint::kStepMs) continue;
     Busy::step(preparing);
     if (Dialogs::ending()) return {};

@@ -8,6 +8,7 @@
 #include "core/projects/ProjectStore.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -31,6 +33,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 PagePrint::Dialog& printDialog() {
@@ -42,6 +45,33 @@ bool runPrintDialog(QPrinter& printer, QWidget* parent) {
   if (printDialog()) return printDialog()(printer, parent);
   QPrintDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
+}
+
+// The part files of the prints of this process that are still running.
+QSet<QString>& runningParts() {
+  static QSet<QString> parts;
+  return parts;
+}
+
+// A part file left by a print whose run was killed: one of the names PartFile gives, in the
+// folder printed into, that no print of this process writes into, untouched for so long that
+// no print of another process is writing into it either (a print writes its file at every
+// page it finishes).
+constexpr int kLeftoverMinutes = 10;
+
+void removeLeftoverParts(const QDir& folder, const QString& target) {
+  static const QRegularExpression partName(
+      QRegularExpression::anchoredPattern(QStringLiteral("\\.print-[0-9a-f]+\\.part")));
+  const QDateTime before = QDateTime::currentDateTime().addSecs(-60 * kLeftoverMinutes);
+  const QFileInfoList found = folder.entryInfoList({QStringLiteral(".print-*.part")},
+                                                   QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+  for (const QFileInfo& part : found) {
+    const QString path = part.absoluteFilePath();
+    if (!partName.match(part.fileName()).hasMatch() || path == target ||
+        runningParts().contains(path) || part.lastModified() >= before)
+      continue;
+    QFile::remove(path);
+  }
 }
 
 // A printer that prints into a file writes it page by page, over the file that had its name:
@@ -60,6 +90,7 @@ public:
     const QFileInfo target(m_target);
     if (target.exists() && !target.isWritable()) return;
     const QDir folder = target.dir();
+    removeLeftoverParts(folder, m_target);
     // Made here, with the permissions of any new file, under a short name of its own: the
     // name chosen may be as long as a file's name may be.
     for (int tries = 0; tries < 16 && m_part.isEmpty(); ++tries) {
@@ -72,10 +103,14 @@ public:
       else if (!file.exists())
         break;
     }
-    if (!m_part.isEmpty()) printer.setOutputFileName(m_part);
+    if (m_part.isEmpty()) return;
+    runningParts().insert(m_part);
+    printer.setOutputFileName(m_part);
   }
   ~PartFile() {
-    if (!m_part.isEmpty()) QFile::remove(m_part);
+    if (m_part.isEmpty()) return;
+    QFile::remove(m_part);
+    runningParts().remove(m_part);
   }
   PartFile(const PartFile&) = delete;
   PartFile& operator=(const PartFile&) = delete;
@@ -89,7 +124,7 @@ public:
     if (std::rename(QFile::encodeName(m_part).constData(),
                     QFile::encodeName(m_target).constData()) != 0)
       return false;
-    m_part.clear();
+    runningParts().remove(std::exchange(m_part, QString()));
     return true;
   }
 

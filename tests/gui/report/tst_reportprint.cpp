@@ -3,6 +3,7 @@
 #include "support/RecordingMessages.h"
 #include "support/TestEnv.h"
 
+#include "core/app/Busy.h"
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/model/Narvex.h"
@@ -15,10 +16,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGlyphRun>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -31,6 +34,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -92,6 +96,46 @@ int printUntilSignal(int argc, char** argv) {
   return status;
 }
 
+// A display of long work that sees, at each step, the copy of the page that a view prints, and
+// from the first step that finds it counts the edits that put text into it and the most
+// characters one put in.
+class CopyWatch final : public Busy::Display {
+public:
+  explicit CopyWatch(const HtmlView& view)
+      : m_view(view), m_before(view.findChildren<QTextDocument*>()) {
+    Busy::install(this);
+  }
+  ~CopyWatch() override { Busy::install(nullptr); }
+  CopyWatch(const CopyWatch&) = delete;
+  CopyWatch& operator=(const CopyWatch&) = delete;
+
+  void step(const QString&) override {
+    if (m_copy) return;
+    for (QTextDocument* document : m_view.findChildren<QTextDocument*>()) {
+      if (m_before.contains(document)) continue;
+      m_copy = document;
+      m_count = document->characterCount();
+      QObject::connect(document, &QTextDocument::contentsChanged, document, [this, document] {
+        const int count = document->characterCount();
+        if (count <= m_count) return;
+        ++puts;
+        largest = std::max(largest, count - m_count);
+        m_count = count;
+      });
+    }
+  }
+  void stepAside() override {}
+
+  int puts = 0;
+  int largest = 0;
+
+private:
+  const HtmlView& m_view;
+  const QList<QTextDocument*> m_before;
+  QPointer<QTextDocument> m_copy;
+  int m_count = 0;
+};
+
 // A print dialog that declines every print and keeps the name the printer's job carried
 // (the test's cleanup puts the real dialog back).
 struct DecliningDialog {
@@ -121,6 +165,7 @@ private slots:
   void printNameFitsAFileSystem_data();
   void printNameFitsAFileSystem();
   void unwritablePdfFails();
+  void printRemovesLeftoverParts();
   void longNotesPrintWhole_data();
   void longNotesPrintWhole();
   void manyPagesPrintWhole();
@@ -277,6 +322,38 @@ void TestReportPrint::unwritablePdfFails() {
   QVERIFY(!QFile::exists(path));
 }
 
+// A print into a file ended by a kill leaves the part file it wrote beside the name chosen. The
+// next print into that folder removes such leftovers of earlier runs and nothing else: not a
+// part file written to lately (another program may be printing into it), nor any other file.
+void TestReportPrint::printRemovesLeftoverParts() {
+  const QTemporaryDir folder;
+  const QDateTime before = QDateTime::currentDateTime().addSecs(-3600);
+  const auto make = [&folder](const QString& name, const QDateTime& modified) {
+    QFile file(folder.filePath(name));
+    return file.open(QIODevice::WriteOnly) &&
+           file.setFileTime(modified, QFileDevice::FileModificationTime);
+  };
+  for (const char* left : {".print-123.part", ".print-0a1b2c3d.part"})
+    QVERIFY(make(QString::fromLatin1(left), before));
+  const QStringList kept{QStringLiteral(".print-123.part.pdf"), QStringLiteral(".print-456.part"),
+                         QStringLiteral(".print-notes.part"), QStringLiteral("print-123.part"),
+                         QStringLiteral("report.pdf")};
+  for (const QString& name : kept)
+    QVERIFY(make(name,
+                 name == QLatin1String(".print-456.part") ? QDateTime::currentDateTime() : before));
+  HtmlView view;
+  view.showPage(NarvexReport::compact(m_nx, *m_db));
+  const QString target = folder.filePath(QStringLiteral("report.pdf"));
+  HtmlView::setPrintDialog([&target](QPrinter& printer, QWidget*) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(target);
+    return true;
+  });
+  QVERIFY(view.print(true));
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
+  QVERIFY(TestEnv::pdfText(target).contains(QStringLiteral("Relationship Story")));
+}
+
 void TestReportPrint::longNotesPrintWhole_data() {
   QTest::addColumn<QString>("notes");
   // Numbered words, so that a word printed twice, left out or out of its place shows.
@@ -289,7 +366,10 @@ void TestReportPrint::longNotesPrintWhole_data() {
 }
 
 // The notes stay whole in the report however long they are, and so a paragraph of the report
-// can run over a hundred pages: it prints, every word of it once and in its place.
+// can run over a hundred pages: it prints, every word of it once and in its place. The copy
+// printed takes a long note in parts, no larger than those the view puts in, with the window
+// painted between (the busy display's steps): from the first step on, it takes the rest of
+// the note in several.
 void TestReportPrint::longNotesPrintWhole() {
   QFETCH(QString, notes);
   Narvex nx;
@@ -299,7 +379,13 @@ void TestReportPrint::longNotesPrintWhole() {
   view.resize(900, 700);
   view.showPage(NarvexReport::full(nx, *m_db));
   const QString path = m_dir.filePath(QStringLiteral("notes.pdf"));
-  QVERIFY(view.printToPdf(path));
+  {
+    const CopyWatch copy(view);
+    QVERIFY(view.printToPdf(path));
+    QVERIFY2(copy.puts > 2, qPrintable(QString::number(copy.puts)));
+    QVERIFY2(copy.largest <= 2 * HtmlView::kFilledPerStep,
+             qPrintable(QString::number(copy.largest)));
+  }
   // The pages' texts without the page numbers at their feet.
   QStringList pages = TestEnv::pdfText(path).split(QLatin1Char('\f'));
   for (qsizetype page = 0; page < pages.size(); ++page) {
