@@ -193,6 +193,7 @@ qsizetype partEnd(const QString& text, qsizetype from) {
 // characters stood the window still for a second or more. Given a long text, the area shows
 // its start at once and takes the rest in parts on the next turns of the event loop, for about
 // kFillTurnMs a turn, read-only until the text is whole: no key lands in a half-filled text.
+// A key pressed meanwhile has the rest put in at once and then goes in, as into the whole text.
 // Whoever reads its text meanwhile reads the text given (see kFilling); the parts are no
 // change anyone hears of. A text given anew, or the area's end, ends it.
 class Filler final : public QObject {
@@ -204,6 +205,7 @@ public:
         m_asGiven(readsAsGiven(QStringView(m_text).first(from))) {
     connect(&m_turns, &QTimer::timeout, this, &Filler::fillMore);
     m_turns.start(0);
+    area->installEventFilter(this);
   }
 
   // The filler at work on the area; null when none is.
@@ -220,15 +222,40 @@ public:
     deleteLater();
   }
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != m_area || m_done) return false;
+    switch (event->type()) {
+      case QEvent::KeyPress: {
+        // Tab and Shift+Tab move on (the areas take no tab).
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
+        break;
+      }
+      case QEvent::InputMethod:
+        if (static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty()) return false;
+        break;
+      default:
+        return false;
+    }
+    while (m_from < m_text.size()) putPart();
+    finish();
+    return false;
+  }
+
 private:
   void fillMore() {
     QElapsedTimer turn;
     turn.start();
     while (m_from < m_text.size() && turn.elapsed() < kFillTurnMs) putPart();
     if (m_from < m_text.size()) return;
+    finish();
+  }
+
+  // The text whole: the area as it was before, and its text kept as for a text given at once.
+  void finish() {
     stop();
-    // Then as for a text given at once: kept while the area shows it in a form of its own. A
-    // text without a line end the area turns into its own is its own text as it went in (its
+    // A text without a line end the area turns into its own is its own text as it went in (its
     // length tells): the area's text of millions of characters is not read back for that.
     const QString own = m_asGiven && m_area->document()->characterCount() == m_text.size() + 1
                             ? m_text

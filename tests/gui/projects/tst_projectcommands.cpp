@@ -573,7 +573,8 @@ void TestProjectCommands::largeProjectShowsChosenAtOnce_data() {
 
 // A click on a large project's row shows the row chosen and the busy display before the
 // project has been loaded into the pages, and the window paints between the pages' loads;
-// the pages then hold its texts whole, and the list takes the next click. Closing it shows
+// the pages then hold its texts whole (a long one once it has filled its area), and the list
+// takes the next click. Closing it shows
 // the display alike, also when a small project is opened in its place. A small project
 // opens without the display.
 void TestProjectCommands::largeProjectShowsChosenAtOnce() {
@@ -614,8 +615,9 @@ void TestProjectCommands::largeProjectShowsChosenAtOnce() {
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(Globals::nx->id, id);
     QCOMPARE(m_window->lblStoryCaption->text(), QStringLiteral("Large"));
-    QCOMPARE(m_window->StoryIdea->toPlainText(), ideaText);
-    QCOMPARE(m_window->QMCNotes->toPlainText(), notesText);
+    // A long text fills its area over the next turns.
+    QTRY_COMPARE(m_window->StoryIdea->toPlainText(), ideaText);
+    QTRY_COMPARE(m_window->QMCNotes->toPlainText(), notesText);
     if (open == 1) break;
     BusyWatch closing(m_window);
     m_window->lbProject->clearSelection();

@@ -993,15 +993,17 @@ void chooseProject(wStart* window, qint64 id) {
 }  // namespace
 
 // A note of a million characters goes into its text area over several turns of the event loop,
-// not in one call: the area shows its start first and is read-only until the note is whole,
-// so that a key typed meanwhile lands nowhere in it; whatever reads the area's text meanwhile
-// reads the whole note. Once whole, the area takes keys again.
+// not in one call: the area shows its start first and is read-only until the note is whole;
+// whatever reads the area's text meanwhile reads the whole note. Once whole, the area takes
+// keys again; a key pressed before has the rest put in first and goes in as into the whole
+// note, never into a part of it.
 void TestLongTexts::longNoteFillsItsAreaInSteps() {
   const QString note = noteInLines(1000000);
   LimitedPlainTextEdit area;
   area.resize(600, 400);
   area.show();
   QVERIFY(QTest::qWaitForWindowExposed(&area));
+  area.setFocus();
   int puts = 0;
   connect(area.document(), &QTextDocument::contentsChange, this,
           [&puts](int, int, int added) { puts += added > 0 ? 1 : 0; });
@@ -1010,17 +1012,20 @@ void TestLongTexts::longNoteFillsItsAreaInSteps() {
   QVERIFY(note.startsWith(shownText(&area)));
   QVERIFY(readOnly(&area));
   QCOMPARE(TextAreas::plainText(&area), note);
-  area.setFocus();
-  QTest::keyClick(&area, Qt::Key_End, Qt::ControlModifier);
-  QTest::keyClicks(&area, QStringLiteral("x"));
-  QCOMPARE(TextAreas::plainText(&area), note);
-
   QTRY_VERIFY_WITH_TIMEOUT(!readOnly(&area), 60000);
   QCOMPARE(shownText(&area), note);
   QVERIFY2(puts > 2, qPrintable(QString::number(puts)));
   QTest::keyClick(&area, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClicks(&area, QStringLiteral("!"));
   QCOMPARE(TextAreas::plainText(&area), note + QLatin1Char('!'));
+
+  TextAreas::setPlainText(&area, note);
+  QVERIFY(readOnly(&area));
+  QTest::keyClick(&area, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(&area, QStringLiteral("x"));
+  QVERIFY(!readOnly(&area));
+  QCOMPARE(TextAreas::plainText(&area), note + QLatin1Char('x'));
+  QCOMPARE(shownText(&area), note + QLatin1Char('x'));
 }
 
 // Another project chosen while the Main Character's long note still fills its area: the area
