@@ -55,8 +55,8 @@ QSet<QString>& runningParts() {
 
 // A part file left by a print whose run was killed: one of the names PartFile gives, in the
 // folder printed into, that no print of this process writes into, untouched for so long that
-// no print of another process is writing into it either (a print writes its file at every
-// page it finishes).
+// no print of another process is writing into it either (a print writes its file from its
+// first page on, and the largest reports are prepared for that within a minute or two).
 constexpr int kLeftoverMinutes = 10;
 
 void removeLeftoverParts(const QDir& folder, const QString& target) {
