@@ -8,19 +8,23 @@
 #include "core/pages/PageDocument.h"
 #include "core/pages/PageFiles.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <chrono>
@@ -129,11 +133,16 @@ bool HtmlView::eventFilter(QObject* watched, QEvent* event) {
   // The layout's timers are its turns: the next step of laying out and the news of the
   // size laid out. While paragraphs are left, a turn lays out some of them instead, and the
   // timers come back for the next; the size is told once all are laid out.
-  if (event->type() == QEvent::Timer && watched == document()->documentLayout()) {
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  if (event->type() == QEvent::Timer && watched == layout && !m_restingLayout) {
+    // A hidden view lays nothing out: its turns would hold the page shown in its place.
+    if (!isVisible()) {
+      restLayout(static_cast<QTimerEvent*>(event)->timerId());
+      return true;
+    }
     // Each turn that puts texts in has the page laid out anew from its start: the layout
-    // waits for the texts, the part in view laid out as it is painted. A hidden view lays
-    // nothing out: its turns would hold the page shown in its place.
-    if (!m_filling.isDone() || !isVisible()) return true;
+    // waits for the texts, the part in view laid out as it is painted.
+    if (!m_filling.isDone()) return true;
     if (layOutMore()) {
       if (m_toTheEnd)
         showTheEnd();
@@ -145,6 +154,27 @@ bool HtmlView::eventFilter(QObject* watched, QEvent* event) {
     if (!m_selecting) handOver();
   }
   return QTextBrowser::eventFilter(watched, event);
+}
+
+void HtmlView::restLayout(int timerId) {
+  // The news of the size is a timer of no interval, which fires at every turn of the event loop
+  // until the layout takes its time out: it takes it here, telling no one (the text edit, told,
+  // would have the whole page laid out at once), and the timer rests until the layout goes on.
+  // The timer of the next step fires a hundred times a second, which costs next to nothing; it
+  // stops only once the page is laid out.
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());
+  if (!dispatcher) return;
+  const QList<QAbstractEventDispatcher::TimerInfo> timers = dispatcher->registeredTimers(layout);
+  const bool news = std::any_of(timers.begin(), timers.end(), [timerId](const auto& timer) {
+    return timer.timerId == timerId && timer.interval == 0;
+  });
+  if (!news) return;
+  const QSignalBlocker quiet(layout);
+  QTimerEvent timeOut(timerId);
+  m_restingLayout = true;
+  QCoreApplication::sendEvent(layout, &timeOut);
+  m_restingLayout = false;
 }
 
 void HtmlView::focusInEvent(QFocusEvent* event) {
@@ -297,6 +327,7 @@ void HtmlView::rewrap() {
 QString HtmlView::showPage(const QString& page) {
   if (page.size() >= kReadNextTurnFrom) return showPage([page] { return page; });
   dropWaiting();
+  if (showsAlready(page)) return pageFile();
   const QString path = PageFiles::writeSoon(page);
   read(page, path);
   return path;
@@ -421,7 +452,16 @@ void HtmlView::readWaiting() {
   if (!m_making.valid()) return;
   const std::shared_future<Made> making = std::exchange(m_making, {});
   const Made& made = making.get();
+  if (showsAlready(made.page)) {
+    PageFiles::remove(std::exchange(m_toReadPath, QString()));
+    return;
+  }
   read(made.page, std::exchange(m_toReadPath, QString()), &made.cut);
+}
+
+bool HtmlView::showsAlready(const QString& page) const {
+  // The page shown is dropped once the document is given other text (see contentsChanged).
+  return !m_shownCut.page().isNull() && m_shownCut.page() == page;
 }
 
 void HtmlView::fillWhole() {

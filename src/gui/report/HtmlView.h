@@ -75,11 +75,13 @@ public:
   // core/pages/PageDocument.h). Returns the file's path, or empty when no file could be made
   // (the page is then shown from memory). The page itself is shown from memory, and its file
   // written on another thread (see PageFiles::writeSoon); the file of the page shown before
-  // goes. A large page is read later (see kReadNextTurnFrom).
+  // goes. A large page is read later (see kReadNextTurnFrom). The page the view shows already
+  // stays as it is (its file too): its layout goes on where it stopped, the view where the
+  // writer left it.
   QString showPage(const QString& page);
   // Shows the page that make returns as showPage does, the page made and cut on another
   // thread (make uses nothing that this thread uses meanwhile): the page shown so far stays
-  // until then, and the new one is read on the turn after.
+  // until then, and the new one is read on the turn after, unless it is the one shown.
   QString showPage(const std::function<QString()>& make);
   // The file of the page shown last.
   QString pageFile() const { return m_pageUrl.toLocalFile(); }
@@ -152,6 +154,10 @@ private:
   // Reads the page, whose file is at path (empty for none), and shows it; cut is the page
   // with its long texts cut out when it is cut already.
   void read(const QString& page, const QString& path, const PageCut* cut = nullptr);
+  // Whether the view shows the page already, as it was given (its texts put in or still being
+  // put in): given again, it stays as it is, laid out as far as it is, where the writer left
+  // it, with what was selected.
+  bool showsAlready(const QString& page) const;
   // Reads the page being made, once it is made or at once (waiting for it), if one is.
   void readWaiting();
   void readWhenMade();
@@ -180,6 +186,8 @@ private:
   void keepShaped(int from, int length);
   // Wraps the text to the view's width, when a drag left it wrapped to another.
   void rewrap();
+  // Lets the timer of the layout that fired rest while the view is hidden (see eventFilter).
+  void restLayout(int timerId);
   // Lays out the paragraphs the layout has not reached yet, in their order, until
   // kLayoutTurnMs have passed. False when it found none left.
   bool layOutMore();
@@ -198,6 +206,12 @@ private:
   // is still being laid out, on text that is not a link, by the left button alone or with
   // Shift.
   bool selectsItself(const QMouseEvent* event) const;
+  // The position at the point of the viewport, as the text edit's cursorForPosition answers it
+  // once the page is laid out whole, found among the paragraphs laid out so far: a point below
+  // them stands for the end of the last of them. Asked while the page is still being laid out,
+  // the text edit answers the page's end for a point that no paragraph laid out takes in (one
+  // between a heading and a rule, say), and lays all of the page out on the way.
+  int positionAt(const QPoint& point) const;
   // The selection the mouse makes from m_origin to the point, in units of m_unit.
   void selectTo(const QPoint& point);
   // The unit of m_unit at the position.
@@ -253,6 +267,8 @@ private:
   // Whether the writer's drag took the held thumb to the end: the bar's end may grow under it
   // while the page is laid out, which does not take it away from there.
   bool m_heldAtTheEnd = false;
+  // True while the layout takes a time out of its own timer from the view (see restLayout).
+  bool m_restingLayout = false;
   // True while the view's own resize in a drag is being handled.
   bool m_dragging = false;
   // The scroll bar's maximum that the text edit asked for last, which the view keeps to the

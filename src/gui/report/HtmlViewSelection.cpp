@@ -5,6 +5,7 @@
 
 #include "gui/controls/BusyWork.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -108,7 +109,7 @@ void HtmlView::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   m_mouseAt = at;
   m_selecting = true;
-  const int position = cursorForPosition(at).position();
+  const int position = positionAt(at);
   // A third press soon after a double click, where it was, selects the paragraph.
   if (m_sinceDoubleClick.isValid() &&
       m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval() &&
@@ -149,7 +150,7 @@ void HtmlView::mouseDoubleClickEvent(QMouseEvent* event) {
   m_sinceDoubleClick.start();
   m_doubleClickAt = at;
   m_unit = Unit::Word;
-  m_origin = unitAt(cursorForPosition(at).position());
+  m_origin = unitAt(positionAt(at));
   hold(m_origin);
 }
 
@@ -202,6 +203,37 @@ void HtmlView::scrollWhileSelecting() {
                   std::clamp(m_mouseAt.y(), shown.top(), shown.bottom())));
 }
 
+int HtmlView::positionAt(const QPoint& point) const {
+  if (laidOutWhole()) return cursorForPosition(point).position();
+  const QTextBlock last = lastLaidOut();
+  if (!last.isValid()) return 0;
+  const QTextDocument* shown = document();
+  const QAbstractTextDocumentLayout* layout = shown->documentLayout();
+  const qreal y = point.y() + verticalScrollBar()->value();
+  // The first paragraph laid out whose foot is not above the point, by halves: the paragraphs
+  // laid out come first, in their order down the page. Their places ask the layout for nothing.
+  int low = 0;
+  int high = last.blockNumber() + 1;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (layout->blockBoundingRect(shown->findBlockByNumber(middle)).bottom() < y)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  // Below the part laid out: the end of its last paragraph.
+  if (low > last.blockNumber()) return last.position() + last.length() - 1;
+  const QTextBlock block = shown->findBlockByNumber(low);
+  // Above the paragraph and its margin, after the one before: its start, as the text edit has it
+  // once the page is laid out. Asked now, the text edit goes on past the paragraphs laid out, takes
+  // each of the others for one above the point and answers the end of the last, laying out all of
+  // the page up to there on the way.
+  if (y < layout->blockBoundingRect(block).top() - block.blockFormat().topMargin())
+    return block.position();
+  // Within the paragraph, which the text edit finds without going further.
+  return cursorForPosition(point).position();
+}
+
 QTextCursor HtmlView::unitAt(int position) const {
   QTextCursor unit(document());
   unit.setPosition(position);
@@ -218,7 +250,7 @@ QTextCursor HtmlView::unitAt(int position) const {
 
 void HtmlView::selectTo(const QPoint& point) {
   if (m_origin.isNull()) return;
-  const QTextCursor to = unitAt(cursorForPosition(point).position());
+  const QTextCursor to = unitAt(positionAt(point));
   // From the far end of the first unit to the far end of the unit at the point.
   const bool before = to.selectionStart() < m_origin.selectionStart();
   QTextCursor selection(document());

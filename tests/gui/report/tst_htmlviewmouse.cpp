@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -126,6 +127,25 @@ private:
   QWidget* m_viewport;
   const QTextDocument* m_shown;
   bool m_inside = false;
+};
+
+// Counts the timer events that reach the object.
+class TimerCount final : public QObject {
+public:
+  explicit TimerCount(QObject* watched) : m_watched(watched) { watched->installEventFilter(this); }
+  ~TimerCount() override { m_watched->removeEventFilter(this); }
+  TimerCount(const TimerCount&) = delete;
+  TimerCount& operator=(const TimerCount&) = delete;
+  int count = 0;
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Timer) ++count;
+    return false;
+  }
+
+private:
+  QObject* m_watched;
 };
 
 // The view shown with the keys, on the long page, read whole and still being laid out.
@@ -289,6 +309,8 @@ private slots:
   void cleanup();
   void selectsWhileLaidOut_data();
   void selectsWhileLaidOut();
+  void selectsAnywhereInALargeView_data();
+  void selectsAnywhereInALargeView();
   void thumbDraggedToTheEnd();
   void copiedByTheViewsMenu();
   void hiddenViewWaits_data();
@@ -393,6 +415,125 @@ void TestHtmlViewMouse::selectsWhileLaidOut() {
   QVERIFY(waitForLayout(shown));
   QTRY_COMPARE(view.textCursor().selectionStart(), expected.selectionStart());
   QCOMPARE(view.textCursor().selectionEnd(), expected.selectionEnd());
+}
+
+// A point of the viewport within no paragraph laid out and its margin (above a rule, say), in the
+// first part of the page; null when there is none.
+static QPoint pointWithinNoParagraph(const HtmlView& view) {
+  const QTextDocument* shown = view.document();
+  const QAbstractTextDocumentLayout* layout = shown->documentLayout();
+  const int top = view.verticalScrollBar()->value();
+  qreal foot = 0;
+  for (QTextBlock block = shown->begin(); block.isValid() && block.layout()->lineCount() > 0;
+       block = block.next()) {
+    const QRectF rect = layout->blockBoundingRect(block);
+    if (rect.top() - top > view.viewport()->height()) break;
+    const qreal head = rect.top() - block.blockFormat().topMargin();
+    if (head - foot >= 4 && foot - top > 0)
+      return {view.viewport()->width() / 3, qRound((foot + head) / 2) - top};
+    foot = rect.bottom();
+  }
+  return {};
+}
+
+void TestHtmlViewMouse::selectsAnywhereInALargeView_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<QString>("to");
+  for (const char* how : {"drag", "double click and drag", "triple click and drag"})
+    for (const char* to : {"within no paragraph", "past the view's foot"})
+      QTest::addRow("%s %s", how, to) << QString::fromLatin1(how) << QString::fromLatin1(to);
+  QTest::newRow("Shift and a click within no paragraph")
+      << QStringLiteral("Shift and a click") << QStringLiteral("within no paragraph");
+}
+
+// A view as large as a writer's maximised window, on a page still being laid out: the mouse
+// selects from a paragraph to a point that no paragraph laid out takes in (between the heading
+// and its rule), where the text edit, asked what stands there, answered the page's end and laid
+// all of it out on the way, or to a point past the view's foot. No event lays out the rest at
+// once; the selection is the one the toolkit makes once the page is laid out, up to the end of
+// the part laid out for a point below it, and its copy holds what it holds.
+void TestHtmlViewMouse::selectsAnywhereInALargeView() {
+  QFETCH(QString, how);
+  QFETCH(QString, to);
+  MainMenuBar* bar = MainMenuBar::instance();
+  QWidget window;
+  window.resize(1900, 1160);
+  auto* view = new HtmlView(&window);
+  view->setGeometry(0, 0, 1900, 1080);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  view->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), view);
+  view->showPage(longPage(60000));
+  QTRY_VERIFY(!view->isFilling());
+  const QTextDocument* shown = view->document();
+  QVERIFY(!laidOutWhole(shown));
+
+  const QPoint from = pointIn(*view, QStringLiteral("Paragraph 3 "));
+  const QPoint between = pointIn(*view, QStringLiteral("Paragraph 11 "), 30);
+  const QPoint end = to == QLatin1String("within no paragraph")
+                         ? pointWithinNoParagraph(*view)
+                         : QPoint(view->viewport()->width() / 2, view->viewport()->height() + 40);
+  QVERIFY(!end.isNull());
+  QVERIFY(view->viewport()->rect().contains(from) && view->viewport()->rect().contains(between));
+
+  LayoutWatch watch(view->viewport(), shown);
+  Mouse mouse(view->viewport(), watch);
+  QVERIFY(mouse.pause());
+  if (how.startsWith(QLatin1String("Shift"))) {
+    QVERIFY(mouse.click(from));
+    QVERIFY(mouse.pause());
+    QVERIFY(mouse.click(end, Qt::ShiftModifier));
+  } else {
+    const int presses = how.startsWith(QLatin1String("double"))   ? 2
+                        : how.startsWith(QLatin1String("triple")) ? 3
+                                                                  : 1;
+    for (int press = 1; press < presses; ++press) QVERIFY(mouse.click(from));
+    QVERIFY(mouse.press(from));
+    QVERIFY(mouse.move(between));
+    QVERIFY(mouse.move(end));
+    QVERIFY(mouse.release(end));
+  }
+  QVERIFY2(watch.laidOutAtOnce.isEmpty(),
+           qPrintable(watch.laidOutAtOnce.join(QLatin1String(", "))));
+  QVERIFY(watch.whileLaidOut >= 3);
+  QVERIFY(!laidOutWhole(shown));
+  // The foot of the view when the mouse was let go, in the page.
+  const QPointF foot(view->viewport()->width() / 2,
+                     view->verticalScrollBar()->value() + view->viewport()->height() - 1);
+  bar->updateEditActions();
+  QVERIFY(bar->EditCopy->isEnabled());
+  bar->EditCopy->trigger();
+  const QString copied = QGuiApplication::clipboard()->text();
+  QVERIFY(!laidOutWhole(shown));
+
+  QVERIFY(waitForLayout(shown));
+  QTRY_VERIFY(view->textCursor().hasSelection());
+  const QTextCursor selection = view->textCursor();
+  QCOMPARE(copied, plain(selection));
+  // As the toolkit selects, the page laid out: from the unit at the press to the unit at the
+  // point, or to the end of the part laid out for a point past the view's foot.
+  const auto unit = [&](int position) {
+    QTextCursor at(view->document());
+    at.setPosition(position);
+    if (how.startsWith(QLatin1String("double"))) {
+      at.select(QTextCursor::WordUnderCursor);
+    } else if (how.startsWith(QLatin1String("triple"))) {
+      at.movePosition(QTextCursor::StartOfBlock);
+      at.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    }
+    return at;
+  };
+  const QTextCursor first = unit(view->cursorForPosition(from).position());
+  if (to == QLatin1String("past the view's foot")) {
+    QCOMPARE(selection.selectionStart(), first.selectionStart());
+    QVERIFY(selection.selectionEnd() >= shown->documentLayout()->hitTest(foot, Qt::FuzzyHit));
+  } else {
+    const QTextCursor last = unit(view->cursorForPosition(end).position());
+    QCOMPARE(selection.selectionStart(), std::min(first.selectionStart(), last.selectionStart()));
+    QCOMPARE(selection.selectionEnd(), std::max(first.selectionEnd(), last.selectionEnd()));
+  }
 }
 
 // The thumb of the scroll bar dragged to its end while the page is laid out and held there
@@ -529,9 +670,19 @@ void TestHtmlViewMouse::hiddenViewWaits() {
   const auto* fill = view->findChild<QTimer*>(QStringLiteral("fillTimer"));
   QVERIFY(fill);
   QSignalSpy turns(fill, &QTimer::timeout);
+  // The layout's own timers: one of them fired at every turn of the event loop, which kept the
+  // window's thread busy while the view was hidden. Now the one that rests longest between its
+  // turns fires alone.
+  TimerCount layoutTurns(shown->documentLayout());
+  QElapsedTimer waited;
+  waited.start();
   // Many turns of the event loop.
   for (int turn = 0; turn < 20; ++turn) QTest::qWait(20);
   QCOMPARE(turns.size(), 0);
+  QVERIFY2(layoutTurns.count <= waited.elapsed() / 5 + 2,
+           qPrintable(QStringLiteral("%1 turns of the layout in %2 ms")
+                          .arg(layoutTurns.count)
+                          .arg(waited.elapsed())));
   QCOMPARE(shown->characterCount(), characters);
   QCOMPARE(laidOutParagraphs(shown), laidOut);
   QVERIFY(!laidOutWhole(shown));
