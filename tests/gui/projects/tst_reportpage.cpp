@@ -1,6 +1,8 @@
 // The Details of a project whose own texts make a large report are read on another thread: the
 // click returns while the database is busy elsewhere, the report shows once it is read, whole,
-// and what the read says of a failed statement is told on the window's thread.
+// and what the read says of a failed statement is told on the window's thread. A report left
+// while it is laid out rests, and goes on where it stopped when it is shown again, unless the
+// project changed meanwhile.
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/ShippedCatalogue.h"
@@ -15,10 +17,28 @@
 #include "gui/report/HtmlView.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <optional>
+
+namespace {
+int laidOutParagraphs(const QTextDocument* shown) {
+  int count = 0;
+  for (QTextBlock block = shown->begin(); block.isValid() && block.layout()->lineCount() > 0;
+       block = block.next())
+    ++count;
+  return count;
+}
+
+bool laidOutWhole(const QTextDocument* shown) {
+  const QTextBlock last = shown->lastBlock();
+  return !last.isVisible() || last.layout()->lineCount() > 0;
+}
+}  // namespace
 
 class TestReportPage : public QObject {
   Q_OBJECT
@@ -27,6 +47,8 @@ private slots:
   void cleanup();
   void longTextsReadAside_data();
   void longTextsReadAside();
+  void shownAgainGoesOn_data();
+  void shownAgainGoesOn();
 
 private:
   std::optional<ProcessState> m_state;
@@ -76,6 +98,74 @@ void TestReportPage::longTextsReadAside() {
     return;
   }
   QCOMPARE(messages.messages(), QStringList());
+  QCOMPARE(page.html(), NarvexReport::full(*Globals::nx));
+}
+
+void TestReportPage::shownAgainGoesOn_data() {
+  QTest::addColumn<qsizetype>("length");
+  QTest::newRow("details") << qsizetype(600000);
+  QTest::newRow("details read aside") << HtmlView::kReadNextTurnFrom + 200000;
+}
+
+// The Details left for another page while they are laid out lay nothing out meanwhile. Shown
+// again, as the window shows a page with its help, the report is built anew: the same as the one
+// shown, it is not read again, and its layout goes on where it stopped; once the project
+// changed, the report shown is the new one.
+void TestReportPage::shownAgainGoesOn() {
+  QFETCH(qsizetype, length);
+  ShippedCatalogue catalogue;
+  QVERIFY(catalogue.ok);
+  QString note;
+  for (int line = 0; note.size() < length; ++line)
+    note += QStringLiteral("keeper \u706f\u5854 \u0643\u062A\u0627\u0628 line %1\n").arg(line);
+  Globals::nx->QNotes.at(0) = note;
+  QWidget window;
+  window.resize(900, 1000);
+  ReportPage page(&window);
+  QWidget other(&window);
+  other.setGeometry(page.geometry());
+  other.hide();
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  page.rgNX->setSelectedIndex(1);
+  const HtmlView* view = page.nxHTML;
+  const QTextDocument* shown = view->document();
+  QTRY_VERIFY_WITH_TIMEOUT(shown->toPlainText().contains(QStringLiteral("CHARACTERS")), 60000);
+  QTRY_VERIFY_WITH_TIMEOUT(!view->isFilling(), 60000);
+  QTRY_VERIFY(laidOutParagraphs(shown) > 3);
+  QVERIFY(!laidOutWhole(shown));
+
+  // Another page in its place.
+  page.hide();
+  other.show();
+  QCoreApplication::processEvents();
+  const int laidOut = laidOutParagraphs(shown);
+  for (int turn = 0; turn < 10; ++turn) QTest::qWait(20);
+  QCOMPARE(laidOutParagraphs(shown), laidOut);
+
+  const auto showAgain = [&] {
+    other.hide();
+    page.show();
+    page.showHelp();
+  };
+  QSignalSpy changes(shown, &QTextDocument::contentsChange);
+  showAgain();
+  QTRY_VERIFY_WITH_TIMEOUT(!view->isFilling(), 60000);
+  QCoreApplication::processEvents();
+  QCOMPARE(changes.size(), 0);
+  QVERIFY(laidOutParagraphs(shown) >= laidOut);
+  QTRY_VERIFY_WITH_TIMEOUT(laidOutWhole(shown), 60000);
+  QCOMPARE(changes.size(), 0);
+  QCOMPARE(page.html(), NarvexReport::full(*Globals::nx));
+
+  // The project changed while another page was shown.
+  page.hide();
+  other.show();
+  Globals::nx->QNotes.at(0) = note + QStringLiteral("the note's new end");
+  showAgain();
+  QTRY_VERIFY_WITH_TIMEOUT(shown->toPlainText().contains(QStringLiteral("the note's new end")),
+                           60000);
+  QTRY_VERIFY_WITH_TIMEOUT(!view->isFilling(), 60000);
   QCOMPARE(page.html(), NarvexReport::full(*Globals::nx));
 }
 
