@@ -35,6 +35,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -311,6 +312,8 @@ private slots:
   void selectsWhileLaidOut();
   void selectsAnywhereInALargeView_data();
   void selectsAnywhereInALargeView();
+  void leftDuringADrag_data();
+  void leftDuringADrag();
   void thumbDraggedToTheEnd();
   void copiedByTheViewsMenu();
   void hiddenViewWaits_data();
@@ -534,6 +537,64 @@ void TestHtmlViewMouse::selectsAnywhereInALargeView() {
     QCOMPARE(selection.selectionStart(), std::min(first.selectionStart(), last.selectionStart()));
     QCOMPARE(selection.selectionEnd(), std::max(first.selectionEnd(), last.selectionEnd()));
   }
+}
+
+void TestHtmlViewMouse::leftDuringADrag_data() {
+  QTest::addColumn<bool>("gone");
+  QTest::newRow("another page shown") << false;
+  QTest::newRow("the view gone, as at quitting") << true;
+}
+
+// The mouse selecting while the page is laid out, when another page takes the view's place or
+// the view goes with the button still down: the hidden view keeps what was selected, lays
+// nothing out, and hands it over once shown again and laid out; a view gone leaves nothing
+// behind that runs.
+void TestHtmlViewMouse::leftDuringADrag() {
+  QFETCH(bool, gone);
+  auto window = std::make_unique<QWidget>();
+  window->resize(1900, 1160);
+  auto* page = new QWidget(window.get());
+  page->setGeometry(0, 0, 1900, 1160);
+  auto* view = new HtmlView(page);
+  view->setGeometry(0, 0, 1900, 1080);
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  view->showPage(longPage(60000));
+  QTRY_VERIFY(!view->isFilling());
+  const QTextDocument* shown = view->document();
+  QVERIFY(!laidOutWhole(shown));
+  const QPoint from = pointIn(*view, QStringLiteral("Paragraph 3 "));
+  const QPoint to = pointIn(*view, QStringLiteral("Paragraph 9 "), 20);
+  const int fromAt = view->cursorForPosition(from).position();
+  const int toAt = view->cursorForPosition(to).position();
+
+  std::optional<LayoutWatch> watch(std::in_place, view->viewport(), shown);
+  std::optional<Mouse> mouse(std::in_place, view->viewport(), *watch);
+  QVERIFY(mouse->pause());
+  QVERIFY(mouse->press(from));
+  QVERIFY(mouse->move(to));
+  mouse.reset();
+  watch.reset();
+  if (gone) {
+    window.reset();
+    for (int turn = 0; turn < 10; ++turn) QTest::qWait(20);
+    // Let go where the view was.
+    if (onX() && XServerInput::open()) {
+      XServerInput::button(1, false);
+      XServerInput::send();
+    }
+    QTest::qWait(50);
+    return;
+  }
+  page->hide();
+  const int laidOut = laidOutParagraphs(shown);
+  for (int turn = 0; turn < 10; ++turn) QTest::qWait(20);
+  QCOMPARE(laidOutParagraphs(shown), laidOut);
+  page->show();
+  QVERIFY(waitForLayout(shown));
+  QTRY_VERIFY(view->textCursor().hasSelection());
+  QCOMPARE(view->textCursor().selectionStart(), fromAt);
+  QCOMPARE(view->textCursor().selectionEnd(), toAt);
 }
 
 // The thumb of the scroll bar dragged to its end while the page is laid out and held there
