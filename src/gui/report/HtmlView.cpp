@@ -158,10 +158,10 @@ bool HtmlView::eventFilter(QObject* watched, QEvent* event) {
 
 void HtmlView::restLayout(int timerId) {
   // The news of the size is a timer of no interval, which fires at every turn of the event loop
-  // until the layout takes its time out: it takes it here, telling no one (the text edit, told,
-  // would have the whole page laid out at once), and the timer rests until the layout goes on.
-  // The timer of the next step fires a hundred times a second, which costs next to nothing; it
-  // stops only once the page is laid out.
+  // until the layout takes its time out (a hidden report kept the window's thread busy): it takes
+  // it here, telling no one, as the view keeps the scroll bar to the part laid out itself, and
+  // the timer rests until the layout goes on. The timer of the next step, a hundred times a
+  // second, costs little; the layout stops it only once the page is laid out.
   QAbstractTextDocumentLayout* layout = document()->documentLayout();
   const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());
   if (!dispatcher) return;
