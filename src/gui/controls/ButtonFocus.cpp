@@ -24,7 +24,7 @@ protected:
         const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
         QWidget* from = m_button;
         m_button = nullptr;
-        moveOn(from, forward);
+        ButtonFocus::moveOn(from, forward);
         return true;
       }
     }
@@ -39,19 +39,6 @@ protected:
   }
 
 private:
-  // Gives the focus to the control after (before) from in its window's order.
-  static void moveOn(QWidget* from, bool forward) {
-    QWidget* w = from;
-    while (true) {
-      w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-      if (!w || w == from) return;
-      if (w->window() == from->window() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
-          w->isEnabled() && w->isVisibleTo(w->window()))
-        break;
-    }
-    w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-  }
-
   void focusChanged(QWidget* old, QWidget* now) {
     auto* button = qobject_cast<QAbstractButton*>(old);
     // A focused button loses the focus by being disabled: the focus moves on to the next control.
@@ -65,6 +52,19 @@ private:
   QPointer<QAbstractButton> m_button;
 };
 }  // namespace
+
+void ButtonFocus::moveOn(QWidget* from, bool forward) {
+  QWidget* w = from;
+  while (true) {
+    w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (!w || w == from) return;
+    if (w->window() == from->window() && !from->isAncestorOf(w) &&
+        (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isEnabled() &&
+        w->isVisibleTo(w->window()))
+      break;
+  }
+  w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
 
 void ButtonFocus::install() {
   static Keeper* keeper = nullptr;

@@ -1,5 +1,7 @@
 #include "gui/controls/SegmentedButton.h"
 
+#include "gui/controls/ButtonFocus.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -138,7 +140,8 @@ bool SegmentedButton::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Backtab:
       // A control that Tab skips: Tab goes on from the control's place, not the segment's.
       if (focusPolicy() & Qt::TabFocus) break;
-      moveOn(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+      ButtonFocus::moveOn(this,
+                          key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
       return true;
     case Qt::Key_Left:
     case Qt::Key_Up:
@@ -152,18 +155,6 @@ bool SegmentedButton::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void SegmentedButton::moveOn(bool forward) {
-  QWidget* w = this;
-  while (true) {
-    w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-    if (!w || w == this) return;
-    if (w->window() == window() && !isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
-        !w->focusProxy() && w->isEnabled() && w->isVisibleTo(window()))
-      break;
-  }
-  w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void SegmentedButton::focusSegment(int from, int step) {

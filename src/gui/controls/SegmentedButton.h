@@ -62,8 +62,7 @@ private:
   void placeSegments();
   // Gives the keyboard to the next segment that takes presses, step +1 or -1 from from.
   void focusSegment(int from, int step);
-  // Gives the keyboard to the control before or after this one in the window's order.
-  void moveOn(bool forward);
+
   void fitCaption(QToolButton* button, int width);
   void showSelection(QToolButton* button);
   std::vector<Segment> m_segments;

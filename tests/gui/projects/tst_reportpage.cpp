@@ -3,6 +3,7 @@
 // and what the read says of a failed statement is told on the window's thread. A report left
 // while it is laid out rests, and goes on where it stopped when it is shown again, unless the
 // project changed meanwhile.
+#include "support/LaidOut.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/ShippedCatalogue.h"
@@ -24,21 +25,6 @@
 #include <QTextLayout>
 
 #include <optional>
-
-namespace {
-int laidOutParagraphs(const QTextDocument* shown) {
-  int count = 0;
-  for (QTextBlock block = shown->begin(); block.isValid() && block.layout()->lineCount() > 0;
-       block = block.next())
-    ++count;
-  return count;
-}
-
-bool laidOutWhole(const QTextDocument* shown) {
-  const QTextBlock last = shown->lastBlock();
-  return !last.isVisible() || last.layout()->lineCount() > 0;
-}
-}  // namespace
 
 class TestReportPage : public QObject {
   Q_OBJECT
@@ -132,16 +118,16 @@ void TestReportPage::shownAgainGoesOn() {
   const QTextDocument* shown = view->document();
   QTRY_VERIFY_WITH_TIMEOUT(shown->toPlainText().contains(QStringLiteral("CHARACTERS")), 60000);
   QTRY_VERIFY_WITH_TIMEOUT(!view->isFilling(), 60000);
-  QTRY_VERIFY(laidOutParagraphs(shown) > 3);
-  QVERIFY(!laidOutWhole(shown));
+  QTRY_VERIFY(LaidOut::paragraphs(shown) > 3);
+  QVERIFY(!LaidOut::whole(shown));
 
   // Another page in its place.
   page.hide();
   other.show();
   QCoreApplication::processEvents();
-  const int laidOut = laidOutParagraphs(shown);
+  const int laidOut = LaidOut::paragraphs(shown);
   for (int turn = 0; turn < 10; ++turn) QTest::qWait(20);
-  QCOMPARE(laidOutParagraphs(shown), laidOut);
+  QCOMPARE(LaidOut::paragraphs(shown), laidOut);
 
   const auto showAgain = [&] {
     other.hide();
@@ -153,8 +139,8 @@ void TestReportPage::shownAgainGoesOn() {
   QTRY_VERIFY_WITH_TIMEOUT(!view->isFilling(), 60000);
   QCoreApplication::processEvents();
   QCOMPARE(changes.size(), 0);
-  QVERIFY(laidOutParagraphs(shown) >= laidOut);
-  QTRY_VERIFY_WITH_TIMEOUT(laidOutWhole(shown), 60000);
+  QVERIFY(LaidOut::paragraphs(shown) >= laidOut);
+  QTRY_VERIFY_WITH_TIMEOUT(LaidOut::whole(shown), 60000);
   QCOMPARE(changes.size(), 0);
   QCOMPARE(page.html(), NarvexReport::full(*Globals::nx));
 

@@ -5,6 +5,7 @@
 // dragged to its end and let go there shows the end of the page once it is laid out. A view
 // hidden meanwhile lays out and puts in nothing until it is shown again. Run offscreen and on
 // the test displays (tests.cmake), with and without a window manager.
+#include "support/LaidOut.h"
 #include "support/ProcessState.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
@@ -52,26 +53,13 @@ QString longPage(int paragraphs = 20000) {
   return PageTemplate::FillPage(QStringLiteral("Report"), body);
 }
 
-bool laidOutWhole(const QTextDocument* shown) {
-  const QTextBlock last = shown->lastBlock();
-  return !last.isVisible() || last.layout()->lineCount() > 0;
-}
-
-int laidOutParagraphs(const QTextDocument* shown) {
-  int count = 0;
-  for (QTextBlock block = shown->begin(); block.isValid() && block.layout()->lineCount() > 0;
-       block = block.next())
-    ++count;
-  return count;
-}
-
 // Waits while the layout goes on until the page is laid out whole; false when it stopped.
 bool waitForLayout(const QTextDocument* shown) {
   int before = -1;
   QElapsedTimer still;
   still.start();
-  while (!laidOutWhole(shown)) {
-    const int now = laidOutParagraphs(shown);
+  while (!LaidOut::whole(shown)) {
+    const int now = LaidOut::paragraphs(shown);
     if (now != before) {
       before = now;
       still.restart();
@@ -110,13 +98,13 @@ protected:
          type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove))
       return false;
     ++arrived[type];
-    const bool before = laidOutWhole(m_shown);
+    const bool before = LaidOut::whole(m_shown);
     m_inside = true;
     QCoreApplication::sendEvent(watched, event);
     m_inside = false;
     if (!before) {
       ++whileLaidOut;
-      if (laidOutWhole(m_shown))
+      if (LaidOut::whole(m_shown))
         laidOutAtOnce << QStringLiteral("event %1 at %2")
                              .arg(int(type))
                              .arg(static_cast<QMouseEvent*>(event)->position().y());
@@ -160,7 +148,7 @@ void showFocused(HtmlView& view) {
   view.showPage(longPage());
   // Read on the next turn (see HtmlView::kReadNextTurnFrom).
   QTRY_VERIFY(!view.isFilling());
-  QVERIFY(!laidOutWhole(view.document()));
+  QVERIFY(!LaidOut::whole(view.document()));
 }
 
 // A point of the widget on the screen, in the X server's pixels.
@@ -290,6 +278,24 @@ private:
   static inline QPoint s_lastPress;
 };
 
+// A selection with the mouse as the data tag names it: a drag, a double or a triple click with a
+// drag (its last press held), or a click and a Shift+click; from from over via to to.
+bool selectWith(Mouse& mouse, const LayoutWatch& watch, const QString& how, QPoint from, QPoint via,
+                QPoint to) {
+  if (!mouse.pause()) return false;
+  if (how.startsWith(QLatin1String("Shift")))
+    return mouse.click(from) && mouse.pause() && mouse.click(to, Qt::ShiftModifier);
+  // The second press of a double click, and the third of a triple one, follow at once.
+  const int presses = how.startsWith(QLatin1String("double"))   ? 2
+                      : how.startsWith(QLatin1String("triple")) ? 3
+                                                                : 1;
+  for (int press = 1; press < presses; ++press)
+    if (!mouse.click(from)) return false;
+  if (!mouse.press(from)) return false;
+  if (presses > 1 && watch.arrived.value(QEvent::MouseButtonDblClick) != 1) return false;
+  return mouse.move(via) && mouse.move(to) && mouse.release(to);
+}
+
 // A point within the text of the paragraph that starts with the words, in the viewport.
 QPoint pointIn(const HtmlView& view, const QString& words, int characters = 12) {
   const QTextCursor found = view.document()->find(words);
@@ -380,29 +386,12 @@ void TestHtmlViewMouse::selectsWhileLaidOut() {
 
   LayoutWatch watch(view.viewport(), shown);
   Mouse mouse(view.viewport(), watch);
-  QVERIFY(mouse.pause());
-  const QPoint between = (from + to) / 2;
-  if (how.startsWith(QLatin1String("Shift"))) {
-    QVERIFY(mouse.click(from));
-    QVERIFY(mouse.pause());
-    QVERIFY(mouse.click(to, Qt::ShiftModifier));
-  } else {
-    // The second press of a double click, and the third of a triple one, follow at once.
-    const int presses = how.startsWith(QLatin1String("double"))   ? 2
-                        : how.startsWith(QLatin1String("triple")) ? 3
-                                                                  : 1;
-    for (int press = 1; press < presses; ++press) QVERIFY(mouse.click(from));
-    QVERIFY(mouse.press(from));
-    if (presses > 1) QCOMPARE(watch.arrived.value(QEvent::MouseButtonDblClick), 1);
-    QVERIFY(mouse.move(between));
-    QVERIFY(mouse.move(to));
-    QVERIFY(mouse.release(to));
-  }
+  QVERIFY(selectWith(mouse, watch, how, from, (from + to) / 2, to));
   QVERIFY2(watch.laidOutAtOnce.isEmpty(),
            qPrintable(watch.laidOutAtOnce.join(QLatin1String(", "))));
   // The events were handled while the page was still being laid out.
   QVERIFY(watch.whileLaidOut >= 3);
-  QVERIFY(!laidOutWhole(shown));
+  QVERIFY(!LaidOut::whole(shown));
   Shots::take(
       &view,
       QStringLiteral("htmlview-mouse-") +
@@ -413,7 +402,7 @@ void TestHtmlViewMouse::selectsWhileLaidOut() {
   QVERIFY(bar->EditCopy->isEnabled());
   bar->EditCopy->trigger();
   QCOMPARE(QGuiApplication::clipboard()->text(), plain(expected));
-  QVERIFY(!laidOutWhole(shown));
+  QVERIFY(!LaidOut::whole(shown));
 
   QVERIFY(waitForLayout(shown));
   QTRY_COMPARE(view.textCursor().selectionStart(), expected.selectionStart());
@@ -471,7 +460,7 @@ void TestHtmlViewMouse::selectsAnywhereInALargeView() {
   view->showPage(longPage(60000));
   QTRY_VERIFY(!view->isFilling());
   const QTextDocument* shown = view->document();
-  QVERIFY(!laidOutWhole(shown));
+  QVERIFY(!LaidOut::whole(shown));
 
   const QPoint from = pointIn(*view, QStringLiteral("Paragraph 3 "));
   const QPoint between = pointIn(*view, QStringLiteral("Paragraph 11 "), 30);
@@ -483,25 +472,11 @@ void TestHtmlViewMouse::selectsAnywhereInALargeView() {
 
   LayoutWatch watch(view->viewport(), shown);
   Mouse mouse(view->viewport(), watch);
-  QVERIFY(mouse.pause());
-  if (how.startsWith(QLatin1String("Shift"))) {
-    QVERIFY(mouse.click(from));
-    QVERIFY(mouse.pause());
-    QVERIFY(mouse.click(end, Qt::ShiftModifier));
-  } else {
-    const int presses = how.startsWith(QLatin1String("double"))   ? 2
-                        : how.startsWith(QLatin1String("triple")) ? 3
-                                                                  : 1;
-    for (int press = 1; press < presses; ++press) QVERIFY(mouse.click(from));
-    QVERIFY(mouse.press(from));
-    QVERIFY(mouse.move(between));
-    QVERIFY(mouse.move(end));
-    QVERIFY(mouse.release(end));
-  }
+  QVERIFY(selectWith(mouse, watch, how, from, between, end));
   QVERIFY2(watch.laidOutAtOnce.isEmpty(),
            qPrintable(watch.laidOutAtOnce.join(QLatin1String(", "))));
   QVERIFY(watch.whileLaidOut >= 3);
-  QVERIFY(!laidOutWhole(shown));
+  QVERIFY(!LaidOut::whole(shown));
   // The foot of the view when the mouse was let go, in the page.
   const QPointF foot(view->viewport()->width() / 2,
                      view->verticalScrollBar()->value() + view->viewport()->height() - 1);
@@ -509,7 +484,7 @@ void TestHtmlViewMouse::selectsAnywhereInALargeView() {
   QVERIFY(bar->EditCopy->isEnabled());
   bar->EditCopy->trigger();
   const QString copied = QGuiApplication::clipboard()->text();
-  QVERIFY(!laidOutWhole(shown));
+  QVERIFY(!LaidOut::whole(shown));
 
   QVERIFY(waitForLayout(shown));
   QTRY_VERIFY(view->textCursor().hasSelection());
@@ -562,7 +537,7 @@ void TestHtmlViewMouse::leftDuringADrag() {
   view->showPage(longPage(60000));
   QTRY_VERIFY(!view->isFilling());
   const QTextDocument* shown = view->document();
-  QVERIFY(!laidOutWhole(shown));
+  QVERIFY(!LaidOut::whole(shown));
   const QPoint from = pointIn(*view, QStringLiteral("Paragraph 3 "));
   const QPoint to = pointIn(*view, QStringLiteral("Paragraph 9 "), 20);
   const int fromAt = view->cursorForPosition(from).position();
@@ -587,9 +562,9 @@ void TestHtmlViewMouse::leftDuringADrag() {
     return;
   }
   page->hide();
-  const int laidOut = laidOutParagraphs(shown);
+  const int laidOut = LaidOut::paragraphs(shown);
   for (int turn = 0; turn < 10; ++turn) QTest::qWait(20);
-  QCOMPARE(laidOutParagraphs(shown), laidOut);
+  QCOMPARE(LaidOut::paragraphs(shown), laidOut);
   page->show();
   QVERIFY(waitForLayout(shown));
   QTRY_VERIFY(view->textCursor().hasSelection());
@@ -609,7 +584,7 @@ void TestHtmlViewMouse::thumbDraggedToTheEnd() {
   QTRY_VERIFY(!view.isFilling());
   QScrollBar* bar = view.verticalScrollBar();
   QTRY_VERIFY(bar->maximum() > 0);
-  QVERIFY(!laidOutWhole(shown));
+  QVERIFY(!LaidOut::whole(shown));
   QStyleOptionSlider option;
   option.initFrom(bar);
   option.orientation = bar->orientation();
@@ -636,9 +611,9 @@ void TestHtmlViewMouse::thumbDraggedToTheEnd() {
   QVERIFY(mouse.move(below));
   QTRY_COMPARE(bar->value(), bar->maximum());
   // Held while the layout goes on.
-  const int laidOut = laidOutParagraphs(shown);
-  QTRY_VERIFY(laidOutParagraphs(shown) > laidOut + 50);
-  QVERIFY(!laidOutWhole(shown));
+  const int laidOut = LaidOut::paragraphs(shown);
+  QTRY_VERIFY(LaidOut::paragraphs(shown) > laidOut + 50);
+  QVERIFY(!LaidOut::whole(shown));
   QVERIFY(mouse.release(below));
   QVERIFY(!bar->isSliderDown());
   QVERIFY(waitForLayout(shown));
@@ -727,7 +702,7 @@ void TestHtmlViewMouse::hiddenViewWaits() {
   QCOMPARE(view->isFilling(), longTexts);
   QCoreApplication::processEvents();
   const int characters = shown->characterCount();
-  const int laidOut = laidOutParagraphs(shown);
+  const int laidOut = LaidOut::paragraphs(shown);
   const auto* fill = view->findChild<QTimer*>(QStringLiteral("fillTimer"));
   QVERIFY(fill);
   QSignalSpy turns(fill, &QTimer::timeout);
@@ -745,8 +720,8 @@ void TestHtmlViewMouse::hiddenViewWaits() {
                           .arg(layoutTurns.count)
                           .arg(waited.elapsed())));
   QCOMPARE(shown->characterCount(), characters);
-  QCOMPARE(laidOutParagraphs(shown), laidOut);
-  QVERIFY(!laidOutWhole(shown));
+  QCOMPARE(LaidOut::paragraphs(shown), laidOut);
+  QVERIFY(!LaidOut::whole(shown));
   QCOMPARE(view->isFilling(), longTexts);
 
   page->show();
