@@ -5,10 +5,11 @@
 // and its event loop is free to take a key: a key posted right after its first paint has
 // reached it (work queued before the key, or that the key sets off before the window
 // gets it, is waited for, as a writer's first key waits for it). The screen is a real display
-// server: the user's own when one is set, else an Xvfb that the benchmark starts for its run (and
-// its child processes inherit) when Xvfb is installed. Only without either do the windows go to the
-// offscreen platform, where a bare window's start swings several times over from one run to the
-// next, so that its figures are no reference.
+// server: the user's own when one is set, else an Xvfb of 1920x1200 that the benchmark starts for
+// its run (and its child processes inherit) when Xvfb is installed, with Openbox on it when that is
+// installed, so that a window is framed and maximised as on a writer's desktop. Only without either
+// do the windows go to the offscreen platform, where a bare window's start swings several times
+// over from one run to the next, so that its figures are no reference.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -18,12 +19,15 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <csignal>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include <fcntl.h>
@@ -45,8 +49,11 @@ public:
     } else if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
       m_description = QStringLiteral("the X display %1").arg(qEnvironmentVariable("DISPLAY"));
     } else if (startXvfb()) {
-      m_description = QStringLiteral("the X display %1 of an Xvfb started for this run")
-                          .arg(qEnvironmentVariable("DISPLAY"));
+      m_description =
+          QStringLiteral("the X display %1 of an Xvfb of 1920x1200 started for this run, %2")
+              .arg(qEnvironmentVariable("DISPLAY"),
+                   startWindowManager() ? QStringLiteral("with Openbox")
+                                        : QStringLiteral("without a window manager (no Openbox)"));
     } else {
       qputenv("QT_QPA_PLATFORM", "offscreen");
       m_description = QStringLiteral(
@@ -55,9 +62,11 @@ public:
     }
   }
   ~BenchDisplay() {
-    if (m_xvfb <= 0) return;
-    ::kill(m_xvfb, SIGTERM);
-    ::waitpid(m_xvfb, nullptr, 0);
+    for (const pid_t pid : {m_manager, m_xvfb}) {
+      if (pid <= 0) continue;
+      ::kill(pid, SIGTERM);
+      ::waitpid(pid, nullptr, 0);
+    }
   }
   BenchDisplay(const BenchDisplay&) = delete;
   BenchDisplay& operator=(const BenchDisplay&) = delete;
@@ -195,6 +204,47 @@ private:
     return true;
   }
 
+  // Starts Openbox on the display started, its settings in a folder of the run, and waits until
+  // it is ready (at most ten seconds); false when it is not installed or not ready.
+  bool startWindowManager() {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    m_managerHome = std::make_unique<QTemporaryDir>();
+    if (program.isEmpty() || !m_managerHome->isValid()) return false;
+    const QByteArray home = m_managerHome->path().toLocal8Bit();
+    const QByteArray ready = home + "/ready";
+    const QByteArray startup = "touch " + ready;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const int null = ::open("/dev/null", O_RDWR);
+      ::dup2(null, 0);
+      ::dup2(null, 1);
+      ::dup2(null, 2);
+      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+      ::setenv("HOME", home.constData(), 1);
+      ::setenv("XDG_CONFIG_HOME", home.constData(), 1);
+      ::setenv("XDG_CACHE_HOME", home.constData(), 1);
+      const QByteArray path = program.toLocal8Bit();
+      ::execl(path.constData(), "openbox", "--sm-disable", "--startup", startup.constData(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    if (pid < 0) return false;
+    m_manager = pid;
+    for (int waited = 0; waited < 1000; ++waited) {
+      if (::access(ready.constData(), F_OK) == 0) return true;
+      if (::waitpid(pid, nullptr, WNOHANG) == pid) break;
+      ::usleep(10000);
+    }
+    if (::waitpid(pid, nullptr, WNOHANG) == 0) {
+      ::kill(pid, SIGTERM);
+      ::waitpid(pid, nullptr, 0);
+    }
+    m_manager = -1;
+    return false;
+  }
+
   pid_t m_xvfb = -1;
+  pid_t m_manager = -1;
+  std::unique_ptr<QTemporaryDir> m_managerHome;
   QString m_description;
 };

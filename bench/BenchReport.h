@@ -16,10 +16,9 @@
 #include <optional>
 
 class HtmlView;
-class Narvex;
 class QWidget;
 class RadioGroup;
-class ReportPage;
+class wStart;
 
 namespace ReportBench {
 
@@ -28,6 +27,18 @@ inline double ms(qint64 ns) { return double(ns) / 1e6; }
 using BenchFigures::timed;
 
 inline constexpr int kRuns = 3;
+
+// NARVEX_BENCH_LINES, when set, names the lines to measure: those whose names hold one of its
+// parts (separated by '|'); the others are left out. Unset, every line is measured.
+inline bool wanted(const QStringList& names) {
+  const QStringList parts =
+      qEnvironmentVariable("NARVEX_BENCH_LINES").split(QLatin1Char('|'), Qt::SkipEmptyParts);
+  if (parts.isEmpty()) return true;
+  for (const QString& name : names)
+    for (const QString& part : parts)
+      if (name.contains(part)) return true;
+  return false;
+}
 // The longest wait for a report to be laid out whole.
 inline constexpr qint64 kLaidOutMs = 300000;
 
@@ -68,18 +79,23 @@ struct ShownAsWriter {
   BenchFigures::Samples laidOut;
   BenchFigures::Samples gaps;
 };
-ShownAsWriter showAsWriter(BenchSender::Sender& input, ReportPage& page, QWidget& window,
-                           bool fromClick);
+ShownAsWriter showAsWriter(BenchSender::Sender& input, RadioGroup* choice, HtmlView* view,
+                           QWidget& window, bool fromClick);
 
-// The lines of the long-texts project in this process: made by a child in the application's
-// database of a data folder of the run (its id in longTextsId, for the fresh processes), then
-// shown in the page with the texts put into the open project nx; pdf is the file printed to.
-// False when the project could not be made.
-bool longTextsLines(const Lines& lines, BenchSender::Sender& input, ReportPage& page,
-                    QWidget& window, Narvex& nx, const QString& pdf, qint64& longTextsId);
+// The lines of the long-texts project and of the project of one note of 8,000,000 characters
+// (both in the application's database of the data folder of the run), measured in the main
+// window maximised, which shows the project chosen in its list; pdf is the file printed to.
+void longTextsLines(const Lines& lines, BenchSender::Sender& input, wStart* window,
+                    qint64 longTextsId, qint64 oneNoteId, const QString& pdf);
 
-// The lines measured in fresh processes of this program, in the data folder of the run.
-void freshProcessLines(const Lines& lines, qint64 longTextsId);
+// Their names.
+QStringList longTextsLineNames();
+
+// The lines measured in fresh processes of this program, in the data folder of the run, which
+// children make the long-texts project and the project of one long note in: the lines above in
+// one, the main window's first Details, the opening of the project of one long note and the
+// print dialog each in their own; those wanted. False when the projects could not be made.
+bool freshProcessLines(const Lines& lines);
 
 // The child run that argv names, with its exit code; nothing when argv names none.
 std::optional<int> childRun(int argc, char** argv);
@@ -87,5 +103,10 @@ std::optional<int> childRun(int argc, char** argv);
 // Runs this program as a child with the arguments and returns the figures it printed on its
 // standard output, split at blanks; empty when it did not end within timeoutMs.
 QList<QByteArray> childFigures(const QStringList& args, int timeoutMs = 10 * 60 * 1000);
+
+// The moments of the layout at which the long-texts project's lines start their action, in
+// milliseconds from the moment the press on Details reached the display server: each moment a
+// run of its own.
+inline constexpr int kMomentsMs[] = {1000, 5000, 15000};
 
 }  // namespace ReportBench

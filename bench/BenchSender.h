@@ -4,9 +4,11 @@
 // with --send-input) takes requests on its standard input and sends each through the display
 // server's pointer and keyboard (XTest) on an X connection of its own, at the time the request
 // names or at once, whatever the window's thread is doing meanwhile; for each it writes back the
-// moment the server had it. The times are of the monotonic clock (CLOCK_MONOTONIC), on which the
-// window side takes its paint times too, so that a figure runs from the send to the paint after
-// it, a stall of the window before the send included.
+// moment the server had it: the moment the request went out, which the server's answer follows
+// within a fraction of a millisecond (the time read after the answer came could fall after the
+// window had already taken the input). The times are of the monotonic clock (CLOCK_MONOTONIC),
+// on which the window side takes its paint times too, so that a figure runs from the send to the
+// paint after it, a stall of the window before the send included.
 //
 // Without an X display the input is given to the widgets in this process at once, as the
 // offscreen platform has no display server to go through: those figures are no reference.
@@ -38,8 +40,8 @@ inline double ms(qint64 ns) { return double(ns) / 1e6; }
 //   chord <key> [<key>...] keys named by their key symbols pressed in turn, released in reverse
 //   hold <key> <1|0>       a key pressed or released, held around what follows
 //   type <code point>      the keys that type the character
-// and answers each with a line: the monotonic time in nanoseconds at which the server had it
-// (-1 when it could not be sent).
+// and answers each with a line: the monotonic time in nanoseconds at which it went to the server,
+// once the server has it (-1 when it could not be sent).
 int run();
 
 // A series of input, each step at its own time: built on the window side, then sent.
@@ -95,6 +97,8 @@ public:
   // from then; returns the number of its first step, for sentAt(). Returns at once: the input
   // comes to the program through its event loop.
   int send(const Script& script);
+  // The number of steps handed over so far: the number of the next script's first step.
+  int steps() const { return m_steps; }
   // Whether the sender has answered for the step (it has sent it, or could not); does not wait.
   bool answered(int step);
   // The monotonic time at which the step had reached the display server; -1 when it did not.

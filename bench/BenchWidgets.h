@@ -93,36 +93,42 @@ private:
   qint64 m_longest = 0;
 };
 
-// The longest time in milliseconds a paint of the window waited while the work ran, as one
-// that the display server asks for when the window is uncovered: from the moment the window
-// asks for it until it is painted. The window asks for the next paint as soon as the events
-// are seen to after each one.
+// The longest time in milliseconds the window went without being painted while the work ran,
+// the window asked to paint anew at every turn: it asks for the next paint as soon as the
+// events are seen to after each one, so that a healthy event loop paints it within a frame or
+// so, and a stall of the window's thread, however it starts, is a gap between two paints. (A
+// wait timed only from each ask to its paint missed every stall that began after a paint and
+// before the next ask came round: the ask waited behind it.)
 class PaintGaps final : public QObject {
 public:
-  explicit PaintGaps(QWidget* window) : m_window(window) {
+  explicit PaintGaps(QWidget* window) : m_window(window), m_startNs(monotonicNs()) {
     qApp->installEventFilter(this);
     ask();
   }
   ~PaintGaps() override { qApp->removeEventFilter(this); }
-  double longest() const { return double(std::max(m_longest, m_asked.nsecsElapsed())) / 1e6; }
+  double longest() const { return longestSince(m_startNs); }
   // The same from a moment of the monotonic clock (nanoseconds) on, such as the one at which
-  // another program's key reached the display server: a paint asked for before it waited from
-  // then; a paint still waiting counts until now.
+  // another program's key reached the display server: the time from that moment, or from each
+  // paint after it, until the next paint; the time since the last paint counts until now.
   double longestSince(qint64 fromNs) const {
     qint64 longest = 0;
-    for (const auto& [asked, painted] : m_waits)
-      if (painted >= fromNs) longest = std::max(longest, painted - std::max(asked, fromNs));
-    if (m_waiting) longest = std::max(longest, monotonicNs() - std::max(m_askedNs, fromNs));
+    qint64 previous = m_startNs;
+    for (const qint64 painted : m_painted) {
+      if (painted >= fromNs) longest = std::max(longest, painted - std::max(previous, fromNs));
+      previous = painted;
+    }
+    longest = std::max(longest, monotonicNs() - std::max(previous, fromNs));
     return double(longest) / 1e6;
   }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched == m_window && m_waiting) {
-      m_longest = std::max(m_longest, m_asked.nsecsElapsed());
-      m_waits.emplace_back(m_askedNs, monotonicNs());
-      m_waiting = false;
-      QMetaObject::invokeMethod(this, &PaintGaps::ask, Qt::QueuedConnection);
+    if (event->type() == QEvent::Paint && watched == m_window) {
+      m_painted.push_back(monotonicNs());
+      if (!m_asking) {
+        m_asking = true;
+        QMetaObject::invokeMethod(this, &PaintGaps::ask, Qt::QueuedConnection);
+      }
     }
     return false;
   }
@@ -134,18 +140,14 @@ private:
         .count();
   }
   void ask() {
-    m_asked.start();
-    m_askedNs = monotonicNs();
-    m_waiting = true;
+    m_asking = false;
     m_window->update();
   }
   QWidget* m_window;
-  QElapsedTimer m_asked;
-  qint64 m_askedNs = 0;
-  // Each paint's wait: asked and painted, on the monotonic clock.
-  std::vector<std::pair<qint64, qint64>> m_waits;
-  bool m_waiting = false;
-  qint64 m_longest = 0;
+  qint64 m_startNs;
+  // The moments the window was painted, on the monotonic clock.
+  std::vector<qint64> m_painted;
+  bool m_asking = false;
 };
 
 }  // namespace BenchWidgets

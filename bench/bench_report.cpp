@@ -237,26 +237,189 @@ bool ReportBench::waitSent(BenchSender::Sender& input, int step) {
   return input.answered(step);
 }
 
-ReportBench::ShownAsWriter ReportBench::showAsWriter(BenchSender::Sender& input, ReportPage& page,
-                                                     QWidget& window, bool fromClick) {
+ReportBench::ShownAsWriter ReportBench::showAsWriter(BenchSender::Sender& input, RadioGroup* choice,
+                                                     HtmlView* view, QWidget& window,
+                                                     bool fromClick) {
   ShownAsWriter shown;
   for (int i = 0; i < kRuns; ++i) {
-    page.rgNX->setSelectedIndex(0);
+    choice->setSelectedIndex(0);
     QCoreApplication::processEvents();
     std::optional<BenchWidgets::PaintGaps> watch;
     if (fromClick) watch.emplace(&window);
     QElapsedTimer clicked;
     clicked.start();
     qint64 sent = -1;
-    const qint64 firstPaint = clickDetails(input, page.rgNX, page.nxHTML, &sent);
+    const qint64 firstPaint = clickDetails(input, choice, view, &sent);
     shown.firstPaint.add(firstPaint >= 0 ? ms(firstPaint) : -1);
     if (!fromClick) watch.emplace(&window);
-    const bool whole = waitLaidOut(page.nxHTML, clicked);
+    const bool whole = waitLaidOut(view, clicked);
     shown.laidOut.add(whole && sent > 0 ? ms(BenchSender::now() - sent) : -1);
     shown.gaps.add(!fromClick ? watch->longest() : sent > 0 ? watch->longestSince(sent) : -1);
   }
   return shown;
 }
+
+namespace {
+
+// The lines of the Narvex page in a window of this process, each group when wanted: the report
+// of one-line values of 1,000,000 characters and of a note as long without a line break (each
+// shown and printed), of a 2 MB note in lines, and of a note of 1,000,000 mixed-script
+// characters printed. False when a project could not be prepared.
+bool pageLines(const Lines& lines, Narvex& nx, const QString& pdf) {
+  const QStringList oneLineWhats{
+      QStringLiteral("one-line values of 1,000,000 characters"),
+      QStringLiteral("one-line values of 1,000,000 mixed-script characters"),
+      QStringLiteral("a note of 1,000,000 characters without line breaks")};
+  QStringList oneLineNames;
+  for (const QString& what : oneLineWhats)
+    oneLineNames << QStringLiteral("show report Details, ") + what
+                 << QStringLiteral("print report to PDF, ") + what;
+  const QString inLinesName = QStringLiteral("show report Details, 2 MB note in lines");
+  const QStringList inLinesNames{inLinesName, inLinesName + QStringLiteral(", until shown"),
+                                 inLinesName + QStringLiteral(", laid out on the event loop"),
+                                 inLinesName + QStringLiteral(", longest paint gap"),
+                                 QStringLiteral("select all in the report while it is laid out")};
+  const QString mixedNote = QStringLiteral("1,000,000-character mixed-script note");
+  const QStringList mixedNames{
+      QStringLiteral("print report to PDF, ") + mixedNote,
+      QStringLiteral("print report to PDF, ") + mixedNote + QStringLiteral(", longest paint gap")};
+  if (!wanted(oneLineNames + inLinesNames + mixedNames)) return true;
+  QTextStream& out = lines.out;
+  const auto line = [&lines](const QString& name, const auto& figure) { lines.line(name, figure); };
+  const auto goalLine = [&lines](const QString& name, const BenchFigures::Samples& figure,
+                                 int goalMs) { lines.goal(name, figure, goalMs); };
+  // The Narvex page as the main window shows it.
+  QWidget window;
+  window.resize(1280, 1000);
+  ReportPage page(&window);
+  BenchDisplay::showAndWait(&window);
+  out << BenchDisplay::maximise(&window) << "\n";
+  BenchSender::Sender input;
+  out << input.howSent() << "\n";
+  if (!BenchKeys::activate(&window)) {
+    out << "the window did not get the keyboard\n";
+    return false;
+  }
+  // The Details shown and printed, each several times; a print that fails counts as none.
+  const auto measure = [&](const QString& what) {
+    BenchFigures::Samples shown;
+    BenchFigures::Samples printed;
+    for (int i = 0; i < kRuns; ++i) {
+      shown.add(ms(showDetails(page)));
+      bool ok = false;
+      const qint64 ns = timed([&] { ok = page.nxHTML->printToPdf(pdf); });
+      printed.add(ok ? ms(ns) : -1);
+    }
+    line(QStringLiteral("show report Details, ") + what, shown);
+    line(QStringLiteral("print report to PDF, ") + what, printed);
+    out << "report of " << what << ": " << page.nxHTML->document()->characterCount()
+        << " characters, PDF " << QFileInfo(pdf).size() << " bytes\n";
+  };
+  const auto wantedWhat = [](const QString& what) {
+    return wanted({QStringLiteral("show report Details, ") + what,
+                   QStringLiteral("print report to PDF, ") + what});
+  };
+  for (const bool mixed : {false, true}) {
+    if (!wantedWhat(oneLineWhats.at(mixed ? 1 : 0))) continue;
+    if (!fillOneLineValues(*Globals::db, nx,
+                           mixed ? BenchData::mixedText(kOneLineLength)
+                                 : BenchData::longText(kOneLineLength, false))) {
+      out << "cannot prepare the project with long one-line values\n";
+      return false;
+    }
+    measure(oneLineWhats.at(mixed ? 1 : 0));
+  }
+  // A note stays whole in the report, as long as it is.
+  if (!fillOneLineValues(*Globals::db, nx, QStringLiteral("Mara"))) return false;
+  if (wantedWhat(oneLineWhats.at(2))) {
+    nx.QNotes.at(0) = BenchData::longText(kOneLineLength, false);
+    measure(oneLineWhats.at(2));
+  }
+
+  // A character's Motivation note of 2 MB in lines: the report's Details.
+  nx.QNotes.at(0) = QStringLiteral("A line of notes.");
+  if (wanted(inLinesNames)) {
+    const QString inLines = mixedNoteInLines();
+    if (!Globals::db
+             ->query(QStringLiteral("UPDATE NXCharacters SET NotesMotivation = ? WHERE "
+                                    "Characters_id = 1 AND Narvex_id = 1"),
+                     {inLines})
+             .exec()) {
+      out << "cannot prepare the note in lines\n";
+      return false;
+    }
+    BenchFigures::Samples shown;
+    for (int i = 0; i < kRuns; ++i) shown.add(ms(showDetails(page)));
+    goalLine(inLinesNames.at(0), shown, 1500);
+    // As the writer meets it: the view shows the part in view and lays out the rest on the
+    // event loop's later turns, painting the window meanwhile.
+    const ShownAsWriter inLinesShown = showAsWriter(input, page.rgNX, page.nxHTML, window, false);
+    line(QStringLiteral("show report Details, 2 MB note in lines, until shown"),
+         inLinesShown.firstPaint);
+    line(QStringLiteral("show report Details, 2 MB note in lines, laid out on the event loop"),
+         inLinesShown.laidOut);
+    line(QStringLiteral("show report Details, 2 MB note in lines, longest paint gap"),
+         inLinesShown.gaps);
+    // Select All while the rest is laid out: until the selection is painted; a selection short
+    // of the whole report counts as none.
+    BenchFigures::Samples selected;
+    for (int i = 0; i < kRuns; ++i) {
+      page.rgNX->setSelectedIndex(0);
+      QCoreApplication::processEvents();
+      BenchWidgets::PaintCounter painted;
+      page.nxHTML->viewport()->installEventFilter(&painted);
+      QElapsedTimer clicked;
+      clicked.start();
+      page.rgNX->setSelectedIndex(1);
+      BenchWidgets::waitPainted(painted, clicked, 60000);
+      const QTextDocument* document = page.nxHTML->document();
+      const bool laidOut = document->lastBlock().layout()->lineCount() > 0;
+      painted.paints = 0;
+      clicked.start();
+      page.nxHTML->selectAll();
+      BenchWidgets::waitPainted(painted, clicked, 60000);
+      const qint64 ns = clicked.nsecsElapsed();
+      const QTextCursor all = page.nxHTML->textCursor();
+      const bool whole =
+          all.selectionStart() == 0 && all.selectionEnd() == document->characterCount() - 1;
+      selected.add(whole && !laidOut ? ms(ns) : -1);
+    }
+    goalLine(inLinesNames.at(4), selected, 1000);
+    out << "report of the 2 MB note in lines (" << inLines.count(QLatin1Char('\n')) + 1
+        << " lines): " << page.nxHTML->document()->characterCount() << " characters, "
+        << page.nxHTML->document()->blockCount() << " paragraphs\n";
+    const QString notes = QStringLiteral("A line of notes.\nAnother line.\n").repeated(20);
+    if (!Globals::db
+             ->query(QStringLiteral("UPDATE NXCharacters SET NotesMotivation = ? WHERE "
+                                    "Characters_id = 1 AND Narvex_id = 1"),
+                     {notes})
+             .exec())
+      return false;
+  }
+
+  // A note of 1,000,000 mixed-script characters printed, the window painted meanwhile.
+  if (!wanted(mixedNames)) return true;
+  nx.QNotes.at(0) = BenchData::mixedText(kOneLineLength);
+  showDetails(page);
+  BenchFigures::Samples printed;
+  BenchFigures::Samples gaps;
+  for (int i = 0; i < kRuns; ++i) {
+    BenchWidgets::PaintGaps watch(&window);
+    bool ok = false;
+    const qint64 ns = timed([&] { ok = page.nxHTML->printToPdf(pdf); });
+    printed.add(ok ? ms(ns) : -1);
+    gaps.add(ok ? watch.longest() : -1);
+  }
+  goalLine(mixedNames.at(0), printed, 5000);
+  goalLine(mixedNames.at(1), gaps, 250);
+  out << "report of the 1,000,000-character mixed-script note: "
+      << page.nxHTML->document()->characterCount() << " characters, PDF " << QFileInfo(pdf).size()
+      << " bytes\n";
+
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (const std::optional<int> child = childRun(argc, argv)) return *child;
@@ -299,8 +462,6 @@ int main(int argc, char** argv) {
 
   const Lines lines{out, ms(bare)};
   const auto line = [&lines](const QString& name, const auto& figure) { lines.line(name, figure); };
-  const auto goalLine = [&lines](const QString& name, const BenchFigures::Samples& figure,
-                                 int goalMs) { lines.goal(name, figure, goalMs); };
   out << "bare window: " << QString::number(ms(bare), 'f', 2) << " ms\n";
   line(QStringLiteral("full report"), ms(full));
   line(QStringLiteral("compact report"), ms(compact));
@@ -308,132 +469,14 @@ int main(int argc, char** argv) {
   line(QStringLiteral("compact report (median of 20)"), compactRuns);
   out << "page sizes: full " << fullSize << ", compact " << compactSize << " characters\n";
 
-  // The Narvex page as the main window shows it.
-  QWidget window;
-  window.resize(1280, 1000);
-  ReportPage page(&window);
-  BenchDisplay::showAndWait(&window);
-  BenchSender::Sender input;
-  out << input.howSent() << "\n";
-  if (!BenchKeys::activate(&window)) {
-    out << "the window did not get the keyboard\n";
-    return 1;
-  }
-  const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-  // The Details shown and printed, each several times; a print that fails counts as none.
-  const auto measure = [&](const QString& what) {
-    BenchFigures::Samples shown;
-    BenchFigures::Samples printed;
-    for (int i = 0; i < kRuns; ++i) {
-      shown.add(ms(showDetails(page)));
-      bool ok = false;
-      const qint64 ns = timed([&] { ok = page.nxHTML->printToPdf(pdf); });
-      printed.add(ok ? ms(ns) : -1);
-    }
-    line(QStringLiteral("show report Details, ") + what, shown);
-    line(QStringLiteral("print report to PDF, ") + what, printed);
-    out << "report of " << what << ": " << page.nxHTML->document()->characterCount()
-        << " characters, PDF " << QFileInfo(pdf).size() << " bytes\n";
-  };
-  for (const bool mixed : {false, true}) {
-    if (!fillOneLineValues(*Globals::db, nx,
-                           mixed ? BenchData::mixedText(kOneLineLength)
-                                 : BenchData::longText(kOneLineLength, false))) {
-      out << "cannot prepare the project with long one-line values\n";
-      return 1;
-    }
-    measure(mixed ? QStringLiteral("one-line values of 1,000,000 mixed-script characters")
-                  : QStringLiteral("one-line values of 1,000,000 characters"));
-  }
-  // A note stays whole in the report, as long as it is.
-  if (!fillOneLineValues(*Globals::db, nx, QStringLiteral("Mara"))) return 1;
-  nx.QNotes.at(0) = BenchData::longText(kOneLineLength, false);
-  measure(QStringLiteral("a note of 1,000,000 characters without line breaks"));
+  // The lines measured in a window of this process with the Narvex page.
+  if (!pageLines(lines, nx, dir.filePath(QStringLiteral("report.pdf")))) return 1;
 
-  // A character's Motivation note of 2 MB in lines: the report's Details.
-  nx.QNotes.at(0) = QStringLiteral("A line of notes.");
-  const QString inLines = mixedNoteInLines();
-  if (!Globals::db
-           ->query(QStringLiteral("UPDATE NXCharacters SET NotesMotivation = ? WHERE "
-                                  "Characters_id = 1 AND Narvex_id = 1"),
-                   {inLines})
-           .exec()) {
-    out << "cannot prepare the note in lines\n";
-    return 1;
-  }
-  BenchFigures::Samples shown;
-  for (int i = 0; i < kRuns; ++i) shown.add(ms(showDetails(page)));
-  goalLine(QStringLiteral("show report Details, 2 MB note in lines"), shown, 1500);
-  // As the writer meets it: the view shows the part in view and lays out the rest on the
-  // event loop's later turns, painting the window meanwhile.
-  const ShownAsWriter inLinesShown = showAsWriter(input, page, window, false);
-  line(QStringLiteral("show report Details, 2 MB note in lines, until shown"),
-       inLinesShown.firstPaint);
-  line(QStringLiteral("show report Details, 2 MB note in lines, laid out on the event loop"),
-       inLinesShown.laidOut);
-  line(QStringLiteral("show report Details, 2 MB note in lines, longest paint gap"),
-       inLinesShown.gaps);
-  // Select All while the rest is laid out: until the selection is painted; a selection short
-  // of the whole report counts as none.
-  BenchFigures::Samples selected;
-  for (int i = 0; i < kRuns; ++i) {
-    page.rgNX->setSelectedIndex(0);
-    QCoreApplication::processEvents();
-    BenchWidgets::PaintCounter painted;
-    page.nxHTML->viewport()->installEventFilter(&painted);
-    QElapsedTimer clicked;
-    clicked.start();
-    page.rgNX->setSelectedIndex(1);
-    BenchWidgets::waitPainted(painted, clicked, 60000);
-    const QTextDocument* document = page.nxHTML->document();
-    const bool laidOut = document->lastBlock().layout()->lineCount() > 0;
-    painted.paints = 0;
-    clicked.start();
-    page.nxHTML->selectAll();
-    BenchWidgets::waitPainted(painted, clicked, 60000);
-    const qint64 ns = clicked.nsecsElapsed();
-    const QTextCursor all = page.nxHTML->textCursor();
-    const bool whole =
-        all.selectionStart() == 0 && all.selectionEnd() == document->characterCount() - 1;
-    selected.add(whole && !laidOut ? ms(ns) : -1);
-  }
-  goalLine(QStringLiteral("select all in the report while it is laid out"), selected, 1000);
-  out << "report of the 2 MB note in lines (" << inLines.count(QLatin1Char('\n')) + 1
-      << " lines): " << page.nxHTML->document()->characterCount() << " characters, "
-      << page.nxHTML->document()->blockCount() << " paragraphs\n";
-  const QString notes = QStringLiteral("A line of notes.\nAnother line.\n").repeated(20);
-  if (!Globals::db
-           ->query(QStringLiteral("UPDATE NXCharacters SET NotesMotivation = ? WHERE "
-                                  "Characters_id = 1 AND Narvex_id = 1"),
-                   {notes})
-           .exec())
-    return 1;
-
-  // A note of 1,000,000 mixed-script characters printed, the window painted meanwhile.
-  nx.QNotes.at(0) = BenchData::mixedText(kOneLineLength);
-  showDetails(page);
-  BenchFigures::Samples printed;
-  BenchFigures::Samples gaps;
-  for (int i = 0; i < kRuns; ++i) {
-    BenchWidgets::PaintGaps watch(&window);
-    bool ok = false;
-    const qint64 ns = timed([&] { ok = page.nxHTML->printToPdf(pdf); });
-    printed.add(ok ? ms(ns) : -1);
-    gaps.add(ok ? watch.longest() : -1);
-  }
-  const QString mixedNote = QStringLiteral("1,000,000-character mixed-script note");
-  goalLine(QStringLiteral("print report to PDF, ") + mixedNote, printed, 5000);
-  goalLine(
-      QStringLiteral("print report to PDF, ") + mixedNote + QStringLiteral(", longest paint gap"),
-      gaps, 250);
-  out << "report of the " << mixedNote << ": " << page.nxHTML->document()->characterCount()
-      << " characters, PDF " << QFileInfo(pdf).size() << " bytes\n";
-
-  qint64 longTextsId = 0;
-  // The long-texts project lives in the application's database of a data folder of this run.
+  // The long-texts project and the project of one long note live in the application's database
+  // of a data folder of this run, where children of this program make them and open them in
+  // the main window.
   BenchData::privateFolder(NARVEX_BENCH_RESOURCE_DIR);
-  if (!longTextsLines(lines, input, page, window, nx, pdf, longTextsId)) return 1;
   Globals::db.reset();
-  freshProcessLines(lines, longTextsId);
+  if (!freshProcessLines(lines)) return 1;
   return 0;
 }

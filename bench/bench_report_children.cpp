@@ -3,6 +3,7 @@
 // program after its start.
 #include "BenchData.h"
 #include "BenchDisplay.h"
+#include "BenchKeys.h"
 #include "BenchProject.h"
 #include "BenchReport.h"
 #include "BenchWidgets.h"
@@ -29,6 +30,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextStream>
 #include <QTimer>
@@ -57,10 +59,13 @@ public:
   ChildRun(const ChildRun&) = delete;
   ChildRun& operator=(const ChildRun&) = delete;
 
-  // The main window, shown as the program's start shows it.
-  wStart* showMainWindow() {
+  // The main window, shown as the program's start shows it, and maximised (by the window
+  // manager, where one runs); what became of it in shownAs, when given.
+  wStart* showMainWindow(QString* shownAs = nullptr) {
     m_window = wStart::instance();
     BenchDisplay::showAndWait(m_window);
+    const QString maximised = BenchDisplay::maximise(m_window);
+    if (shownAs) *shownAs = maximised;
     return m_window;
   }
 
@@ -219,6 +224,29 @@ int printDialogRun(int argc, char** argv) {
   return 0;
 }
 
+// The child run of the lines of the long-texts project and of the project of one long note in
+// the main window (see longTextsLines): prints them, each figure against bareMs.
+int longTextsRun(int argc, char** argv) {
+  const qint64 longTextsId = QByteArray(argv[2]).toLongLong();
+  const qint64 oneNoteId = QByteArray(argv[3]).toLongLong();
+  const double bareMs = QByteArray(argv[4]).toDouble();
+  ChildRun run(argc, argv);
+  QTextStream out(stdout);
+  BenchSender::Sender input;
+  QString shownAs;
+  wStart* window = run.showMainWindow(&shownAs);
+  out << "long-texts project and one long note in the main window: " << shownAs << "\n";
+  if (!BenchKeys::activate(window)) {
+    out << "the main window did not get the keyboard\n";
+    return 1;
+  }
+  const QTemporaryDir dir;
+  longTextsLines(Lines{out, bareMs}, input, window, longTextsId, oneNoteId,
+                 dir.filePath(QStringLiteral("report.pdf")));
+  out.flush();
+  return 0;
+}
+
 }  // namespace
 
 std::optional<int> ReportBench::childRun(int argc, char** argv) {
@@ -236,6 +264,7 @@ std::optional<int> ReportBench::childRun(int argc, char** argv) {
   if (is("--paste-html", 2)) return pasteHtmlRun(argc, argv);
   if (is("--make-long-texts", 2)) return makeLongTextsRun(argc, argv);
   if (is("--make-one-note", 2)) return makeOneNoteRun(argc, argv);
+  if (is("--long-texts", 5)) return longTextsRun(argc, argv);
   if (is("--first-details", 3))
     return firstDetailsRun(argc, argv, QByteArray(argv[2]).toLongLong());
   if (is("--open-project", 3)) return openProjectRun(argc, argv, QByteArray(argv[2]).toLongLong());
@@ -254,12 +283,53 @@ QList<QByteArray> ReportBench::childFigures(const QStringList& args, int timeout
   return child.readAllStandardOutput().trimmed().split(' ');
 }
 
-void ReportBench::freshProcessLines(const Lines& lines, qint64 longTextsId) {
+bool ReportBench::freshProcessLines(const Lines& lines) {
+  const QString firstShownName =
+      QStringLiteral("first Details after opening the long-texts project, until shown");
+  const QString firstStallName =
+      QStringLiteral("first Details after opening the long-texts project, longest stall");
+  const QString openName =
+      QStringLiteral("one note of 8,000,000 characters: open project, longest stall");
+  const QString dialogName = QStringLiteral("print dialog shown, 2 MB note in lines");
+  const QStringList projectLines =
+      longTextsLineNames() + QStringList{firstShownName, firstStallName, openName};
+  qint64 longTextsId = 0;
+  qint64 oneNoteId = 0;
+  if (wanted(projectLines)) {
+    const QList<QByteArray> made =
+        childFigures({QStringLiteral("--make-long-texts")}, 30 * 60 * 1000);
+    longTextsId = made.value(0).toLongLong();
+    oneNoteId = childFigures({QStringLiteral("--make-one-note")}).value(0).toLongLong();
+    if (longTextsId < 1 || oneNoteId < 1) {
+      lines.out << "cannot make the long-texts project or the project of one long note\n";
+      return false;
+    }
+    lines.out << "long-texts project: " << BenchProject::kLongTextFields << " texts of "
+              << made.value(1).toLongLong() << " characters\n";
+  }
+
+  // The lines of the long-texts project and of the project of one long note, in the main window
+  // of a child that prints them with this run's.
+  lines.out.flush();
+  if (wanted(longTextsLineNames())) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--long-texts"), QString::number(longTextsId),
+                 QString::number(oneNoteId), QString::number(lines.bareMs, 'f', 3)});
+    if (!child.waitForFinished(30 * 60 * 1000)) {
+      child.kill();
+      child.waitForFinished(5000);
+    }
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+      lines.out << "the lines of the long-texts project did not run to their end\n";
+  }
+
   // The first Details after the long-texts project is opened through the main window, each in
   // a fresh process.
   BenchFigures::Samples firstShown;
   BenchFigures::Samples firstGaps;
-  for (int i = 0; i < kRuns; ++i) {
+  for (int i = 0; wanted({firstShownName, firstStallName}) && i < kRuns; ++i) {
     const QList<QByteArray> figures =
         childFigures({QStringLiteral("--first-details"), QString::number(longTextsId)});
     const qint64 until = figures.value(0).toLongLong();
@@ -267,30 +337,29 @@ void ReportBench::freshProcessLines(const Lines& lines, qint64 longTextsId) {
     firstShown.add(until > 0 ? ms(until) : -1);
     firstGaps.add(gap > 0 ? ms(gap) : -1);
   }
-  lines.goal(QStringLiteral("first Details after opening the long-texts project, until shown"),
-             firstShown, 1000);
-  lines.goal(QStringLiteral("first Details after opening the long-texts project, longest stall"),
-             firstGaps, 250);
+  if (wanted({firstShownName, firstStallName})) {
+    lines.goal(firstShownName, firstShown, 1000);
+    lines.goal(firstStallName, firstGaps, 250);
+  }
 
   // The project of one note of 8,000,000 characters, opened through the main window's list in
   // fresh processes.
   BenchFigures::Samples openGaps;
-  const qint64 oneNoteId = childFigures({QStringLiteral("--make-one-note")}).value(0).toLongLong();
-  for (int i = 0; oneNoteId > 0 && i < kRuns; ++i) {
+  for (int i = 0; wanted({openName}) && i < kRuns; ++i) {
     const qint64 gap = childFigures({QStringLiteral("--open-project"), QString::number(oneNoteId)})
                            .value(0)
                            .toLongLong();
     openGaps.add(gap > 0 ? ms(gap) : -1);
   }
-  lines.goal(QStringLiteral("one note of 8,000,000 characters: open project, longest stall"),
-             openGaps, 250);
+  if (wanted({openName})) lines.goal(openName, openGaps, 250);
 
   // The print dialog of the main window, in fresh processes.
   BenchFigures::Samples dialog;
-  for (int i = 0; i < kRuns; ++i) {
+  for (int i = 0; wanted({dialogName}) && i < kRuns; ++i) {
     bool ok = false;
     const qint64 ns = childFigures({QStringLiteral("--print-dialog")}).value(0).toLongLong(&ok);
     dialog.add(ok && ns > 0 ? ms(ns) : -1);
   }
-  lines.line(QStringLiteral("print dialog shown, 2 MB note in lines"), dialog);
+  if (wanted({dialogName})) lines.line(dialogName, dialog);
+  return true;
 }

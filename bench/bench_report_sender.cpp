@@ -97,9 +97,10 @@ int BenchSender::run() {
     long long at = 0;
     in >> at;
     if (at > 0) sleepUntil(at);
+    const qint64 going = now();
     const bool sent = open && sendRequest(in);
     if (open) XServerInput::send();
-    std::cout << (sent ? now() : -1) << '\n' << std::flush;
+    std::cout << (sent ? going : -1) << '\n' << std::flush;
   }
   XServerInput::close();
   return 0;
@@ -203,6 +204,7 @@ qint64 BenchSender::Sender::sentAt(int step) {
 
 void BenchSender::Sender::play(const Script& script) {
   for (const Script::Step& step : script.m_steps) {
+    const qint64 going = now();
     const QList<QByteArray> words = step.request.split(' ');
     const QByteArray& verb = words.value(0);
     QWidget* focus = QApplication::focusWidget();
@@ -257,7 +259,7 @@ void BenchSender::Sender::play(const Script& script) {
       QCoreApplication::postEvent(
           focus, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(letter)));
     }
-    m_sent.push_back(now());
+    m_sent.push_back(going);
     QCoreApplication::processEvents();
   }
 }

@@ -1,9 +1,11 @@
 // Typing benchmark: a note of 2 MB (in lines, with misspelt words that spell checking
 // marks, as a writer's notes are) in a weaving card, in an act card, in the point of view's
 // notes and in the Main Character's notes of an open project, each typed into through the main
-// window a key at a time at the end of the note, the keys coming as a writer's do: through the X
-// server's keyboard on an X display (see BenchKeys.h). Each key is timed from the moment it is sent
-// until the note has painted its echo and the window answers the next event:
+// window maximised (1920x1200 with the window manager that the benchmark starts on its own
+// display, see BenchDisplay.h) a key at a time at the end of the note, the keys coming as a
+// writer's do: through the X server's keyboard on an X display (see BenchKeys.h). Each key is timed
+// from the moment it is sent until the note has painted its echo and the window answers the next
+// event:
 //   - keys back to back (the median of kKeys);
 //   - keys that follow a pause (the median of kPauses), each sent the moment the pause has
 //     ended and set off the write of a card's note, so that it comes while that write runs,
@@ -17,7 +19,7 @@
 // note, kOnWrite keys each sent 400 to 455 ms after the key before, so that each lands on the
 // write that the pause sets off (as they come from a writer who pauses for a moment): the
 // slowest of them, goal at most 50 ms.
-// Then, in the maximised window (1920x1200 where a window manager maximises it), whether a key
+// Then, in the same window, whether a key
 // costs the same in a note of any length: kKeys keys back to back at the end of the point of
 // view's notes of 0.5 MB and of 8 MB, and of a character's Motivation note of 2 MB beside its
 // three other notes of 2 MB, each key timed from the moment it is sent through the display
@@ -334,7 +336,9 @@ int main(int argc, char** argv) {
 
   wStart* window = wStart::instance();
   BenchDisplay::showAndWait(window);
-  out << BenchKeys::howSent() << "\n";
+  // Every key goes to the window maximised, as a writer has it.
+  const QString shownAs = BenchDisplay::maximise(window);
+  out << BenchKeys::howSent() << ", " << shownAs << "\n";
   if (!BenchKeys::activate(window)) {
     out << "the window did not get the keyboard\n";
     return 1;
@@ -390,8 +394,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Keys in notes of growing length, in the maximised window.
-  const QString shownAs = BenchDisplay::maximise(window);
+  // Keys in notes of growing length.
   SpellChecker::setShared(&checking);
   struct Long {
     QString name;
