@@ -5,9 +5,10 @@
 //
 // Then the report of a project whose one-line values (the title, the eight character names)
 // hold 1,000,000 characters, once in Latin letters and once in Arabic, Chinese and emoji
-// mixed: the Narvex page switched to Details until the report is shown and laid out whole,
-// and that report printed to a PDF file (goal: each at most a second); then the same with a
-// note of 1,000,000 characters without a line break, which the report shows whole.
+// mixed: the Narvex page, in a window maximised, switched to Details until the report is shown
+// and laid out whole, and that report printed to a PDF file (goal: each at most a second); then
+// the same with a note of 1,000,000 characters without a line break, which the report shows
+// whole.
 //
 // Then the Details of a character whose Motivation note holds 2 MB in Arabic, Chinese and
 // emoji mixed, written in lines of 80: laid out whole at once (goal: at most a second), until
@@ -19,36 +20,48 @@
 // shown (goal: at most a second). Between them, Select All in the Details of the 2 MB note in
 // lines while the view lays it out, until the selection is painted (goal: at most a second).
 //
-// Then the long-texts project: every long text field holds as much as an import takes in all,
-// in Arabic, Chinese and emoji mixed, written in lines of 80 (made by a child of this program
-// in the application's database of a data folder of the run). Its Details until shown (goal:
-// at most a second), with the longest time a paint of the window waited from the press until
-// it is laid out whole (goal: 250 ms); and, with the longest time a paint waited (goal: 250 ms
-// each): the report printed to a PDF file by the page's print button as soon as it shows, while
-// the view still puts its texts in; its end reached by Ctrl+End and by the scroll bar's handle
-// dragged to its end while it is laid out; Select All and Copy, by the keys and by the view's
-// own menu, while it is laid out; and the copy pasted as HTML by another program (a child of
-// this one); a drag of the mouse, Shift with a click, a double and a triple click with drags,
-// while it is laid out; and 40 keys typed into a field of another page in the report's place
-// while it is still to be laid out, the slowest key (goal: 100 ms) and the 90th percentile
-// (goal: 16 ms) from the key until the field is painted. Then the Details of a project whose one
-// note holds 8,000,000 characters in lines, with the longest time a paint waited until it is
-// laid out whole (goal: 250 ms). Last, in fresh processes, the first Details after the project
-// is opened through the main window: until shown (goal: at most a second) and the longest time
-// a paint of the window waited until it is laid out whole (goal: 250 ms); and the project of
-// that one note chosen by a press in the main window's list, the longest time a paint waited
-// from the press until the window has stood still for a second (goal: 250 ms).
+// Then, in a child of this program, the main window maximised (1920x1200 with the window
+// manager that the benchmark starts on its own display, see BenchDisplay.h) on the long-texts
+// project: every long text field holds as much as an import takes in all, in Arabic, Chinese and
+// emoji mixed, written in lines of 80 (made by another child in the application's database of a
+// data folder of the run), chosen by a press in the project list. Its Details until shown (goal:
+// at most a second), with the longest stall from the press until it is laid out whole (goal:
+// 250 ms); and, with the longest stall (goal: 250 ms each): the report printed to a PDF file by
+// a press on Print ... as soon as it shows, while the view still puts its texts in; its end
+// reached by Ctrl+End and by the scroll bar's handle dragged to its end; Select All and Copy, by
+// the keys and by the view's own menu, and the copy pasted as HTML by another program (a child
+// of this one); the mouse's selections: a drag from the first line to between two paragraphs and
+// on past the view's foot, held there; a short drag over the first lines and Shift with a
+// click between two paragraphs; a triple click with a drag and a double click with a drag past
+// the foot. Each of these starts 1, 5 and 15 seconds after the press on Details (kMomentsMs), a
+// run of its own, unless the report is laid out whole before the moment comes (the run is then
+// not made, and the report says so). At the same moments, Story Data pressed and 40 keys typed
+// into its title while the report is still to be laid out, the slowest key (goal: 100 ms) and
+// the 90th percentile (goal: 16 ms) from the key until the field is painted; and a second after
+// Details, Story Data pressed and the processor time of the window's thread over four seconds,
+// in milliseconds a second (goal: 50 ms). Then the project whose one note holds 8,000,000
+// characters in lines: its Details, with the longest stall until laid out whole, and its report
+// printed by a press on Print ... a second after Details (goals: 250 ms). Last, in fresh
+// processes, the first Details after the long-texts project is opened through the main window:
+// until shown (goal: at most a second) and the longest stall until it is laid out whole (goal:
+// 250 ms); and the project of that one note chosen by a press in the main window's list, the
+// longest stall from the press until the window has stood still for a second (goal: 250 ms).
 //
 // Every press and key of these is sent through the display server by another process: a
 // sender that the benchmark (and each of its children with a window) starts once, which sends
 // each press, key or series of them with XTest on an X connection of its own, at its time
 // whatever the window's thread is doing, and tells the moment the server had it (BenchSender.h).
-// Each figure runs from that moment until the window is painted after it, on the same monotonic
-// clock, so that a stall of the window before the press came counts too. The Details are pressed
-// that way everywhere (a press on the choice), the view's menu is opened by a right press and
-// its item chosen by a press on it, and the 40 keys go at their own pace, one every 50 ms,
-// without waiting for the window. Without an X display the input is given to the widgets in
-// this process, which skips the display server: those figures are no reference.
+// A stall runs from that moment on the same monotonic clock, so that a stall of the window
+// before the press came counts too: the longest time the window, asked to paint at every turn,
+// went without a paint, or the longest time a step of the input waited until the window took it
+// (or input sent after it, when the busy display dropped it) and painted after that. The
+// Details are pressed that way everywhere (a press on the choice), the view's menu is opened by
+// a right press and its item chosen by a press on it, and the 40 keys go at their own pace, one
+// every 50 ms, without waiting for the window. Without an X display the input is given to the
+// widgets in this process, which skips the display server: those figures are no reference.
+//
+// NARVEX_BENCH_LINES, when set, picks the lines to measure by a part of their names
+// (parts separated by '|'), e.g. NARVEX_BENCH_LINES='select with the mouse'.
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"

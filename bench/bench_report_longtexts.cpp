@@ -398,9 +398,8 @@ void goalWithRuns(const Lines& lines, const QString& name, const AtMoments& runs
 }
 
 // The report printed to a PDF file by a press on the page's print button (Print ...) through the
-// display, its dialog answered with the file: the longest time a paint of the window waited from
-// the press until printed and painted. With whileFilling, a run counts only when the view still
-// put its texts in at the press.
+// display, its dialog answered with the file: the longest stall (see Stalls) from the press until
+// printed and painted; wasFilling tells whether the view still put its texts in at the press.
 class PrintPress {
 public:
   PrintPress(const Window& w, const QString& pdf) : m_w(w) {
@@ -663,7 +662,7 @@ public:
   }
 
   // The end of the report, by Ctrl+End and by the scroll bar's handle dragged to its end, at
-  // each moment of the layout: the longest time a paint waited from the press until its end is
+  // each moment of the layout: the longest stall (see Stalls) from the press until its end is
   // shown laid out and painted.
   void toTheEnd() {
     AtMoments endGaps;
@@ -696,9 +695,9 @@ public:
   }
 
   // Select All and Copy at each moment of the layout, by the keys and by the view's own menu:
-  // the longest time a paint waited from the first press until the copy is made and the window
+  // the longest stall (see Stalls) from the first press until the copy is made and the window
   // painted. Then another program (a child of this one) pastes the copy as HTML: the longest
-  // time a paint waited from its start until it has the copy.
+  // time the window went unpainted from its start until it has the copy.
   void selectAll() {
     AtMoments selectGaps;
     AtMoments serveGaps;
@@ -756,7 +755,7 @@ public:
 
   // The mouse's selections at each moment of the layout (see Gesture), each from its first
   // press until the window has been watched for a second after the last step and painted: the
-  // longest time a paint waited.
+  // longest stall (see Stalls).
   void mouse() {
     AtMoments mouseGaps;
     int selections = 0;
@@ -853,7 +852,7 @@ public:
   }
 
   // The project whose one note holds 8,000,000 characters in lines, the other texts empty: its
-  // Details as the writer presses them, the longest time a paint waited until laid out.
+  // Details as the writer presses them, the longest stall until laid out.
   void oneNoteShown() {
     const ShownAsWriter oneNote = showAsWriter(input, w.choice, view, *window, true);
     lines.goal(kOneNoteShown, oneNote.gaps, 250);
