@@ -6,6 +6,7 @@
 #include "core/app/Clock.h"
 #include "core/app/Db.h"
 #include "core/app/DbMaintenance.h"
+#include "core/app/DbReads.h"
 #include "core/app/Dialogs.h"
 #include "core/app/FileDialogs.h"
 #include "core/app/Globals.h"
@@ -70,6 +71,7 @@ ProcessState::~ProcessState() {
   Globals::dbversion = m_dbversion;
   Dialogs::install(m_messages);
   Dialogs::setProjectGoneHandler(m_projectGone);
+  DbReads::instance().reset();
   Dialogs::setEnding(false);
   FileDialogs::install(m_fileDialogs);
   NarvexView::install(m_view);

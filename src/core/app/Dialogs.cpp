@@ -1,6 +1,7 @@
 #include "core/app/Dialogs.h"
 
 #include "core/app/Busy.h"
+#include "core/app/DbReads.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -97,16 +98,17 @@ void Dialogs::success(const QString& message, const QString& explanation) {
 
 QString readLockedMessage() {
   return QStringLiteral(
-      "Another program holds the database locked, so Narvex could not read all that the window "
-      "shows: some of it may be missing or out of date. Nothing you typed or chose is lost: it "
-      "stays as you made it and is saved once the database is free. Once this notice goes, show "
-      "the page again to see all of it.");
+      "Another program is using the story file, so Narvex could not read all that the window "
+      "shows yet: what it could not read says so and takes no typing until it has been read, "
+      "which happens by itself as soon as the file is free. Nothing you typed or chose is lost: "
+      "it stays as you made it and is saved once the database is free.");
 }
 
 void reportQueryError(const QString& message) {
-  if (message.startsWith(QLatin1String("database is locked"))) {
+  if (DbReads::isLocked(message)) {
     // Another program's lock stopped the read: told in words, and where the window tells it, in
-    // its notice, which blocks nothing.
+    // its notice, which blocks nothing. The probe tells when reads get through again.
+    if (onWindowThread()) DbReads::instance().stopped();
     if (g_readLocked && onWindowThread()) {
       // A copy: the handler may install another.
       const std::function<void()> handler = g_readLocked;

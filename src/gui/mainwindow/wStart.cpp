@@ -37,6 +37,7 @@
 #include "gui/weaving/WeavingPage.h"
 
 #include "core/app/Db.h"
+#include "core/app/DbReads.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/app/Logos.h"
@@ -140,6 +141,7 @@ wStart::wStart(bool allPages, bool withData) : QMainWindow(nullptr) {
   Dialogs::setProjectGoneHandler([this] { ProjectGone(); });
   PendingSave::setNoticeView([this](const QString& notice) { showSaveNotice(notice); });
   Dialogs::setReadLockedHandler([this] { readLocked(); });
+  connect(&DbReads::instance(), &DbReads::lockedChanged, this, [this] { readLocked(); });
   if (withData) runOpenings();
   if (allPages) buildPages();
 }
@@ -380,25 +382,8 @@ void wStart::showNotice() {
 }
 
 void wStart::readLocked() {
-  if (!m_readProbe) {
-    m_readProbe = new QTimer(this);
-    m_readProbe->setInterval(1000);
-    connect(m_readProbe, &QTimer::timeout, this, &wStart::probeReads);
-  }
-  m_readLocked = true;
-  m_readProbe->start();
-  showNotice();
-}
-
-void wStart::probeReads() {
-  // A read of the file's schema needs the lock that the other program's stopped: it waits the
-  // connection's short wait at most.
-  if (Globals::db) {
-    Query probe = Globals::db->query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    if (!probe.next() && probe.error().startsWith(QLatin1String("database is locked"))) return;
-  }
-  m_readProbe->stop();
-  m_readLocked = false;
+  // DbReads probes until reads get through, and its news takes the notice away again.
+  m_readLocked = DbReads::instance().locked();
   showNotice();
 }
 

@@ -256,10 +256,9 @@ private:
   void createFrame(QWidget* central);
   // The notice strip lblSaveNotice, hidden, in the status bar.
   void createNoticeStrip();
-  // Another program's lock stopped a read: the strip says so until a read gets through again
-  // (tried every m_readProbe interval).
+  // Another program's lock stopped a read: the strip says so until reads get through again
+  // (DbReads probes for that).
   void readLocked();
-  void probeReads();
   void showNotice();
   // The frame's and the first page's openings, once.
   void runOpenings();
@@ -311,7 +310,6 @@ private:
   // What the strip shows: the write's notice first, else that a read was stopped.
   QString m_saveNotice;
   bool m_readLocked = false;
-  QTimer* m_readProbe = nullptr;
   // Builds the pages after Story Data in stages; a child of the window.
   PageBuilder* m_pageBuilder = nullptr;
   CompactLayout* m_compact = nullptr;
