@@ -51,10 +51,11 @@ ProcessState::ProcessState()
     : m_db(Globals::db.get()), m_mf(Globals::mf.get()), m_nx(Globals::nx.get()),
       m_statistic(Globals::nxStatistic.get()), m_dbversion(Globals::dbversion),
       m_messages(Dialogs::service()), m_projectGone(Dialogs::projectGoneHandler()),
-      m_fileDialogs(FileDialogs::service()), m_view(NarvexView::current()), m_busy(Busy::display()),
-      m_clock(Clock::fixedNow()), m_osText(OsVersion::textForTesting()),
-      m_opening(EncDecDB::openingState()), m_maintenanceQuit(DbMaintenance::quitHandler()),
-      m_ownWords(SpellChecker::ownWords()), m_hadPageFolder(PageFiles::hasFolder()) {
+      m_readLocked(Dialogs::readLockedHandler()), m_fileDialogs(FileDialogs::service()),
+      m_view(NarvexView::current()), m_busy(Busy::display()), m_clock(Clock::fixedNow()),
+      m_osText(OsVersion::textForTesting()), m_opening(EncDecDB::openingState()),
+      m_maintenanceQuit(DbMaintenance::quitHandler()), m_ownWords(SpellChecker::ownWords()),
+      m_hadPageFolder(PageFiles::hasFolder()) {
   for (const QByteArray& name : overrideNames()) m_environment.append({name, readVariable(name)});
   for (const Saver& save : savers()) m_restorers.prepend(save());
 }
@@ -71,6 +72,7 @@ ProcessState::~ProcessState() {
   Globals::dbversion = m_dbversion;
   Dialogs::install(m_messages);
   Dialogs::setProjectGoneHandler(m_projectGone);
+  Dialogs::setReadLockedHandler(m_readLocked);
   DbReads::instance().reset();
   Dialogs::setEnding(false);
   FileDialogs::install(m_fileDialogs);

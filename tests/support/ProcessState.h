@@ -59,6 +59,7 @@ private:
   QString m_dbversion;
   MessageService* m_messages = nullptr;
   std::function<void()> m_projectGone;
+  std::function<void()> m_readLocked;
   FileDialogService* m_fileDialogs = nullptr;
   NarvexView* m_view = nullptr;
   Busy::Display* m_busy = nullptr;

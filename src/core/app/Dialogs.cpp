@@ -160,6 +160,8 @@ void Dialogs::setReadLockedHandler(std::function<void()> handler) {
 
 std::function<void()> Dialogs::projectGoneHandler() { return g_projectGone; }
 
+std::function<void()> Dialogs::readLockedHandler() { return g_readLocked; }
+
 HeldMessages::HeldMessages() : m_outer(g_held) { g_held = this; }
 
 HeldMessages::~HeldMessages() { g_held = m_outer; }

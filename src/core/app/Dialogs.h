@@ -63,6 +63,7 @@ void success(const QString& message, const QString& explanation);
 // closes the project); an empty handler puts back the plain message box.
 void setProjectGoneHandler(std::function<void()> handler);
 std::function<void()> projectGoneHandler();
+std::function<void()> readLockedHandler();
 // What happens on the window's thread when another program's lock stopped a read (the main
 // window tells it in its notice, which blocks nothing); an empty handler puts back the plain
 // message box.
