@@ -470,9 +470,17 @@ void TestHtmlViewMouse::selectsAnywhereInALargeView() {
   QVERIFY(!end.isNull());
   QVERIFY(view->viewport()->rect().contains(from) && view->viewport()->rect().contains(between));
 
+  // Where the press and the release stand in the page is fixed as they are made: a drag past
+  // the view's foot scrolls it meanwhile, the more the slower the machine.
+  const auto inPage = [view](QPoint point) {
+    return QPointF(point.x() + view->horizontalScrollBar()->value(),
+                   point.y() + view->verticalScrollBar()->value());
+  };
+  const QPointF pressed = inPage(from);
   LayoutWatch watch(view->viewport(), shown);
   Mouse mouse(view->viewport(), watch);
   QVERIFY(selectWith(mouse, watch, how, from, between, end));
+  const QPointF released = inPage(end);
   QVERIFY2(watch.laidOutAtOnce.isEmpty(),
            qPrintable(watch.laidOutAtOnce.join(QLatin1String(", "))));
   QVERIFY(watch.whileLaidOut >= 3);
@@ -503,12 +511,15 @@ void TestHtmlViewMouse::selectsAnywhereInALargeView() {
     }
     return at;
   };
-  const QTextCursor first = unit(view->cursorForPosition(from).position());
+  const auto hit = [shown](QPointF point) {
+    return shown->documentLayout()->hitTest(point, Qt::FuzzyHit);
+  };
+  const QTextCursor first = unit(hit(pressed));
   if (to == QLatin1String("past the view's foot")) {
     QCOMPARE(selection.selectionStart(), first.selectionStart());
-    QVERIFY(selection.selectionEnd() >= shown->documentLayout()->hitTest(foot, Qt::FuzzyHit));
+    QVERIFY(selection.selectionEnd() >= hit(foot));
   } else {
-    const QTextCursor last = unit(view->cursorForPosition(end).position());
+    const QTextCursor last = unit(hit(released));
     QCOMPARE(selection.selectionStart(), std::min(first.selectionStart(), last.selectionStart()));
     QCOMPARE(selection.selectionEnd(), std::max(first.selectionEnd(), last.selectionEnd()));
   }
