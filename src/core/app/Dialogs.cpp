@@ -13,6 +13,8 @@ namespace {
 MessageService* g_service = nullptr;
 // The innermost hold of each thread.
 thread_local HeldMessages* g_held = nullptr;
+// The innermost LockedChange of each thread.
+thread_local LockedChange* g_lockedChange = nullptr;
 std::function<void()> g_projectGone;
 std::function<void()> g_readLocked;
 // Read by long work aside too (see core/app/Busy.h), which stops when the run ends.
@@ -121,7 +123,32 @@ void reportQueryError(const QString& message) {
   Dialogs::plain(QStringLiteral("Error: ") + message);
 }
 
+LockedChange::LockedChange(QString notDone, QString kept)
+    : m_outer(g_lockedChange), m_notDone(std::move(notDone)), m_kept(std::move(kept)) {
+  g_lockedChange = this;
+}
+
+LockedChange::~LockedChange() { g_lockedChange = m_outer; }
+
+QString lockedChangeMessage() {
+  const QString notDone =
+      g_lockedChange ? g_lockedChange->notDone() : QStringLiteral("Your change could not be saved");
+  const QString kept = g_lockedChange
+                           ? g_lockedChange->kept()
+                           : QStringLiteral("Nothing you typed is lost: it is still here.");
+  return QStringLiteral(
+             "%1 now: another program is using the story file (a backup or sync "
+             "program, a database viewer, or Narvex open a second time). %2 Try "
+             "again in a moment, or close the other program first.")
+      .arg(notDone, kept);
+}
+
 void reportChangeError(const QString& message) {
+  // A hold's owner tells the failure with what becomes of its change: it keeps the message.
+  if (DbReads::isLocked(message) && !g_held) {
+    Dialogs::plain(lockedChangeMessage());
+    return;
+  }
   Dialogs::plain(QStringLiteral("DB Error: ") + message);
 }
 

@@ -112,7 +112,32 @@ private:
 // the window installs (Dialogs::setReadLockedHandler), else in the box.
 void reportQueryError(const QString& message);
 QString readLockedMessage();
+// A change that another program's lock stopped is told in words (lockedChangeMessage(), with
+// what the innermost LockedChange names) where it shows at once; one held (HeldMessages) keeps
+// the database's own message, which its holder tells with what becomes of the change.
 void reportChangeError(const QString& message);
+// What a change that another program's lock stopped could not do and what stays as it was, for
+// the words reportChangeError shows while it lives: notDone as "The project could not be
+// saved", kept as "Nothing you typed is lost: it is still here.". One per thread; they nest.
+class LockedChange final {
+public:
+  LockedChange(QString notDone, QString kept);
+  ~LockedChange();
+  LockedChange(const LockedChange&) = delete;
+  LockedChange& operator=(const LockedChange&) = delete;
+
+  QString notDone() const { return m_notDone; }
+  QString kept() const { return m_kept; }
+
+private:
+  LockedChange* m_outer = nullptr;
+  QString m_notDone;
+  QString m_kept;
+};
+// The words for a change another program's lock stopped: what could not be done now (the
+// innermost LockedChange's, else "Your change could not be saved"), that another program is
+// using the file, what stays and what to do.
+QString lockedChangeMessage();
 // The same for a change that failed for a cause that stays until someone acts: the database
 // or its folder cannot be written.
 void reportLastingChangeError(const QString& message);

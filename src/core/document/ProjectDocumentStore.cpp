@@ -5,8 +5,8 @@
 #include "core/app/Dialogs.h"
 #include "core/app/ProjectRows.h"
 #include "core/app/SqlIdentifier.h"
+#include "core/app/Transaction.h"
 #include "core/encoding/StoryDevelopment.h"
-#include "core/model/Transaction.h"
 #include "core/weaving/WeavingStore.h"
 
 namespace SD = StoryDevelopment;
@@ -96,7 +96,7 @@ OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
   snapshot.patterns = {};
   if (snapshot.isEmpty()) return OpResult::success();
   Transaction transaction(db);
-  if (!transaction.begin()) return failedWrite(db.errorText());
+  if (!transaction.begin()) return failedWrite(transaction.error());
   // The Domains stored before Update!'s row: a throughline whose Domain it changes keeps no
   // signpost of the Domain before, as a signpost is one of its Domain's four.
   const bool rowWritten = !snapshot.projectRow.isEmpty();
@@ -181,6 +181,6 @@ OpResult ProjectDocument::store(Db& db, Snapshot& snapshot) {
       return OpResult::failure(db.errorText());
   }
   if (const OpResult written = storeFields(db, snapshot); !written) return written;
-  if (!transaction.commit()) return failedWrite(db.errorText());
+  if (!transaction.commit()) return failedWrite(transaction.error());
   return OpResult::success();
 }

@@ -4,7 +4,7 @@
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/app/ProjectRows.h"
-#include "core/model/Transaction.h"
+#include "core/app/Transaction.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -75,9 +75,13 @@ bool GenreStore::DBSaveGenre(const GenreChoice& choice, qint64 rowId) {
   const QVariantList values = {
       choice.mainGenre ? 1 : 0, choice.pattern,       choice.genreId, choice.subGenreId,
       choice.storyId,           choice.throughlineId, choice.genreId};
+  // The pickers keep what was chosen after any failure, to be tried again.
+  const LockedChange locked(
+      QStringLiteral("The genre could not be saved"),
+      QStringLiteral("Nothing you chose is lost: it is still chosen, to be tried again."));
   Transaction transaction(db);
   if (!transaction.begin()) {
-    reportChangeError(db.errorText());
+    reportChangeError(transaction.error());
     return false;
   }
   // Each statement writes only while the story's row exists.
@@ -101,7 +105,7 @@ bool GenreStore::DBSaveGenre(const GenreChoice& choice, qint64 rowId) {
                         domain + QStringLiteral(" WHERE id=?"),
                     values + QVariantList{rowId});
   }
-  if (written && !transaction.commit()) written = ProjectRows::Change::failed(db.errorText());
+  if (written && !transaction.commit()) written = ProjectRows::Change::failed(transaction.error());
   if (written) return true;
   transaction.rollback();
   // A project gone has been said; a failure is told here.
@@ -115,6 +119,8 @@ bool GenreStore::DBRemoveGenre(qint64 rowId) {
           ? runChange(*Globals::db, QStringLiteral("DELETE FROM StorySGGenres WHERE id=?"), {rowId})
           : OpResult::failure(QStringLiteral("database is not open"));
   if (removed) return true;
+  const LockedChange locked(QStringLiteral("The genre could not be removed"),
+                            QStringLiteral("It is still there, as it was."));
   reportChangeError(removed.message());
   return false;
 }

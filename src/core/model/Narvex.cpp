@@ -8,9 +8,9 @@
 #include "core/app/ProjectRows.h"
 #include "core/app/SqlIdentifier.h"
 #include "core/app/StoryTables.h"
+#include "core/app/Transaction.h"
 #include "core/model/ModelValue.h"
 #include "core/model/NarvexView.h"
-#include "core/model/Transaction.h"
 
 #include <QStringList>
 
@@ -184,9 +184,12 @@ bool Narvex::InsertData() {
     return false;
   }
   const qint64 previous = id;
+  // The window keeps the project and its typing after any failure.
+  const LockedChange locked(QStringLiteral("The project could not be saved"),
+                            QStringLiteral("Nothing you typed is lost: it is still here."));
   Transaction transaction(*db);
   if (!transaction.begin()) {
-    reportChangeError(db->errorText());
+    reportChangeError(transaction.error());
     return false;
   }
   if (const OpResult inserted = insertRow(*db); !inserted) {
@@ -202,7 +205,7 @@ bool Narvex::InsertData() {
     return false;
   }
   if (!transaction.commit()) {
-    reportChangeError(db->errorText());
+    reportChangeError(transaction.error());
     id = previous;
     return false;
   }

@@ -5,9 +5,9 @@
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/app/StoryTables.h"
+#include "core/app/Transaction.h"
 #include "core/model/InsertStatement.h"
 #include "core/model/ModelValue.h"
-#include "core/model/Transaction.h"
 #include "core/text/Paragraphs.h"
 
 #include <QFile>
@@ -150,7 +150,8 @@ qsizetype longestParagraph(const QList<CheckedPart>& parts) {
 // Runs aside (core/app/Busy.h): it shows nothing.
 OpResult writeParts(Db& db, QList<CheckedPart>& parts, qint64& newId) {
   Transaction transaction(db);
-  OpResult written = transaction.begin() ? OpResult::success() : OpResult::failure(db.errorText());
+  OpResult written =
+      transaction.begin() ? OpResult::success() : OpResult::failure(transaction.error());
   QHash<qint64, qint64> rowByThroughline;
   for (CheckedPart& checked : parts) {
     if (!written) break;
@@ -178,7 +179,7 @@ OpResult writeParts(Db& db, QList<CheckedPart>& parts, qint64& newId) {
       }
     }
   }
-  if (written && !transaction.commit()) written = OpResult::failure(db.errorText());
+  if (written && !transaction.commit()) written = OpResult::failure(transaction.error());
   if (!written) transaction.rollback();
   return written;
 }

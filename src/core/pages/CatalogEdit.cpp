@@ -3,6 +3,7 @@
 #include "core/app/Db.h"
 #include "core/app/SqlIdentifier.h"
 #include "core/app/StoryTables.h"
+#include "core/app/Transaction.h"
 #include "core/pages/CatalogNames.h"
 #include "core/pages/HelpPage.h"
 
@@ -112,13 +113,13 @@ OpResult CatalogEdit::write(Db& db, const HelpRequest& request, const QString& c
     rowKey = request.value(kId).toLongLong();
     values = {caption, text, rowKey};
   }
-  // A savepoint, so that a text is never written without its note (nor the other way).
-  if (OpResult r = run(db, QStringLiteral("SAVEPOINT catalog_edit")); !r) return r;
-  OpResult result = writeAndNote(db, target, values, rowKey);
-  if (!result) db.exec(QStringLiteral("ROLLBACK TO catalog_edit"));
-  if (OpResult released = run(db, QStringLiteral("RELEASE catalog_edit")); result && !released)
-    return released;
+  // One transaction, so that a text is never written without its note (nor the other way);
+  // a commit that another program's reader stops ends it whole, and the editor keeps the text.
+  Transaction transaction(db);
+  if (!transaction.begin()) return OpResult::failure(transaction.error());
+  if (OpResult written = writeAndNote(db, target, values, rowKey); !written) return written;
+  if (!transaction.commit()) return OpResult::failure(transaction.error());
   // What the catalogue's readers kept may hold the text before.
-  if (result) db.forgetCatalogue();
-  return result;
+  db.forgetCatalogue();
+  return OpResult::success();
 }

@@ -2,7 +2,7 @@
 
 #include "core/app/Db.h"
 #include "core/app/StoryTables.h"
-#include "core/model/Transaction.h"
+#include "core/app/Transaction.h"
 #include "core/text/Paragraphs.h"
 
 #include <QFile>
@@ -85,7 +85,7 @@ OpResult readProject(Db& db, qint64 id, std::optional<ProjectRecord>& record) {
 
 OpResult deleteProject(Db& db, qint64 id) {
   Transaction tx(db);
-  if (!tx.begin()) return OpResult::failure(QStringLiteral("could not begin the transaction"));
+  if (!tx.begin()) return OpResult::failure(tx.error());
   for (const StoryTables::ProjectTable& t : StoryTables::projectTables()) {
     const QString table = QString::fromLatin1(t.table);
     const QString sql = table == QLatin1String("Narvex")
@@ -93,7 +93,7 @@ OpResult deleteProject(Db& db, qint64 id) {
                             : QStringLiteral("DELETE FROM %1 WHERE Narvex_id=?").arg(table);
     if (OpResult r = runChange(db, sql, {id}); !r) return r;  // rolled back by tx
   }
-  if (!tx.commit()) return OpResult::failure(QStringLiteral("could not commit the transaction"));
+  if (!tx.commit()) return OpResult::failure(tx.error());
   return OpResult::success();
 }
 

@@ -5,8 +5,8 @@
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
 #include "core/app/ProjectRows.h"
+#include "core/app/Transaction.h"
 #include "core/model/Narvex.h"
-#include "core/model/Transaction.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -53,9 +53,11 @@ bool UseNarvex(qint64 exampleId) {
     for (const QString& column : signpostColumns()) signposts << example.value(column).toString();
   }
 
+  const LockedChange locked(QStringLiteral("The story example's narvex could not be used"),
+                            QStringLiteral("Your project has not been changed."));
   Transaction transaction(db);
   if (!transaction.begin()) {
-    reportChangeError(db.errorText());
+    reportChangeError(transaction.error());
     return false;
   }
   // Each statement writes only while the project's row exists (said when it is gone).
@@ -85,7 +87,7 @@ bool UseNarvex(qint64 exampleId) {
     if (!write(statement, {signposts.at(int(throughline) - 1), project, throughline})) return false;
   }
   if (!transaction.commit()) {
-    reportChangeError(db.errorText());
+    reportChangeError(transaction.error());
     return false;
   }
   return true;

@@ -158,6 +158,9 @@ bool dlgEdit::UpdateDB() {
   const OpResult written =
       CatalogEdit::write(*Globals::db, *md, txtCaption->text(), txtContent->toPlainText());
   if (!written) {
+    // The editor stays open with the text.
+    const LockedChange locked(QStringLiteral("The text could not be saved"),
+                              QStringLiteral("Nothing you typed is lost: it is still here."));
     reportChangeError(written.message());
     return false;
   }

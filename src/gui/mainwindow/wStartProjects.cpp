@@ -244,7 +244,10 @@ void wStart::btnDelete_Pressed() {
   if (!pressed || pressed->Cancel) return;
   if (const OpResult deleted = ProjectStore::deleteProject(*Globals::db, Globals::nx->id);
       !deleted) {
-    Globals::MsgBox(QStringLiteral("DB Error: ") + deleted.message(), QString());
+    const LockedChange locked(
+        QStringLiteral("The project could not be deleted"),
+        QStringLiteral("Nothing was deleted: the project and all you typed are still here."));
+    reportChangeError(deleted.message());
     return;
   }
   // Typing not written yet belonged to the project deleted.

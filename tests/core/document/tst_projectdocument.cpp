@@ -386,7 +386,11 @@ void TestProjectDocument::retriesAfterALock() {
   {
     RecordingMessages messages;
     QVERIFY(!write(*document));
-    QCOMPARE(messages.last().message, QStringLiteral("DB Error: database is locked"));
+    // Told in words where nothing holds the message (the window's writer holds it).
+    QVERIFY2(messages.last().message.startsWith(
+                 QStringLiteral("Your change could not be saved now: another program is using "
+                                "the story file")),
+             qPrintable(messages.last().message));
   }
   if (changeBetween) {
     expected = QStringLiteral("Head 2");

@@ -7,7 +7,7 @@
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
-#include "core/model/Transaction.h"
+#include "core/app/Transaction.h"
 #include "gui/document/PendingSave.h"
 
 #include <QDeadlineTimer>

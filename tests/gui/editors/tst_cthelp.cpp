@@ -60,6 +60,8 @@ private slots:
   void editsTheRowThePanelShows();
   void archetypeLeavesPanelAlone();
   void failedUpdateKeepsEditorOpen();
+  void lockedUpdateSaysSoAndKeepsTheText_data();
+  void lockedUpdateSaysSoAndKeepsTheText();
   void closeMarkWritesNothing();
   void unknownKindInEditor();
   void editorWithoutWaitingOnWindows();
@@ -414,6 +416,51 @@ void TestCtHelp::failedUpdateKeepsEditorOpen() {
   QCOMPARE(closing.count(), 1);
   QCOMPARE(cell(QStringLiteral("SELECT note FROM Question WHERE id=1")).toString(),
            QStringLiteral("Typed text"));
+}
+
+void TestCtHelp::lockedUpdateSaysSoAndKeepsTheText_data() {
+  QTest::addColumn<QString>("lock");
+  // Another program's write lock stops the first statement; its reader, only the commit.
+  QTest::newRow("write lock") << "BEGIN IMMEDIATE";
+  QTest::newRow("reader") << "BEGIN; SELECT count(*) FROM Question;";
+}
+
+// Another program uses the file: Update! says so in words, keeps the editor open with the
+// text and stores nothing; once the other program is done, Update! stores the text.
+void TestCtHelp::lockedUpdateSaysSoAndKeepsTheText() {
+  QFETCH(QString, lock);
+  RecordingMessages messages;
+  Db other;
+  QVERIFY(other.open(Globals::db->databaseFile(), "k", true));
+  Globals::db->setBusyTimeout(Db::ShortBusyTimeoutMs);
+  dlgEdit editor;
+  editor.setD(makeHelpRequest({{QStringLiteral("What"), QStringLiteral("Question")},
+                               {QStringLiteral("FieldVal"), QStringLiteral("MCResolve")}}));
+  editor.show();
+  editor.txtContent->setPlainText(QStringLiteral("Typed text"));
+  QVERIFY(other.exec(lock));
+  QTest::mouseClick(editor.Button1, Qt::LeftButton);
+  QCOMPARE(messages.messages(),
+           QStringList{QStringLiteral(
+               "The text could not be saved now: another program is using the story file (a "
+               "backup or sync program, a database viewer, or Narvex open a second time). "
+               "Nothing you typed is lost: it is still here. Try again in a moment, or close "
+               "the other program first.")});
+  QVERIFY(editor.isVisible());
+  QCOMPARE(editor.txtContent->toPlainText(), QStringLiteral("Typed text"));
+  QVERIFY(!Globals::db->inTransaction());
+  QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+  QCOMPARE(cell(QStringLiteral("SELECT note FROM Question WHERE id=1")).toString(),
+           QStringLiteral("<p>Resolve explained.</p>"));
+
+  messages.clear();
+  QTest::mouseClick(editor.Button1, Qt::LeftButton);
+  QVERIFY(!editor.isVisible());
+  QCOMPARE(messages.messages(), QStringList());
+  // In the file, as another program reads it.
+  Query stored = other.query(QStringLiteral("SELECT note FROM Question WHERE id=1"));
+  QVERIFY(stored.next());
+  QCOMPARE(stored.value(0).toString(), QStringLiteral("Typed text"));
 }
 
 void TestCtHelp::closeMarkWritesNothing() {

@@ -193,6 +193,8 @@ private slots:
   void copyTakesEveryText();
   void stepWithoutTheTypingSaysSo_data();
   void stepWithoutTheTypingSaysSo();
+  void buttonStoppedByAnotherProgramLosesNothing_data();
+  void buttonStoppedByAnotherProgramLosesNothing();
   void reportWarnsOnlyOfWhatItShows_data();
   void reportWarnsOnlyOfWhatItShows();
   void goneProjectToldOnceAndClosed_data();
@@ -1001,6 +1003,72 @@ void TestPanelWrites::stepWithoutTheTypingSaysSo() {
   QCOMPARE(cell(QStringLiteral("SELECT SDTitle FROM Narvex WHERE id=1")).toString(), title);
   QCOMPARE(stored(panel), before);
   QVERIFY(m_window->btnAddUpdate->isEnabled());
+}
+
+void TestPanelWrites::buttonStoppedByAnotherProgramLosesNothing_data() {
+  QTest::addColumn<bool>("update");
+  QTest::addColumn<bool>("reader");
+  QTest::newRow("Update!, reader") << true << true;
+  QTest::newRow("Delete, reader") << false << true;
+  QTest::newRow("Delete, write lock") << false << false;
+}
+
+// Another program reads the file (its reader stops every commit) or holds its write lock while
+// the writer types and presses Update! or Delete: the button says that it did nothing, the
+// project and the typing stay, and once the other program is done, the typing before and after
+// the press reaches the file (as a third program reads it) without a key.
+void TestPanelWrites::buttonStoppedByAnotherProgramLosesNothing() {
+  QFETCH(bool, update);
+  QFETCH(bool, reader);
+  const auto inFile = [this](const QString& sql) {
+    Db third;
+    if (!third.open(m_dbPath, {}, true)) return QStringLiteral("<not opened>");
+    Query q = third.query(sql);
+    return q.next() ? q.value(0).toString() : QStringLiteral("<no row: %1>").arg(q.error());
+  };
+  const QString notes = QStringLiteral(
+      "SELECT sp1Notes FROM StoryDevelopment WHERE Narvex_id=1 AND "
+      "Throughline_id=1");
+  openProject();
+  QWidget* control = typingAtTheEnd(Panel::ActNotes);
+  QVERIFY(control);
+  QVERIFY(m_holder.open(m_dbPath, {}, true));
+  QVERIFY(m_holder.exec(reader ? QStringLiteral("BEGIN; SELECT count(*) FROM Narvex;")
+                               : QStringLiteral("BEGIN IMMEDIATE")));
+  QTest::keyClicks(control, QStringLiteral(" during"));
+  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+  if (update) {
+    m_window->StoryTitle->setText(QStringLiteral("Retitled"));
+    QVERIFY(UserInput::click(m_window->btnAddUpdate));
+    QCOMPARE(m_messages->messages(), QStringList{QStringLiteral("The project was not saved")});
+  } else {
+    m_messages->queue(MessageService::Answer::Action);
+    QVERIFY(UserInput::click(m_window->btnDelete));
+    QCOMPARE(m_messages->entries().size(), 2);
+    QCOMPARE(m_messages->last().message,
+             QStringLiteral("The project could not be deleted now: another program is using the "
+                            "story file (a backup or sync program, a database viewer, or Narvex "
+                            "open a second time). Nothing was deleted: the project and all you "
+                            "typed are still here. Try again in a moment, or close the other "
+                            "program first."));
+  }
+  QVERIFY(!Globals::db->inTransaction());
+  QCOMPARE(openProjectId(), qint64(1));
+  QVERIFY(UserInput::textOf(control).endsWith(QStringLiteral(" during")));
+
+  QVERIFY(m_holder.exec(QStringLiteral("ROLLBACK")));
+  m_holder.close();
+  m_messages->clear();
+  QCOMPARE(typingAtTheEnd(Panel::ActNotes), control);
+  QTest::keyClicks(control, QStringLiteral(" after"));
+  QTRY_COMPARE(inFile(notes), UserInput::textOf(control));
+  QVERIFY(UserInput::textOf(control).endsWith(QStringLiteral(" during after")));
+  if (update)
+    QCOMPARE(inFile(QStringLiteral("SELECT SDTitle FROM Narvex WHERE id=1")),
+             QStringLiteral("Retitled"));
+  QCOMPARE(inFile(QStringLiteral("SELECT count(*) FROM Narvex")), QStringLiteral("1"));
+  QTRY_COMPARE(PendingSave::notice(), QString());
+  QCOMPARE(m_messages->entries().size(), 0);
 }
 
 void TestPanelWrites::reportWarnsOnlyOfWhatItShows_data() {
