@@ -70,7 +70,10 @@ void Fields::setMarks() {
     if (!field.control) continue;
     // Nothing of what the control showed before stays (a choice of another project); a text
     // is emptied by the mark (shown a null value, some show a template).
-    if (!qobject_cast<QPlainTextEdit*>(field.control) && !qobject_cast<QLineEdit*>(field.control))
+    if (auto* group = qobject_cast<RadioGroup*>(field.control))
+      group->setSelectedIndex(-1);
+    else if (!qobject_cast<QPlainTextEdit*>(field.control) &&
+             !qobject_cast<QLineEdit*>(field.control))
       field.show(QVariant());
     UnreadMark::set(field.control);
   }

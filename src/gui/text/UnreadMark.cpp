@@ -3,6 +3,7 @@
 #include "gui/text/TextAreas.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -47,6 +48,19 @@ void setPlaceholder(QWidget* w, const QString& text) {
   else if (auto* box = qobject_cast<QComboBox*>(w))
     box->setPlaceholderText(text);
 }
+// The words a one-line control has room for: all of them, else their start (its tool tip
+// holds all of them). A text area wraps them.
+QString fitting(const QWidget* w) {
+  if (!qobject_cast<const QLineEdit*>(w) && !qobject_cast<const QComboBox*>(w))
+    return UnreadMark::words();
+  // The frame and margins of a field, the arrow of a combo box.
+  const int room = w->width() - (qobject_cast<const QComboBox*>(w) ? 30 : 12);
+  const QFontMetrics metrics = w->fontMetrics();
+  for (const QString& text :
+       {UnreadMark::words(), UnreadMark::shortWords(), QStringLiteral("Not read")})
+    if (metrics.horizontalAdvance(text) <= room) return text;
+  return QStringLiteral("Not read");
+}
 }  // namespace
 
 QString UnreadMark::words() {
@@ -77,11 +91,11 @@ void UnreadMark::set(QWidget* control) {
   if (text) {
     control->setProperty(kUnreadReadOnly, textReadOnly(control));
     TextAreas::setReadOnly(control, true);
-    setPlaceholder(control, words());
+    setPlaceholder(control, fitting(control));
   } else {
     control->setProperty(kUnreadEnabled, !control->testAttribute(Qt::WA_ForceDisabled));
     control->setEnabled(false);
-    if (box) setPlaceholder(control, shortWords());
+    if (box) setPlaceholder(control, fitting(control));
   }
   control->setToolTip(words());
 }

@@ -9,7 +9,8 @@ class QWidget;
 // takes no change until its owner has read the value and shown it.
 //
 // set() marks a control: a text field or area is emptied, shows the words as its placeholder
-// and is read-only; a combo box shows nothing chosen with the short words and is disabled; any
+// (a one-line field as much of their start as it has room for) and is read-only; a combo box
+// shows nothing chosen with the start of the words and is disabled; any
 // other control (a radio group, a list, a button) is disabled. Each takes the words as its
 // tool tip. What the mark changes (read-only or enabled, placeholder, tool tip) is remembered
 // and clear() puts it back; the owner then shows the value read. Emptying a text or a combo

@@ -18,6 +18,7 @@
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
 #include "gui/characters/ctCharacter.h"
+#include "gui/controls/RadioGroup.h"
 #include "gui/document/PendingSave.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
@@ -377,10 +378,20 @@ void TestUnreadValues::unreadValueWaitsAndIsReadAgain() {
   QVERIFY(control);
   QVERIFY2(isReadOnly(control), "a value not read takes no typing");
   QCOMPARE(TextAreas::plainText(control), QString());
-  QCOMPARE(placeholder(control), UnreadMark::words());
+  // A narrow field shows the start of the words, its tool tip all of them.
+  QVERIFY2(!placeholder(control).isEmpty() && UnreadMark::words().startsWith(placeholder(control)),
+           qPrintable(placeholder(control)));
   QCOMPARE(control->toolTip(), UnreadMark::words());
-  if (reader == Reader::PointOfViewNotes && !Shots::folder().isEmpty())
-    Shots::take(m_window, QStringLiteral("unread-point-of-view"));
+  if (reader == Reader::DeviceQuestion && !Shots::folder().isEmpty())
+    Shots::take(m_window, QStringLiteral("unread-narrative-device"));
+  // The panel's choices wait too: none is shown as if it were stored.
+  const QList<RadioGroup*> choices = reader == Reader::PointOfViewNotes
+                                         ? m_window->ctPOV1->findChildren<RadioGroup*>()
+                                         : QList<RadioGroup*>();
+  for (const RadioGroup* choice : choices) {
+    QVERIFY(!choice->isEnabled());
+    QCOMPARE(choice->selectedIndex(), -1);
+  }
   control->setFocus();
   QTest::keyClicks(control, QStringLiteral("xy"));
   QCOMPARE(TextAreas::plainText(control), QString());
@@ -389,14 +400,15 @@ void TestUnreadValues::unreadValueWaitsAndIsReadAgain() {
   QVERIFY(control);
   QVERIFY(isReadOnly(control));
   QCOMPARE(TextAreas::plainText(control), QString());
-  QCOMPARE(placeholder(control), UnreadMark::words());
+  QCOMPARE(control->toolTip(), UnreadMark::words());
 
   release();
   const QString before = storedBefore(reader);
   QTRY_COMPARE_WITH_TIMEOUT(TextAreas::plainText(control), before, kFewProbesMs);
   QVERIFY(!isReadOnly(control));
-  QVERIFY(placeholder(control) != UnreadMark::words());
+  QVERIFY(control->toolTip() != UnreadMark::words());
   QCOMPARE(stored(reader), before);
+  for (const RadioGroup* choice : choices) QVERIFY(choice->isEnabled());
 
   control->setFocus();
   QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
