@@ -10,7 +10,9 @@
 #include "gui/text/LimitedTextEdit.h"
 #include "gui/text/SpellCheck.h"
 #include "gui/text/TextAreas.h"
+#include "gui/text/UnreadMark.h"
 
+#include "core/app/DbReads.h"
 #include "core/app/Globals.h"
 #include "core/characters/CharacterPrompt.h"
 #include "core/characters/CharacterRecord.h"
@@ -32,6 +34,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 QColor teamColour(int team) {
@@ -216,6 +220,8 @@ ctCharacter::ctCharacter(QWidget* parent) : QWidget(parent) {
 
 void ctCharacter::setIdx(qint64 value) {
   midx = value;
+  // What waited to be read is another slot's, or none's, now.
+  clearUnread();
   if (value == -1) {
     // midx is -1 already, so the saves these changes set off write nothing.
     TextAreas::setPlainText(txtCharacterName, QString());
@@ -238,6 +244,8 @@ void ctCharacter::setIdx(qint64 value) {
 }
 
 void ctCharacter::GetCharacter() {
+  // Loaded anew: a character not read before may be read now.
+  clearUnread();
   bool failed = false;
   if (openProjectId() < 1) {
     failed = !GetArchetypeStandards();
@@ -269,6 +277,39 @@ void ctCharacter::GetCharacter() {
     rgTeam->setEnabled(true);
   }
   isStartup = false;
+  if (m_unread) markUnread();
+}
+
+QList<QWidget*> ctCharacter::readControls() const {
+  return {txtCharacterName,
+          cbSex,
+          rgTeam,
+          gbCharacterTraits,
+          taCharacterNotes[0],
+          taCharacterNotes[1],
+          taCharacterNotes[2],
+          taCharacterNotes[3]};
+}
+
+void ctCharacter::markUnread() {
+  m_unread = true;
+  // Nothing of what the panel showed before stays; emptying stores nothing.
+  const bool was = std::exchange(isStartup, true);
+  rgTeam->setSelectedIndex(-1);
+  for (QWidget* control : readControls()) UnreadMark::set(control);
+  isStartup = was;
+  // Another program's lock stopped the read: loaded again once it ends. Any other failure is
+  // read again at the next load.
+  if (!DbReads::instance().locked() || std::exchange(m_rereadWaits, true)) return;
+  DbReads::instance().whenReadable(this, [this] {
+    m_rereadWaits = false;
+    if (m_unread && midx >= 0) GetCharacter();
+  });
+}
+
+void ctCharacter::clearUnread() {
+  if (!std::exchange(m_unread, false)) return;
+  for (QWidget* control : readControls()) UnreadMark::clear(control);
 }
 
 bool ctCharacter::GetArchetypeStandards() {
@@ -287,7 +328,11 @@ bool ctCharacter::LoadArchetype(bool& failed) {
   ProjectDocument* document = OpenDocument::document();
   if (!document) return false;
   const std::optional<CharacterRow> shown = document->character(static_cast<int>(midx), &failed);
-  if (failed) return true;
+  if (failed) {
+    // Unknown, not empty: GetCharacter marks it so.
+    m_unread = true;
+    return true;
+  }
   if (!shown) return false;
   const CharacterRow& row = *shown;
   isStartup = true;
@@ -317,7 +362,7 @@ bool ctCharacter::LoadArchetype(bool& failed) {
 void ctCharacter::SaveArchetype() { saveArchetype(true); }
 
 void ctCharacter::saveArchetype(bool now, const QWidget* typed) {
-  if (openProjectId() < 1 || ResetAT || midx == -1 || isStartup || m_loadFailed ||
+  if (openProjectId() < 1 || ResetAT || midx == -1 || isStartup || m_loadFailed || m_unread ||
       m_saveLock.isLocked())
     return;
   if (midx < 0 || midx >= kCharacterTraitCount) return;
@@ -446,7 +491,7 @@ bool ctCharacter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ctCharacter::lblSwitch_MouseDown(int index) {
-  if (index < 0 || index >= kCharacterTraitCount || m_saveLock.isLocked()) return false;
+  if (index < 0 || index >= kCharacterTraitCount || m_saveLock.isLocked() || m_unread) return false;
   // The slot and the eight panels come from the archetype tab panel that holds this one.
   std::array<ctCharacter*, 8> panels{};
   int slot = midx >= 0 && midx < 8 ? static_cast<int>(midx) : 0;

@@ -4,6 +4,7 @@
 #include "core/characters/CharacterTrait.h"
 #include "gui/document/SaveLock.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -104,6 +105,11 @@ private:
   CharacterRow shownRow(const std::array<QString, 4>* notes = nullptr) const;
   // The open project's character of a slot changed: shown anew unless this panel changed it.
   void documentChanged(int slot, const QObject* source);
+  // The character could not be read: its controls say so and take no change (UnreadMark) and,
+  // once another program's lock lets reads through, it is loaded again.
+  void markUnread();
+  void clearUnread();
+  QList<QWidget*> readControls() const;
 
   QLabel* Label19 = nullptr;
   QLabel* lblTeam = nullptr;
@@ -117,6 +123,10 @@ private:
   bool m_loadFailed = false;
   // Notes kept at -1 that the next load of a slot must settle.
   bool m_notesPending = false;
+  // The character of the slot could not be read (its controls are marked), and a load waits
+  // for reads to get through.
+  bool m_unread = false;
+  bool m_rereadWaits = false;
   // Locked when a save failed for a lasting cause: nothing is saved or edited until the next
   // load.
   SaveLock m_saveLock;

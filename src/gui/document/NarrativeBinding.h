@@ -57,8 +57,12 @@ public:
   void add(QPlainTextEdit* area, const QString& name);
 
   // Shows every field as the open project's document holds it (what waits to be stored
-  // included); a panel that was locked after a failure stores what waits first.
+  // included); a panel that was locked after a failure stores what waits first. Fields that
+  // cannot be read are marked unread (UnreadMark) and take no change; once another program's
+  // lock lets reads through again they are read and shown by themselves.
   void show();
+  // Whether the fields wait to be read.
+  bool isUnread() const { return m_unread; }
   QList<QWidget*> controls() const;
 
 private:
@@ -90,12 +94,21 @@ private:
   // Typing is stored when the writer leaves the text.
   static void leaving(QWidget* text);
   void showField(const Field& field, const QVariant& value);
+  // The fields' values could not be read: unknown, not empty. Read again once reads get
+  // through, while the fields still wait for it.
+  void markUnread();
+  void clearUnread();
+  void setMarks();
+  void clearMarks();
   void documentChanged(const QString& name, const QObject* source);
 
   NarrativeProtocol& m_protocol;
   QList<Field> m_fields;
   SaveLock m_saveLock;
   bool m_showing = false;
+  bool m_unread = false;
+  // A read again waits for another program's lock to end.
+  bool m_rereadWaits = false;
 };
 
 // What the narrative panels share: their protocol (startup, reset, help) and their bound

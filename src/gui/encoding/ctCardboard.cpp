@@ -1,6 +1,7 @@
 #include "gui/encoding/ctCardboard.h"
 
 #include "core/app/Db.h"
+#include "core/app/DbReads.h"
 #include "core/app/Globals.h"
 #include "core/document/ProjectDocument.h"
 #include "core/encoding/EncodingTexts.h"
@@ -19,6 +20,7 @@
 #include "gui/placement/Anchors.h"
 #include "gui/placement/TabPanel.h"
 #include "gui/text/TextAreas.h"
+#include "gui/text/UnreadMark.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -30,6 +32,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace SB = SignpostBoard;
 
@@ -243,9 +246,34 @@ void ctCardboard::addListRow(int throughline, qint64 id, const std::array<QStrin
     if (item->text() == SB::noHeadline) centre(item);
     mlbSPJ->setItem(row, c, item);
   }
+  showRowState(row, failed);
+}
+
+void ctCardboard::showRowState(int row, bool failed) {
+  mlbSPJ->item(row, 0)->setData(kFailedRole, failed);
   const Qt::ItemFlags flags =
       failed ? Qt::ItemFlags() : Qt::ItemFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  for (int c = 0; c <= SB::cardCount; ++c) mlbSPJ->item(row, c)->setFlags(flags);
+  for (int c = 0; c <= SB::cardCount; ++c) {
+    QTableWidgetItem* item = mlbSPJ->item(row, c);
+    item->setFlags(flags);
+    item->setToolTip(failed ? UnreadMark::words() : QString());
+    // The headlines of a row not read are unknown, not missing: the cells say so.
+    if (failed && c > 0) {
+      item->setText(UnreadMark::shortWords());
+      centre(item);
+    }
+  }
+  if (failed) rereadWhenFree();
+}
+
+void ctCardboard::rereadWhenFree() {
+  // Another program's lock stopped the read: the rows are read again once it ends. Any other
+  // failure is read again when the board is shown again.
+  if (!DbReads::instance().locked() || std::exchange(m_rereadWaits, true)) return;
+  DbReads::instance().whenReadable(this, [this] {
+    m_rereadWaits = false;
+    rereadRows();
+  });
 }
 
 namespace {
@@ -297,7 +325,32 @@ void ctCardboard::refresh() {
     // A row read before may fail now: it keeps what it shows, as the list does not let go
     // of the row chosen.
     if (!label || stored.failed) continue;
+    if (label->data(kFailedRole).toBool()) showRowState(r, false);
     if (stored.id != 0) label->setData(Qt::UserRole, stored.id);
+    for (int c = 1; c <= SB::cardCount; ++c)
+      setCell(mlbSPJ->item(r, c), stored.cells.at(size_t(c - 1)));
+  }
+}
+
+void ctCardboard::rereadRows() {
+  bool waiting = false;
+  for (int r = 0; r < mlbSPJ->rowCount(); ++r) {
+    QTableWidgetItem* label = mlbSPJ->item(r, 0);
+    if (!label || !label->data(kFailedRole).toBool()) continue;
+    waiting = true;
+  }
+  if (!waiting) return;
+  for (const SB::Row& stored : boardRows(mlbSPJ->rowCount())) {
+    const int r = stored.throughline - 1;
+    QTableWidgetItem* label = mlbSPJ->item(r, 0);
+    if (!label || !label->data(kFailedRole).toBool()) continue;
+    if (stored.failed) {
+      // Stopped again: it waits again.
+      rereadWhenFree();
+      continue;
+    }
+    if (stored.id != 0) label->setData(Qt::UserRole, stored.id);
+    showRowState(r, false);
     for (int c = 1; c <= SB::cardCount; ++c)
       setCell(mlbSPJ->item(r, c), stored.cells.at(size_t(c - 1)));
   }

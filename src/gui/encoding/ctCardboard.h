@@ -61,6 +61,12 @@ private:
   void attachHandlers();
   void lbSPJ_Opening();
   void addListRow(int throughline, qint64 id, const std::array<QString, 7>& cells, bool failed);
+  // A row whose card row could not be read says so in its cells and cannot be chosen
+  // (failed), until it has been read; another program's lock ended, it is read again by
+  // itself (rereadRows).
+  void showRowState(int row, bool failed);
+  void rereadWhenFree();
+  void rereadRows();
 
   // The act cards' events; act is the raising card's act.
   void cards_SetPSR(int act, qint64 domain, bool reload);
@@ -85,4 +91,6 @@ private:
   QLabel* mlblTL = nullptr;
   // True while a change of act tab returns the writer to an act with an unset choice.
   bool m_returning = false;
+  // A read again of rows not read waits for reads to get through.
+  bool m_rereadWaits = false;
 };

@@ -1,6 +1,7 @@
 #include "gui/encoding/ctCardboardDetails.h"
 
 #include "core/app/Db.h"
+#include "core/app/DbReads.h"
 #include "core/app/Globals.h"
 #include "core/document/ProjectDocument.h"
 #include "core/encoding/ActCard.h"
@@ -21,6 +22,7 @@
 #include "gui/text/LimitedTextEdit.h"
 #include "gui/text/SpellCheck.h"
 #include "gui/text/TextAreas.h"
+#include "gui/text/UnreadMark.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <utility>
 
 namespace SD = StoryDevelopment;
 
@@ -289,6 +293,7 @@ void ctCardboardDetails::setTblID(qint64 value) {
 void ctCardboardDetails::emptyCard() {
   // What was typed here is the document's: the card only lets go of showing it.
   PerformInsertUpdate = false;
+  clearUnread();
   mbound = false;
   m_shownThroughline = 0;
   m_shownProject = 0;
@@ -383,6 +388,9 @@ void ctCardboardDetails::DisplayDataSPJ() {
   const bool again = mbound && m_shownThroughline == midTL && m_shownProject == openProjectId();
   m_keepChoice = again && mbtnSetPSR->isEnabled();
   PerformInsertUpdate = false;
+  // Read anew: what was not read before may be read now.
+  clearUnread();
+  bool unread = false;
   // Locked after a failure whose cause lasts: loaded again, the card stores what waits first.
   if (m_saveLock.isLocked()) OpenDocument::storeNow();
   m_saveLock.unlock();
@@ -429,6 +437,9 @@ void ctCardboardDetails::DisplayDataSPJ() {
       else
         spPressed();
     }
+  } else if (document) {
+    // (The failure has been reported.)
+    unread = true;
   }
   // A load for a throughline binds the card: from now on its changes are saved.
   if (throughline) {
@@ -437,8 +448,31 @@ void ctCardboardDetails::DisplayDataSPJ() {
     m_shownProject = openProjectId();
     setTextsEnabled(true);
   }
+  if (unread) markUnread();
   m_keepChoice = false;
   PerformInsertUpdate = true;
+}
+
+QList<QWidget*> ctCardboardDetails::readControls() const {
+  return {msp_Headline, msp_Notes, mjo_Headline, mjo_Notes, msbtnSignposts};
+}
+
+void ctCardboardDetails::markUnread() {
+  m_unread = true;
+  // Emptying stores nothing (the load has turned the writes off).
+  for (QWidget* control : readControls()) UnreadMark::set(control);
+  // Another program's lock stopped the read: the card loads again once it ends, while it
+  // still shows the same throughline. Any other failure is read again at the next load.
+  if (!DbReads::instance().locked() || std::exchange(m_rereadWaits, true)) return;
+  DbReads::instance().whenReadable(this, [this] {
+    m_rereadWaits = false;
+    if (m_unread && mbound && midTL >= 1 && midTL <= 4) DisplayDataSPJ();
+  });
+}
+
+void ctCardboardDetails::clearUnread() {
+  if (!std::exchange(m_unread, false)) return;
+  for (QWidget* control : readControls()) UnreadMark::clear(control);
 }
 
 QWidget* ctCardboardDetails::textOf(const QString& controlName) const {
@@ -460,7 +494,8 @@ void ctCardboardDetails::showStored(QWidget* text, const QString& value) {
 
 void ctCardboardDetails::documentChanged(int throughline, const QString& column,
                                          const QObject* source) {
-  if (!mbound || throughline != midTL) return;
+  // A card whose values are not read yet shows them once they are.
+  if (!mbound || m_unread || throughline != midTL) return;
   ProjectDocument* document = OpenDocument::document();
   if (!document) return;
   if (column == QLatin1String("spPattern")) {
@@ -569,7 +604,7 @@ void ctCardboardDetails::textChanged(const QString& controlName, QWidget* contro
 void ctCardboardDetails::saveSignpost() { InsertUpdateData(QString(), msbtnSignposts); }
 
 void ctCardboardDetails::InsertUpdateData(const QString& controlName, QWidget* control) {
-  if (!savesEnabled() || m_saveLock.isLocked()) return;
+  if (!savesEnabled() || m_saveLock.isLocked() || m_unread) return;
   if (midTL < 1 || midTL > 4 || midx < 0 || midx > 3) return;
   ProjectDocument* document = OpenDocument::document();
   if (!document) return;

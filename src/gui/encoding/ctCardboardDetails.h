@@ -115,6 +115,12 @@ private:
   // A value of the document changed: the card shows it where it shows that value.
   void documentChanged(int throughline, const QString& column, const QObject* source);
   void emptyCard();
+  // The throughline's row could not be read: the texts and the signposts say so and take no
+  // change (UnreadMark) and, once another program's lock lets reads through, the card loads
+  // again.
+  void markUnread();
+  void clearUnread();
+  QList<QWidget*> readControls() const;
   // Puts the inner perspective and the plot sequence back to nothing chosen, disabled, without
   // running the menus' handlers: what a card shows before its throughline's row is read.
   void clearInnerPerspective();
@@ -170,6 +176,10 @@ private:
   qint64 m_shownProject = 0;
   // True while a load of the throughline shown again keeps the inner perspective chosen.
   bool m_keepChoice = false;
+  // The row could not be read (the card's values are marked), and a load waits for reads to
+  // get through.
+  bool m_unread = false;
+  bool m_rereadWaits = false;
   // Locked after a save failed for a lasting cause (and said so): the texts and the signpost
   // take no more changes until the card is loaded or emptied again.
   SaveLock m_saveLock;

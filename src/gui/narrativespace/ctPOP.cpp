@@ -14,6 +14,7 @@
 #include "gui/document/NarrativeBinding.h"
 #include "gui/popover/Popover.h"
 #include "gui/popover/wSPJInfo.h"
+#include "gui/text/UnreadMark.h"
 #include "gui/text/dbDesktopTextArea.h"
 #include "gui/text/dbDesktopTextField.h"
 
@@ -206,7 +207,9 @@ bool ctPOP::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ctPOP::taAlternateWorld_FocusLost() {
-  if (!TextAreas::plainText(taAlternateWorld).isEmpty()) return;
+  // A text not read yet is unknown, not empty: it takes no template.
+  if (!TextAreas::plainText(taAlternateWorld).isEmpty() || UnreadMark::isSet(taAlternateWorld))
+    return;
   setIsStartup(true);
   TextAreas::setPlainText(taAlternateWorld, taAlternateWorld->Standard);
   setIsStartup(false);

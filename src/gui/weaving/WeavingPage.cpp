@@ -6,10 +6,12 @@
 #include "gui/placement/WindowPlace.h"
 #include "gui/text/LimitedTextEdit.h"
 #include "gui/text/TextAreas.h"
+#include "gui/text/UnreadMark.h"
 #include "gui/weaving/ctCardDeck.h"
 #include "gui/weaving/ctWeaving.h"
 
 #include "core/app/Db.h"
+#include "core/app/DbReads.h"
 #include "core/app/Globals.h"
 #include "core/document/ProjectDocument.h"
 #include "core/model/Narvex.h"
@@ -23,6 +25,7 @@
 #include <QTextEdit>
 
 #include <optional>
+#include <utility>
 
 using namespace WindowPlace;
 
@@ -126,7 +129,9 @@ void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& hea
                           headlineColumn == Weaving::headlineColumn(index) &&
                           notesColumn == Weaving::notesColumn(index);
   const Weaving::Card chosen{rowId, static_cast<int>(throughline), index};
-  const std::optional<CardTexts> texts = ownColumns ? cardTexts(chosen) : std::nullopt;
+  bool unread = false;
+  const std::optional<CardTexts> texts = ownColumns ? cardTexts(chosen, &unread) : std::nullopt;
+  clearUnread();
 
   if (openProjectId() >= 1) {
     QString twoLines = label;
@@ -145,7 +150,18 @@ void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& hea
     TextAreas::setPlainText(whatNotes, QString());
   }
   setFieldsEditable(texts.has_value());
-  lblCardHint->setVisible(!texts.has_value());
+  // A card whose texts could not be read has them, unknown: the fields say so.
+  lblCardHint->setVisible(!texts.has_value() && !unread);
+  if (unread)
+    markUnread([this, label, headlineColumn, notesColumn, rowId, throughline, card, cell] {
+      // A deck's card looks its row up again as it is pressed (the lock may have stopped
+      // that too); a card on the board has its row.
+      if (ctCardDeck* deck = ctWeaving1->deck(static_cast<int>(throughline));
+          cell == -1 && deck && deck->idx() == card)
+        deck->press();
+      else
+        ctWeaving1_ParentInfo(label, headlineColumn, notesColumn, rowId, throughline, card, cell);
+    });
 
   if (cell != -1) {
     btnAction->setText(kRemove);
@@ -162,14 +178,18 @@ void WeavingPage::ctWeaving1_ParentInfo(const QString& label, const QString& hea
   *m_updateFld = true;
 }
 
-std::optional<WeavingPage::CardTexts> WeavingPage::cardTexts(const Weaving::Card& card) {
+std::optional<WeavingPage::CardTexts> WeavingPage::cardTexts(const Weaving::Card& card,
+                                                             bool* unread) {
   const QString headline = Weaving::headlineColumn(card.index);
   const QString notes = Weaving::notesColumn(card.index);
   ProjectDocument* document = OpenDocument::document();
-  // Only a card of the open story's own row of its throughline has texts to edit.
-  if (headline.isEmpty() || !document || !document->load(card.throughline) || card.rowId < 1 ||
-      document->rowId(card.throughline) != card.rowId)
+  if (headline.isEmpty() || !document) return std::nullopt;
+  if (!document->load(card.throughline)) {
+    if (unread) *unread = true;
     return std::nullopt;
+  }
+  // Only a card of the open story's own row of its throughline has texts to edit.
+  if (card.rowId < 1 || document->rowId(card.throughline) != card.rowId) return std::nullopt;
   return CardTexts{document->value(card.throughline, headline).toString(),
                    document->value(card.throughline, notes).toString()};
 }
@@ -209,7 +229,7 @@ void WeavingPage::whatNotes_TextChanged() { WeavingUpdateFld(whatNotes); }
 
 void WeavingPage::WeavingUpdateFld(QWidget* control) {
   const QVariantList& held = gbWeavingInfo->arrID;
-  if (!*m_updateFld || held.size() <= kNotesColumn) return;
+  if (!*m_updateFld || m_unread || held.size() <= kNotesColumn) return;
   ProjectDocument* document = OpenDocument::document();
   if (!document) return;
   const bool headline = control == whatHeadline;
@@ -248,6 +268,8 @@ void WeavingPage::addHeldCard() {
     return;
   }
   const qint64 throughline = held.at(kThroughline).toLongLong();
+  // A board whose order was not read takes no card: it shows again once it is read.
+  if (ctWeaving1->isUnread()) return;
   if (!ctWeaving1->CheckCardAllowed(throughline)) {
     // A deck whose throughline was never encoded cannot be used: it is named.
     if (const QList<int> unencoded = unencodedBlockingDecks(throughline); !unencoded.isEmpty()) {
@@ -280,8 +302,31 @@ QList<int> WeavingPage::unencodedBlockingDecks(qint64 throughline) const {
   return unencoded;
 }
 
+void WeavingPage::markUnread(std::function<void()> showAgain) {
+  m_unread = true;
+  // Emptying writes nothing: the write guard is off.
+  UnreadMark::set(whatHeadline);
+  UnreadMark::set(whatNotes);
+  // Another program's lock stopped the read: the card is shown again once it ends, unless
+  // another card (or none) is shown by then. Any other failure is read again when the card is
+  // chosen again.
+  if (!DbReads::instance().locked()) return;
+  const quint64 shown = ++m_unreadShown;
+  DbReads::instance().whenReadable(this, [this, shown, showAgain = std::move(showAgain)] {
+    if (m_unread && shown == m_unreadShown) showAgain();
+  });
+}
+
+void WeavingPage::clearUnread() {
+  if (!std::exchange(m_unread, false)) return;
+  ++m_unreadShown;
+  UnreadMark::clear(whatHeadline);
+  UnreadMark::clear(whatNotes);
+}
+
 void WeavingPage::ClearInfo() {
   *m_updateFld = false;
+  clearUnread();
   gbWeavingInfo->setTitle(kInformation);
   TextAreas::setPlainText(whatHeadline, QString());
   TextAreas::setPlainText(whatNotes, QString());

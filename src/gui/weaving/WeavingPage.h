@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -73,7 +74,12 @@ private:
     QString headline;
     QString notes;
   };
-  static std::optional<CardTexts> cardTexts(const Weaving::Card& card);
+  // unread is set when the card's row could not be read.
+  static std::optional<CardTexts> cardTexts(const Weaving::Card& card, bool* unread = nullptr);
+  // The card's texts could not be read: the fields say so and take no typing (UnreadMark);
+  // once another program's lock lets reads through, showAgain shows the card again.
+  void markUnread(std::function<void()> showAgain);
+  void clearUnread();
   // A value of the document changed: the card shown shows it, at once while the page shows.
   void documentChanged(int throughline, const QString& column, const QObject* source);
   void WeavingUpdateFld(QWidget* control);
@@ -88,6 +94,10 @@ private:
 
   // A value of the card shown changed while the page was hidden: shown when it shows.
   bool m_stale = false;
+  // The card shown waits to be read; which showing of a card waits, so that only the last
+  // one is shown again.
+  bool m_unread = false;
+  quint64 m_unreadShown = 0;
   bool m_ownUpdateFld = false;
   bool* m_updateFld = &m_ownUpdateFld;
 };

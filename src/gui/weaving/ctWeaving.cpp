@@ -1,17 +1,22 @@
 #include "gui/weaving/ctWeaving.h"
 
+#include "core/app/DbReads.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/document/ProjectDocument.h"
 #include "core/model/Narvex.h"
 #include "core/weaving/WeavingStore.h"
 #include "gui/document/OpenDocument.h"
+#include "gui/text/UnreadMark.h"
 #include "gui/weaving/ctCardDeck.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+
+#include <utility>
 
 namespace {
 constexpr int kCardRole = Qt::UserRole + 1;
@@ -92,6 +97,14 @@ ctWeaving::ctWeaving(QWidget* parent) : QWidget(parent) {
   m_table->setFocusPolicy(Qt::NoFocus);
   m_table->setItemDelegate(new CellPainter(m_table));
   connect(m_table, &QTableWidget::cellPressed, this, &ctWeaving::cellPressed);
+  // Across the board while its order waits to be read.
+  m_unreadNote = new QLabel(UnreadMark::words(), this);
+  m_unreadNote->setObjectName(QStringLiteral("lblBoardUnread"));
+  m_unreadNote->setGeometry(132, 120, 626, 80);
+  m_unreadNote->setAlignment(Qt::AlignCenter);
+  m_unreadNote->setWordWrap(true);
+  m_unreadNote->setStyleSheet(QStringLiteral("background: #FFFFFF; color: #303030;"));
+  m_unreadNote->hide();
 
   for (int t = 1; t <= Weaving::throughlineCount; ++t) {
     auto* d = new ctCardDeck(this);
@@ -166,6 +179,8 @@ void ctWeaving::setLbXY(const std::optional<Weaving::Position>& position) {
 }
 
 void ctWeaving::storeBoard(const Weaving::Board& board) {
+  // A board whose order was not read shows none of it: what it would store is not the board.
+  if (m_unread) return;
   // No row is made for a story that is not saved.
   if (ProjectDocument* document = OpenDocument::document()) {
     document->setWeaving(board.pattern());
@@ -175,7 +190,7 @@ void ctWeaving::storeBoard(const Weaving::Board& board) {
 
 bool ctWeaving::addCard(const Weaving::Card& card) {
   // A card belongs to a saved story's row: with none there is nothing to place or store.
-  if (openProjectId() < 1 || card.rowId < 1) return false;
+  if (openProjectId() < 1 || card.rowId < 1 || m_unread) return false;
   if (!CheckCardAllowed(card.throughline)) return false;
   const auto position = SetPosTable();
   if (!position) return false;
@@ -194,6 +209,7 @@ void ctWeaving::DBShowCards() {
   ClearTable();
   ClearCardDecks();
   setLbXY(std::nullopt);
+  setUnread(false);
   startup = true;
   // The board as the document holds it, with the cards of the project's rows.
   std::optional<Weaving::Board> stored;
@@ -218,12 +234,33 @@ void ctWeaving::DBShowCards() {
       if (!position) break;
       setLbXY(position);
     }
+  } else if (document) {
+    // (The failure has been reported.) The order is unknown, not an empty board.
+    setUnread(true);
   }
   startup = false;
 }
 
+void ctWeaving::setUnread(bool unread) {
+  m_unread = unread;
+  m_unreadNote->setVisible(unread);
+  if (!unread) {
+    UnreadMark::clear(m_table);
+    return;
+  }
+  UnreadMark::set(m_table);
+  m_unreadNote->raise();
+  // Another program's lock stopped the read: the board is shown again once it ends. Any other
+  // failure is read again when the page is shown again.
+  if (!DbReads::instance().locked() || std::exchange(m_rereadWaits, true)) return;
+  DbReads::instance().whenReadable(this, [this] {
+    m_rereadWaits = false;
+    if (m_unread) DBShowCards();
+  });
+}
+
 void ctWeaving::DBRemoveCard(qint64 cell) {
-  if (!OpenDocument::document()) return;
+  if (!OpenDocument::document() || m_unread) return;
   storeBoard(m_board.cutAt(static_cast<int>(cell)));
   ClearCardDecks();
   DBShowCards();

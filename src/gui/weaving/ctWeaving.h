@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class QLabel;
 class QTableWidget;
 class ctCardDeck;
 
@@ -47,6 +48,9 @@ public:
   const Weaving::Board& board() const { return m_board; }
   ctCardDeck* deck(int throughline) const;
   QTableWidget* lbSceneBoard() const { return m_table; }
+  // True while the board's stored order could not be read: the board says so, places and
+  // removes no card, and is shown again by itself once another program's lock ends.
+  bool isUnread() const { return m_unread; }
 
 signals:
   void ParentInfo(const QString& label, const QString& headlineColumn, const QString& notesColumn,
@@ -60,10 +64,14 @@ private:
                   const QString& notesColumn, qint64 rowId, qint64 card);
   // Puts the board into the open project's document and stores it at once.
   void storeBoard(const Weaving::Board& board);
+  void setUnread(bool unread);
 
   QTableWidget* m_table = nullptr;
   std::array<ctCardDeck*, Weaving::throughlineCount> m_decks{};
   Weaving::Board m_board;
   std::optional<Weaving::Position> mlbXY;
   bool startup = true;
+  bool m_unread = false;
+  bool m_rereadWaits = false;
+  QLabel* m_unreadNote = nullptr;
 };
