@@ -33,7 +33,8 @@ Rows issues(Db& db, const QVariant& concernId);
 
 // The verdict on a domain row for a throughline of the project. A domain row that another
 // throughline holds is in use (that throughline's caption); otherwise a throughline that holds
-// another domain is changing it; otherwise the row is free.
+// another domain is changing it; otherwise the row is free. A caption that cannot be read is the
+// throughline's shipped name: the verdict needs no read.
 struct DomainCheck {
   enum class Verdict { Free, Changed, InUse, Failed };
   Verdict verdict = Verdict::Free;
