@@ -73,12 +73,16 @@ InnerPerspectiveMenus::DomainCheck InnerPerspectiveMenus::checkDomain(
   DomainCheck check;
   for (int tl = 1; tl <= int(domains.size()); ++tl) {
     if (tl == throughline || domainRow < 1 || domains.at(size_t(tl - 1)) != domainRow) continue;
-    // The domain is in use whatever the caption reads: a caption that cannot be read now
-    // (another program holds the file) is the throughline's own name, and the press is
-    // answered all the same.
+    // The domain is in use whatever the caption reads: a caption that another program's lock
+    // keeps from being read is the throughline's shipped name, and the press is answered all
+    // the same. Any other failure says so, and nothing is decided on it.
     const CatalogueRows caption =
         db.catalogue(QStringLiteral("SELECT caption FROM Throughline WHERE id=?"), {tl});
-    if (!caption.ok && !DbReads::isLocked(caption.error)) reportQueryError(caption.error);
+    if (!caption.ok && !DbReads::isLocked(caption.error)) {
+      reportQueryError(caption.error);
+      check.verdict = DomainCheck::Verdict::Failed;
+      return check;
+    }
     check.verdict = DomainCheck::Verdict::InUse;
     check.caption =
         caption.ok ? caption.value(0, QStringLiteral("caption")).toString() : throughlineName(tl);
