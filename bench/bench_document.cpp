@@ -18,6 +18,12 @@
 //     from the press until the press has been answered and the loop has gone on for
 //     kSettleMs (the median of kSetRuns presses), in the window maximised (1920x1200 where a
 //     window manager maximises it), goal at most 250 ms.
+//   - While another program holds an exclusive lock: a project opened (the project's row
+//     chosen), Export ... pressed, and the report's Details chosen; each the longest stall of
+//     the window's event loop from the step until the loop has gone on for kSettleMs (the
+//     median of kSetRuns steps), goal at most 250 ms. A read the lock stops ends the work at
+//     once; the export says that it could not be made, the report that it could not be read
+//     (it shows itself once the lock ends).
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -27,6 +33,7 @@
 
 #include "gui/app/App.h"
 #include "gui/characters/ctCharacter.h"
+#include "gui/controls/RadioGroup.h"
 #include "gui/controls/SegmentedButton.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
@@ -39,6 +46,7 @@
 #include "gui/mainwindow/wStart.h"
 #include "gui/narrativespace/ctPOV.h"
 #include "gui/placement/TabPanel.h"
+#include "gui/projects/ReportPage.h"
 #include "gui/text/TextAreas.h"
 #include "gui/text/dbDesktopTextArea.h"
 #include "gui/weaving/ctCardDeck.h"
@@ -47,6 +55,7 @@
 #include "core/app/Db.h"
 #include "core/app/Dialogs.h"
 #include "core/app/EncDecDB.h"
+#include "core/app/FileDialogs.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
@@ -61,7 +70,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <functional>
@@ -377,6 +388,70 @@ BenchFigures::Samples pressRowWhileExclusivelyLocked(wStart* window, qint64 id, 
   return stalls;
 }
 
+// Chooses the project's row in the project list, as the writer does (none: the open project
+// closes). False when the list has no such row.
+bool chooseRow(wStart* window, qint64 id) {
+  window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+  window->lbProject->clearSelection();
+  if (id == 0) return true;
+  for (int i = 0; i < window->lbProject->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* row = window->lbProject->topLevelItem(i);
+    if (row->data(0, Qt::UserRole).toLongLong() != id) continue;
+    row->setSelected(true);
+    return true;
+  }
+  return false;
+}
+
+// Answers every file dialog with a cancel: an export under the lock must not come so far.
+class CancelledFiles final : public FileDialogService {
+public:
+  QString saveFileName(const QString& /*proposedName*/, const QString& /*mimeType*/) override {
+    ++asked;
+    return {};
+  }
+  QString openFileName(const QString& /*mimeType*/) override {
+    ++asked;
+    return {};
+  }
+  int asked = 0;
+};
+
+// Does the step kSetRuns times, each while another program holds an exclusive lock: the longest
+// stall of the window's event loop from the step (run by the loop) until the loop has gone on
+// for kSettleMs. prepare runs before each, without the lock. Empty when the lock was not taken.
+BenchFigures::Samples stallWhileExclusivelyLocked(const std::function<void()>& prepare,
+                                                  const std::function<void()>& step,
+                                                  QString& failure) {
+  constexpr qint64 kSettleMs = 300;
+  BenchFigures::Samples stalls;
+  Db holder;
+  for (int run = 0; run < kSetRuns; ++run) {
+    prepare();
+    runUntil([] { return !PendingSave::anyPending(); });
+    if (!holder.open(Globals::db->databaseFile(), EncDecDB::connectionKey(), true) ||
+        !holder.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+      failure = QStringLiteral("the other connection did not take the exclusive lock");
+      return {};
+    }
+    std::optional<WindowTime> watch(std::in_place);
+    QTimer::singleShot(0, step);
+    QElapsedTimer settle;
+    settle.start();
+    runUntil([&settle] { return settle.elapsed() >= kSettleMs; });
+    const double stall = watch->longestMs();
+    watch.reset();
+    holder.exec(QStringLiteral("ROLLBACK"));
+    holder.close();
+    // What waits for the lock is done before the next step.
+    QElapsedTimer after;
+    after.start();
+    runUntil([&after] { return after.elapsed() >= kSettleMs; });
+    stalls.add(stall);
+  }
+  return stalls;
+}
+
 QString ms(double value) { return QString::number(value, 'f', 2); }
 }  // namespace
 
@@ -463,6 +538,40 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The roads that read much, under an exclusive lock.
+  window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+  window->lbProject_Opening();
+  if (!chooseRow(window, filled)) {
+    out << "the project list does not show the filled project\n";
+    return 1;
+  }
+  const BenchFigures::Samples opening = stallWhileExclusivelyLocked(
+      [window] { chooseRow(window, 0); }, [window, filled] { chooseRow(window, filled); }, failure);
+  CancelledFiles files;
+  FileDialogs::install(&files);
+  const qsizetype toldBefore = messages.messages.size();
+  const BenchFigures::Samples exporting = stallWhileExclusivelyLocked(
+      [window, filled] {
+        if (openProjectId() != filled) chooseRow(window, filled);
+      },
+      [window] { window->btnExport->click(); }, failure);
+  FileDialogs::install(nullptr);
+  const qsizetype exportMessages = messages.messages.size() - toldBefore;
+  const BenchFigures::Samples details = stallWhileExclusivelyLocked(
+      [window] {
+        window->tpMain->setCurrentIndex(PageNavigation::Report);
+        window->reportPage->rgNX->setSelectedIndex(0);
+      },
+      [window] { window->reportPage->rgNX->setSelectedIndex(1); }, failure);
+  if (opening.runs() < kSetRuns || exporting.runs() < kSetRuns || details.runs() < kSetRuns) {
+    out << "the steps under the exclusive lock cannot be measured: " << failure << "\n";
+    return 1;
+  }
+  if (files.asked > 0 || exportMessages < kSetRuns) {
+    out << "the export under the exclusive lock did not say that it was not made\n";
+    return 1;
+  }
+
   const QString pauseName = QStringLiteral("store after a pause, 8 fields of 6 panels");
   out << pauseName << ": " << ms(pause.longest.median()) << " ms, the longest stall"
       << BenchFigures::spreadText(pause.longest) << " (goal: at most 50)\n";
@@ -487,6 +596,20 @@ int main(int argc, char** argv) {
   out << rowName << ": " << ms(row.median()) << " ms" << BenchFigures::spreadText(row)
       << " (goal: at most 250)\n";
   BenchFigures::figure(out, rowName, row);
+  const std::pair<QString, const BenchFigures::Samples*> locked[] = {
+      {QStringLiteral(
+           "open a project while another program holds an exclusive lock, longest stall"),
+       &opening},
+      {QStringLiteral("export while another program holds an exclusive lock, longest stall"),
+       &exporting},
+      {QStringLiteral(
+           "show report Details while another program holds an exclusive lock, longest stall"),
+       &details}};
+  for (const auto& [name, samples] : locked) {
+    out << name << ": " << ms(samples->median()) << " ms" << BenchFigures::spreadText(*samples)
+        << " (goal: at most 250)\n";
+    BenchFigures::figure(out, name, *samples);
+  }
   for (const QString& message : std::as_const(messages.messages))
     out << "message: " << message << "\n";
   delete window;

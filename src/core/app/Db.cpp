@@ -93,6 +93,7 @@ Query& Query::operator=(Query&& other) noexcept {
 void Query::setError(int rc) {
   m_code = rc & 0xFF;
   const auto conn = m_conn.lock();
+  if (conn && conn->owner) conn->owner->noteFailure(rc);
   if ((rc & 0xFF) == SQLITE_CANTOPEN && conn && conn->owner) {
     setError(unwritableFolder(conn->owner->databaseFile()));
     return;
@@ -352,7 +353,37 @@ sqlite3* Db::openHandle(int flags) {
 void Db::setBusyTimeout(int ms) {
   const Use use(*this);
   m_busyTimeoutMs = ms;
-  if (m_conn) sqlite3_busy_timeout(m_conn->handle, ms);
+  if (m_conn && !m_lockWaitsOff) sqlite3_busy_timeout(m_conn->handle, ms);
+}
+
+void Db::noteFailure(int rc) {
+  const Use use(*this);
+  const int primary = rc & 0xFF;
+  if (m_lockStops == 0 || (primary != SQLITE_BUSY && primary != SQLITE_LOCKED)) return;
+  ++m_lockHits;
+  if (m_conn && !m_lockWaitsOff) {
+    sqlite3_busy_timeout(m_conn->handle, 0);
+    m_lockWaitsOff = true;
+  }
+}
+
+Db::LockStop::LockStop(Db& db) : m_db(db) {
+  const Use use(m_db);
+  ++m_db.m_lockStops;
+  m_hitsBefore = m_db.m_lockHits;
+}
+
+Db::LockStop::~LockStop() {
+  const Use use(m_db);
+  if (--m_db.m_lockStops > 0) return;
+  if (m_db.m_lockWaitsOff && m_db.m_conn)
+    sqlite3_busy_timeout(m_db.m_conn->handle, m_db.m_busyTimeoutMs);
+  m_db.m_lockWaitsOff = false;
+}
+
+bool Db::LockStop::stopped() const {
+  const Use use(m_db);
+  return m_db.m_lockHits > m_hitsBefore;
 }
 
 void Db::regainWrites() {
@@ -383,6 +414,7 @@ void Db::regainWrites() {
 void Db::close() {
   const Use use(*this);
   m_catalogue.clear();
+  m_lockWaitsOff = false;
   if (m_conn) {
     sqlite3_close_v2(m_conn->handle);
     m_conn.reset();
@@ -402,6 +434,7 @@ bool Db::exec(const QString& sql) {
   char* message = nullptr;
   const int rc = sqlite3_exec(m_conn->handle, sql.toUtf8().constData(), nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
+    noteFailure(rc);
     m_error = (rc & 0xFF) == SQLITE_CANTOPEN ? unwritableFolder(m_path)
               : message                      ? QString::fromUtf8(message)
                                              : QString::fromUtf8(sqlite3_errstr(rc));

@@ -158,6 +158,25 @@ public:
     return m_conn ? m_conn->handle : nullptr;
   }
 
+  // Work of many statements that is of no use once another program's lock has stopped one of
+  // them (a report, an export, a page's first filling). Within a LockStop the first statement
+  // a lock stops waits the connection's wait, as every statement does; every later one of the
+  // connection fails at once rather than waiting again, until the outermost LockStop ends.
+  // stopped() tells whether a lock stopped a statement since this LockStop began. LockStops
+  // nest, and may be made on any thread that uses the connection.
+  class LockStop final {
+  public:
+    explicit LockStop(Db& db);
+    ~LockStop();
+    LockStop(const LockStop&) = delete;
+    LockStop& operator=(const LockStop&) = delete;
+    bool stopped() const;
+
+  private:
+    Db& m_db;
+    int m_hitsBefore = 0;
+  };
+
   // Test hook: the Nth statement from now (1 = the next one) fails to prepare with
   // the error text "injected failure". 0 switches the hook off. Applies to every
   // connection of the process.
@@ -185,6 +204,8 @@ private:
   // error text) when that fails.
   sqlite3* openHandle(int flags);
   void setError(const QString& text) { m_error = text; }
+  // A statement failed with the result code: within a LockStop, a lock stops the waits.
+  void noteFailure(int rc);
   std::shared_ptr<DbConnection> m_conn;
   QString m_path;
   QByteArray m_key;
@@ -192,4 +213,9 @@ private:
   int m_busyTimeoutMs = DefaultBusyTimeoutMs;
   QHash<QString, CatalogueRows> m_catalogue;
   mutable std::recursive_mutex m_use;
+  // The LockStops open, the statements a lock stopped within them, and whether the
+  // connection waits no more for locks meanwhile.
+  int m_lockStops = 0;
+  int m_lockHits = 0;
+  bool m_lockWaitsOff = false;
 };

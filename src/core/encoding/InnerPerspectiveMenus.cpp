@@ -1,10 +1,13 @@
 #include "core/encoding/InnerPerspectiveMenus.h"
 
 #include "core/app/Db.h"
+#include "core/app/DbReads.h"
 #include "core/app/Dialogs.h"
 
 #include <QMap>
 #include <QStringList>
+
+#include <array>
 
 namespace {
 // The rows of a catalogue table whose parent column holds the parent id (every row when the
@@ -25,6 +28,15 @@ InnerPerspectiveMenus::Rows readRows(Db& db, const QString& sql, const QString& 
     result.ok = false;
   }
   return result;
+}
+
+// The throughlines' names as the catalogue ships them.
+QString throughlineName(int throughline) {
+  static const std::array<const char*, 4> names{
+      "Main Character Throughline", "Overall Story Throughline", "Impact Character Throughline",
+      "Relationship Story Throughline"};
+  return throughline >= 1 && throughline <= 4 ? QLatin1String(names.at(size_t(throughline - 1)))
+                                              : QStringLiteral("another throughline");
 }
 }  // namespace
 
@@ -61,15 +73,19 @@ InnerPerspectiveMenus::DomainCheck InnerPerspectiveMenus::checkDomain(
   DomainCheck check;
   for (int tl = 1; tl <= int(domains.size()); ++tl) {
     if (tl == throughline || domainRow < 1 || domains.at(size_t(tl - 1)) != domainRow) continue;
+    // The domain is in use whatever the caption reads: a caption that another program's lock
+    // keeps from being read is the throughline's shipped name, and the press is answered all
+    // the same. Any other failure says so, and nothing is decided on it.
     const CatalogueRows caption =
         db.catalogue(QStringLiteral("SELECT caption FROM Throughline WHERE id=?"), {tl});
-    if (!caption.ok) {
+    if (!caption.ok && !DbReads::isLocked(caption.error)) {
       reportQueryError(caption.error);
       check.verdict = DomainCheck::Verdict::Failed;
       return check;
     }
     check.verdict = DomainCheck::Verdict::InUse;
-    check.caption = caption.value(0, QStringLiteral("caption")).toString();
+    check.caption =
+        caption.ok ? caption.value(0, QStringLiteral("caption")).toString() : throughlineName(tl);
     return check;
   }
   const qint64 own = throughline >= 1 && throughline <= int(domains.size())

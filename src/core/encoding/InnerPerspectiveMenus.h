@@ -33,7 +33,9 @@ Rows issues(Db& db, const QVariant& concernId);
 
 // The verdict on a domain row for a throughline of the project. A domain row that another
 // throughline holds is in use (that throughline's caption); otherwise a throughline that holds
-// another domain is changing it; otherwise the row is free.
+// another domain is changing it; otherwise the row is free. A caption that another program's
+// lock keeps from being read is the throughline's shipped name; any other failed read of it is
+// Failed (after "Error: ").
 struct DomainCheck {
   enum class Verdict { Free, Changed, InUse, Failed };
   Verdict verdict = Verdict::Free;

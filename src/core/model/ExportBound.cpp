@@ -86,11 +86,17 @@ ExportBound ExportBound::of(qint64 id) {
   // A character's name is its start: as many characters as this, of at most four bytes each.
   constexpr qsizetype kNameCharacters = 200;
   QList<ExportBound::Text> texts;
+  // Once a lock has stopped a read, none of the rest waits for it again.
+  const Db::LockStop stop(*db);
   for (const StoryTables::ProjectTable& part : StoryTables::projectTables()) {
     const QString table = QLatin1String(part.table);
     QStringList columns;
     Query info = db->query(QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
     while (info.isValid() && info.next()) columns << info.value(QStringLiteral("name")).toString();
+    if (stop.stopped()) {
+      bound.locked = true;
+      return bound;
+    }
     if (info.failed() || columns.isEmpty()) continue;
     // Each value's bytes as stored: a number's as its digits; a text or a blob (-1 here) is
     // measured from its row's record alone, so that no long text is read, nor decrypted.
@@ -130,6 +136,10 @@ ExportBound ExportBound::of(qint64 id) {
         texts.append({textName(table, columns.at(c), character ? QString() : name),
                       character ? name : QString(), bytes});
       }
+    }
+    if (stop.stopped()) {
+      bound.locked = true;
+      return bound;
     }
   }
   std::stable_sort(

@@ -17,6 +17,9 @@ struct ExportBound {
     qint64 bytes = 0;
   };
   qint64 bytes = 0;
+  // Another program's lock stopped a read: the bound is unknown, and so is whether an export
+  // could be read back. The reads stop at the first such read.
+  bool locked = false;
   // The project's longest texts, the longest first (at most kNamed).
   QList<Text> longest;
   static constexpr int kNamed = 5;

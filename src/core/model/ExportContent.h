@@ -18,6 +18,9 @@ struct ExportContent {
   // True when the project has no row (it was deleted elsewhere): nothing was read, and
   // there is nothing to export.
   bool projectGone = false;
+  // True when another program's lock stopped a read: the reads stopped there, and the content
+  // is not complete. Nothing of the project is wrong; a later export may read it all.
+  bool locked = false;
 
   bool contains(const QString& key) const;
   QString value(const QString& key) const;

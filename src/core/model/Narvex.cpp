@@ -228,6 +228,8 @@ ExportContent readExport(qint64 id, QStringList& failures) {
     content.complete = false;
     return content;
   }
+  // Once a lock has stopped a read, the export is not made: no further read waits for it.
+  const Db::LockStop stop(*db);
   for (const StoryTables::ProjectTable& part : StoryTables::projectTables()) {
     const QString table = QLatin1String(part.table);
     const QString sql = table == QLatin1String("Narvex")
@@ -252,8 +254,12 @@ ExportContent readExport(qint64 id, QStringList& failures) {
       }
     }
     if (q.failed()) {
-      failures << q.error();
       content.complete = false;
+      if (stop.stopped()) {
+        content.locked = true;
+        return content;
+      }
+      failures << q.error();
     }
     // A saved project without its own row is gone: its rows elsewhere are no project.
     if (!any && content.complete && id > 0 && table == QLatin1String("Narvex")) {

@@ -93,7 +93,9 @@ public:
   static QString CreateINSERT(const InsertStatement::Row& row, const QString& table);
   // The export content of the project whose id the model holds. A failing query shows
   // "Error: " with the database's message and the export goes on with the next table;
-  // the content then tells that it is not complete. The project is read aside, the busy
+  // the content then tells that it is not complete. A read that another program's lock stopped
+  // ends the reading at once, unreported: the content tells it (locked), and the caller says
+  // so. The project is read aside, the busy
   // display moving (see core/app/Busy.h); the messages come after, on this thread. A run that
   // ends meanwhile (Dialogs::ending) stops the reading: the content is then not complete.
   ExportContent CreateExport() const;

@@ -1,6 +1,7 @@
 #include "core/narrativespace/ModesOfExpression.h"
 
 #include "core/app/Db.h"
+#include "core/app/DbReads.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/app/ProjectRows.h"
@@ -50,8 +51,9 @@ std::optional<std::pair<qint64, qint64>> ModesOfExpression::ReadTLMOE(qint64 row
   return found;
 }
 
-std::optional<qint64> ModesOfExpression::InUseTLMOE(qint64 storyId, qint64 throughline,
-                                                    qint64 mode) {
+std::optional<qint64> ModesOfExpression::InUseTLMOE(qint64 storyId, qint64 throughline, qint64 mode,
+                                                    bool* stoppedByLock) {
+  if (stoppedByLock) *stoppedByLock = false;
   if (!dbReady(reportQueryError)) return std::nullopt;
   Query q = Globals::db->query(
       QStringLiteral("SELECT * FROM StorySGTLMOE WHERE Throughline_id=? AND Narvex_id=?"),
@@ -61,6 +63,7 @@ std::optional<qint64> ModesOfExpression::InUseTLMOE(qint64 storyId, qint64 throu
     answer = q.value(QStringLiteral("ModeOfExpression_id")).toLongLong() == mode ? kSameMode
                                                                                  : kOtherMode;
   if (q.failed()) {
+    if (stoppedByLock) *stoppedByLock = DbReads::isLocked(q.error());
     reportQueryError(q.error());
     return std::nullopt;
   }

@@ -29,8 +29,10 @@ QList<ListRow> ListTLMOE(qint64 storyId);
 // query failed ("Error: " shown).
 std::optional<std::pair<qint64, qint64>> ReadTLMOE(qint64 rowId);
 // kFree, kOtherMode or kSameMode for the story's row of the throughline; nothing (after
-// "Error: ") when the query failed, so that the caller adds nothing.
-std::optional<qint64> InUseTLMOE(qint64 storyId, qint64 throughline, qint64 mode);
+// "Error: ") when the query failed, so that the caller adds nothing. stoppedByLock, when given,
+// tells whether another program's lock stopped the query (reported as a read that waits).
+std::optional<qint64> InUseTLMOE(qint64 storyId, qint64 throughline, qint64 mode,
+                                 bool* stoppedByLock = nullptr);
 // Insert and update, only while the story's row exists; false after "DB Error: " or after
 // saying that the story no longer exists.
 bool InsertTLMOE(qint64 storyId, qint64 throughline, qint64 mode);

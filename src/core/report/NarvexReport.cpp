@@ -259,6 +259,12 @@ std::array<SegmentChoice, 4> levelsOf(Db& db, const Throughline& throughline) {
 
 QString NarvexReport::caption() { return QStringLiteral("Your Narvex"); }
 
+QString NarvexReport::lockedContent() {
+  return QStringLiteral(
+      "<p><strong>The report could not be read now:</strong> another program is using the story "
+      "file. Nothing is lost: the report shows here by itself as soon as the file is free.</p>");
+}
+
 namespace {
 void appendFullContent(NarvexReport::Parts& page, const Narvex& nx, Db& db) {
   QString& html = page.html;
@@ -313,7 +319,18 @@ NarvexReport::Parts NarvexReport::fullParts(const Narvex& nx, Db& db) {
   Parts page;
   page.html.reserve(kExpectedSize);
   page.html += frame.head;
-  appendFullContent(page, nx, db);
+  {
+    // A report that lacks what a lock kept from it would show it as missing: once a read is
+    // stopped, none of the rest waits for the lock, and the page says what happened instead.
+    const Db::LockStop stop(db);
+    appendFullContent(page, nx, db);
+    if (stop.stopped()) {
+      Parts locked;
+      locked.locked = true;
+      locked.html = frame.head + lockedContent() + frame.tail;
+      return locked;
+    }
+  }
   page.html += frame.tail;
   return page;
 }
@@ -330,16 +347,20 @@ QString NarvexReport::full(const Narvex& nx, Db& db) { return fullParts(nx, db).
 
 QString NarvexReport::full(const Narvex& nx) { return fullParts(nx).page(); }
 
-QString NarvexReport::compact(const Narvex& nx, Db& db) {
+QString NarvexReport::compact(const Narvex& nx, Db& db, bool* locked) {
   std::array<std::array<SegmentChoice, 4>, 4> throughlines;
-  for (int t = 0; t < 4; ++t) throughlines.at(t) = levelsOf(db, nx.Q3TL.at(t));
+  const Db::LockStop stop(db);
+  for (int t = 0; t < 4 && !stop.stopped(); ++t) throughlines.at(t) = levelsOf(db, nx.Q3TL.at(t));
+  if (locked) *locked = stop.stopped();
+  if (stop.stopped()) return PageTemplate::FillPage(caption(), lockedContent());
   return CompactPage::build(nx, throughlines);
 }
 
-QString NarvexReport::compact(const Narvex& nx) {
+QString NarvexReport::compact(const Narvex& nx, bool* locked) {
+  if (locked) *locked = false;
   if (!Globals::db) {
     reportQueryError(QStringLiteral("database is not open"));
     return CompactPage::build(nx, {});
   }
-  return compact(nx, *Globals::db);
+  return compact(nx, *Globals::db, locked);
 }

@@ -16,7 +16,9 @@ class Narvex;
 // reads right to left set apart from its label, and a one-line value (the title, a name)
 // longer than ReportTexts::kOneLineShown is shown as its start; catalogue texts go in as
 // the HTML they are. A failing statement shows "Error: " with the
-// database's message and the report is built with every section it can build.
+// database's message and the report is built with every section it can build. A read that
+// another program's lock stops ends the reading at once: the report then says in words that it
+// could not be read now (lockedContent()), and tells the caller so.
 namespace NarvexReport {
 // The full report as a page (the page template, caption "Your Narvex"), from
 // Globals::db; without an open database only the page's frame.
@@ -31,6 +33,8 @@ struct Parts {
   QString html;
   // Where in html each text goes, in order, and the text as the writer typed it.
   QList<std::pair<qsizetype, QString>> texts;
+  // Another program's lock stopped a read: html is the page that says so, without texts.
+  bool locked = false;
   QString page() const;
 };
 Parts fullParts(const Narvex& nx);
@@ -39,9 +43,13 @@ Parts fullParts(const Narvex& nx, Db& db);
 QString fullContent(const Narvex& nx, Db& db);
 
 // The compact report, a page of its own, from Globals::db; without an open database
-// every value reads "No data!".
-QString compact(const Narvex& nx);
-QString compact(const Narvex& nx, Db& db);
+// every value reads "No data!". locked, when given, tells whether a lock stopped a read (the
+// page then says so in place of the report).
+QString compact(const Narvex& nx, bool* locked = nullptr);
+QString compact(const Narvex& nx, Db& db, bool* locked = nullptr);
+
+// What the report says in place of its content when a lock stopped a read.
+QString lockedContent();
 
 // The caption of the full report's page: "Your Narvex".
 QString caption();

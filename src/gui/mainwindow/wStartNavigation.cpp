@@ -15,6 +15,7 @@
 #include "gui/text/nxTextArea.h"
 #include "gui/text/nxTextField.h"
 
+#include "core/app/Db.h"
 #include "core/app/FileDialogs.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
@@ -26,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+
+#include <optional>
 
 namespace {
 
@@ -64,8 +67,14 @@ void wStart::tpMain_PanelChanged(int index) {
   PendingSave::flushAll();
   if (const auto caption = PageNavigation::saveCaption(index, openProjectId()))
     btnAddUpdate->setText(*caption);
-  if (Page* page = pageAt(index)) page->activated();
-  GetPanelHelpText(index);
+  {
+    // A page shown under another program's lock reads what it can: once a read has been
+    // stopped, none of the rest waits for the lock again (what waits reads once it ends).
+    std::optional<Db::LockStop> stop;
+    if (Globals::db) stop.emplace(*Globals::db);
+    if (Page* page = pageAt(index)) page->activated();
+    GetPanelHelpText(index);
+  }
   if (!unsaved.isEmpty()) ReportPage::tellUnsaved(unsaved);
 }
 

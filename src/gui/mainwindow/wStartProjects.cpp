@@ -313,10 +313,22 @@ void wStart::ExportNarvex() {
                         QStringLiteral("\n\n") + unsaved);
     return;
   }
+  // Another program that holds the story file stops the reads: nothing is written, and the
+  // writer is told why, at once.
+  const auto tellLocked = [] {
+    Globals::MsgBox(QStringLiteral("Narvex was not exported"),
+                    QStringLiteral("The project could not be exported now: another program is "
+                                   "using the story file. Nothing is lost. Try again in a "
+                                   "moment."));
+  };
   // The lengths of the stored texts tell of most exports too large to read back at once:
   // such an export is refused before anything is read or built, naming what makes it large.
-  if (const ExportBound bound = ExportBound::of(Globals::nx->id);
-      bound.bytes > NarvexImport::maxFileBytes) {
+  const ExportBound bound = ExportBound::of(Globals::nx->id);
+  if (bound.locked) {
+    tellLocked();
+    return;
+  }
+  if (bound.bytes > NarvexImport::maxFileBytes) {
     QStringList longest;
     for (const ExportBound::Text& text : bound.longest) {
       if (text.bytes < (1 << 20) / 10) break;
@@ -351,6 +363,10 @@ void wStart::ExportNarvex() {
     ProjectGone(QStringLiteral("Narvex was not exported"),
                 QStringLiteral("The project no longer exists: it was deleted elsewhere, so no "
                                "file was written."));
+    return;
+  }
+  if (content.locked) {
+    tellLocked();
     return;
   }
   if (!content.complete) {

@@ -1,5 +1,6 @@
 #include "gui/narrativespace/ctPOP.h"
 
+#include "core/app/DbReads.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
@@ -26,6 +27,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <utility>
 
 namespace MOE = ModesOfExpression;
 
@@ -189,6 +192,8 @@ void ctPOP::LoadFields() {
 }
 
 void ctPOP::ClearControls() {
+  // The project closed: a press that waited for it goes with it.
+  m_waitingAdds.clear();
   cbReaderExperience->setCurrentIndex(0);
   cbMOE->setCurrentIndex(0);
   cbTLMOE->setCurrentIndex(0);
@@ -258,11 +263,18 @@ void ctPOP::btnMOEAdd_Pressed() {
     Dialogs::plain(QStringLiteral("Please select Throughline and Mode Of Expression!"));
     return;
   }
-  const qint64 t = cbTLMOE->currentIndex();
-  const qint64 m = cbMOE->currentIndex();
+  addMode(story, cbTLMOE->currentIndex(), cbMOE->currentIndex());
+}
+
+void ctPOP::addMode(qint64 story, qint64 t, qint64 m) {
   // A failed in-use test adds nothing: an insert could give the throughline a second mode.
-  const std::optional<qint64> inUse = MOE::InUseTLMOE(story, t, m);
-  if (!inUse) return;
+  bool locked = false;
+  const std::optional<qint64> inUse = MOE::InUseTLMOE(story, t, m, &locked);
+  if (!inUse) {
+    // Another program holds the file: the notice says that the choice waits, and it does.
+    if (locked) waitToAdd({story, t, m});
+    return;
+  }
   if (*inUse == MOE::kFree) {
     // A failed insert says so and leaves the writer's choice in the pickers.
     if (!MOE::InsertTLMOE(story, t, m)) return;
@@ -281,8 +293,24 @@ void ctPOP::btnMOEAdd_Pressed() {
                     QStringLiteral("The Throughline was NOT updated!"));
   }
   ShowTLMOE();
+  // A press done later leaves pickers the writer has moved on since as they are.
+  if (cbMOE->currentIndex() != m || cbTLMOE->currentIndex() != t) return;
   cbMOE->setCurrentIndex(0);
   cbTLMOE->setCurrentIndex(0);
+}
+
+void ctPOP::waitToAdd(const WaitingAdd& add) {
+  const bool waiting = !m_waitingAdds.isEmpty();
+  // A second press for the throughline replaces the first: the throughline has one mode.
+  m_waitingAdds.removeIf([&add](const WaitingAdd& w) { return w.throughline == add.throughline; });
+  m_waitingAdds.append(add);
+  if (waiting) return;
+  DbReads::instance().whenReadable(this, [this] {
+    const QList<WaitingAdd> adds = std::exchange(m_waitingAdds, {});
+    for (const WaitingAdd& w : adds)
+      // A story closed meanwhile takes nothing; one stopped again waits again.
+      if (w.story == openProjectId()) addMode(w.story, w.throughline, w.mode);
+  });
 }
 
 void ctPOP::resizeEvent(QResizeEvent* event) {

@@ -67,4 +67,17 @@ private:
   void LoadFields();
   void ClearControls();
   void placePromptButtons();
+  // Gives the throughline of the story the mode: adds it, or changes the one it has after
+  // asking. A read that another program's lock stopped waits for reads to get through, and
+  // the press is done then.
+  void addMode(qint64 story, qint64 throughline, qint64 mode);
+  // Add! pressed while a lock stopped the reads: done once reads get through, one per
+  // throughline (the last choice pressed), while the story stays open.
+  struct WaitingAdd {
+    qint64 story = 0;
+    qint64 throughline = 0;
+    qint64 mode = 0;
+  };
+  void waitToAdd(const WaitingAdd& add);
+  QList<WaitingAdd> m_waitingAdds;
 };

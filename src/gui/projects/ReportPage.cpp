@@ -7,6 +7,7 @@
 #include "gui/report/HtmlView.h"
 
 #include "core/app/Db.h"
+#include "core/app/DbReads.h"
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 #include "core/document/ProjectDocument.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 using namespace WindowPlace;
 
@@ -77,7 +79,19 @@ ReportPage::~ReportPage() {
 }
 
 void ReportPage::CreateNarvexCompact() {
-  if (Globals::nx) nxHTML->showPage(NarvexReport::compact(*Globals::nx));
+  if (!Globals::nx) return;
+  bool locked = false;
+  nxHTML->showPage(NarvexReport::compact(*Globals::nx, &locked));
+  if (locked) remakeWhenReadable();
+}
+
+void ReportPage::remakeWhenReadable() {
+  if (std::exchange(m_waitingForReads, true)) return;
+  DbReads::instance().whenReadable(this, [this] {
+    m_waitingForReads = false;
+    // The report chosen now, of the project open now.
+    refreshForHelp();
+  });
 }
 
 void ReportPage::CreateNarvex() {
@@ -100,7 +114,12 @@ void ReportPage::CreateNarvex() {
                     const Db::Use use(*db);
                     parts = NarvexReport::fullParts(*model, *db);
                   }
-                  if (const QStringList messages = held.texts(); !messages.isEmpty())
+                  // A report a lock stopped says so itself, and is made again once reads get
+                  // through.
+                  if (parts.locked)
+                    QMetaObject::invokeMethod(
+                        page, [page] { page->remakeWhenReadable(); }, Qt::QueuedConnection);
+                  else if (const QStringList messages = held.texts(); !messages.isEmpty())
                     QMetaObject::invokeMethod(
                         page,
                         [messages] {
@@ -119,6 +138,7 @@ void ReportPage::CreateNarvex() {
   // Reading the report's parts is quick; putting the writer's long texts in takes long, and is
   // done on another thread for a large report (see HtmlView::showPage).
   NarvexReport::Parts parts = NarvexReport::fullParts(*Globals::nx);
+  if (parts.locked) remakeWhenReadable();
   qsizetype size = parts.html.size();
   for (const auto& [at, text] : parts.texts) size += text.size();
   if (size < HtmlView::kReadNextTurnFrom) {

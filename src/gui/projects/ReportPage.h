@@ -58,6 +58,10 @@ protected:
   void refreshForHelp() override;
 
 private:
+  // A lock stopped the report's reads: it is made again once reads get through, once however
+  // often it was stopped meanwhile.
+  void remakeWhenReadable();
+  bool m_waitingForReads = false;
   QString mhtml;
   // The report shown last as CreateNarvex made it, in parts; html() puts them together.
   std::optional<NarvexReport::Parts> m_parts;

@@ -2,6 +2,7 @@
 
 #include "core/app/Db.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,7 @@ private slots:
   void failedBindFailsTheStatement_data();
   void failedBindFailsTheStatement();
   void lockedFileWaitsForTheLock();
+  void lockStopWaitsOnce();
   void useHoldsTheConnection_data();
   void useHoldsTheConnection();
 
@@ -193,6 +195,47 @@ void TestDb::lockedFileWaitsForTheLock() {
   release.join();
   QVERIFY2(read, qPrintable(q.error()));
   QCOMPARE(q.value(0).toInt(), 7);
+}
+
+// Within a LockStop, the first read another connection's exclusive lock stops waits the
+// connection's wait; the rest fail at once. Once the LockStop ends, reads wait again.
+void TestDb::lockStopWaitsOnce() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("t.db"));
+  Db other;
+  QVERIFY(other.open(path, "key"));
+  QVERIFY(other.exec(QStringLiteral("CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (7)")));
+  Db db;
+  QVERIFY(db.open(path, "key", true));
+  db.setBusyTimeout(Db::ShortBusyTimeoutMs);
+  {
+    const Db::LockStop stop(db);
+    QVERIFY(db.query(QStringLiteral("SELECT a FROM t")).next());
+    QVERIFY(!stop.stopped());
+  }
+  QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+  constexpr int kReads = 8;
+  QElapsedTimer all;
+  all.start();
+  {
+    const Db::LockStop stop(db);
+    for (int i = 0; i < kReads; ++i) {
+      Query q = db.query(QStringLiteral("SELECT a FROM t"));
+      QVERIFY(!q.next());
+      QVERIFY2(q.error().startsWith(QLatin1String("database is locked")), qPrintable(q.error()));
+    }
+    QVERIFY(stop.stopped());
+  }
+  // One wait, not one for each read.
+  QVERIFY2(all.elapsed() < 3 * Db::ShortBusyTimeoutMs, qPrintable(QString::number(all.elapsed())));
+  QElapsedTimer after;
+  after.start();
+  QVERIFY(!db.query(QStringLiteral("SELECT a FROM t")).next());
+  QVERIFY2(after.elapsed() >= Db::ShortBusyTimeoutMs / 2,
+           qPrintable(QString::number(after.elapsed())));
+  QCOMPARE(db.busyTimeout(), Db::ShortBusyTimeoutMs);
+  QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+  QVERIFY(db.query(QStringLiteral("SELECT a FROM t")).next());
 }
 
 // A write on another thread holds the connection from its first statement to its last: what
