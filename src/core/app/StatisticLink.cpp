@@ -15,7 +15,7 @@
 #include <sys/socket.h>
 
 namespace {
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // The longest single wait, so that giving up is noticed quickly.
@@ -74,9 +74,9 @@ int StatisticLink::wait(int status, Deadline deadline) const {
   if (status & MYSQL_WAIT_EXCEPT) pfd.events |= POLLPRI;
   Deadline libraryLimit = Deadline::max();
   if (status & MYSQL_WAIT_TIMEOUT)
-    libraryLimit = Clock::now() + milliseconds(mysql_get_timeout_value_ms(m_db));
+    libraryLimit = SteadyClock::now() + milliseconds(mysql_get_timeout_value_ms(m_db));
   for (;;) {
-    const Deadline now = Clock::now();
+    const Deadline now = SteadyClock::now();
     if (m_abandoned.load() || now >= deadline) return -1;
     if (now >= libraryLimit) return MYSQL_WAIT_TIMEOUT;
     const auto left = std::min({kSlice, std::chrono::duration_cast<milliseconds>(deadline - now),
