@@ -252,7 +252,14 @@ void ProjectDocument::readStoredRow() const {
       QStringLiteral("SELECT %1 FROM Narvex WHERE id=?").arg(columns.join(QStringLiteral(", "))));
   if (!query.bind({m_project}) || !query.next()) return;
   for (int i = 0; i < query.columnCount(); ++i)
-    m_storedRow.insert(query.columnName(i), query.value(i));
+    m_storedRow.insert(query.columnName(i).toLower(), query.value(i));
+  m_storedRowKnown = true;
+}
+
+void ProjectDocument::setStoredRow(const QHash<QString, QVariant>& row) {
+  m_storedRow.clear();
+  for (auto it = row.constBegin(); it != row.constEnd(); ++it)
+    m_storedRow.insert(it.key().toLower(), it.value());
   m_storedRowKnown = true;
 }
 
@@ -397,7 +404,7 @@ void ProjectDocument::stored(const Snapshot& snapshot) {
   QString title;
   for (const QList<Narvex::StoredValue>& part : snapshot.projectRow)
     for (const Narvex::StoredValue& v : part) {
-      m_storedRow.insert(v.column, v.value);
+      m_storedRow.insert(v.column.toLower(), v.value);
       if (v.column == QLatin1String("SDTitle")) title = v.value.toString();
     }
   for (const Change& change : snapshot.changes) {
@@ -559,7 +566,7 @@ QList<ProjectDocument::Waiting> ProjectDocument::waiting() const {
     for (const QList<Narvex::StoredValue>& part : m_projectRow)
       for (const Narvex::StoredValue& v : part) {
         // Unchanged; or nothing typed where nothing is stored (a template, no answer yet).
-        const QVariant stored = m_storedRow.value(v.column);
+        const QVariant stored = m_storedRow.value(v.column.toLower());
         if (m_storedRowKnown &&
             (same(stored, v.value) || (!v.typed && stored.toString().isEmpty())))
           continue;

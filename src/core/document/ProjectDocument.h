@@ -123,6 +123,10 @@ public:
   // still waits.
   void setProjectRow(const QList<QList<Narvex::StoredValue>>& parts);
   bool projectRowWaits() const { return !m_projectRow.isEmpty(); }
+  // The project's own row as the opening read it (every column, by name, letter case
+  // ignored): what Update!'s row changes is told by it, with no read of its own, so that a
+  // lock another program takes later still leaves the question naming only what changed.
+  void setStoredRow(const QHash<QString, QVariant>& row);
 
   // Whether the value, or anything, waits to be stored.
   bool waits(int throughline, const QString& column) const;
@@ -246,9 +250,10 @@ private:
   std::array<Character, characterCount> m_characters;
   QList<QList<Narvex::StoredValue>> m_projectRow;
   quint64 m_projectRowCount = 0;
-  // The values of the project's own row as stored, by column: what Update!'s row changes is
-  // told by them. Read when the question about what waits first needs them; unknown (every
-  // value counts as changed) while that read fails.
+  // The values of the project's own row as stored, by column in lower case: what Update!'s
+  // row changes is told by them. Given by the opening (setStoredRow), else read when the
+  // question about what waits first needs them; unknown (every value counts as changed) while
+  // that read fails.
   mutable QHash<QString, QVariant> m_storedRow;
   mutable bool m_storedRowKnown = false;
   void readStoredRow() const;

@@ -47,6 +47,8 @@ public:
   void insert(const QString& column, const QVariant& value) {
     m_values.insert(column.toLower(), value);
   }
+  // Every column's value, by the column's name in lower case.
+  const QHash<QString, QVariant>& values() const { return m_values; }
 
 private:
   QHash<QString, QVariant> m_values;

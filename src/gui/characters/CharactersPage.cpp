@@ -1,10 +1,13 @@
 #include "gui/characters/CharactersPage.h"
 
 #include "gui/characters/ctCharacter.h"
+#include "gui/document/OpenDocument.h"
 #include "gui/placement/TabPanel.h"
 #include "gui/placement/WindowPlace.h"
 
 #include "core/app/Busy.h"
+#include "core/app/DbReads.h"
+#include "core/document/ProjectDocument.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
 
@@ -80,8 +83,19 @@ void CharactersPage::clear(bool forOpen) {
   tpArchetypes->setCurrentIndex(0);
 }
 
-void CharactersPage::load(const ProjectStore::ProjectRecord* /*record*/) {
+bool CharactersPage::load(const ProjectStore::ProjectRecord* /*record*/) {
+  // The archetypes' rows are read before any panel shows one, each once (the panels take
+  // them from the document): the first read another program's lock stops ends the opening,
+  // so that it waits no more than one short wait and no panel shows a character unread.
+  if (ProjectDocument* document = OpenDocument::document()) {
+    for (int slot = 0; slot < ProjectDocument::characterCount; ++slot) {
+      bool failed = false;
+      document->character(slot, &failed);
+      if (failed && DbReads::instance().locked()) return false;
+    }
+  }
   // Also when the row could not be read: the panels read their own rows.
   tpArchetypes->setCurrentIndex(0);
   ShowCharacters();
+  return true;
 }

@@ -37,5 +37,5 @@ public:
   // Every panel empties once and the archetype slots are asked for their default traits;
   // before an open the slots keep their notes for the load to replace.
   void clear(bool forOpen) override;
-  void load(const ProjectStore::ProjectRecord* record) override;
+  bool load(const ProjectStore::ProjectRecord* record) override;
 };

@@ -10,7 +10,7 @@ Page::Page(QWidget* parent, int index) : QWidget(parent), m_index(index) {}
 
 void Page::clear(bool /*forOpen*/) {}
 
-void Page::load(const ProjectStore::ProjectRecord* /*record*/) {}
+bool Page::load(const ProjectStore::ProjectRecord* /*record*/) { return true; }
 
 void Page::activated() {}
 

@@ -29,8 +29,10 @@ public:
   // nothing. forOpen: a load follows at once.
   virtual void clear(bool forOpen);
   // Shows the stored project just opened. record is null when its row could not be read;
-  // the page then keeps what the emptying left.
-  virtual void load(const ProjectStore::ProjectRecord* record);
+  // the page then keeps what the emptying left. False when a read of the page's own was
+  // stopped by another program's lock: the project is then not opened at all (the window
+  // empties the pages again and opens it once reads get through).
+  virtual bool load(const ProjectStore::ProjectRecord* record);
   // The page has been brought to the front: loads what it shows only then.
   virtual void activated();
   // The page's own help: what the page shows is brought up to date first, then its help

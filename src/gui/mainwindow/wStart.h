@@ -1,12 +1,20 @@
 #pragma once
 
+#include "core/app/OpResult.h"
+
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class BigScreenLabel;
+namespace ProjectStore {
+class ProjectRecord;
+}
 class CompactLayout;
 class CharactersPage;
 class EncodingPage;
@@ -93,8 +101,14 @@ public:
   void Show();
 
   // Loads the stored project whose key Globals::nx->id holds into the model and the pages:
-  // its row is read once and each page, in tab order, takes its own columns.
+  // its row is read once and each page, in tab order, takes its own columns. A project is
+  // opened whole or not at all: when another program's lock stops a read of the opening, the
+  // pages empty again, no project is open (nothing can be typed into it or stored for it),
+  // the caption and the pages say that it could not be opened yet, and it opens by itself as
+  // soon as reads get through (or at the writer's next press on it).
   void DBDisplayProject();
+  // The project chosen whose opening waits for another program's lock to end; 0 for none.
+  qint64 unopenedProject() const { return m_unopened; }
   // Back to no open project: a fresh model and every page and panel empty, each page in tab
   // order emptying its own; writes nothing. forOpen: a DBDisplayProject follows at once, so
   // the character panels keep their notes for it to replace (or empty) instead of emptying
@@ -300,6 +314,29 @@ private:
   bool m_projectGone = false;
   // True while the window's close writes what is pending.
   bool m_closing = false;
+  // The opening of a project that waits for reads (see DBDisplayProject): the project, its
+  // title as listed, which try of it is the last one, and the covers over the pages that say
+  // so.
+  qint64 m_unopened = 0;
+  QString m_unopenedTitle;
+  quint64 m_openingTry = 0;
+  QList<QPointer<QWidget>> m_unopenedCovers;
+  // Loads the project into the pages; false when a lock stopped a read and the opening has
+  // been undone. The second form takes the project's row as read by readProjectRow.
+  bool loadProject();
+  bool loadProject(const OpResult& read, const std::optional<ProjectStore::ProjectRecord>& record);
+  OpResult readProjectRow(qint64 project, std::optional<ProjectStore::ProjectRecord>& record);
+  // The opening of the project was stopped: no project is open, the window says why, and
+  // the opening is tried again once reads get through.
+  void openingWaits(qint64 project);
+  void retryOpening(qint64 project, quint64 attempt);
+  // Shows (or takes away) the words that the project could not be opened yet, on the
+  // caption and over the pages, which take no typing meanwhile.
+  void showUnopened(bool unopened);
+  // A press of the writer while a project waits to be opened: tries the reads at once (the
+  // project opens when they get through). True when a project was waiting: the press then
+  // does nothing else, since what it was to act on was not open.
+  bool pressWhileUnopened();
   // While a large project is closed or opened from the list, what its busy display says at
   // each step of the pages' work; else empty. openingStep() makes such a step.
   QString m_openingStep;

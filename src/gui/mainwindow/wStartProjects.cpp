@@ -13,6 +13,7 @@
 
 #include "core/app/Busy.h"
 #include "core/app/Db.h"
+#include "core/app/DbReads.h"
 #include "core/app/Dialogs.h"
 #include "core/app/FileDialogs.h"
 #include "core/app/Globals.h"
@@ -70,6 +71,8 @@ void wStart::connectProjectList() {
   connect(storyDataPage, &StoryDataPage::ProjectSelectionChanged, this,
           &wStart::lbProject_SelectionChanged);
   lbProject->header()->setSortIndicatorShown(false);
+  // A press on the row of a project that waits to be opened tries the reads at once.
+  connect(lbProject, &QTreeWidget::itemPressed, this, [this] { pressWhileUnopened(); });
 }
 
 void wStart::lbProject_Opening() { DBShowProjects(kDefaultOrder); }
@@ -82,7 +85,8 @@ void wStart::lbProject_HeaderPressed(int column) {
   lbProject->header()->setSortIndicator(
       column, m_sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
   const QString order = ProjectStore::orderFor(column, m_sortDescending);
-  const qint64 open = Globals::nx ? Globals::nx->id : 0;
+  // A project waiting to be opened stays chosen too.
+  const qint64 open = Globals::nx && Globals::nx->id > 0 ? Globals::nx->id : m_unopened;
   if (open < 1) {
     DBShowProjects(order);
     return;
@@ -143,18 +147,29 @@ void wStart::lbProject_SelectionChanged() {
   const QList<QTreeWidgetItem*> selected = lbProject->selectedItems();
   const qint64 chosen =
       selected.isEmpty() ? 0 : selected.first()->data(0, Qt::UserRole).toLongLong();
+  // The project's row is read first: a lock another program holds that stops it stops the
+  // opening at once, before any other read waits its turn for the same lock.
+  std::optional<ProjectStore::ProjectRecord> record;
+  const OpResult read = chosen > 0 ? readProjectRow(chosen, record) : OpResult::success();
+  const bool stopped = !read && DbReads::isLocked(read.message());
   // Closing or opening a large project takes seconds: the window shows at once the row
   // chosen and that it works, and paints between the pages' work.
   std::optional<BusyWork> busy;
   const QString previousStep = m_openingStep;
-  if (isLarge(Globals::nx ? Globals::nx->id : 0) || isLarge(chosen)) {
+  if (!stopped && (isLarge(Globals::nx ? Globals::nx->id : 0) || isLarge(chosen))) {
     busy.emplace(this);
     m_openingStep = chosen > 0 ? QStringLiteral("Opening the project ...")
                                : QStringLiteral("Closing the project ...");
     openingStep();
   }
   const auto ended = qScopeGuard([this, previousStep] { m_openingStep = previousStep; });
-  ClearFields(!selected.isEmpty());
+  // A project that waited to be opened waits no more: another row (or the same) is opened.
+  if (m_unopened > 0) {
+    m_unopened = 0;
+    ++m_openingTry;
+    showUnopened(false);
+  }
+  ClearFields(!selected.isEmpty() && !stopped);
   if (selected.isEmpty()) {
     btnAddUpdate->setText(QStringLiteral("Insert!"));
     btnExport->setText(QStringLiteral("Import ..."));
@@ -171,11 +186,18 @@ void wStart::lbProject_SelectionChanged() {
   lblStoryCaption->setText(item->text(0));
   setCaptionColor(lblStoryCaption, QColor(0x00, 0x00, 0x00));
   Globals::nx->id = chosen;
-  DBDisplayProject();
+  if (stopped) {
+    openingWaits(chosen);
+    return;
+  }
+  loadProject(read, record);
 }
 
 void wStart::btnAddUpdate_Pressed() {
   buildPages();
+  // A project that could not be opened yet: its row holds what was stored, the window nothing
+  // that was read, so nothing is stored (nor a new project made of the empty fields).
+  if (pressWhileUnopened()) return;
   // The notes typed last reach the model that is saved.
   TypedText::takeAll();
   if (StoryTitle->text().isEmpty()) {
@@ -232,6 +254,8 @@ void wStart::projectRowStored(qint64 project, const QString& title) {
 
 void wStart::btnDelete_Pressed() {
   buildPages();
+  // The project chosen is not open: it opens first, if it can, and is deleted at a press then.
+  if (pressWhileUnopened()) return;
   // The question names the project by its title as the list shows it.
   const QList<QTreeWidgetItem*> selected = lbProject->selectedItems();
   const QString title = selected.isEmpty() ? QString() : selected.first()->text(0);
@@ -258,6 +282,8 @@ void wStart::btnDelete_Pressed() {
 
 void wStart::btnExport_Pressed() {
   buildPages();
+  // Exporting a project not open would export nothing of it.
+  if (pressWhileUnopened()) return;
   if (btnExport->text() == QLatin1String("Export ...")) {
     ExportNarvex();
     return;

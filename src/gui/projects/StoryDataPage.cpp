@@ -125,12 +125,13 @@ void StoryDataPage::clear(bool /*forOpen*/) {
   lblAIURL->setURL(QString());
 }
 
-void StoryDataPage::load(const ProjectStore::ProjectRecord* record) {
-  if (!record) return;
+bool StoryDataPage::load(const ProjectStore::ProjectRecord* record) {
+  if (!record) return true;
   StoryTitle->setText(record->text(QStringLiteral("SDTitle")));
   StoryIdea->setText(record->text(QStringLiteral("SDIdea")));
   MainCharacter->setText(record->text(QStringLiteral("SDMainCharacter")));
   ImpactCharacter->setText(record->text(QStringLiteral("SDImpactCharacter")));
   AIURL->setText(record->text(QStringLiteral("SDAIUrl")));
   lblAIURL->setURL(AIURL->text());
+  return true;
 }

@@ -44,7 +44,7 @@ public:
 
   // The five story-data fields; the project list is the window's.
   void clear(bool forOpen) override;
-  void load(const ProjectStore::ProjectRecord* record) override;
+  bool load(const ProjectStore::ProjectRecord* record) override;
 
   // The list's events, passed on to the window, which owns the project commands.
   void lbProject_Opening() { emit ProjectListOpening(); }

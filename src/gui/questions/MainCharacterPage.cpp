@@ -130,12 +130,13 @@ void MainCharacterPage::clear(bool /*forOpen*/) {
   btnExamplesMCDynamics->setVisible(false);
 }
 
-void MainCharacterPage::load(const ProjectStore::ProjectRecord* record) {
-  if (!record || !Globals::nx) return;
+bool MainCharacterPage::load(const ProjectStore::ProjectRecord* record) {
+  if (!record || !Globals::nx) return true;
   Narvex& nx = *Globals::nx;
   DynamicsAnswers::loadAnswers(sbtnMainCharacter, nx.QMainCharacter,
                                record->text(QStringLiteral("Q1MC")));
   btnExamplesMCDynamics->CheckPattern(nx.QMainCharacter, -1);
   TextAreas::setPlainText(QMCNotes, record->text(QStringLiteral("Q1Note")));
   nx.QNotes[0] = TextAreas::plainText(QMCNotes);
+  return true;
 }

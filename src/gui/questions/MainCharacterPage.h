@@ -42,5 +42,5 @@ public:
   void btnPromptDynamicsMC_Pressed();
 
   void clear(bool forOpen) override;
-  void load(const ProjectStore::ProjectRecord* record) override;
+  bool load(const ProjectStore::ProjectRecord* record) override;
 };

@@ -131,11 +131,12 @@ void OverallStoryPage::clear(bool /*forOpen*/) {
   btnExamplesOSDynamics->setVisible(false);
 }
 
-void OverallStoryPage::load(const ProjectStore::ProjectRecord* record) {
-  if (!record || !Globals::nx) return;
+bool OverallStoryPage::load(const ProjectStore::ProjectRecord* record) {
+  if (!record || !Globals::nx) return true;
   Narvex& nx = *Globals::nx;
   DynamicsAnswers::loadAnswers(sbtnPlot, nx.QStory, record->text(QStringLiteral("Q2Story")));
   btnExamplesOSDynamics->CheckPattern(nx.QStory, -1);
   TextAreas::setPlainText(QStoryNotes, record->text(QStringLiteral("Q2Note")));
   nx.QNotes[1] = TextAreas::plainText(QStoryNotes);
+  return true;
 }

@@ -45,5 +45,5 @@ public:
   void btnPromptDynamicsOS_Pressed();
 
   void clear(bool forOpen) override;
-  void load(const ProjectStore::ProjectRecord* record) override;
+  bool load(const ProjectStore::ProjectRecord* record) override;
 };

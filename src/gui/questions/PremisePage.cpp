@@ -55,8 +55,9 @@ void PremisePage::clear(bool /*forOpen*/) {
   for (QPlainTextEdit* t : {taPremise, taPremisePrompt}) TextAreas::setPlainText(t, QString());
 }
 
-void PremisePage::load(const ProjectStore::ProjectRecord* record) {
+bool PremisePage::load(const ProjectStore::ProjectRecord* record) {
   if (record) TextAreas::setPlainText(taPremise, record->text(QStringLiteral("Premise")));
+  return true;
 }
 
 void PremisePage::activated() {

@@ -34,7 +34,7 @@ public:
   void ctCallAIPremise_Opening();
 
   void clear(bool forOpen) override;
-  void load(const ProjectStore::ProjectRecord* record) override;
+  bool load(const ProjectStore::ProjectRecord* record) override;
   // The premise items are collected and the prompt built each time the page is shown.
   void activated() override;
 };

@@ -217,8 +217,8 @@ void ThroughlinesPage::clear(bool /*forOpen*/) {
   if (Globals::nx) Globals::nx->QNotes[2] = Narvex::throughlineNotesTemplate();
 }
 
-void ThroughlinesPage::load(const ProjectStore::ProjectRecord* record) {
-  if (!record || !Globals::nx) return;
+bool ThroughlinesPage::load(const ProjectStore::ProjectRecord* record) {
+  if (!record || !Globals::nx) return true;
   Narvex& nx = *Globals::nx;
   const char* const patterns[] = {"Q3TLMC", "Q3TLOS", "Q3TLIC", "Q3TLRS"};
   for (int t = 0; t < 4; ++t) {
@@ -244,6 +244,7 @@ void ThroughlinesPage::load(const ProjectStore::ProjectRecord* record) {
 
   TextAreas::setPlainText(QProblemNotes, record->text(QStringLiteral("Q3Note")));
   nx.QNotes[2] = TextAreas::plainText(QProblemNotes);
+  return true;
 }
 
 void ThroughlinesPage::refreshForHelp() { TLShowElements(popThroughline->currentIndex()); }

@@ -84,7 +84,7 @@ public:
   void clear(bool forOpen) override;
   // The throughlines into the model, the levels of the one shown, the premise items and
   // the notes.
-  void load(const ProjectStore::ProjectRecord* record) override;
+  bool load(const ProjectStore::ProjectRecord* record) override;
 
 protected:
   // The stored choices of the throughline shown are put on the levels again.
