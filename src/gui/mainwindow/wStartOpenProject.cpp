@@ -121,6 +121,10 @@ OpResult wStart::readProjectRow(qint64 project,
 
 bool wStart::loadProject() {
   const qint64 project = openProjectId();
+  // Under another program's lock the first read stopped waits its moment; none after it waits
+  // again (the opening is undone and waits for reads to get through).
+  std::optional<Db::LockStop> stop;
+  if (Globals::db) stop.emplace(*Globals::db);
   std::optional<ProjectStore::ProjectRecord> record;
   return loadProject(readProjectRow(project, record), record);
 }

@@ -148,7 +148,11 @@ void wStart::lbProject_SelectionChanged() {
   const qint64 chosen =
       selected.isEmpty() ? 0 : selected.first()->data(0, Qt::UserRole).toLongLong();
   // The project's row is read first: a lock another program holds that stops it stops the
-  // opening at once, before any other read waits its turn for the same lock.
+  // opening at once, before any other read waits its turn for the same lock. Once one statement
+  // of the opening (or of the closing before it) has waited its moment for a lock, none after
+  // it waits again.
+  std::optional<Db::LockStop> stop;
+  if (Globals::db) stop.emplace(*Globals::db);
   std::optional<ProjectStore::ProjectRecord> record;
   const OpResult read = chosen > 0 ? readProjectRow(chosen, record) : OpResult::success();
   const bool stopped = !read && DbReads::isLocked(read.message());
