@@ -11,3 +11,7 @@ narvex_on_x11(gui/mainwindow/tst_compactlayout)
 narvex_on_x11(gui/mainwindow/tst_tabkeys)
 # The whole road with the keyboard alone, on the test displays too.
 narvex_on_x11(gui/mainwindow/tst_keyroad)
+# A project opened, exported and reported while another program holds a lock, on the test
+# displays too.
+narvex_on_x11(gui/mainwindow/tst_openunderlock)
+narvex_on_x11(gui/mainwindow/tst_lockedroads)

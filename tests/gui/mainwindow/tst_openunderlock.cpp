@@ -40,7 +40,7 @@
 #include <sqlite3.h>
 
 namespace {
-const QString kTitle = QStringLiteral("Story \u0642\u0635\u0629 \u6545\u4E8B");
+const QString kTitle = QStringLiteral("Story \u0642\u0635\u0629 \u6545\u4E8B \U0001F4D6");
 const QString kUnopened = QStringLiteral("could not be opened yet");
 
 // The statements the window's connection starts while one lives: under an exclusive lock
@@ -251,6 +251,10 @@ void TestOpenUnderLock::openUnderLock() {
   m_holder.close();
   QTRY_COMPARE(m_window->unopenedProject(), qint64(0));
   verifyOpened();
+  m_window->tpMain->setCurrentIndex(PageNavigation::MainCharacter);
+  QCoreApplication::processEvents();
+  Shots::take(m_window, QStringLiteral("opened-page"));
+  m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
   QCOMPARE(storedRow(), before);
   QCOMPARE(cell(QStringLiteral("SELECT count(*) FROM Narvex")), QStringLiteral("1"));
   QCOMPARE(messages.messages(), QStringList());

@@ -1,0 +1,2 @@
+# The panels' values another program's lock kept unread, on the test displays too.
+narvex_on_x11(gui/document/tst_unreadvalues)
