@@ -25,6 +25,7 @@
 #include "gui/mainwindow/wStart.h"
 #include "gui/placement/TabPanel.h"
 #include "gui/text/nxTextField.h"
+#include "support/TreeRows.h"
 #include "support/XServerInput.h"
 
 #include "core/app/Db.h"
@@ -331,7 +332,8 @@ void TestWStartQuit::closingTheWindowQuits() {
     window->Show();
     window->StoryTitle->setText(QStringLiteral("Kept"));
     window->btnAddUpdate->click();
-    window->lbProject->topLevelItem(0)->setSelected(true);
+    REQUIRE_TREE_ROW(listed, window->lbProject, 0);
+    listed->setSelected(true);
     window->StoryTitle->setText(QStringLiteral("Typed, never saved"));
     // The genre notes, their typing not written yet when the window closes.
     window->tpMain->setCurrentIndex(PageNavigation::Narrative);
