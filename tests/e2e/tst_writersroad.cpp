@@ -11,6 +11,7 @@
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
+#include "support/TreeRows.h"
 
 #include "gui/characters/ctCharacter.h"
 #include "gui/characters/dlgSwitchCharacterTrait.h"
@@ -453,7 +454,7 @@ void TestWritersRoad::nameACharacterAndSwitchATrait() {
 void TestWritersRoad::checkGenre() {
   const ctGenre* genre = m_window->ctGenre1;
   QCOMPARE(genre->lbGenre->topLevelItemCount(), 1);
-  QCOMPARE(genre->lbGenre->topLevelItem(0)->text(0), m_genreRow);
+  QCOMPARE(TreeRows::text(genre->lbGenre, 0), m_genreRow);
   QCOMPARE(Road::textOf(genre->taGenreNotes), kGenreNotes);
   QCOMPARE(projectValue("GenreNotes").toString(), kGenreNotes);
   Query stored = Globals::db->query(

@@ -34,15 +34,14 @@ void ThroughlinesPage::OSGetItem(const QString& statement, int level, const QVar
   if (level < 0 || level > 3 || !Globals::db || !Globals::db->isOpen()) return;
   nxSBTNAnswerProblem* button = sbtnOverall[std::size_t(level)];
   button->arrFormulation.clear();
-  Query q = Globals::db->query(statement, values);
-  int i = 0;
+  // The catalogue kept in memory: a press waits for no other program's lock.
+  const CatalogueRows read = Globals::db->catalogue(statement, values);
   // A quad has four children; further rows have no segment to go to.
-  while (i < button->segmentCount() && q.next()) {
-    button->setSegmentCaption(i, q.value(QStringLiteral("caption")).toString());
-    button->arrFormulation << q.value(QStringLiteral("dictionary")).toString();
-    ++i;
+  for (int i = 0; i < button->segmentCount() && i < read.rows.size(); ++i) {
+    button->setSegmentCaption(i, read.value(i, QStringLiteral("caption")).toString());
+    button->arrFormulation << read.value(i, QStringLiteral("dictionary")).toString();
   }
-  if (q.failed()) Globals::MsgBox(QStringLiteral("Error: ") + q.error(), {});
+  if (!read.ok) Globals::MsgBox(QStringLiteral("Error: ") + read.error, {});
 }
 
 void ThroughlinesPage::ClearSBTNOverall(int first) {

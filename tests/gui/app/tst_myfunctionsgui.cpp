@@ -1,5 +1,6 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/TreeRows.h"
 
 #include "core/app/Db.h"
 #include "gui/app/MyFunctionsGui.h"
@@ -61,14 +62,14 @@ void TestMyFunctionsGui::populateListBox() {
   QCOMPARE(first->data(0, Qt::UserRole), QVariant(qint64(4)));
   QCOMPARE(first->text(0), QStringLiteral("Drama"));
   QCOMPARE(first->text(1), QStringLiteral("Berlin"));
-  QCOMPARE(list.topLevelItem(1)->text(1), QString());  // NULL
+  QCOMPARE(TreeRows::text(&list, 1, 1), QString());  // NULL
 
   // Tag column in the middle: the columns after it move one cell left.
   Query q2 = m_db.query(QStringLiteral("SELECT name, id, place FROM p ORDER BY id"));
   MyFunctionsGui::PopulateListBox(&list, &q2, 2);
-  QCOMPARE(list.topLevelItem(2)->data(0, Qt::UserRole), QVariant(qint64(9)));
-  QCOMPARE(list.topLevelItem(2)->text(0), QStringLiteral("Thriller"));
-  QCOMPARE(list.topLevelItem(2)->text(1), QStringLiteral("Rom"));
+  QCOMPARE(TreeRows::data(&list, 2), QVariant(qint64(9)));
+  QCOMPARE(TreeRows::text(&list, 2), QStringLiteral("Thriller"));
+  QCOMPARE(TreeRows::text(&list, 2, 1), QStringLiteral("Rom"));
 
   MyFunctionsGui::PopulateListBox(&list, nullptr, 1);
   QCOMPARE(list.topLevelItemCount(), 0);

@@ -8,6 +8,7 @@
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
+#include "support/TreeRows.h"
 
 #include "gui/app/App.h"
 #include "gui/controls/RadioGroup.h"
@@ -164,7 +165,8 @@ void TestScripts::scriptsShots() {
   m_window->MainCharacter->setPlainText(QStringLiteral("مريم، ابنة الحارس"));
   m_window->btnAddUpdate->click();
   QCOMPARE(m_window->lbProject->topLevelItemCount(), 1);
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, m_window->lbProject, 0);
+  listed->setSelected(true);
   QCOMPARE(m_window->lblStoryCaption->text(), title);
   // The narrative panels show the open project's document: what is typed there shows.
   m_window->tpMain->setCurrentIndex(PageNavigation::Narrative);

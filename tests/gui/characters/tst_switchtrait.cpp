@@ -3,6 +3,7 @@
 #include "support/ModalHelper.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/TreeRows.h"
 
 #include "core/app/OsVersion.h"
 #include "gui/characters/ctCharacter.h"
@@ -105,8 +106,8 @@ void TestSwitchTrait::listFiltersAndExchange() {
   QCOMPARE(d->lblDimension->text(), QStringLiteral("Evaluation: Decision"));
   QCOMPARE(d->lblOrigin->text(), QStringLiteral("Element 22"));
   QCOMPARE(d->lbSwitch->topLevelItemCount(), 13);
-  QCOMPARE(d->lbSwitch->topLevelItem(4)->text(0), QStringLiteral("Distraction"));
-  QCOMPARE(d->lbSwitch->topLevelItem(4)->text(2), QStringLiteral("Element 30"));
+  QCOMPARE(TreeRows::text(d->lbSwitch, 4), QStringLiteral("Distraction"));
+  QCOMPARE(TreeRows::text(d->lbSwitch, 4, 2), QStringLiteral("Element 30"));
   QVERIFY(!d->btnSwitch->isEnabled());
   QVERIFY(!d->btnEdit->isEnabled());
 

@@ -5,6 +5,7 @@
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
+#include "support/TreeRows.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
@@ -80,7 +81,7 @@ void TestGenrePage::narrativePageLoadsAndClearEmpties() {
   Globals::nx->id = 3;
   m_window->tpMain->setCurrentIndex(PageNavigation::Narrative);
   QCOMPARE(panel->lbGenre->topLevelItemCount(), 2);
-  QCOMPARE(panel->lbGenre->topLevelItem(0)->text(0), QStringLiteral("Horror*"));
+  QCOMPARE(TreeRows::text(panel->lbGenre, 0), QStringLiteral("Horror*"));
   QCOMPARE(panel->taGenreNotes->toPlainText(), QStringLiteral("Two genres in the OS."));
   m_window->tpNarrative->setCurrentIndex(1);
   m_window->tpNarrative->setCurrentIndex(0);

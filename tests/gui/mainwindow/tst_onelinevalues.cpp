@@ -10,6 +10,7 @@
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/ShownStart.h"
+#include "support/TreeRows.h"
 #include "support/UserInput.h"
 
 #include "gui/controls/ElidedLabel.h"
@@ -119,7 +120,7 @@ void TestOneLineValues::placesShowAStart() {
   const QString listed = ShownStart::wrong(title.text, value, 4 * qsizetype(title.width));
   QVERIFY2(listed.isEmpty(), qPrintable(listed));
   QCOMPARE(title.direction, direction);
-  QCOMPARE(projects->topLevelItem(0)->text(0), value);
+  QCOMPARE(TreeRows::text(projects, 0), value);
 
   // The caption line: as much as fits.
   auto* caption = qobject_cast<ElidedLabel*>(m_window->lblStoryCaption);

@@ -9,6 +9,7 @@
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/ShownStart.h"
+#include "support/TreeRows.h"
 
 #include "gui/app/QtMessageService.h"
 #include "gui/controls/ElidedLabel.h"
@@ -142,7 +143,8 @@ void TestProjectTextPlain::saveAsOnlyProject(const QString& title) {
   m_window->btnAddUpdate->click();
   QVERIFY(saving.entries().isEmpty());
   QCOMPARE(m_window->lbProject->topLevelItemCount(), 1);
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, m_window->lbProject, 0);
+  listed->setSelected(true);
 }
 
 void TestProjectTextPlain::titleShownAsTyped_data() {

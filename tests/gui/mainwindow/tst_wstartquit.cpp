@@ -25,6 +25,7 @@
 #include "gui/mainwindow/wStart.h"
 #include "gui/placement/TabPanel.h"
 #include "gui/text/nxTextField.h"
+#include "support/TreeRows.h"
 #include "support/XServerInput.h"
 
 #include "core/app/Db.h"
@@ -171,9 +172,17 @@ bool endOnDisplay(DisplayWay way, wStart* window) {
   return false;
 }
 
+// Whether the window's notice says, within a few seconds, that a write failed. A plain wait:
+// QTRY_VERIFY waits three times as long before it fails, and a run of rows that each miss the
+// notice would outlast the test's time instead of naming them.
+bool saysItFailed() {
+  return QTest::qWaitFor([] { return !PendingSave::notice().isEmpty(); }, 5000);
+}
+
 // Runs the application's event loop until the run ends; its exit status, or 3 when the
-// guard had to end it after guardMs.
-int runUntilTheEnd(int guardMs = 120000) {
+// guard had to end it after guardMs. A quit ends the run within a second or two; the guard
+// ends a row whose run does not end well within the test's time.
+int runUntilTheEnd(int guardMs = 30000) {
   QTimer guard;
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(3); });
@@ -223,6 +232,8 @@ private slots:
   void cleanup();
   // First: the application's closing runs once per process.
   void closingTheWindowQuits();
+  void quitWithinTheTypingPause_data();
+  void quitWithinTheTypingPause();
   void quitWhileAWriteFails_data();
   void quitWhileAWriteFails();
   void quitWhileUpdateWaits_data();
@@ -254,6 +265,14 @@ private:
 
 void TestWStartQuit::cleanup() {
   if (geteuid() == 0) setfsuid(0);
+  // A test that failed before its run ended leaves its window open, with what it typed
+  // waiting: the next test opens a window of its own, and nothing of this one is asked.
+  if (wStart::exists()) {
+    Dialogs::setEnding(true);
+    PendingSave::discardAll();
+    delete wStart::instance();
+    Dialogs::setEnding(false);
+  }
   m_state.reset();
 }
 
@@ -298,7 +317,7 @@ void TestWStartQuit::openAndTypeWhileWritesFail(const QString& path, Cause cause
   if (QTest::currentTestFailed()) return;
   notes->setFocus();
   QVERIFY(UserInput::type(notes, kTyped));
-  QTRY_VERIFY(!PendingSave::notice().isEmpty());
+  QVERIFY2(saysItFailed(), "the window did not say that the write failed");
   QVERIFY(window->lblSaveNotice->isVisible());
   QCOMPARE(window->lblSaveNotice->text(), PendingSave::notice());
 }
@@ -331,7 +350,8 @@ void TestWStartQuit::closingTheWindowQuits() {
     window->Show();
     window->StoryTitle->setText(QStringLiteral("Kept"));
     window->btnAddUpdate->click();
-    window->lbProject->topLevelItem(0)->setSelected(true);
+    REQUIRE_TREE_ROW(listed, window->lbProject, 0);
+    listed->setSelected(true);
     window->StoryTitle->setText(QStringLiteral("Typed, never saved"));
     // The genre notes, their typing not written yet when the window closes.
     window->tpMain->setCurrentIndex(PageNavigation::Narrative);
@@ -385,6 +405,44 @@ void TestWStartQuit::closingTheWindowQuits() {
   QStringList stored;
   while (titles.next()) stored << titles.value(0).toString() << titles.value(1).toString();
   QCOMPARE(stored, (QStringList{QStringLiteral("Kept"), QStringLiteral("Notes")}));
+}
+
+void TestWStartQuit::quitWithinTheTypingPause_data() {
+  QTest::addColumn<Way>("way");
+  QTest::newRow("window closed") << Way::CloseWindow;
+  QTest::newRow("File > Quit") << Way::FileQuit;
+  QTest::newRow("quit key") << Way::QuitKey;
+}
+
+// The writer types into the genre notes and quits at once, long before the typing pauses and
+// with nothing in the way of a write: the typing still waits in the area when the run ends,
+// and the end stores it without a word.
+void TestWStartQuit::quitWithinTheTypingPause() {
+  QFETCH(Way, way);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("pause.db"));
+  RecordingMessages messages;
+  QPointer<wStart> window = MainWindowFixture::open(path);
+  QVERIFY(window);
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  openProject(window);
+  if (QTest::currentTestFailed()) return;
+  QPlainTextEdit* notes = genreNotes(window);
+  notes->setFocus();
+  QVERIFY(notes->hasFocus());
+  QVERIFY(UserInput::type(notes, kTyped));
+  // Only the end can store the typing now.
+  for (QTimer* pause : window->findChildren<QTimer*>(QStringLiteral("typingPause")))
+    pause->setInterval(10 * 60 * 1000);
+  QVERIFY(notes->hasFocus());
+  QCOMPARE(storedNotes(path), QString());
+
+  QTimer::singleShot(0, window, [window, way] { quitBy(way, window); });
+  QCOMPARE(runUntilTheEnd(), 0);
+  QCOMPARE(messages.messages(), QStringList());
+  QTRY_VERIFY(!window);
+  QCOMPARE(storedNotes(path), kTyped);
 }
 
 void TestWStartQuit::quitWhileAWriteFails_data() {
@@ -668,8 +726,10 @@ void TestWStartQuit::firstEndIsNeverDropped() {
   watch.start();
   QVERIFY(UserInput::clickOnDisplay(notes, UserInput::Press::Tap));
   QVERIFY(UserInput::typeOnDisplay(window, QStringLiteral("Typed")));
-  QTRY_VERIFY(window->lblSaveNotice->isVisible());
+  const bool said = saysItFailed();
   watch.stop();
+  QVERIFY2(said, "the window did not say that the write failed");
+  QVERIFY(window->lblSaveNotice->isVisible());
   QVERIFY2(early.isEmpty(), qPrintable(QStringLiteral("a box stood before the end: ") + early));
 
   QStringList boxes;

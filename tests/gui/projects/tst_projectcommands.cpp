@@ -6,6 +6,7 @@
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
+#include "support/TreeRows.h"
 #include "support/UserInput.h"
 
 #include "gui/controls/RadioGroup.h"
@@ -168,13 +169,14 @@ void TestProjectCommands::insertListsAndUpdateStamps() {
   // Away from the first page the project stays open and the button rests for a second;
   // the rest ends in the caption of the state the window is in by then.
   // A title changed and saved there shows at once in the caption line and the list.
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, m_window->lbProject, 0);
+  listed->setSelected(true);
   const QString title = QStringLiteral("Moon \u0642\u0645\u0631 \u6708 \U0001F319");
   m_window->StoryTitle->setText(title);
   m_window->tpMain->setCurrentIndex(3);
   m_window->btnAddUpdate->click();
   QCOMPARE(m_window->lblStoryCaption->text(), title);
-  QCOMPARE(m_window->lbProject->topLevelItem(0)->text(0), title);
+  QCOMPARE(TreeRows::text(m_window->lbProject, 0), title);
   QCOMPARE(m_window->btnAddUpdate->text(), QStringLiteral("Saving project ..."));
   QVERIFY(!m_window->btnAddUpdate->isEnabled());
   m_window->lbProject->clearSelection();
@@ -365,7 +367,8 @@ void TestProjectCommands::refillShowsTheDefaultOrder() {
 void TestProjectCommands::exportImportRoundTrip() {
   save(QStringLiteral("Sun/Moon"));
   exec(QStringLiteral("UPDATE Narvex SET SDIdea='idea', Q1MC='1-2-2-1'"));
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, m_window->lbProject, 0);
+  listed->setSelected(true);
   QCOMPARE(m_window->btnExport->text(), QStringLiteral("Export ..."));
 
   RecordingFileDialogs files;
@@ -498,7 +501,8 @@ void TestProjectCommands::longWorkShowsThatItWorks() {
   exec(QStringLiteral("UPDATE Narvex SET SDIdea=printf('%.*c', %1, 'x')").arg(ideaLength));
   const QString path = m_dir.filePath(QStringLiteral("busy.js"));
   RecordingFileDialogs files;
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, m_window->lbProject, 0);
+  listed->setSelected(true);
   if (command == QLatin1String("import")) {
     files.choose(path);
     QVERIFY(UserInput::click(m_window->btnExport));
@@ -545,7 +549,8 @@ void TestProjectCommands::exportMadeAsideIsTheSame() {
                                      "CharacterSex, Narvex_id) VALUES (?, ?, 1, ?)"),
                       {QStringLiteral("Mara"), text, id})
               .exec());
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, m_window->lbProject, 0);
+  listed->setSelected(true);
   QCOMPARE(Globals::nx->id, id);
   // Without a busy display the export is made in one call.
   const QByteArray inOneCall = Globals::nx->CreateExport().toJson();
@@ -639,7 +644,8 @@ void TestProjectCommands::largeProjectShowsChosenAtOnce() {
 
 void TestProjectCommands::exportRefusesWhatCannotBeReadBack() {
   save(QStringLiteral("Big"));
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, m_window->lbProject, 0);
+  listed->setSelected(true);
   RecordingFileDialogs files;
   const QString path = m_dir.filePath(QStringLiteral("refused.js"));
 
@@ -699,7 +705,8 @@ void TestProjectCommands::exportTooLargeRefusedBeforeItIsBuilt() {
   QFETCH(QStringList, told);
   const qint64 id = save(QStringLiteral("Big"));
   // Chosen while small; the texts grow in the database only.
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, m_window->lbProject, 0);
+  listed->setSelected(true);
   QVERIFY(Globals::db
               ->query(QStringLiteral("UPDATE Narvex SET SDIdea=printf('%.*c', ?, ?) WHERE id=?"),
                       {idea, letter, id})
@@ -750,7 +757,8 @@ void TestProjectCommands::exportBoundHoldsAtItsEdge() {
   QFETCH(int, over);
   QFETCH(bool, refusedAtOnce);
   const qint64 id = save(QStringLiteral("Edge"));
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, m_window->lbProject, 0);
+  listed->setSelected(true);
   // What the project's values take besides the story idea.
   QVERIFY(
       Globals::db->query(QStringLiteral("UPDATE Narvex SET SDIdea='' WHERE id=?"), {id}).exec());
@@ -777,7 +785,8 @@ void TestProjectCommands::exportBoundHoldsAtItsEdge() {
 
 void TestProjectCommands::failedListQueryEmptiesTheList() {
   save(QStringLiteral("Listed"));
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, m_window->lbProject, 0);
+  listed->setSelected(true);
   QVERIFY(Globals::nx->id > 0);
   exec(QStringLiteral("ALTER TABLE Narvex RENAME TO NarvexAway"));
   m_window->DBShowProjects(QStringLiteral("tsUpdated DESC"));
@@ -791,7 +800,8 @@ void TestProjectCommands::failedListQueryEmptiesTheList() {
 
 void TestProjectCommands::clearingWritesNothing() {
   save(QStringLiteral("Open"));
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, m_window->lbProject, 0);
+  listed->setSelected(true);
   m_window->QMCNotes->setPlainText(QStringLiteral("unsaved"));
   const qint64 before = projectRows();
   Query q = Globals::db->prepare(QStringLiteral("SELECT total_changes()"));
@@ -833,7 +843,8 @@ void TestProjectCommands::openingFillsThePages() {
   const qint64 id = save(QStringLiteral("Open"));
   Query q = Globals::db->prepare(QStringLiteral("UPDATE Narvex SET %1=? WHERE id=?").arg(column));
   QVERIFY(q.bind({QStringLiteral("stored <text>"), id}) && q.exec());
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, m_window->lbProject, 0);
+  listed->setSelected(true);
   auto* widget = m_window->findChild<QWidget*>(field);
   QVERIFY(widget);
   QString shown;
@@ -861,7 +872,8 @@ void TestProjectCommands::storedAnswers() {
   const qint64 id = save(QStringLiteral("Answers"));
   Query q = Globals::db->prepare(QStringLiteral("UPDATE Narvex SET Q1MC=?, Q2Story=? WHERE id=?"));
   QVERIFY(q.bind({pattern, pattern, id}) && q.exec());
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, m_window->lbProject, 0);
+  listed->setSelected(true);
   for (int i = 0; i < 4; ++i) {
     QCOMPARE(m_window->sbtnMainCharacter[i]->selectedIndex(), segments[i]);
     QCOMPARE(m_window->sbtnPlot[i]->selectedIndex(), segments[i]);
@@ -1148,7 +1160,8 @@ void TestProjectCommands::grabLongReport() {
                          note, note, slot, id})
                 .exec());
   m_window->lbProject_Opening();
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, m_window->lbProject, 0);
+  listed->setSelected(true);
   QCOMPARE(Globals::nx->id, id);
   // The busy display of each long work, as it first shows.
   struct BusyShots final : QObject {

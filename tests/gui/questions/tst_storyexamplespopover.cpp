@@ -11,6 +11,7 @@
 #include "support/RecordingMessages.h"
 #include "support/RecordingNarvexView.h"
 #include "support/Shots.h"
+#include "support/TreeRows.h"
 #include "support/UrlRecorder.h"
 
 #include <QApplication>
@@ -136,9 +137,9 @@ void TestStoryExamplesPopover::pickClearAndLink() {
   QCOMPARE(popover->lblCaption->text(),
            QStringLiteral("Stories with this pattern for the Main Character Story Dynamics"));
   QCOMPARE(popover->lbStories->topLevelItemCount(), 3);
-  QCOMPARE(popover->lbStories->topLevelItem(0)->text(0), QStringLiteral("Alpha"));
-  QCOMPARE(popover->lbStories->topLevelItem(1)->text(0), QStringLiteral("Beta"));
-  QCOMPARE(popover->lbStories->topLevelItem(2)->data(0, Qt::UserRole).toLongLong(), qint64(11));
+  QCOMPARE(TreeRows::text(popover->lbStories, 0), QStringLiteral("Alpha"));
+  QCOMPARE(TreeRows::text(popover->lbStories, 1), QStringLiteral("Beta"));
+  QCOMPARE(TreeRows::data(popover->lbStories, 2).toLongLong(), qint64(11));
   QVERIFY(popover->lbStories->selectedItems().isEmpty());
   QVERIFY(popover->taSynopsis->toPlainText().isEmpty());
   QVERIFY(!popover->lblLinkTheory->isVisible());

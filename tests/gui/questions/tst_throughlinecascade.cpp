@@ -6,6 +6,7 @@
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
+#include "support/TreeRows.h"
 
 #include "gui/controls/Page.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
@@ -29,13 +30,17 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QToolButton>
 
+#include <array>
 #include <optional>
+
+#include <sqlite3.h>
 
 namespace TC = ThroughlineConstruction;
 
@@ -56,6 +61,7 @@ private slots:
   void init();
   void cleanup();
   void cascadeByClicks();
+  void cascadePressedAgainReadsNoCatalogue();
   void hintShowsItsWholeText_data();
   void hintShowsItsWholeText();
   void replayOfStoredChoices_data();
@@ -150,6 +156,54 @@ void TestThroughlineCascade::cascadeByClicks() {
   QCOMPARE(Globals::nx->Q3TL[0].Pattern(), QStringLiteral("2-0-0-0"));
   QCOMPARE(levels[1]->selectedIndex(), -1);
   QCOMPARE(captions(2), ThroughlineLevels::waitingCaptions(2));
+}
+
+// The catalogue's rows are read once while the connection is open and kept: the cascade
+// pressed again, while another program holds an exclusive lock on the file, shows every level
+// as the first presses showed it, without a read of the catalogue and without a word.
+void TestThroughlineCascade::cascadePressedAgainReadsNoCatalogue() {
+  auto& levels = m_window->sbtnOverall;
+  // Two paths down the cascade, pressed in turn: each press picks another segment than the
+  // one before it.
+  const std::array<std::array<int, 4>, 2> paths{{{1, 2, 0, 3}, {0, 1, 3, 2}}};
+  const auto press = [&](const std::array<int, 4>& picks) {
+    Globals::nx = std::make_unique<Narvex>();
+    m_window->throughlinesPage->TLReplay();
+    QList<QStringList> shown;
+    for (int k = 0; k < 4; ++k) {
+      click(levels[std::size_t(k)], picks[std::size_t(k)]);
+      shown << captions(k) << QStringList{m_window->ctHTML->html()};
+    }
+    shown << QStringList{Globals::nx->Q3TL[0].Pattern(), m_window->taHint->toPlainText()};
+    return shown;
+  };
+  // Pressed once: the levels are read (another test may have read them before).
+  const QList<QStringList> first[] = {press(paths[0]), press(paths[1])};
+  QCOMPARE(first[0].constFirst(), catalogue(0, {}));
+  QCOMPARE(first[0].constLast().constFirst(), QStringLiteral("2-3-1-4"));
+  QCOMPARE(first[1].constLast().constFirst(), QStringLiteral("1-2-4-3"));
+
+  Db other;
+  QVERIFY(other.open(Globals::db->databaseFile(), {}, true));
+  QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+  // Every statement the window's connection runs from here on but the lookup of the story
+  // examples, which are no part of the catalogue (a full answer looks them up anew).
+  QStringList ran;
+  sqlite3_trace_v2(
+      Globals::db->handle(), SQLITE_TRACE_STMT,
+      [](unsigned, void* context, void* statement, void*) {
+        const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+        if (!sql.contains(QLatin1String("NXAnalyses")))
+          static_cast<QStringList*>(context)->append(sql);
+        return 0;
+      },
+      &ran);
+  const auto stopTracing = qScopeGuard(
+      [] { sqlite3_trace_v2(Globals::db->handle(), SQLITE_TRACE_STMT, nullptr, nullptr); });
+  for (int round = 0; round < 4; ++round) QCOMPARE(press(paths[round % 2]), first[round % 2]);
+  QCOMPARE(ran.join(QStringLiteral("\n")), QString());
+  QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+  QCOMPARE(m_messages->messages(), QStringList());
 }
 
 void TestThroughlineCascade::hintShowsItsWholeText_data() {
@@ -362,7 +416,8 @@ void TestThroughlineCascade::typedNotesReachTheModelAsTheWriterMovesOn() {
                                        "(id, SDTitle) VALUES (1, 'Notes')")));
   m_window->lbProject_Opening();
   QVERIFY(m_window->lbProject->topLevelItem(0));
-  m_window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, m_window->lbProject, 0);
+  listed->setSelected(true);
   QCOMPARE(openProjectId(), qint64(1));
   const auto stored = [&column] {
     Query q = Globals::db->query(

@@ -7,6 +7,7 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
+#include "support/TreeRows.h"
 #include "support/UserInput.h"
 
 #include "gui/characters/ctCharacter.h"
@@ -389,7 +390,8 @@ void TestLongTexts::projectKeepsEveryByteThroughThePages() {
   QCOMPARE(before.size(), 14);
 
   window->lbProject_Opening();
-  window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, window->lbProject, 0);
+  listed->setSelected(true);
   QCOMPARE(Globals::nx->id, 1);
   for (QWidget* area : std::initializer_list<QWidget*>{
            window->StoryIdea, window->taPremise, window->QMCNotes, window->QStoryNotes,
@@ -471,7 +473,8 @@ void TestLongTexts::fieldsKeepValuesTheyCannotShow() {
   QCOMPARE(before, (QStringList{title, link, name, like, incident, headline}));
 
   window->lbProject_Opening();
-  window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, window->lbProject, 0);
+  listed->setSelected(true);
   QCOMPARE(Globals::nx->id, 1);
   // Held: shown as a start that its width can show, read-only, and said why.
   QLineEdit* titleField = window->StoryTitle;
@@ -575,7 +578,8 @@ void TestLongTexts::cutValueIsStoredWhole() {
   };
   const QStringList before = stored();
   window->lbProject_Opening();
-  window->lbProject->topLevelItem(0)->setSelected(true);
+  REQUIRE_TREE_ROW(listed, window->lbProject, 0);
+  listed->setSelected(true);
   QCOMPARE(Globals::nx->id, 1);
 
   const auto cutAndBack = [paste](QLineEdit* field, const QString& value) {
