@@ -15,3 +15,5 @@ narvex_on_x11(gui/mainwindow/tst_keyroad)
 # displays too.
 narvex_on_x11(gui/mainwindow/tst_openunderlock)
 narvex_on_x11(gui/mainwindow/tst_lockedroads)
+# Tab in the windows the main window opens, on the test displays too.
+narvex_on_x11(gui/mainwindow/tst_tabinotherwindows)
