@@ -40,6 +40,10 @@ MessageService::Answer RecordingMessages::show(const MessageDialog& dialog) {
           dialog.AlternateActionButton.Visible ? dialog.AlternateActionButton.Caption : QString(),
           dialog.CancelButton.Visible,
           dialog.CancelButton.Visible ? dialog.CancelButton.Caption : QString()};
+  if (const DialogButton* byDefault = dialog.DefaultButton()) e.byDefault = byDefault->Caption;
+  for (const DialogButton* button :
+       {&dialog.ActionButton, &dialog.AlternateActionButton, &dialog.CancelButton})
+    if (button->Visible && button->Destroys) e.destroys << button->Caption;
   failOnRefused();
   m_entries.append(e);
   if (onShow) onShow(e);

@@ -31,6 +31,11 @@ public:
     QString alternate;  // caption of the alternate button when shown, else empty
     bool cancelShown;
     QString cancel;  // caption of the cancel button when shown, else empty
+    // The caption of the answer that Return gives (MessageDialog::DefaultButton), empty when
+    // none keeps, and those of the shown answers that destroy, in the order action, alternate,
+    // cancel.
+    QString byDefault = {};
+    QStringList destroys = {};
   };
 
   RecordingMessages();

@@ -141,6 +141,16 @@ void TestRecordingMessages::lastEntry() {
   QCOMPARE(messages.last().message, QStringLiteral("Second"));
   QCOMPARE(messages.entries().first().action, QStringLiteral("Go"));
   QVERIFY(messages.entries().first().cancelShown);
+  QCOMPARE(messages.entries().first().byDefault, QStringLiteral("Go"));
+  QVERIFY(messages.entries().first().destroys.isEmpty());
+
+  // A question whose action destroys: the answer that keeps is its default.
+  question.Message = QStringLiteral("Delete?");
+  question.ActionButton.Destroys = true;
+  messages.queue(MessageService::Answer::Cancel);
+  question.ShowModal();
+  QCOMPARE(messages.last().byDefault, QStringLiteral("Cancel"));
+  QCOMPARE(messages.last().destroys, QStringList{QStringLiteral("Go")});
 
   messages.clear();
   QCOMPARE(messages.last().message, QLatin1String(RecordingMessages::kNone));

@@ -80,6 +80,12 @@ const DialogButton* MessageDialog::ShowModal() {
   return &ActionButton;
 }
 
+const DialogButton* MessageDialog::DefaultButton() const {
+  for (const DialogButton* button : {&ActionButton, &CancelButton, &AlternateActionButton})
+    if (button->Visible && !button->Destroys) return button;
+  return nullptr;
+}
+
 void Dialogs::install(MessageService* service) { g_service = service; }
 
 MessageService* Dialogs::service() { return g_service; }

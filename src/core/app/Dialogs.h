@@ -6,19 +6,23 @@
 
 #include <functional>
 
-// A button of a message dialog: its caption, whether it is the cancel button and
-// whether the dialog shows it.
+// A button of a message dialog: its caption, whether it is the cancel button, whether the
+// dialog shows it and whether its answer destroys or discards something of the writer's (a
+// project deleted, typing dropped, a value cut short).
 struct DialogButton {
   QString Caption;
   bool Cancel = false;
   bool Visible = false;
+  bool Destroys = false;
 };
 
 // The modal message dialog: an icon, a message, an explanation and up to three
 // buttons (action, alternate action, cancel). Nothing but the installed message
 // service shows it, so tests can answer every dialog of the program. A cancel button
 // with a caption other than "Cancel" is a third choice of its own: the Escape key does
-// not press it.
+// not press it. The default answer, which Return gives and which has the focus as the dialog
+// shows, is one that keeps: the action, unless its answer destroys (Destroys), then the cancel
+// button or the alternate action, whichever of them keeps.
 class MessageDialog final {
 public:
   // Caution for warnings and questions, Information for reports of success.
@@ -35,6 +39,9 @@ public:
 
   // Shows the dialog modally and returns the button the user pressed.
   const DialogButton* ShowModal();
+  // The answer that Return gives: a shown button that keeps, as above; nullptr when every
+  // shown button destroys.
+  const DialogButton* DefaultButton() const;
 };
 
 // What shows a message dialog. The widgets library installs one over QMessageBox;

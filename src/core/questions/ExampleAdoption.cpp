@@ -102,6 +102,8 @@ Outcome copyNarvex(qint64 exampleId, const QString& caption) {
     return Outcome::NotSaved;
   }
   MessageDialog dialog;
+  // The example's answers and signposts replace the project's own.
+  dialog.ActionButton.Destroys = true;
   const DialogButton* pressed = Globals::mf->MsgDlg(
       dialog, QStringLiteral("Use Complete Narvex"), QString(),
       QStringLiteral("You can use the complete narvex of '") + caption +

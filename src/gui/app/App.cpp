@@ -6,6 +6,7 @@
 #include "gui/app/QtMessageService.h"
 #include "gui/app/wLogin.h"
 #include "gui/controls/FrameStyle.h"
+#include "gui/text/AltKeys.h"
 
 #include "core/app/AppStatistic.h"
 #include "core/app/AppVersion.h"
@@ -77,6 +78,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv), m_steps(defaultStep
   setApplicationVersion(appVersionText());
   setApplicationDisplayName(QStringLiteral("Narvex"));
   setStyle(new FrameStyle());
+  // The login's fields too: Alt with a letter that nothing answers types nothing.
+  AltKeys::install();
   if (!Dialogs::service()) Dialogs::install(&g_messages);
   if (!FileDialogs::service()) FileDialogs::install(&g_fileDialogs);
   connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Closing);

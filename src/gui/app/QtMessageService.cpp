@@ -53,7 +53,15 @@ MessageService::Answer QtMessageService::show(const MessageDialog& dialog) {
   if (dialog.CancelButton.Visible)
     cancel = ownCancel ? box.addButton(dialog.CancelButton.Caption, QMessageBox::ActionRole)
                        : box.addButton(QMessageBox::Cancel);
-  if (action) box.setDefaultButton(qobject_cast<QPushButton*>(action));
+  // The answer that keeps is the default and has the focus, so that Return, or Space on the
+  // focus, never destroys.
+  const DialogButton* keeps = dialog.DefaultButton();
+  QAbstractButton* byDefault = action;
+  if (keeps == &dialog.CancelButton)
+    byDefault = cancel;
+  else if (keeps == &dialog.AlternateActionButton)
+    byDefault = alternate;
+  if (byDefault) box.setDefaultButton(qobject_cast<QPushButton*>(byDefault));
   if (cancel && !ownCancel) box.setEscapeButton(cancel);
   box.exec();
   const QAbstractButton* pressed = box.clickedButton();

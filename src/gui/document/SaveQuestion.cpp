@@ -240,7 +240,7 @@ void SaveQuestion::ask() {
     question.Message = kNotSaved;
     question.Explanation = explanation.join(QStringLiteral("\n\n"));
     question.ActionButton.Caption = QStringLiteral("Try Again");
-    question.AlternateActionButton = {QStringLiteral("Discard"), false, true};
+    question.AlternateActionButton = {QStringLiteral("Discard"), false, true, true};
     if (!typed.isEmpty()) question.CancelButton = {QStringLiteral("Copy"), false, true};
     // The writes go on being tried while the question stands (each save's own pause); once
     // none waits, the question has nothing left to ask.

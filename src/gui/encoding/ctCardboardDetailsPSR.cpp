@@ -167,6 +167,8 @@ void ctCardboardDetails::btnSetPSR_Pressed() {
       return;
     case IPM::DomainCheck::Verdict::Changed: {
       MessageDialog dialog;
+      // Proceeding drops the concerns chosen for the domain.
+      dialog.AlternateActionButton.Destroys = true;
       const DialogButton* pressed = Globals::mf->MsgDlg(
           dialog, QStringLiteral("Cancel"), QStringLiteral("Proceed anyway"),
           QStringLiteral("You are going to change the domain."),

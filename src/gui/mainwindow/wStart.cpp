@@ -31,6 +31,7 @@
 #include "gui/questions/ThroughlinesPage.h"
 #include "gui/questions/nxBtnStoryExamples.h"
 #include "gui/report/HtmlView.h"
+#include "gui/text/AltKeys.h"
 #include "gui/text/ReturnKeyFilter.h"
 #include "gui/text/TabMovesOn.h"
 #include "gui/text/nxTextField.h"
@@ -104,6 +105,7 @@ wStart::wStart(bool allPages, bool withData) : QMainWindow(nullptr) {
   // Before any text area is made: each is set as it is polished.
   TabMovesOn::install();
   ButtonFocus::install();
+  AltKeys::install();
   setObjectName(QStringLiteral("wStart"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Narvex"));

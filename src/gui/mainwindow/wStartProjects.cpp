@@ -264,6 +264,7 @@ void wStart::btnDelete_Pressed() {
   const QList<QTreeWidgetItem*> selected = lbProject->selectedItems();
   const QString title = selected.isEmpty() ? QString() : selected.first()->text(0);
   MessageDialog dialog;
+  dialog.ActionButton.Destroys = true;
   const DialogButton* pressed = Globals::mf->MsgDlg(
       dialog, QStringLiteral("Delete Story Project"), QString(),
       QStringLiteral("Do you really want to delete the selected story project '%1'?")
@@ -296,6 +297,7 @@ void wStart::btnExport_Pressed() {
   TypedText::takeAll();
   if (Globals::nx->holdsTyping(TextAreas::plainText(taPremise))) {
     MessageDialog dialog;
+    dialog.ActionButton.Destroys = true;
     const DialogButton* pressed = Globals::mf->MsgDlg(
         dialog, QStringLiteral("Import"), QString(),
         QStringLiteral("Your new story has not been saved."),

@@ -72,6 +72,7 @@ bool askCut(qsizetype fieldMax, const QString& value, const QString& cut) {
           "shown. To change it, let Narvex cut it to its first %1 characters; the "
           "rest of the value is then gone.")
           .arg(number(characters(cut)));
+  dialog.ActionButton.Destroys = true;
   return ask(dialog, QStringLiteral("Cut the Value"));
 }
 }  // namespace HeldTexts

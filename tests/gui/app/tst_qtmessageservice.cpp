@@ -43,6 +43,8 @@ private slots:
   void answers();
   void showsTheDialog_data();
   void showsTheDialog();
+  void keepingAnswerIsTheDefault_data();
+  void keepingAnswerIsTheDefault();
 
 private:
   std::optional<ProcessState> m_state;
@@ -146,6 +148,93 @@ void TestQtMessageService::showsTheDialog() {
   QCOMPARE(captions, (QStringList{"Cancel", "Go", "Other"}));
   QCOMPARE(defaultCaption, QStringLiteral("Go"));
   QCOMPARE(escapeCaption, QStringLiteral("Cancel"));
+}
+
+namespace {
+// The program's questions whose answer destroys or discards, with their captions: action,
+// alternate, cancel (empty where not shown), the one that destroys and the one that keeps.
+struct Destroying {
+  const char* action;
+  const char* alternate;
+  const char* cancel;
+  const char* destroys;
+  const char* keeps;
+};
+constexpr Destroying kDestroying[] = {
+    {"Delete Story Project", "", "Cancel", "Delete Story Project", "Cancel"},
+    {"Import", "", "Cancel", "Import", "Cancel"},
+    {"Use Complete Narvex", "", "Cancel", "Use Complete Narvex", "Cancel"},
+    {"Cut the Value", "", "Cancel", "Cut the Value", "Cancel"},
+    {"Try Again", "Discard", "Copy", "Discard", "Try Again"},
+    {"Try Again", "Discard", "", "Discard", "Try Again"},
+    {"Cancel", "Proceed anyway", "", "Proceed anyway", "Cancel"},
+};
+
+MessageDialog destroying(const Destroying& d) {
+  MessageDialog dialog;
+  dialog.icon = MessageDialog::Icon::Caution;
+  dialog.Message = QStringLiteral("Do you really want to?");
+  const auto button = [&d](const char* caption, bool cancel) {
+    return DialogButton{QString::fromLatin1(caption), cancel, *caption != 0,
+                        qstrcmp(caption, d.destroys) == 0};
+  };
+  dialog.ActionButton = button(d.action, false);
+  dialog.AlternateActionButton = button(d.alternate, false);
+  dialog.CancelButton = button(d.cancel, qstrcmp(d.cancel, "Cancel") == 0);
+  if (!dialog.CancelButton.Visible) dialog.CancelButton.Caption = QStringLiteral("Cancel");
+  return dialog;
+}
+}  // namespace
+
+void TestQtMessageService::keepingAnswerIsTheDefault_data() {
+  QTest::addColumn<int>("question");
+  QTest::addColumn<int>("key");
+  for (int i = 0; i < int(std::size(kDestroying)); ++i) {
+    const Destroying& d = kDestroying[i];
+    const QByteArray name = QByteArray(d.action) + (*d.alternate ? "/" : "") + d.alternate +
+                            (*d.cancel ? "/" : "") + d.cancel;
+    QTest::addRow("%s, Return", name.constData()) << i << int(Qt::Key_Return);
+    QTest::addRow("%s, Enter", name.constData()) << i << int(Qt::Key_Enter);
+    QTest::addRow("%s, Space", name.constData()) << i << int(Qt::Key_Space);
+    QTest::addRow("%s, Escape", name.constData()) << i << int(Qt::Key_Escape);
+  }
+}
+
+// A question whose answer destroys shows the answer that keeps as its default, with the focus:
+// Return, Enter and Space on the box as it shows give that answer, and Escape never the one that
+// destroys (it cancels, or leaves the box standing where no answer is a plain Cancel).
+void TestQtMessageService::keepingAnswerIsTheDefault() {
+  QFETCH(int, question);
+  QFETCH(int, key);
+  const Destroying& d = kDestroying[question];
+  const MessageDialog dialog = destroying(d);
+  QCOMPARE(dialog.DefaultButton() ? dialog.DefaultButton()->Caption : QString(),
+           QString::fromLatin1(d.keeps));
+  QString defaultCaption;
+  QString focused;
+  bool seen = false;
+  ModalHelper::onNextModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) return;
+    seen = true;
+    if (box->defaultButton())
+      defaultCaption = box->defaultButton()->text().remove(QLatin1Char('&'));
+    if (auto* button = qobject_cast<QAbstractButton*>(box->focusWidget()))
+      focused = button->text().remove(QLatin1Char('&'));
+    // The key as the display brings it: to the box's window, which hands it to its focus.
+    QTest::keyClick(box->windowHandle(), Qt::Key(key));
+    if (box->isVisible()) box->done(QDialog::Rejected);  // never leave the test waiting
+  });
+  QtMessageService service;
+  const Answer given = service.show(dialog);
+  QVERIFY(seen);
+  QCOMPARE(defaultCaption, QString::fromLatin1(d.keeps));
+  QCOMPARE(focused, QString::fromLatin1(d.keeps));
+  const QString captions[] = {dialog.ActionButton.Caption, dialog.AlternateActionButton.Caption,
+                              dialog.CancelButton.Caption};
+  const QString answered = captions[int(given)];
+  QVERIFY2(answered != QLatin1String(d.destroys), qPrintable(answered));
+  if (key != Qt::Key_Escape) QCOMPARE(answered, QString::fromLatin1(d.keeps));
 }
 
 QTEST_MAIN(TestQtMessageService)

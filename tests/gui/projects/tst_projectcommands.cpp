@@ -1,6 +1,7 @@
 // The project commands of the main window on a real database: the list, saving,
 // deleting, export and import through the commands, clearing and opening a project.
 #include "support/MainWindowFixture.h"
+#include "support/ModalHelper.h"
 #include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
@@ -9,6 +10,7 @@
 #include "support/TreeRows.h"
 #include "support/UserInput.h"
 
+#include "gui/app/QtMessageService.h"
 #include "gui/controls/RadioGroup.h"
 #include "gui/controls/nxSBTNAnswerMC.h"
 #include "gui/controls/nxSBTNAnswerPlot.h"
@@ -35,6 +37,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -60,6 +63,8 @@ private slots:
   void insertListsAndUpdateStamps();
   void failedSaveKeepsTheTypedProject();
   void deleteRemovesEveryRow();
+  void destroyingQuestionsKeepOnTheirKeys_data();
+  void destroyingQuestionsKeepOnTheirKeys();
   void headerClickOrders();
   void sortingKeepsTheOpenProject_data();
   void sortingKeepsTheOpenProject();
@@ -237,6 +242,66 @@ void TestProjectCommands::deleteRemovesEveryRow() {
   }
   QCOMPARE(m_window->lbProject->topLevelItemCount(), 1);
   QVERIFY(!m_window->btnDelete->isEnabled());
+}
+
+void TestProjectCommands::destroyingQuestionsKeepOnTheirKeys_data() {
+  QTest::addColumn<bool>("import");  // else Delete ...
+  QTest::addColumn<int>("key");
+  for (const bool import : {false, true})
+    for (const auto& [name, key] :
+         {std::pair{"Return", Qt::Key_Return}, std::pair{"Space", Qt::Key_Space},
+          std::pair{"Escape", Qt::Key_Escape}})
+      QTest::addRow("%s, %s", import ? "import over typing" : "delete", name) << import << int(key);
+}
+
+// The question before a project is deleted, or before an import clears the typing of a project
+// never saved, shown in its real box: Return (as the writer presses it after Space on Delete ...),
+// Space and Escape on the box keep the project and the typing. The recorded question names the
+// answer that keeps as its default.
+void TestProjectCommands::destroyingQuestionsKeepOnTheirKeys() {
+  QFETCH(bool, import);
+  QFETCH(int, key);
+  RecordingFileDialogs files;
+  if (import) {
+    QVERIFY(UserInput::type(m_window->StoryTitle, QStringLiteral("Harbour")));
+  } else {
+    save(QStringLiteral("Doomed"));
+    QVERIFY(UserInput::clickRow(m_window->lbProject,
+                                UserInput::row(m_window->lbProject, QStringLiteral("Doomed"))));
+  }
+  QPushButton* asks = import ? m_window->btnExport : m_window->btnDelete;
+  const qint64 before = projectRows();
+
+  // As recorded: the answer that keeps is the default.
+  m_messages->queue(MessageService::Answer::Cancel);
+  QVERIFY(UserInput::click(asks));
+  QCOMPARE(m_messages->last().byDefault, QStringLiteral("Cancel"));
+  QCOMPARE(m_messages->last().destroys,
+           QStringList{import ? QStringLiteral("Import") : QStringLiteral("Delete Story Project")});
+
+  // As shown: the key goes to the box as the display brings it, to its focus.
+  QtMessageService shown;
+  Dialogs::install(&shown);
+  bool seen = false;
+  ModalHelper::onNextModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) return;
+    seen = true;
+    QTest::keyClick(box->windowHandle(), Qt::Key(key));
+    if (box->isVisible()) box->done(QDialog::Rejected);  // never leave the test waiting
+  });
+  QVERIFY(UserInput::click(asks));
+  Dialogs::install(m_messages.get());
+  QVERIFY(seen);
+  QCOMPARE(projectRows(), before);
+  if (import) {
+    // Kept: the import went no further than its question, to no file.
+    QVERIFY(files.requests().isEmpty());
+    QCOMPARE(m_window->StoryTitle->text(), QStringLiteral("Harbour"));
+  } else {
+    QVERIFY(UserInput::row(m_window->lbProject, QStringLiteral("Doomed")));
+    QVERIFY(Globals::nx->id > 0);
+  }
 }
 
 void TestProjectCommands::headerClickOrders() {
