@@ -7,10 +7,12 @@
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QVariant>
 
 #include <algorithm>
@@ -26,7 +28,26 @@ qsizetype partEnd(const QString& text, qsizetype from) {
   return end;
 }
 
-Filler::Filler(QPlainTextEdit* area, QString text, qsizetype from)
+QTextDocument* Filler::documentOf(const QWidget* area) {
+  if (auto* plain = qobject_cast<const QPlainTextEdit*>(area)) return plain->document();
+  if (auto* rich = qobject_cast<const QTextEdit*>(area)) return rich->document();
+  return nullptr;
+}
+
+QTextCursor Filler::cursorOf(const QWidget* area) {
+  if (auto* plain = qobject_cast<const QPlainTextEdit*>(area)) return plain->textCursor();
+  if (auto* rich = qobject_cast<const QTextEdit*>(area)) return rich->textCursor();
+  return {};
+}
+
+void Filler::setCursorOf(QWidget* area, const QTextCursor& cursor) {
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(area))
+    plain->setTextCursor(cursor);
+  else if (auto* rich = qobject_cast<QTextEdit*>(area))
+    rich->setTextCursor(cursor);
+}
+
+Filler::Filler(QWidget* area, QString text, qsizetype from)
     : QObject(area), m_area(area), m_text(std::move(text)), m_from(from),
       m_asGiven(readsAsGiven(QStringView(m_text).first(from))) {
   connect(&m_turns, &QTimer::timeout, this, &Filler::fillMore);
@@ -51,9 +72,9 @@ bool Filler::eventFilter(QObject* watched, QEvent* event) {
   if (watched != m_area || m_done) return false;
   switch (event->type()) {
     case QEvent::KeyPress: {
-      // Tab and Shift+Tab move on (the areas take no tab).
+      // Tab and Shift+Tab move on (the areas take no tab); a modifier alone does nothing yet.
       const int key = static_cast<const QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
+      if (key == Qt::Key_Tab || key == Qt::Key_Backtab || isModifier(key)) return false;
       break;
     }
     case QEvent::InputMethod:
@@ -62,9 +83,69 @@ bool Filler::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+  if (m_typedIn) return false;
+  if (takesInPart(event)) {
+    // The area takes keys from now on; the rest goes on coming in on later turns.
+    m_typedIn = true;
+    applyReadOnly(m_area, false);
+    return false;
+  }
   while (m_from < m_text.size()) putPart();
   finish();
   return false;
+}
+
+bool Filler::isModifier(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Filler::takesInPart(const QEvent* event) const {
+  if (m_area->property(kHeld).toBool() || m_area->property(kOwnReadOnly).toBool()) return false;
+  bool types = event->type() == QEvent::InputMethod;
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::MoveToEndOfDocument) ||
+        key->matches(QKeySequence::SelectEndOfDocument))
+      return false;
+    const bool commands =
+        key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QString text = key->text();
+    types = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+            (!commands && !text.isEmpty() && text.at(0).isPrint());
+  }
+  // At the end of the part shown, only typing without a selection stays within it: a selection
+  // up to there, a Delete or a move there, stand for what is still to come.
+  const QTextCursor cursor = cursorOf(m_area);
+  const bool atEnd =
+      std::max(cursor.position(), cursor.anchor()) >= documentOf(m_area)->characterCount() - 1;
+  return !atEnd || (types && !cursor.hasSelection());
+}
+
+QString Filler::wholeText() const {
+  QString rest = m_text.sliced(m_from);
+  if (!readsAsGiven(rest)) {
+    // As the area takes them: a CR and its LF are one line end.
+    rest.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar& c : rest)
+      if (!readsAsGiven(QStringView(&c, 1))) c = QLatin1Char('\n');
+  }
+  return ownText(m_area) + rest;
 }
 
 void Filler::fillMore() {
@@ -77,9 +158,15 @@ void Filler::fillMore() {
 
 void Filler::finish() {
   stop();
+  if (m_typedIn) {
+    // The writer's own text now.
+    m_area->setProperty(kKept, QVariant());
+    m_area->setProperty(kShown, QVariant());
+    return;
+  }
   // A text without a line end the area turns into its own is its own text as it went in (its
   // length tells): the area's text of millions of characters is not read back for that.
-  const QString own = m_asGiven && m_area->document()->characterCount() == m_text.size() + 1
+  const QString own = m_asGiven && documentOf(m_area)->characterCount() == m_text.size() + 1
                           ? m_text
                           : ownText(m_area);
   if (!m_area->property(kHeld).toBool() && own == m_area->property(kKept).toString())
@@ -105,9 +192,14 @@ bool Filler::readsAsGiven(QStringView part) {
 
 void Filler::putPart() {
   const qsizetype end = partEnd(m_text, m_from);
-  QTextDocument* document = m_area->document();
+  QTextDocument* document = documentOf(m_area);
   const bool undo = document->isUndoRedoEnabled();
+  const bool modified = document->isModified();
   const QSignalBlocker quiet(m_area);
+  // The writer's cursor at the end of the part shown would move on with the text put there.
+  const QTextCursor writers = cursorOf(m_area);
+  const int anchor = writers.anchor();
+  const int position = writers.position();
   document->setUndoRedoEnabled(false);
   QTextCursor cursor(document);
   cursor.movePosition(QTextCursor::End);
@@ -115,8 +207,15 @@ void Filler::putPart() {
   m_asGiven = m_asGiven && readsAsGiven(part);
   cursor.insertText(part);
   document->setUndoRedoEnabled(undo);
-  document->setModified(false);
+  document->setModified(m_typedIn && modified);
   m_from = end;
+  if (m_typedIn &&
+      (cursorOf(m_area).anchor() != anchor || cursorOf(m_area).position() != position)) {
+    QTextCursor kept(document);
+    kept.setPosition(anchor);
+    kept.setPosition(position, QTextCursor::KeepAnchor);
+    setCursorOf(m_area, kept);
+  }
 }
 
 void Filler::end(QWidget* area) {

@@ -14,6 +14,9 @@
 QString TextAreas::plainText(const QWidget* area) {
   using namespace TextAreaState;
   if (!area) return {};
+  if (area->property(kFilling).toBool())
+    if (const Filler* filler = Filler::of(area); filler && filler->typedIn())
+      return filler->wholeText();
   if (takingKept(area)) return area->property(kKept).toString();
   QString own = ownText(area);
   return showsKept(area, own) ? area->property(kKept).toString() : own;
@@ -43,9 +46,9 @@ void TextAreas::setPlainText(QWidget* area, const QString& text) {
     area->setToolTip(HeldTexts::toolTip(isTextArea(area), fieldMax(area), text));
   }
   watchField(area);
-  // A long text goes into a plain text area in parts (Filler), the area read-only meanwhile.
-  auto* plain = qobject_cast<QPlainTextEdit*>(area);
-  const qsizetype first = plain && shown.size() > kFilledAtOnceUpTo ? partEnd(shown, 0) : -1;
+  // A long text goes into a text area in parts (Filler), the area read-only meanwhile.
+  const qsizetype first =
+      isTextArea(area) && shown.size() > kFilledAtOnceUpTo ? partEnd(shown, 0) : -1;
   if (first >= 0) {
     if (!hold) area->setProperty(kOwnReadOnly, readOnlyOf(area));
     area->setProperty(kFilling, true);
@@ -55,7 +58,7 @@ void TextAreas::setPlainText(QWidget* area, const QString& text) {
   show(area, first < 0 ? shown : shown.first(first));
   area->setProperty(kSetting, QVariant());
   if (first >= 0) {
-    new Filler(plain, shown, first);
+    new Filler(area, shown, first);
     return;
   }
   // A one-line field shows the end of its text after it was set; of a held value, the start
@@ -83,7 +86,9 @@ void TextAreas::setReadOnly(QWidget* area, bool readOnly) {
   if (!area) return;
   const bool filling = area->property(kFilling).toBool();
   if (area->property(kHeld).toBool() || filling) area->setProperty(kOwnReadOnly, readOnly);
-  if (!filling && !isHeld(area)) applyReadOnly(area, readOnly);
+  // An area the writer typed into while it fills takes keys, and so is set as ever.
+  const Filler* filler = filling ? Filler::of(area) : nullptr;
+  if ((!filling || (filler && filler->typedIn())) && !isHeld(area)) applyReadOnly(area, readOnly);
 }
 
 bool TextAreas::offerLineBreaks(QWidget* area) {
