@@ -15,6 +15,8 @@
 #include <QTextEdit>
 #include <QVariant>
 
+#include <utility>
+
 #include <algorithm>
 
 namespace TextAreaState {
@@ -83,11 +85,9 @@ bool Filler::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
-  if (m_typedIn) return false;
   if (takesInPart(event)) {
     // The area takes keys from now on; the rest goes on coming in on later turns.
-    m_typedIn = true;
-    applyReadOnly(m_area, false);
+    if (!std::exchange(m_typedIn, true)) applyReadOnly(m_area, false);
     return false;
   }
   while (m_from < m_text.size()) putPart();
@@ -117,24 +117,16 @@ bool Filler::isModifier(int key) {
 
 bool Filler::takesInPart(const QEvent* event) const {
   if (m_area->property(kHeld).toBool() || m_area->property(kOwnReadOnly).toBool()) return false;
-  bool types = event->type() == QEvent::InputMethod;
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::MoveToEndOfDocument) ||
         key->matches(QKeySequence::SelectEndOfDocument))
       return false;
-    const bool commands =
-        key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const QString text = key->text();
-    types = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-            (!commands && !text.isEmpty() && text.at(0).isPrint());
   }
-  // At the end of the part shown, only typing without a selection stays within it: a selection
-  // up to there, a Delete or a move there, stand for what is still to come.
+  // The end of the part shown stands for the end of the text (a cursor there goes on with the
+  // parts put in): a key there, or a selection up to there, is for the whole text.
   const QTextCursor cursor = cursorOf(m_area);
-  const bool atEnd =
-      std::max(cursor.position(), cursor.anchor()) >= documentOf(m_area)->characterCount() - 1;
-  return !atEnd || (types && !cursor.hasSelection());
+  return std::max(cursor.position(), cursor.anchor()) < documentOf(m_area)->characterCount() - 1;
 }
 
 QString Filler::wholeText() const {
@@ -196,10 +188,6 @@ void Filler::putPart() {
   const bool undo = document->isUndoRedoEnabled();
   const bool modified = document->isModified();
   const QSignalBlocker quiet(m_area);
-  // The writer's cursor at the end of the part shown would move on with the text put there.
-  const QTextCursor writers = cursorOf(m_area);
-  const int anchor = writers.anchor();
-  const int position = writers.position();
   document->setUndoRedoEnabled(false);
   QTextCursor cursor(document);
   cursor.movePosition(QTextCursor::End);
@@ -209,13 +197,6 @@ void Filler::putPart() {
   document->setUndoRedoEnabled(undo);
   document->setModified(m_typedIn && modified);
   m_from = end;
-  if (m_typedIn &&
-      (cursorOf(m_area).anchor() != anchor || cursorOf(m_area).position() != position)) {
-    QTextCursor kept(document);
-    kept.setPosition(anchor);
-    kept.setPosition(position, QTextCursor::KeepAnchor);
-    setCursorOf(m_area, kept);
-  }
 }
 
 void Filler::end(QWidget* area) {

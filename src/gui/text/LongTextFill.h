@@ -21,16 +21,16 @@ qsizetype partEnd(const QString& text, qsizetype from);
 // about kFillTurnMs a turn, read-only until the writer types: whoever reads its text meanwhile
 // reads the text given (see kFilling), and the parts are no change anyone hears of.
 //
-// A key that types into the part shown goes in at once where the writer pressed it, and the
-// rest goes on coming in after that part, on later turns as before: putting all of the rest in
-// first stood the window still for half a second and more. From then on the area takes keys,
-// and its text is its own text with the rest still to come (wholeText), a change its owner hears
-// of and saves whole. The parts still leave the writer's cursor and selection where they are;
-// what the writer types meanwhile is not taken back by Undo (the parts go in beside the
-// document's undo steps, which clears them). A key that reaches past the part shown (Ctrl+End,
-// Select All, one at its end that is not typing) has the rest put in first and then goes in,
-// as into the whole text; so does any key in an area that holds its text or is read-only of its
-// own. A text given anew, or the area's end, ends it.
+// A key pressed within the part shown goes in at once where the writer pressed it, and the rest
+// goes on coming in after that part, on later turns as before: putting all of the rest in first
+// stood the window still for half a second and more. From then on the area takes keys, and its
+// text is its own text with the rest still to come (wholeText), a change its owner hears of and
+// saves whole. What the writer types meanwhile is not taken back by Undo (the parts go in beside
+// the document's undo steps, which clears them). The end of the part shown stands for the end of
+// the text, a cursor there going on with the parts: a key there, or one that reaches past the
+// part (Ctrl+End, Select All), has the rest put in first and then goes in, as into the whole
+// text; so does any key in an area that holds its text or is read-only of its own. A text given
+// anew, or the area's end, ends it.
 class Filler final : public QObject {
 public:
   static constexpr int kFillTurnMs = 20;
@@ -53,8 +53,8 @@ protected:
 
 private:
   void fillMore();
-  // Whether the key (or input method's text) may go into the part shown: it types there, and
-  // reaches nothing that is still to come.
+  // Whether the key (or input method's text) may go into the part shown: it reaches nothing
+  // that is still to come.
   bool takesInPart(const QEvent* event) const;
   // Whether the key is a modifier, pressed alone before the key it changes.
   static bool isModifier(int key);

@@ -1072,8 +1072,8 @@ void TestLongTexts::keyWhileFillingGoesWherePressed_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("note");
   QTest::addColumn<QString>("asTaken");
-  // Where the cursor is put, from the start of the part shown (or at its end when 0), before
-  // the first key.
+  // Where the cursor is put, from the start of the part shown (or at its end when 0, which stands
+  // for the note's end), before the first key.
   QTest::addColumn<int>("at");
   const QString lines = noteInLines(1000000);
   QString crlf = paragraph(1000000);
@@ -1096,7 +1096,8 @@ void TestLongTexts::keyWhileFillingGoesWherePressed_data() {
 // Keys typed while a long note still fills its area (plain, or rich as the Weaving page's) go in
 // at once where the writer pressed them, the rest of the note still coming in after the part
 // shown: nothing is put in whole first, nothing typed is lost or lands elsewhere, and the parts
-// that come later leave the writer's cursor where it is, also at the end of the part shown.
+// that come later leave the writer's cursor where it is. At the end of the part shown, which
+// stands for the note's end, the keys go in at the note's end.
 // Whoever reads the area's text meanwhile (its owner, told of the change) reads the whole note
 // with the keys in it; the owner's read-only setting holds again once the area takes keys.
 void TestLongTexts::keyWhileFillingGoesWherePressed() {
@@ -1127,12 +1128,18 @@ void TestLongTexts::keyWhileFillingGoesWherePressed() {
   QVERIFY2(inArea() < asTaken.size(), "the note went in whole in one call");
   QVERIFY(readOnly(area));
   heard.clear();
-  const int first = at > 0 ? at : inArea();
-  putCursor(area, first);
+  putCursor(area, at > 0 ? at : inArea());
+  const int first = at;
   QTest::keyClicks(area, QStringLiteral("ab"));
   const int partShown = inArea();
-  QVERIFY2(partShown < asTaken.size() + 2, "the rest went in at once");
   QVERIFY(!readOnly(area));
+  if (at == 0) {
+    QCOMPARE(TextAreas::plainText(area), asTaken + QStringLiteral("ab"));
+    QCOMPARE(shownText(area), asTaken + QStringLiteral("ab"));
+    QCOMPARE(heard.last(), asTaken + QStringLiteral("ab"));
+    return;
+  }
+  QVERIFY2(partShown < asTaken.size() + 2, "the rest went in at once");
   QString expected = asTaken;
   expected.insert(first, QStringLiteral("ab"));
   QCOMPARE(TextAreas::plainText(area), expected);
