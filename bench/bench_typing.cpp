@@ -335,17 +335,23 @@ constexpr int kFillRuns = 5;
 // the key's sending until the note is whole in the area; -1 when the stored note does not hold
 // the key where it was typed, or the note was whole before the key.
 double keyWhileFilling(wStart* window, qint64 id, const QString& note) {
-  window->tpMain->setCurrentIndex(PageNavigation::Narrative);
-  window->tpNarrative->setCurrentIndex(3);
   QPlainTextEdit* area = window->ctPOV1->taPOVNotes;
   openProject(window, id);
+  window->tpMain->setCurrentIndex(PageNavigation::Narrative);
+  window->tpNarrative->setCurrentIndex(3);
   area->setFocus();
   area->moveCursor(QTextCursor::Start);
-  if (area->document()->characterCount() - 1 >= note.size()) return -1;
+  if (area->document()->characterCount() - 1 >= note.size()) {
+    QTextStream(stderr) << "the note was whole before the key\n";
+    return -1;
+  }
   std::optional<BenchWidgets::LoopStalls> stalls(std::in_place);
   BenchKeys::Echo echo(window);
   BenchKeys::type(area, QLatin1Char('k'));
-  if (!echo.wait()) return -1;
+  if (!echo.wait()) {
+    QTextStream(stderr) << "no echo of the key\n";
+    return -1;
+  }
   QElapsedTimer since;
   since.start();
   while (area->document()->characterCount() - 1 < note.size() + 1 && since.elapsed() < 60000)
@@ -353,7 +359,11 @@ double keyWhileFilling(wStart* window, qint64 id, const QString& note) {
   const double longest = stalls->longestMs();
   stalls.reset();
   PendingSave::flushAll();
-  return storedNote(*Globals::db, id, false) == QLatin1Char('k') + note ? longest : -1;
+  const QString stored = storedNote(*Globals::db, id, false);
+  if (stored != QLatin1Char('k') + note)
+    QTextStream(stderr) << "stored " << stored.size() << " characters, starting " << stored.left(20)
+                        << ", the note " << note.size() << "\n";
+  return stored == QLatin1Char('k') + note ? longest : -1;
 }
 
 }  // namespace
@@ -512,6 +522,7 @@ int main(int argc, char** argv) {
     BenchFigures::Samples stalls;
     for (int run = 0; run < kFillRuns; ++run) {
       const qint64 noteId = viewProjectOf(*Globals::db, note);
+      if (noteId < 1) QTextStream(stderr) << "cannot make the project\n";
       const double stall = noteId > 0 ? keyWhileFilling(window, noteId, note) : -1;
       if (stall < 0) {
         out << name << ": the key did not land at the note's start, or the note was whole first\n";
