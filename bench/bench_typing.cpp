@@ -26,10 +26,16 @@
 // server until its echo is painted; of each run of kKeys keys its 90th percentile (goal: at most
 // 16 ms each, and the 8 MB one at most 1.25 times the 0.5 MB one, the two notes' runs taken in
 // turn), with the processor time the window's thread spends on a key.
+// Last, a key typed at the start of a point of view's note of 8,000,000 characters while the note
+// still fills its area after the project is opened, in lines and in mixed scripts in lines
+// (kFillRuns each): the longest stall of the window's event loop from the key's sending until
+// the note is whole in its area (goal: at most 250 ms), the stored note checked to hold the key
+// at the start.
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
 #include "BenchKeys.h"
+#include "BenchProject.h"
 #include "BenchWidgets.h"
 
 #include "gui/app/App.h"
@@ -69,6 +75,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
+#include <utility>
 
 namespace {
 using BenchWidgets::SilentMessages;
@@ -259,6 +267,17 @@ qint64 characterProject(Db& db, qsizetype n) {
   return character.exec() ? id : 0;
 }
 
+// A project whose point of view's notes hold the note; 0 when it cannot be made.
+qint64 viewProjectOf(Db& db, const QString& note) {
+  Query insert = db.query(QStringLiteral("INSERT INTO Narvex (SDTitle) VALUES ('Filling view')"));
+  if (!insert.exec()) return 0;
+  const qint64 id = db.lastInsertId();
+  Query view =
+      db.query(QStringLiteral("INSERT INTO StorySGNarrative (Narvex_id, POVNotes) VALUES (?, ?)"),
+               {id, note});
+  return view.exec() ? id : 0;
+}
+
 // Opens the project in the window as a choice in the project list does.
 void openProject(wStart* window, qint64 id) {
   window->tpMain->setCurrentIndex(PageNavigation::StoryData);
@@ -306,6 +325,45 @@ void typeLong(QPlainTextEdit* area, LongTyped& typed) {
   }
   typed.keyP90.add(p90(keys));
   PendingSave::flushAll();
+}
+
+// Runs of a key while a long note fills.
+constexpr int kFillRuns = 5;
+
+// The project of the note opened, its point of view's notes shown, and a key typed at the note's
+// start while the note still fills the area: the longest stall of the window's event loop from
+// the key's sending until the note is whole in the area; -1 when the stored note does not hold
+// the key where it was typed, or the note was whole before the key.
+double keyWhileFilling(wStart* window, qint64 id, const QString& note) {
+  QPlainTextEdit* area = window->ctPOV1->taPOVNotes;
+  openProject(window, id);
+  window->tpMain->setCurrentIndex(PageNavigation::Narrative);
+  window->tpNarrative->setCurrentIndex(3);
+  area->setFocus();
+  area->moveCursor(QTextCursor::Start);
+  if (area->document()->characterCount() - 1 >= note.size()) {
+    QTextStream(stderr) << "the note was whole before the key\n";
+    return -1;
+  }
+  std::optional<BenchWidgets::LoopStalls> stalls(std::in_place);
+  BenchKeys::Echo echo(window);
+  BenchKeys::type(area, QLatin1Char('k'));
+  if (!echo.wait()) {
+    QTextStream(stderr) << "no echo of the key\n";
+    return -1;
+  }
+  QElapsedTimer since;
+  since.start();
+  while (area->document()->characterCount() - 1 < note.size() + 1 && since.elapsed() < 60000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  const double longest = stalls->longestMs();
+  stalls.reset();
+  PendingSave::flushAll();
+  const QString stored = storedNote(*Globals::db, id, false);
+  if (stored != QLatin1Char('k') + note)
+    QTextStream(stderr) << "stored " << stored.size() << " characters, starting " << stored.left(20)
+                        << ", the note " << note.size() << "\n";
+  return stored == QLatin1Char('k') + note ? longest : -1;
 }
 
 }  // namespace
@@ -452,6 +510,28 @@ int main(int argc, char** argv) {
   }
   longNotes.append({QStringLiteral("type in a character's 2 MB note beside three more of 2 MB"),
                     characterTyped});
+  // A key while a note of 8,000,000 characters still fills its area.
+  const std::pair<QString, QString> filling[] = {
+      {QStringLiteral("a key while a note of 8,000,000 characters fills, longest stall"),
+       BenchData::misspeltNote(8000 * 1000)},
+      {QStringLiteral("a key while a note of 8,000,000 mixed-script characters fills, longest "
+                      "stall"),
+       BenchProject::mixedInLines(8000 * 1000)}};
+  QList<std::pair<QString, BenchFigures::Samples>> fillStalls;
+  for (const auto& [name, note] : filling) {
+    BenchFigures::Samples stalls;
+    for (int run = 0; run < kFillRuns; ++run) {
+      const qint64 noteId = viewProjectOf(*Globals::db, note);
+      if (noteId < 1) QTextStream(stderr) << "cannot make the project\n";
+      const double stall = noteId > 0 ? keyWhileFilling(window, noteId, note) : -1;
+      if (stall < 0) {
+        out << name << ": the key did not land at the note's start, or the note was whole first\n";
+        return 1;
+      }
+      stalls.add(stall);
+    }
+    fillStalls.append({name, stalls});
+  }
   SpellChecker::setShared(nullptr);
 
   BenchFigures::Samples writes;
@@ -512,6 +592,11 @@ int main(int argc, char** argv) {
       << QString::number(growth.highest(), 'f', 2) << " over " << growth.runs()
       << " runs side by side; goal: at most " << kGrowthGoal << ")\n";
   BenchFigures::ratio(out, growthName, growth);
+  for (const auto& [name, stalls] : std::as_const(fillStalls)) {
+    out << name << ": " << ms(stalls.highest()) << " ms, the longest of " << stalls.runs()
+        << " runs" << BenchFigures::spreadText(stalls) << " (goal: at most 250)\n";
+    BenchFigures::figure(out, name, stalls.highest());
+  }
   for (const QString& message : messages.messages) out << "message: " << message << "\n";
   delete window;
   Dialogs::install(nullptr);

@@ -21,12 +21,14 @@ class QWidget;
 // change (it is read-only and says why in its tool tip), and plainText() answers the text
 // kept, so that what is stored goes back unchanged.
 //
-// A plain text area given a text longer than kFilledAtOnceUpTo characters shows its start at
-// once and takes the rest in parts of about kFilledPerStep characters on the next turns of the
-// event loop (a text of millions of characters shaped into the area in one call stood the
+// A text area (plain or rich) given a text longer than kFilledAtOnceUpTo characters shows its
+// start at once and takes the rest in parts of about kFilledPerStep characters on the next turns
+// of the event loop (a text of millions of characters shaped into the area in one call stood the
 // window still for a second or more). Until the text is whole the area is filling: read-only,
-// and plainText() answers the whole text given. A text set anew, or the area's end, leaves the
-// rest.
+// and plainText() answers the whole text given. A key that types into the part shown goes in
+// there at once, where the writer pressed it, the rest still coming in after that part; from
+// then on plainText() answers the area's own text with the rest. A text set anew, or the area's
+// end, leaves the rest.
 namespace TextAreas {
 inline constexpr qsizetype kFilledAtOnceUpTo = 200000;
 inline constexpr qsizetype kFilledPerStep = 100000;

@@ -39,6 +39,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -46,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -157,6 +159,8 @@ private slots:
   void heldValueCountsItsCharacters();
   void longNoteFillsItsAreaInSteps();
   void projectChangedWhileANoteFills();
+  void keyWhileFillingGoesWherePressed_data();
+  void keyWhileFillingGoesWherePressed();
 
 private:
   std::optional<ProcessState> m_state;
@@ -1066,6 +1070,104 @@ void TestLongTexts::projectChangedWhileANoteFills() {
   window->btnAddUpdate->click();
   QCOMPARE(storedNotes(db), (QStringList{note, other}));
   QCOMPARE(m_messages->messages(), QStringList());
+}
+
+void TestLongTexts::keyWhileFillingGoesWherePressed_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("note");
+  QTest::addColumn<QString>("asTaken");
+  // Where the cursor is put, from the start of the part shown (or at its end when 0, which stands
+  // for the note's end), before the first key.
+  QTest::addColumn<int>("at");
+  const QString lines = noteInLines(1000000);
+  QString crlf = paragraph(1000000);
+  for (qsizetype i = 70; i + 1 < crlf.size(); i += 72) {
+    crlf[i] = QLatin1Char('\r');
+    crlf[i + 1] = QLatin1Char('\n');
+  }
+  QString lf = crlf;
+  lf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  for (const char* kind : {"plain", "rich"}) {
+    QTest::addRow("%s, mixed scripts in lines, near the start", kind)
+        << QString::fromLatin1(kind) << lines << lines << 5;
+    QTest::addRow("%s, mixed scripts in lines, at the end of the part shown", kind)
+        << QString::fromLatin1(kind) << lines << lines << 0;
+    QTest::addRow("%s, CR LF line ends, in the middle", kind)
+        << QString::fromLatin1(kind) << crlf << lf << 40000;
+  }
+}
+
+// Keys typed while a long note still fills its area (plain, or rich as the Weaving page's) go in
+// at once where the writer pressed them, the rest of the note still coming in after the part
+// shown: nothing is put in whole first, nothing typed is lost or lands elsewhere, and the parts
+// that come later leave the writer's cursor where it is. At the end of the part shown, which
+// stands for the note's end, the keys go in at the note's end.
+// Whoever reads the area's text meanwhile (its owner, told of the change) reads the whole note
+// with the keys in it; the owner's read-only setting holds again once the area takes keys.
+void TestLongTexts::keyWhileFillingGoesWherePressed() {
+  QFETCH(QString, kind);
+  QFETCH(QString, note);
+  QFETCH(QString, asTaken);
+  QFETCH(int, at);
+  const std::unique_ptr<QWidget> owned = makeArea(kind);
+  QWidget* area = owned.get();
+  auto* plain = qobject_cast<QPlainTextEdit*>(area);
+  auto* rich = qobject_cast<QTextEdit*>(area);
+  const QTextDocument* document = plain ? plain->document() : rich->document();
+  const auto cursorAt = [plain, rich] {
+    return plain ? plain->textCursor().position() : rich->textCursor().position();
+  };
+  const auto inArea = [document] { return document->characterCount() - 1; };
+  area->resize(600, 400);
+  area->show();
+  QVERIFY(QTest::qWaitForWindowExposed(area));
+  area->setFocus();
+  QStringList heard;
+  const auto hear = [&heard, area] { heard << TextAreas::plainText(area); };
+  if (plain)
+    connect(plain, &QPlainTextEdit::textChanged, this, hear);
+  else
+    connect(rich, &QTextEdit::textChanged, this, hear);
+  TextAreas::setPlainText(area, note);
+  QVERIFY2(inArea() < asTaken.size(), "the note went in whole in one call");
+  QVERIFY(readOnly(area));
+  heard.clear();
+  putCursor(area, at > 0 ? at : inArea());
+  const int first = at;
+  QTest::keyClicks(area, QStringLiteral("ab"));
+  const int partShown = inArea();
+  QVERIFY(!readOnly(area));
+  if (at == 0) {
+    QCOMPARE(TextAreas::plainText(area), asTaken + QStringLiteral("ab"));
+    QCOMPARE(shownText(area), asTaken + QStringLiteral("ab"));
+    QCOMPARE(heard.last(), asTaken + QStringLiteral("ab"));
+    return;
+  }
+  QVERIFY2(partShown < asTaken.size() + 2, "the rest went in at once");
+  QString expected = asTaken;
+  expected.insert(first, QStringLiteral("ab"));
+  QCOMPARE(TextAreas::plainText(area), expected);
+  QVERIFY(!heard.isEmpty());
+  QCOMPARE(heard.last(), expected);
+
+  // A part comes in, and the next key goes on where the cursor stood.
+  QTRY_VERIFY(inArea() > partShown);
+  QCOMPARE(cursorAt(), first + 2);
+  QTest::keyClicks(area, QStringLiteral("c"));
+  expected.insert(first + 2, QLatin1Char('c'));
+  QCOMPARE(TextAreas::plainText(area), expected);
+  TextAreas::setReadOnly(area, true);
+  QVERIFY(readOnly(area));
+  TextAreas::setReadOnly(area, false);
+
+  QTRY_COMPARE_WITH_TIMEOUT(inArea(), expected.size(), 60000);
+  QTest::qWait(50);
+  QCOMPARE(TextAreas::plainText(area), expected);
+  QCOMPARE(heard.last(), expected);
+  QCOMPARE(cursorAt(), first + 3);
+  QTest::keyClicks(area, QStringLiteral("d"));
+  expected.insert(first + 3, QLatin1Char('d'));
+  QCOMPARE(TextAreas::plainText(area), expected);
 }
 
 QTEST_MAIN(TestLongTexts)
