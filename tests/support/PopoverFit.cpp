@@ -10,12 +10,16 @@
 #include <QApplication>
 #include <QDebug>
 #include <QImage>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
+
+#include <algorithm>
 
 namespace PopoverFit {
 
@@ -51,8 +55,32 @@ bool putOn(wStart* window, QScreen* on, bool maximised) {
   return true;
 }
 
+namespace {
+// Whether a place of the least size lies in the room over none of the rectangles taken.
+bool roomFor(const QSize& least, const QRect& room, const QList<QRect>& taken) {
+  // A free place, if there is one, has its left edge on the room's or right of a rectangle
+  // taken, and its top likewise.
+  QList<int> xs{room.left()};
+  QList<int> ys{room.top()};
+  for (const QRect& r : taken) {
+    xs << r.right() + 1;
+    ys << r.bottom() + 1;
+  }
+  for (const int x : std::as_const(xs))
+    for (const int y : std::as_const(ys)) {
+      const QRect place(QPoint(x, y), least);
+      if (room.contains(place) &&
+          std::none_of(taken.begin(), taken.end(),
+                       [&place](const QRect& r) { return r.intersects(place); }))
+        return true;
+    }
+  return false;
+}
+}  // namespace
+
 void checkPresses(QWidget* opener, const QString& name, QScreen* on, const QList<QWidget*>& clear,
-                  int steps, const Shown& shown, const QString& shot) {
+                  int steps, const Shown& shown, const QString& shot, const QList<QWidget*>& rather,
+                  By by) {
   QScrollArea* page = nullptr;
   for (QWidget* p = opener->parentWidget(); p; p = p->parentWidget())
     if (auto* area = qobject_cast<QScrollArea*>(p);
@@ -64,26 +92,40 @@ void checkPresses(QWidget* opener, const QString& name, QScreen* on, const QList
   const QString shotFile = shot.isEmpty() || Shots::folder().isEmpty()
                                ? QString()
                                : Shots::folder() + QLatin1Char('/') + shot + QStringLiteral(".png");
+  // The tabs of the window's pages, which the writer presses next whatever a popover shows,
+  // and its menu bar.
+  QList<const QWidget*> tabs;
+  QList<const QWidget*> bars;
+  for (const QTabBar* tabBar : opener->window()->findChildren<QTabBar*>())
+    if (tabBar->window() == opener->window()) tabs << tabBar;
+  for (const QMenuBar* menuBar : opener->window()->findChildren<QMenuBar*>())
+    if (menuBar->window() == opener->window()) bars << menuBar;
+  // The window's commands and the room of its notice, which stay in view as well.
+  QList<const QWidget*> commands;
+  for (const char* command : Popover::kWindowCommands)
+    if (const QWidget* w = opener->window()->findChild<QWidget*>(QLatin1String(command)))
+      commands << w;
   int pressed = 0;
-  for (int step = 0; step <= steps; ++step) {
-    bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) * step / steps);
-    QApplication::processEvents();
-    if (seen(opener).size() != opener->size()) continue;
-    ++pressed;
-    QVERIFY(UserInput::clickOnDisplay(opener, UserInput::Press::Apart));
+  bool pictured = false;
+  // Checks what the press (by the mouse or by the keys) opened and closes it.
+  const auto check = [&](int step, const QString& how) {
     QTRY_VERIFY(shown());
     QWidget* opened = shown();
     const QRect at = opened->frameGeometry();
     const QRect room = on->availableGeometry();
-    const QString where = QStringLiteral("%1 scrolled to %2 of %3 opens at %4,%5 %6 x %7")
+    const QString where = QStringLiteral(
+                              "%1 scrolled to %2 of %3, pressed by %4, opens at %5,%6 "
+                              "%7 x %8")
                               .arg(name)
                               .arg(step)
                               .arg(steps)
+                              .arg(how)
                               .arg(at.x() - room.x())
                               .arg(at.y() - room.y())
                               .arg(at.width())
                               .arg(at.height());
-    if (pressed == 1 && !shotFile.isEmpty()) {
+    if (!pictured && !shotFile.isEmpty()) {
+      pictured = true;
       // What opened is a window of its own: the picture is of the screen, put together from
       // its windows, since the offscreen platform's own picture of a screen at a scale of
       // 150 % comes out sheared.
@@ -104,8 +146,43 @@ void checkPresses(QWidget* opener, const QString& name, QScreen* on, const QList
     for (const QWidget* u : clear)
       QVERIFY2(!at.intersects(seen(u)),
                qPrintable(where + QStringLiteral(", over ") + u->objectName()));
+    for (const QWidget* tabBar : std::as_const(tabs))
+      QVERIFY2(!at.intersects(seen(tabBar)),
+               qPrintable(where + QStringLiteral(", over the tabs from ") +
+                          static_cast<const QTabBar*>(tabBar)->tabText(0)));
+    // What it had better leave in view it leaves wherever the screen has room for that.
+    QList<QRect> taken;
+    for (const QList<const QWidget*>& kept :
+         {QList<const QWidget*>(clear.begin(), clear.end()),
+          QList<const QWidget*>(rather.begin(), rather.end()), tabs, bars, commands})
+      for (const QWidget* w : kept)
+        if (const QRect r = seen(w); !r.isEmpty()) taken << r;
+    if (roomFor(Popover::kLeastShrunkSize, room, taken))
+      for (const QWidget* u : rather)
+        QVERIFY2(!at.intersects(seen(u)),
+                 qPrintable(where + QStringLiteral(", over ") + u->objectName() +
+                            QStringLiteral(" where the screen has room")));
     opened->close();
     QTRY_VERIFY(!shown());
+  };
+  for (int step = 0; step <= steps; ++step) {
+    bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) * step / steps);
+    QApplication::processEvents();
+    if (seen(opener).size() != opener->size()) continue;
+    ++pressed;
+    QVERIFY(UserInput::clickOnDisplay(opener, UserInput::Press::Apart));
+    check(step, QStringLiteral("the mouse"));
+    if (QTest::currentTestFailed()) return;
+    if (by == By::Mouse) continue;
+    // By the keys: Space on the opener that has the focus, the page scrolled as the focus
+    // leaves it.
+    opener->window()->activateWindow();
+    opener->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    if (seen(opener).size() != opener->size()) continue;
+    QVERIFY(UserInput::chordOnDisplay(opener->window(), {"space"}));
+    check(step, QStringLiteral("the keys"));
+    if (QTest::currentTestFailed()) return;
   }
   QVERIFY2(pressed > 0, qPrintable(name));
 }

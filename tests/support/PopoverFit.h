@@ -17,7 +17,7 @@ class wStart;
 // screens in a screens.json beside it, see PopoverScreenTest): the window put on a screen,
 // maximised or restored, and an opener pressed at each step of its page's scrolling, where
 // what opens must lie on the screen, no smaller than Popover::kLeastShrunkSize, over none of
-// what the writer uses meanwhile.
+// what the writer uses meanwhile and never over the tabs of the window's pages.
 namespace PopoverFit {
 // Before the application is made: the test runs on the screens of the screens.json in the
 // folder of the source tree (offscreen platform), or, run with QT_QPA_PLATFORM=xcb, on the X
@@ -35,15 +35,22 @@ bool putOn(wStart* window, QScreen* on, bool maximised);
 
 // The window that a press opened, once shown; nullptr while none is.
 using Shown = std::function<QWidget*()>;
+// How the writer presses an opener: by the mouse, or by the mouse and then by the keys (Space
+// on the opener that has the focus).
+enum class By { Mouse, MouseAndKeys };
 // Scrolls the page of the opener (the scroll area around it that scrolls furthest) from top
 // to bottom in the steps given; at each step where the opener shows whole, the writer presses
-// it, and what opens must lie in the screen's room, be at least kLeastShrunkSize and cover
-// none of clear, before it is closed again. The opener must show whole at one step at least.
-// A failure fails the running test with the name, the step and where it opened; the caller
-// returns once QTest::currentTestFailed(). With pictures wanted (Shots::folder()) and a shot
-// named, the screen at the first press is saved as <folder>/<shot>.png.
+// it (as by says), and what opens must lie in the screen's room, be at least kLeastShrunkSize
+// and cover none of clear nor the tabs of the window's pages, nor any of rather where the
+// screen has room of kLeastShrunkSize beside all of them, the menu bar and the window's
+// commands (Popover::kWindowCommands), before it is closed again. The opener must show whole
+// at one step at least. A failure fails the running test with the name, the step and where it
+// opened; the caller returns once QTest::currentTestFailed(). With pictures wanted
+// (Shots::folder()) and a shot named, the screen at the first press is saved as
+// <folder>/<shot>.png.
 void checkPresses(QWidget* opener, const QString& name, QScreen* on, const QList<QWidget*>& clear,
-                  int steps, const Shown& shown, const QString& shot = {});
+                  int steps, const Shown& shown, const QString& shot = {},
+                  const QList<QWidget*>& rather = {}, By by = By::Mouse);
 }  // namespace PopoverFit
 
 // The base of a test of popovers on screens of many sizes (PopoverFit): the main window over

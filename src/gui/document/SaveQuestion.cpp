@@ -11,11 +11,15 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -62,16 +66,45 @@ void outermostTabs(QWidget* within, QList<QTabWidget*>& panels) {
   }
 }
 
-// Brings the page that the place names to the front: the tabs of its name, from the window's
-// inwards (the field "Notes" on Characters, Protagonist, Motivation (Need); the page Characters,
-// Protagonist); a part that names no tab (the throughline on Encoding) is passed over. What was in
-// front goes into shown, to be put back.
-void showPageNamed(const QString& place, QList<std::pair<QPointer<QTabWidget>, int>>& shown) {
+// The widgets that show parts of a page no tab leads to, and how.
+QList<std::pair<QPointer<QWidget>, SaveQuestion::ShowParts>>& partShowers() {
+  static QList<std::pair<QPointer<QWidget>, SaveQuestion::ShowParts>> showers;
+  return showers;
+}
+
+// The control of that name within the widget: the one the name was given to, else a box of
+// that title.
+QWidget* fieldNamed(QWidget* within, const QString& field) {
+  QWidget* box = nullptr;
+  for (QWidget* w : within->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(within)) continue;
+    if (w->accessibleName() == field) return w;
+    if (auto* group = qobject_cast<QGroupBox*>(w); group && !box && group->title() == field)
+      box = group;
+  }
+  return box;
+}
+
+// Brings the place named to the front: the tabs of its name, from the window's inwards (the
+// field "Notes" on Characters, Protagonist, Motivation (Need); the page Characters,
+// Protagonist), and the parts that no tab leads to as the widgets that hold them show them (the
+// throughline on Encoding, with its act); then the field, scrolled into view in the pages that
+// scroll it. What puts back what showed before goes into putBack, the last first.
+void showPlaceNamed(const QString& place, QList<std::function<void()>>& putBack) {
   QString path = place;
-  if (const qsizetype on = place.indexOf(QStringLiteral("\u201D on ")); on >= 0)
+  QString field;
+  if (const qsizetype on = place.indexOf(QStringLiteral("\u201D on ")); on >= 0) {
     path = place.mid(on + 5);
+    field = place.left(on).remove(QChar(0x201C));
+  } else if (place.startsWith(QChar(0x201C)) && place.endsWith(QChar(0x201D))) {
+    path.clear();
+    field = place.mid(1, place.size() - 2);
+  }
+  const QStringList parts = path.isEmpty() ? QStringList() : path.split(kPageStep);
   QWidgetList scopes = QApplication::topLevelWidgets();
-  for (const QString& part : path.split(kPageStep)) {
+  for (qsizetype at = 0; at < parts.size(); ++at) {
+    const QString& part = parts.at(at);
+    bool shown = false;
     for (QWidget* scope : std::as_const(scopes)) {
       QList<QTabWidget*> panels;
       outermostTabs(scope, panels);
@@ -86,13 +119,43 @@ void showPageNamed(const QString& place, QList<std::pair<QPointer<QTabWidget>, i
         if (found) break;
       }
       if (!found) continue;
-      if (found->currentIndex() != index) {
-        shown.prepend({found, found->currentIndex()});
+      if (const int before = found->currentIndex(); before != index) {
+        putBack.prepend([panel = QPointer<QTabWidget>(found), before] {
+          if (panel) panel->setCurrentIndex(before);
+        });
         found->setCurrentIndex(index);
       }
       scopes = {found->widget(index)};
+      shown = true;
       break;
     }
+    if (shown) continue;
+    // No tab: a widget within shows it, and maybe the parts after it.
+    for (const auto& [holder, show] : std::as_const(partShowers())) {
+      if (!holder || std::none_of(scopes.begin(), scopes.end(), [&](const QWidget* scope) {
+            return scope == holder || scope->isAncestorOf(holder);
+          }))
+        continue;
+      const SaveQuestion::PartsShown done = show(parts.mid(at));
+      if (done.parts <= 0) continue;
+      if (done.putBack) putBack.prepend(done.putBack);
+      at += done.parts - 1;
+      // The parts after it stand within the page that holds it, as tabs or parts of its own.
+      scopes = {holder};
+      break;
+    }
+  }
+  if (field.isEmpty() || scopes.size() != 1) return;
+  QWidget* control = fieldNamed(scopes.first(), field);
+  if (!control) return;
+  for (QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(w);
+    if (!area) continue;
+    for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+      putBack.prepend([bar = QPointer<QScrollBar>(bar), value = bar->value()] {
+        if (bar) bar->setValue(value);
+      });
+    area->ensureWidgetVisible(control, 0, 0);
   }
 }
 
@@ -119,6 +182,12 @@ QString SaveQuestion::placeOf(const QWidget* control) {
   if (field.isEmpty()) return page.join(kPageStep);
   field = QStringLiteral("\u201C%1\u201D").arg(field);
   return page.isEmpty() ? field : field + QStringLiteral(" on ") + page.join(kPageStep);
+}
+
+void SaveQuestion::showsParts(QWidget* holder, ShowParts show) {
+  QList<std::pair<QPointer<QWidget>, ShowParts>>& showers = partShowers();
+  showers.removeIf([](const auto& shower) { return !shower.first; });
+  showers.append({holder, std::move(show)});
 }
 
 void SaveQuestion::settle(const QObject* within) { settle(PendingSave::pending(within)); }
@@ -195,7 +264,7 @@ void SaveQuestion::discardAll() {
 }
 
 void SaveQuestion::ask() {
-  QList<std::pair<QPointer<QTabWidget>, int>> shown;
+  QList<std::function<void()>> putBack;
   QDeadlineTimer ending(QDeadlineTimer::Forever);
   // What the question says first: how the last answer went.
   QString said;
@@ -225,7 +294,13 @@ void SaveQuestion::ask() {
     }
     const QStringList where = places();
     const QStringList typed = texts();
-    if (!where.isEmpty()) showPageNamed(where.first(), shown);
+    if (!where.isEmpty()) {
+      showPlaceNamed(where.first(), putBack);
+      // Showing it may have stored it (a row left stores what was typed in it).
+      if (std::none_of(m_saves.begin(), m_saves.end(),
+                       [](const QPointer<PendingSave>& save) { return save && save->isPending(); }))
+        continue;
+    }
     QStringList explanation;
     if (!said.isEmpty()) explanation << said;
     if (!where.isEmpty())
@@ -275,6 +350,5 @@ void SaveQuestion::ask() {
     }
   }
   // Back to where the writer was.
-  for (const auto& [panel, index] : std::as_const(shown))
-    if (panel) panel->setCurrentIndex(index);
+  for (const std::function<void()>& back : std::as_const(putBack)) back();
 }

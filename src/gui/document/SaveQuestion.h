@@ -3,14 +3,18 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class PendingSave;
 class QObject;
 class QWidget;
 
 // The question asked where the writer leaves what pending saves hold (before a control shows
-// the value of another row, and when the run ends) while their writes fail: it shows the page
-// of the first value it names and asks whether to try again, to copy that
+// the value of another row, and when the run ends) while their writes fail: it shows the first
+// value it names where it stands (the tabs and rows that lead to it, the field scrolled into
+// view, with the typing that waits) and asks whether to try again, to copy that
 // typing or to discard it. It names and copies only the controls whose typing is not stored.
 // The writes go on being tried while it stands; once all of them are stored it closes by
 // itself and what the writer did next goes on. While the run ends by a signal it asks nothing:
@@ -30,6 +34,18 @@ public:
   // The control as the writer finds it: its name (the name given to it, else the title of the
   // box it stands in) on its page (the captions of the tabs that lead to it).
   static QString placeOf(const QWidget* control);
+
+  // A part of a page that no tab leads to (a throughline's row on the Encoding board), which
+  // the widget that holds it shows for the question: given the parts of a place's name from
+  // that part on, it brings what they name to the front and answers how many of them it
+  // showed (none: 0) and what puts back what showed before.
+  struct PartsShown {
+    int parts = 0;
+    std::function<void()> putBack;
+  };
+  using ShowParts = std::function<PartsShown(const QStringList& parts)>;
+  // The holder shows such parts of the places named within it, for as long as it lives.
+  static void showsParts(QWidget* holder, ShowParts show);
 
 private:
   explicit SaveQuestion(const QList<PendingSave*>& saves);

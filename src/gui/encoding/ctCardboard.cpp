@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -216,6 +217,7 @@ void ctCardboard::attachHandlers() {
     connect(c, &ctCardboardDetails::SetPSR, this,
             [this, act](qint64 domain, bool reload) { cards_SetPSR(act, domain, reload); });
   }
+  SaveQuestion::showsParts(this, [this](const QStringList& parts) { return showNamed(parts); });
   OpenDocument& document = OpenDocument::instance();
   connect(&document, &OpenDocument::valueChanged, this,
           [this](int throughline, const QString& column) {
@@ -403,6 +405,63 @@ bool ctCardboard::lbSPJ_CellPressed(int row, int column, int /*x*/, int /*y*/) {
   setBold(mlblTL, true);
   if (page == 0) GetHelptextSignpostPanel();
   return false;
+}
+
+SaveQuestion::PartsShown ctCardboard::showNamed(const QStringList& parts) {
+  int row = -1;
+  for (int r = 0; r < SB::throughlineCount && r < mlbSPJ->rowCount(); ++r)
+    if (SB::longName(r) == parts.value(0)) row = r;
+  const QTableWidgetItem* label = row >= 0 ? mlbSPJ->item(row, 0) : nullptr;
+  if (!label || label->data(kFailedRole).toBool() || !Globals::nx || Globals::nx->id == 0)
+    return {};
+  int act = mtpSPJO->currentIndex();
+  int named = 1;
+  for (int a = 0; a < mtpSPJO->count() && parts.size() > 1; ++a)
+    if (mtpSPJO->tabText(a).remove(QLatin1Char('&')) == parts.at(1)) {
+      act = a;
+      named = 2;
+    }
+  // What shows now, to be put back.
+  struct Bound {
+    bool bound = false;
+    qint64 id = 0;
+    qint64 throughline = 0;
+  };
+  std::array<Bound, SB::throughlineCount> cards{};
+  for (size_t a = 0; a < cards.size(); ++a)
+    cards[a] = {mcards[a]->isBound(), mcards[a]->tblID(), mcards[a]->idTL()};
+  const int wasRow = selectedRow();
+  const int wasAct = mtpSPJO->currentIndex();
+  const QString wasLabel = mlblTL->text();
+  const bool wasBold = mlblTL->font().bold();
+  showRow(row, act);
+  return {named, [self = QPointer<ctCardboard>(this), cards, wasRow, wasAct, wasLabel, wasBold] {
+            if (!self) return;
+            if (wasRow >= 0) {
+              self->showRow(wasRow, wasAct);
+              return;
+            }
+            const ctHelp::Hold help;
+            self->mlbSPJ->clearSelection();
+            for (size_t a = 0; a < cards.size(); ++a) {
+              self->mcards[a]->setTblID(cards[a].bound ? cards[a].id : 0);
+              if (cards[a].bound) self->mcards[a]->setIdTL(cards[a].throughline);
+            }
+            self->m_returning = true;
+            self->mtpSPJO->setCurrentIndex(wasAct);
+            self->m_returning = false;
+            self->mlblTL->setText(wasLabel);
+            setBold(self->mlblTL, wasBold);
+          }};
+}
+
+void ctCardboard::showRow(int row, int act) {
+  m_returning = true;
+  if (!lbSPJ_CellPressed(row, 2 * act + 1, 0, 0))
+    mlbSPJ->selectionModel()->select(
+        mlbSPJ->model()->index(row, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  m_returning = false;
 }
 
 void ctCardboard::tpSPJO_PanelChanged(int page) {

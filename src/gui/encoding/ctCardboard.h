@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/document/SaveQuestion.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -68,6 +70,12 @@ private:
   void rereadWhenFree();
   void rereadRows();
 
+  // The throughline's row and its act as the question about what waits names them (see
+  // SaveQuestion::showsParts): the act cards bound to that throughline, at that act.
+  SaveQuestion::PartsShown showNamed(const QStringList& parts);
+  // As a press on the row's cell of the act does, without asking for a Set! left.
+  void showRow(int row, int act);
+
   // The act cards' events; act is the raising card's act.
   void cards_SetPSR(int act, qint64 domain, bool reload);
 
@@ -89,7 +97,8 @@ private:
   TabPanel* mtpSPJO = nullptr;
   std::array<ctCardboardDetails*, 4> mcards{};
   QLabel* mlblTL = nullptr;
-  // True while a change of act tab returns the writer to an act with an unset choice.
+  // True while a change of act tab returns the writer to an act with an unset choice, or shows
+  // an act for the question about what waits: that change asks for no Set!.
   bool m_returning = false;
   // A read again of rows not read waits for reads to get through.
   bool m_rereadWaits = false;

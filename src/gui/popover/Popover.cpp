@@ -150,15 +150,18 @@ void Popover::placeWindow(QWidget* window, QWidget* anchor, int facing,
   QRect clear;
   if (anchor) {
     QWidget* const owner = anchor->window();
-    QList<QWidget*> kept = keepClear.always;
+    QList<QWidget*> commands;
     for (const char* name : kWindowCommands)
       if (auto* command = owner->findChild<QWidget*>(QLatin1String(name));
-          command && !kept.contains(command))
-        kept << command;
+          command && !keepClear.always.contains(command))
+        commands << command;
     const QRect frame = owner->frameGeometry();
-    const QList<QRect> needed = seenParts(kept);
+    const QList<QRect> fields = seenParts(keepClear.always);
+    const QList<QRect> orders = seenParts(commands);
+    const QList<QRect> needed = fields + orders;
     const QList<QRect> menus = seenParts(barsOf<QMenuBar>(owner));
-    const QList<QRect> bars = menus + seenParts(barsOf<QTabBar>(owner));
+    const QList<QRect> tabs = seenParts(barsOf<QTabBar>(owner));
+    const QList<QRect> bars = menus + tabs;
     // The widgets to keep clear where there is room are kept clear with what they scroll into
     // view.
     const QList<QRect> rather = reachedParts(keepClear.rather);
@@ -173,13 +176,15 @@ void Popover::placeWindow(QWidget* window, QWidget* anchor, int facing,
     if (!besideWillDo) {
       // Where no room is free of all, what must stay in view does, and the anchor with it: the
       // window shrinks into the room that shows most of it. Where that leaves no room, the
-      // tabs give way first, then the menu bar too; only then what the window is about.
+      // page gives way first (the fields the window is about), then the window's commands,
+      // then the menu bar, and last the anchor: never the tabs of the pages.
       const std::pair<QList<QRect>, QSize> tries[] = {
           {needed + bars + rather, kLeastClearSize},
-          {needed.isEmpty() ? QList<QRect>() : needed + bars + anchored, kLeastShrunkSize},
-          {needed.isEmpty() ? QList<QRect>() : needed + menus + anchored, kLeastShrunkSize},
-          {needed.isEmpty() ? QList<QRect>() : needed + anchored, kLeastShrunkSize},
-          {bars.isEmpty() ? QList<QRect>() : bars + anchored, kLeastShrunkSize},
+          {needed + bars + anchored, kLeastShrunkSize},
+          {fields.isEmpty() ? QList<QRect>() : orders + bars + anchored, kLeastShrunkSize},
+          {needed.isEmpty() ? QList<QRect>() : bars + anchored, kLeastShrunkSize},
+          {tabs + anchored, kLeastShrunkSize},
+          {tabs, kLeastShrunkSize},
       };
       for (const auto& [clearOf, least] : tries) {
         if (clearOf.isEmpty()) continue;

@@ -50,10 +50,11 @@ public:
   // window covers none of those widgets where the screen has a room for it of kLeastClearSize
   // (see placeClear). Where it has none, the window covers none of the widgets in always, the
   // bars nor the anchor, shrunk into the room that shows most of it (at least
-  // kLeastShrunkSize); where there is none of that, it may cover the tabs, then the menu bar
-  // too, and only then (or where keepClear names nothing always) the widgets in always, never
-  // the bars and the anchor both; only where there is none of that either does it stand beside
-  // the anchor whatever it covers.
+  // kLeastShrunkSize); where there is none of that, it may cover the widgets in always (the
+  // page below its opener), then the window's commands too, then the menu bar, then the
+  // anchor, but never the tabs of the pages; only where there is none of that either (a screen
+  // too small for the tabs and the least size) does it stand beside the anchor whatever it
+  // covers.
   static void placeWindow(QWidget* window, QWidget* anchor, int facing, const KeepClear& keepClear);
   // The position the popover takes beside an anchor rectangle (global coordinates) on
   // a screen area.

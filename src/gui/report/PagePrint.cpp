@@ -53,22 +53,58 @@ QSet<QString>& runningParts() {
   return parts;
 }
 
-// A part file left by a print whose run was killed: one of the names PartFile gives, in the
+// The part files prints make: a name no writer gives a file (hidden, the program's own prefix,
+// a random token of a fixed length) and, from the file's start, the PDF that a print of the
+// program writes, which names the program as its creator in the information that heads it.
+const QString kPartPrefix = QStringLiteral(".narvex-print-");
+const QString kPartSuffix = QStringLiteral(".part");
+constexpr int kPartTokenDigits = 16;
+const QString kCreator = QStringLiteral("Narvex");
+
+QString newPartName() {
+  QString token;
+  while (token.size() < kPartTokenDigits)
+    token +=
+        QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+  return kPartPrefix + token.left(kPartTokenDigits) + kPartSuffix;
+}
+
+// Whether the file is one a print of the program began: its name is one newPartName gives,
+// and it starts as the PDF such a print writes (a part file is opened for the printer, which
+// writes the head of its PDF first, with the creator in it). A file of any other name, or one
+// that holds anything else, is the writer's and stays.
+bool isOwnPart(const QFileInfo& part) {
+  static const QRegularExpression partName(
+      QRegularExpression::anchoredPattern(QRegularExpression::escape(kPartPrefix) +
+                                          QStringLiteral("[0-9a-f]{%1}").arg(kPartTokenDigits) +
+                                          QRegularExpression::escape(kPartSuffix)));
+  if (!partName.match(part.fileName()).hasMatch()) return false;
+  QFile file(part.absoluteFilePath());
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  // The head: the version line, then the information with the title (the document's name,
+  // at most a file name's length) and the creator.
+  const QByteArray head = file.read(4096);
+  QByteArray creator = QByteArrayLiteral("\n/Creator (\xFE\xFF");
+  for (const QChar c : kCreator)
+    creator.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+  creator += QByteArrayLiteral(")\n");
+  return head.startsWith("%PDF-") && head.contains(creator);
+}
+
+// A part file left by a print whose run was killed: one the program made (isOwnPart), in the
 // folder printed into, that no print of this process writes into, untouched for so long that
 // no print of another process is writing into it either (a print writes its file from its
 // first page on, and the largest reports are prepared for that within a minute or two).
 constexpr int kLeftoverMinutes = 10;
 
 void removeLeftoverParts(const QDir& folder, const QString& target) {
-  static const QRegularExpression partName(
-      QRegularExpression::anchoredPattern(QStringLiteral("\\.print-[0-9a-f]+\\.part")));
   const QDateTime before = QDateTime::currentDateTime().addSecs(-60 * kLeftoverMinutes);
-  const QFileInfoList found = folder.entryInfoList({QStringLiteral(".print-*.part")},
+  const QFileInfoList found = folder.entryInfoList({kPartPrefix + QLatin1Char('*') + kPartSuffix},
                                                    QDir::Files | QDir::Hidden | QDir::NoSymLinks);
   for (const QFileInfo& part : found) {
     const QString path = part.absoluteFilePath();
-    if (!partName.match(part.fileName()).hasMatch() || path == target ||
-        runningParts().contains(path) || part.lastModified() >= before)
+    if (path == target || runningParts().contains(path) || part.lastModified() >= before ||
+        !isOwnPart(part))
       continue;
     QFile::remove(path);
   }
@@ -94,10 +130,7 @@ public:
     // Made here, with the permissions of any new file, under a short name of its own: the
     // name chosen may be as long as a file's name may be.
     for (int tries = 0; tries < 16 && m_part.isEmpty(); ++tries) {
-      const QString name =
-          QStringLiteral(".print-%1.part")
-              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-      QFile file(folder.filePath(name));
+      QFile file(folder.filePath(newPartName()));
       if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         m_part = file.fileName();
       else if (!file.exists())
@@ -106,6 +139,9 @@ public:
     if (m_part.isEmpty()) return;
     runningParts().insert(m_part);
     printer.setOutputFileName(m_part);
+    // The mark by which a later print knows the file for the program's, should this run be
+    // killed before the file takes its name.
+    printer.setCreator(kCreator);
   }
   ~PartFile() {
     if (m_part.isEmpty()) return;

@@ -39,7 +39,8 @@ bool printPages(const Made& made, QPagedPaintDevice* device);
 // cancelled, the printer fails or the run ends meanwhile. name is the document's name for the
 // print job and for the file a PDF printer proposes (made fit for a file name); when empty,
 // title. A print into a file that fails or stops leaves no half-written file and an existing
-// one untouched; the part files that prints killed midway left in that folder go.
+// one untouched; the part files that prints killed midway left in that folder go (only those:
+// a file of the writer's stays, whatever its name).
 bool print(const Made& made, const QString& title, QWidget* parent, bool showDialog,
            const QString& name);
 // Prints the document made into a PDF file (A4) of that title, as print does. False when the

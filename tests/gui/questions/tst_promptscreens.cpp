@@ -1,12 +1,14 @@
 // The prompt popovers of the question pages, the Narrative pages and the Characters page on
 // the screens where they used to hide what the writer needs next, 1280 x 800 and 1366 x 768
-// at 150 % (911 x 512 logical pixels), the window maximised or restored, the page scrolled
-// anywhere: each lies on the screen, and covers neither the window's Update!, Delete ... and
-// Export ..., nor its own button, nor the field it is about, nor the page's AI-prompt button
-// that the story examples stand beside. The screens come from screens.json beside this file
-// (offscreen platform); run with QT_QPA_PLATFORM=xcb, the test takes the X display's screen
-// instead. With NARVEX_SHOTS set, a picture of the screen with each popover opened at its
-// first press.
+// at 150 % (911 x 512 logical pixels), and on a large one, 1920 x 1200, the window maximised or
+// restored, the page scrolled anywhere, opened by the mouse and by the keys: each lies on the
+// screen, and covers neither the window's Update!, Delete ... and Export ..., nor its own
+// button, nor the tabs of the pages; nor, where the screen has room for it beside all those,
+// the field it is about and the page's AI-prompt button that the story examples stand beside
+// (where it has none, it covers the page below its button). The screens come from screens.json
+// beside this file (offscreen platform); run with QT_QPA_PLATFORM=xcb, the test takes the X
+// display's screen instead. With NARVEX_SHOTS set, a picture of the screen with each popover opened
+// at its first press.
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/model/Narvex.h"
@@ -110,7 +112,8 @@ class TestPromptScreens : public PopoverScreenTest {
   Q_OBJECT
 public:
   TestPromptScreens()
-      : PopoverScreenTest({QStringLiteral("1280x800"), QStringLiteral("1366x768 at 150 %")}) {}
+      : PopoverScreenTest({QStringLiteral("1280x800"), QStringLiteral("1366x768 at 150 %"),
+                           QStringLiteral("1920x1200")}) {}
 
 private slots:
   void initTestCase();
@@ -153,16 +156,20 @@ void TestPromptScreens::clearOfWhatTheWriterNeedsNext() {
     m_window->tpMain->setCurrentIndex(opener.tab);
     if (opener.tab == 4) m_window->tpNarrative->setCurrentIndex(opener.innerTab);
     if (opener.tab == 6) m_window->tpArchetypes->setCurrentIndex(opener.innerTab);
-    QList<QWidget*> used = opener.widgets(m_window);
+    const QList<QWidget*> used = opener.widgets(m_window);
     QWidget* button = used.constFirst();
     if (auto* examples = qobject_cast<nxBtnStoryExamples*>(button))
       examples->CheckPattern(std::array<QVariant, 4>{2, 1, 1, 2}, -1);
     QApplication::processEvents();
     QVERIFY2(button->isVisible(), opener.name);
-    used << m_window->btnAddUpdate << m_window->btnDelete << m_window->btnExport;
+    // The button and the window's commands stay in view; the fields too, where the screen has
+    // room for that.
+    const QList<QWidget*> clear{button, m_window->btnAddUpdate, m_window->btnDelete,
+                                m_window->btnExport};
     PopoverFit::checkPresses(
-        button, QString::fromLatin1(opener.name), on, used, 4, [this] { return shownOver(); },
-        shotStem + QString::fromLatin1(opener.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+        button, QString::fromLatin1(opener.name), on, clear, 4, [this] { return shownOver(); },
+        shotStem + QString::fromLatin1(opener.name).replace(QLatin1Char(' '), QLatin1Char('-')),
+        used.mid(1), PopoverFit::By::MouseAndKeys);
     if (QTest::currentTestFailed()) return;
   }
 }

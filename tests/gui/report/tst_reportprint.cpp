@@ -40,13 +40,16 @@
 #include <optional>
 
 namespace {
-// The child that prints a long report into a PDF file until a signal ends its run.
+// The child that prints a long report into a PDF file until a signal ends its run, and the one
+// that prints it by the printer (to a PDF file) until it is killed.
 const char kPrintUntilSignal[] = "--print-until-signal";
+const char kPrintUntilKilled[] = "--print-until-killed";
 
 // Child: prints a report of long mixed-script notes, so long that printing it takes well over
-// the ending wait, into the file at path, in a run of the application object that signals
-// end; says "printing" once the busy display shows, and how the print ended.
-int printUntilSignal(int argc, char** argv) {
+// the ending wait, into the file at path (as a PDF file, else by the printer), in a run of the
+// application object that signals end; says "printing" once the busy display shows, and how
+// the print ended.
+int printUntilSignal(int argc, char** argv, bool byPrinter) {
   const QString path = QString::fromLocal8Bit(argv[2]);
   App app(argc, argv);
   App::Steps none;
@@ -86,7 +89,12 @@ int printUntilSignal(int argc, char** argv) {
   app.installEventFilter(&told);
   QTimer::singleShot(0, &view, [&] {
     view.showPage(PageTemplate::FillPage(QStringLiteral("Report"), notes));
-    const bool printed = view.printToPdf(path);
+    HtmlView::setPrintDialog([&path](QPrinter& printer, QWidget*) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path);
+      return true;
+    });
+    const bool printed = byPrinter ? view.print(true) : view.printToPdf(path);
     std::printf("%s\n", printed ? "printed" : "stopped");
     std::fflush(stdout);
   });
@@ -322,35 +330,90 @@ void TestReportPrint::unwritablePdfFails() {
   QVERIFY(!QFile::exists(path));
 }
 
-// A print into a file ended by a kill leaves the part file it wrote beside the name chosen. The
-// next print into that folder removes such leftovers of earlier runs and nothing else: not a
-// part file written to lately (another program may be printing into it), nor any other file.
+// A print by the printer into a file, its run killed midway, leaves the part file it wrote
+// beside the name chosen. The next print into that folder removes such leftovers of earlier
+// runs and nothing else: not a leftover written to lately (another program may be printing
+// into it), nor any file of the writer's, whatever its name looks like.
 void TestReportPrint::printRemovesLeftoverParts() {
   const QTemporaryDir folder;
+  QDir dir(folder.path());
+  const QString target = folder.filePath(QStringLiteral("report.pdf"));
+  QProcess child;
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QString::fromLatin1(kPrintUntilKilled), target});
+  QVERIFY(child.waitForStarted());
+  // Killed once its part file holds the first of what it prints.
+  const auto parts = [&dir] {
+    return dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+  };
+  QVERIFY2(QTest::qWaitFor(
+               [&] {
+                 const QFileInfoList found = parts();
+                 return child.state() != QProcess::Running ||
+                        (found.size() == 1 && found.first().size() > 0);
+               },
+               120000),
+           "the child wrote nothing");
+  QCOMPARE(child.state(), QProcess::Running);
+  child.kill();
+  QVERIFY(child.waitForFinished(120000));
+  QCOMPARE(parts().size(), 1);
+  const QString left = parts().first().fileName();
+  QVERIFY2(left != QLatin1String("report.pdf"), qPrintable(left));
+
   const QDateTime before = QDateTime::currentDateTime().addSecs(-3600);
-  const auto make = [&folder](const QString& name, const QDateTime& modified) {
+  const auto age = [&folder](const QString& name, const QDateTime& modified) {
     QFile file(folder.filePath(name));
-    return file.open(QIODevice::WriteOnly) &&
+    return file.open(QIODevice::ReadWrite) &&
            file.setFileTime(modified, QFileDevice::FileModificationTime);
   };
-  for (const char* left : {".print-123.part", ".print-0a1b2c3d.part"})
-    QVERIFY(make(QString::fromLatin1(left), before));
-  const QStringList kept{QStringLiteral(".print-123.part.pdf"), QStringLiteral(".print-456.part"),
-                         QStringLiteral(".print-notes.part"), QStringLiteral("print-123.part"),
-                         QStringLiteral("report.pdf")};
-  for (const QString& name : kept)
-    QVERIFY(make(name,
-                 name == QLatin1String(".print-456.part") ? QDateTime::currentDateTime() : before));
+  const auto make = [&](const QString& name, const QByteArray& content) {
+    QFile file(folder.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
+           file.flush() && file.setFileTime(before, QFileDevice::FileModificationTime);
+  };
+  QVERIFY(age(left, before));
+  // The leftover as another program's print would be writing it now, under a name of the same
+  // kind: that print goes on.
+  QString running = left;
+  running.replace(
+      running.size() - 6, 1,
+      running.at(running.size() - 6) == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0'));
+  QVERIFY(QFile::copy(folder.filePath(left), folder.filePath(running)));
+  QVERIFY(age(running, QDateTime::currentDateTime()));
+  // The writer's own files, untouched for as long: names like a print's part file, and one of
+  // the kind the program gives, which holds something else.
+  QFile leftover(folder.filePath(left));
+  QVERIFY(leftover.open(QIODevice::ReadOnly));
+  const QByteArray printed = leftover.readAll();
+  leftover.close();
+  const QStringList writers{
+      QStringLiteral(".print-abc.part"), QStringLiteral(".print-12345678.part"),
+      QStringLiteral(".print-0a1b2c3d.part"), QStringLiteral("print-123.part"),
+      QStringLiteral(".narvex-print-0123456789abcdef.part")};
+  for (const QString& name : writers)
+    QVERIFY(make(name, QByteArrayLiteral("%PDF-1.4 my own notes")));
+  // What the program printed, under names of the writer's.
+  for (const QString& name :
+       {left + QStringLiteral(".pdf"), QStringLiteral(".narvex-print-1.part")})
+    QVERIFY(make(name, printed));
+
   HtmlView view;
   view.showPage(NarvexReport::compact(m_nx, *m_db));
-  const QString target = folder.filePath(QStringLiteral("report.pdf"));
   HtmlView::setPrintDialog([&target](QPrinter& printer, QWidget*) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(target);
     return true;
   });
   QVERIFY(view.print(true));
-  QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
+  QStringList kept = writers;
+  kept << running << left + QStringLiteral(".pdf") << QStringLiteral(".narvex-print-1.part")
+       << QStringLiteral("report.pdf");
+  kept.sort();
+  QStringList found = dir.entryList(QDir::Files | QDir::Hidden);
+  found.sort();
+  QCOMPARE(found, kept);
   QVERIFY(TestEnv::pdfText(target).contains(QStringLiteral("Relationship Story")));
 }
 
@@ -538,7 +601,10 @@ void TestReportPrint::signalEndsALongPrint() {
 }
 
 int main(int argc, char** argv) {
-  if (argc == 3 && qstrcmp(argv[1], kPrintUntilSignal) == 0) return printUntilSignal(argc, argv);
+  if (argc == 3 && qstrcmp(argv[1], kPrintUntilSignal) == 0)
+    return printUntilSignal(argc, argv, false);
+  if (argc == 3 && qstrcmp(argv[1], kPrintUntilKilled) == 0)
+    return printUntilSignal(argc, argv, true);
   TestEnv::isolateDataDir();
   QApplication app(argc, argv);
   TestReportPrint test;
