@@ -1,5 +1,6 @@
 #include "gui/mainwindow/PageBuilder.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -22,7 +23,9 @@ PageBuilder::PageBuilder(QWidget* window, std::function<void()> prepare,
   m_window->installEventFilter(this);
 }
 
-PageBuilder::~PageBuilder() = default;
+PageBuilder::~PageBuilder() {
+  if (m_pause) QCoreApplication::instance()->removeEventFilter(this);
+}
 
 bool PageBuilder::buildNext() {
   if (m_made >= kLaterPages) return false;
@@ -33,6 +36,10 @@ bool PageBuilder::buildNext() {
 
 void PageBuilder::buildAll() {
   if (m_done || m_building) return;
+  if (m_pause) {
+    m_pause->stop();
+    QCoreApplication::instance()->removeEventFilter(this);
+  }
   m_prepare();
   m_building = true;
   while (buildNext()) {
@@ -61,15 +68,55 @@ void PageBuilder::buildStepwise() {
 void PageBuilder::buildAfterFirstPaint() {
   if (m_done) return;
   m_afterPaint = true;
-  QTimer::singleShot(kBuildWithoutPaintMs, this, &PageBuilder::buildStepwise);
+  QTimer::singleShot(kBuildWithoutPaintMs, this, [this] {
+    if (!m_afterPaint) return;
+    m_afterPaint = false;
+    buildInPauses();
+  });
+}
+
+void PageBuilder::buildInPauses() {
+  if (m_done || m_pause) return;
+  m_pause = new QTimer(this);
+  m_pause->setSingleShot(true);
+  // A pause is never cut short (a coarse timer may end up to a twentieth early).
+  m_pause->setTimerType(Qt::PreciseTimer);
+  connect(m_pause, &QTimer::timeout, this, &PageBuilder::pauseEnded);
+  // Every input of the program passes here while the pages wait, whichever window it is for.
+  QCoreApplication::instance()->installEventFilter(this);
+  m_pause->start(kPauseMs);
+}
+
+void PageBuilder::pauseEnded() {
+  if (m_done || m_building) return;
+  if (m_made < kLaterPages) {
+    buildNext();
+    // The next page on the next turn, unless the writer comes first.
+    m_pause->start(0);
+  } else {
+    buildAll();
+  }
 }
 
 bool PageBuilder::eventFilter(QObject* watched, QEvent* event) {
-  // The first paint puts the window on the screen: the missing pages follow, one a turn of
-  // the event loop, from the next turn on (not while painting).
-  if (watched == m_window && event->type() == QEvent::Paint && m_afterPaint) {
-    m_afterPaint = false;
-    buildStepwise();
+  switch (event->type()) {
+    case QEvent::Paint:
+      // The first paint puts the window on the screen: the missing pages follow in the
+      // writer's pauses (not while painting).
+      if (watched == m_window && m_afterPaint) {
+        m_afterPaint = false;
+        buildInPauses();
+      }
+      break;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+      if (m_pause && !m_done) m_pause->start(kPauseMs);
+      break;
+    default:
+      break;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -4,13 +4,14 @@
 
 #include <functional>
 
+class QTimer;
 class QWidget;
 
 // Builds the main window's later pages (those after Story Data) in stages, so that the
 // window can show before all of them stand: all at once, one per turn of the event loop,
-// or so from the window's first paint on. The event loop takes keys and clicks between two
-// pages; whatever needs the later pages (a page chosen, a project opened, a button of the
-// window) builds the missing ones first (buildAll), the window's handlers see to that.
+// or in the writer's pauses once the window is painted. The event loop takes keys and clicks
+// between two pages; whatever needs the later pages (a page chosen, a project opened, a button
+// of the window) builds the missing ones first (buildAll), the window's handlers see to that.
 //
 // The window says how: prepare runs before the pages are built all at once (the openings
 // that the pages' building needs, idempotent), makePage(tab) builds the page of one tab,
@@ -30,9 +31,14 @@ public:
   // Builds the next missing page on a later turn of the event loop, and so on until all
   // stand and the building completes.
   void buildStepwise();
-  // Builds the missing pages one per turn of the event loop from the turn after the window's
-  // next paint on, or from a second on without one (a minimised window).
+  // Builds the missing pages once the window has painted (or after a second without a paint,
+  // a minimised window), one per turn of the event loop while the writer leaves the keyboard
+  // and the mouse alone: a key, a press or a turn of the wheel puts the next page off until
+  // the writer has paused for a moment (kPauseMs), so that the first keys of a quick writer,
+  // and each key after, find the window free.
   void buildAfterFirstPaint();
+  // How long the writer pauses before the next page is built (see buildAfterFirstPaint).
+  static constexpr int kPauseMs = 300;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,6 +46,10 @@ protected:
 private:
   // Builds the next missing page; false when none was missing.
   bool buildNext();
+  // From the window's first paint on: the pages come in the writer's pauses.
+  void buildInPauses();
+  // One page of those built in the pauses, and the wait for the next.
+  void pauseEnded();
 
   QWidget* m_window = nullptr;
   std::function<void()> m_prepare;
@@ -52,4 +62,6 @@ private:
   bool m_stepping = false;
   // Set by buildAfterFirstPaint(): the window's next paint starts the building.
   bool m_afterPaint = false;
+  // Runs while the pages are built in the writer's pauses: each input restarts it.
+  QTimer* m_pause = nullptr;
 };

@@ -85,7 +85,7 @@ public:
   // True when the window has been created (without creating it).
   static bool exists();
   // The start of a run: shows the window as soon as its first page stands, and builds the
-  // other pages right after the first paint.
+  // other pages after the first paint, in the writer's pauses.
   static wStart* open();
   // Builds the window ahead, hidden, one page per turn of the event loop.
   static wStart* prepare();
