@@ -15,7 +15,6 @@
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
 #include "support/UserInput.h"
-#include "support/XServerInput.h"
 
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
@@ -106,16 +105,6 @@ private:
   }
   // Tab (Shift+Tab with back) once per name, each landing on the control named, which shows.
   QString walk(const QStringList& names, bool back = false);
-  // A busy dialog (Print ..., Export ...) had the keys while it showed; a display without a
-  // window manager (offscreen among them) gives them back to no window when it goes, where the
-  // writer clicks on the window.
-  void keysBack() {
-    const bool manager = QGuiApplication::platformName() == QLatin1String("xcb") &&
-                         XServerInput::open() && XServerInput::hasWindowManager();
-    if (QApplication::activeWindow() || manager) return;
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-  }
   // Shift+Tab until the page tabs have the keyboard, at most a number of times, each landing
   // on a control that shows: the controls passed, the tabs last.
   QString backToTabs(int most = 30);
@@ -242,7 +231,9 @@ void TestKeyRoad::wholeRoadByKeys() {
   QCOMPARE(m_window->sbtnMainCharacter[0]->selectedIndex(), 0);
   const QStringList toBigScreen{QStringLiteral("QMCNotes"), QStringLiteral("lblBigScreen(3)")};
   QCOMPARE(walk(toBigScreen), toBigScreen.join(QLatin1String(" > ")));
-  QVERIFY(press({"space"}));
+  // The key's release reaches no window on X: the editor that its press opened holds the
+  // window back until it closes.
+  (void)press({"space"});
   QTRY_VERIFY(qobject_cast<dlgEditBig*>(QApplication::activeWindow()));
   QCOMPARE(qobject_cast<dlgEditBig*>(QApplication::activeWindow())->fld(),
            static_cast<QWidget*>(m_window->QMCNotes));
@@ -424,8 +415,8 @@ void TestKeyRoad::wholeRoadByKeys() {
   RecordingFileDialogs files;
   const QString exported = m_dir.filePath(QStringLiteral("road.nvx"));
   files.choose(exported);
-  keysBack();
-  QCOMPARE(focusName(), QStringLiteral("Button2"));
+  // The keyboard is back where it pressed Print ... once the busy dialog has gone.
+  QTRY_COMPARE(focusName(), QStringLiteral("Button2"));
   const QStringList toExport{QStringLiteral("rgNX/item1"), QStringLiteral("viewer"),
                              QStringLiteral("Button1"),    QStringLiteral("btnAddUpdate"),
                              QStringLiteral("btnDelete"),  QStringLiteral("btnExport")};
@@ -449,7 +440,6 @@ void TestKeyRoad::wholeRoadByKeys() {
 
   // The end: the first card's headline typed on Weaving, and at once the quit key. What was
   // typed is stored as the window closes, and the run ends.
-  keysBack();
   QCOMPARE(walk({QStringLiteral("tpMain tabs")}), QStringLiteral("tpMain tabs"));
   toPage(PageNavigation::Weaving);
   QCOMPARE(walk({QStringLiteral("ctCardDeck1")}), QStringLiteral("ctCardDeck1"));
