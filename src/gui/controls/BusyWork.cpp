@@ -103,6 +103,10 @@ BusyWork::~BusyWork() {
   if (!m_previous) Busy::install(nullptr);
   delete m_dialog;
   if (m_busyPointer) QApplication::restoreOverrideCursor();
+  // The keys go back to the window whose command worked, where they were before the dialog
+  // took them: a window manager may give them to no window when the dialog goes.
+  if (m_keysBack && m_window && m_window->window()->isVisible())
+    m_window->window()->activateWindow();
 }
 
 void BusyWork::step(const QString& what) {
@@ -118,6 +122,7 @@ void BusyWork::step(const QString& what) {
   dialog->what->setText(what);
   dialog->bar->advance();
   if (!dialog->isVisible()) {
+    if (m_window && m_window->window()->isActiveWindow()) m_keysBack = true;
     dialog->adjustSize();
     if (m_window) dialog->move(m_window->window()->geometry().center() - dialog->rect().center());
     dialog->painted = false;

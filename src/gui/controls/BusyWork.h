@@ -34,4 +34,6 @@ private:
   Busy::Display* m_previous = nullptr;
   QPointer<QDialog> m_dialog;
   bool m_busyPointer = false;
+  // The window had the keys when the dialog showed: they go back to it at the end.
+  bool m_keysBack = false;
 };

@@ -3,10 +3,29 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
+#include <QList>
 #include <QPointer>
 
 namespace {
+// The controls each button that stays disabled hands the keyboard to, in order.
+QHash<const QObject*, QList<QPointer<QWidget>>>& handOvers() {
+  static QHash<const QObject*, QList<QPointer<QWidget>>> lists;
+  return lists;
+}
+
+// The first of the button's named controls that can take the keyboard now.
+QWidget* handOverFor(const QAbstractButton* button) {
+  const auto found = handOvers().constFind(button);
+  if (found == handOvers().constEnd()) return nullptr;
+  for (const QPointer<QWidget>& w : *found)
+    if (w && w->window() == button->window() && w->isEnabled() && w->isVisible() &&
+        w->focusPolicy() != Qt::NoFocus)
+      return w;
+  return nullptr;
+}
+
 class Keeper final : public QObject {
 public:
   explicit Keeper(QObject* parent) : QObject(parent) {
@@ -45,6 +64,12 @@ private:
     if (!button || button->isEnabled() || !now || now == button->window() ||
         now->window() != button->window())
       return;
+    // A button that stays disabled: the keyboard goes on where it names, shown there. (Not as
+    // by Tab, which would select a field's whole text for the next key to replace.)
+    if (QWidget* next = handOverFor(button)) {
+      if (now != next) next->setFocus(Qt::OtherFocusReason);
+      return;
+    }
     m_button = button;
     button->window()->setFocus(Qt::OtherFocusReason);
   }
@@ -64,6 +89,17 @@ void ButtonFocus::moveOn(QWidget* from, bool forward) {
       break;
   }
   w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void ButtonFocus::passOn(QAbstractButton* button, std::initializer_list<QWidget*> next) {
+  if (!button) return;
+  QList<QPointer<QWidget>> list;
+  for (QWidget* w : next)
+    if (w) list << QPointer<QWidget>(w);
+  if (!handOvers().contains(button))
+    QObject::connect(button, &QObject::destroyed,
+                     [button] { handOvers().remove(static_cast<const QObject*>(button)); });
+  handOvers().insert(button, list);
 }
 
 void ButtonFocus::install() {

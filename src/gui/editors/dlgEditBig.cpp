@@ -102,6 +102,9 @@ void dlgEditBig::Closing() {
   // to its field, whose own save then keeps it, as after OK.
   if ((action == 1 || Dialogs::ending()) && mfld)
     TextAreas::setPlainText(mfld, TextAreas::plainText(taContent));
+  // The keyboard goes back to the window it was opened from (to the "..." that opened it, or
+  // the field), not to whatever the display picks, or nothing.
+  if (mfld && mfld->window()->isVisible()) mfld->window()->activateWindow();
 }
 
 void dlgEditBig::closeEvent(QCloseEvent* event) {

@@ -9,6 +9,7 @@
 #include "core/encoding/StoryDevelopment.h"
 #include "core/model/Narvex.h"
 #include "gui/controls/AnswerKeys.h"
+#include "gui/controls/ButtonFocus.h"
 #include "gui/controls/Widgets.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
@@ -195,6 +196,11 @@ void ctCardboardDetails::buildControls() {
                       mbtnPSRHelp,      mbtnSetPSR, mjo_Headline,      mjo_Notes,
                       mbtnPromptAISPPS, mbtnReset,  mbtnPromptSPOrder, mcnvPattern};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  // Set! and Reset stay disabled once pressed: the keyboard goes on to what comes next, the
+  // journey's caption (the plot sequence in the last act, which has no journey) and the
+  // signposts, never to Reset below them.
+  ButtonFocus::passOn(mbtnSetPSR, {mjo_Headline, msbtnPSR, mbtnPromptAISPPS});
+  ButtonFocus::passOn(mbtnReset, {msbtnSignposts, msp_Headline});
 }
 
 void ctCardboardDetails::attachHandlers() {

@@ -110,7 +110,8 @@ StoryDataPage::StoryDataPage(QWidget* page) : Page(page, PageNavigation::StoryDa
   header->resizeSection(1, 150);
   header->resizeSection(2, 150);
 
-  tabOrder({StoryTitle, StoryIdea, MainCharacter, ImpactCharacter, AIURL, lbProject});
+  tabOrder({StoryTitle, StoryIdea, lblBigScreen[0], MainCharacter, lblBigScreen[1], ImpactCharacter,
+            lblBigScreen[2], AIURL, lbProject});
 
   connect(header, &QHeaderView::sectionClicked, this, &StoryDataPage::lbProject_HeaderPressed);
   connect(lbProject, &QTreeWidget::itemSelectionChanged, this,

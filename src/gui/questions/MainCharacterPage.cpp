@@ -84,7 +84,10 @@ MainCharacterPage::MainCharacterPage(QWidget* page) : Page(page, PageNavigation:
   btnExamplesMCDynamics->setVisible(false);
   btnExamplesMCDynamics->keepInView({QMCNotes, btnPromptDynamicsMC});
 
-  tabOrder({QMCNotes, btnPromptDynamicsMC, btnExamplesMCDynamics});
+  // From an answer reached by its letter Tab goes on to the notes, then to the "..." that opens
+  // them in the large editor.
+  tabOrder({sbtnMainCharacter[0], sbtnMainCharacter[1], sbtnMainCharacter[2], sbtnMainCharacter[3],
+            QMCNotes, lblBigScreen3, btnPromptDynamicsMC, btnExamplesMCDynamics});
 
   TypedText::follow(QMCNotes, [this] { QMCNotes_TextChanged(); });
   for (nxSBTNAnswerMC* button : sbtnMainCharacter) {

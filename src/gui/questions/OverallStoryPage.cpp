@@ -92,7 +92,10 @@ OverallStoryPage::OverallStoryPage(QWidget* page) : Page(page, PageNavigation::O
   btnExamplesOSDynamics->setVisible(false);
   btnExamplesOSDynamics->keepInView({QStoryNotes, btnPromptDynamicsOS});
 
-  tabOrder({QStoryNotes, btnPromptDynamicsOS, btnExamplesOSDynamics});
+  // From an answer reached by its letter Tab goes on to the notes, then to the "..." that opens
+  // them in the large editor.
+  tabOrder({sbtnPlot[0], sbtnPlot[1], sbtnPlot[2], sbtnPlot[3], QStoryNotes, lblBigScreen4,
+            btnPromptDynamicsOS, btnExamplesOSDynamics});
 
   TypedText::follow(QStoryNotes, [this] { QStoryNotes_TextChanged(); });
   for (nxSBTNAnswerPlot* button : sbtnPlot) {

@@ -162,8 +162,8 @@ ThroughlinesPage::ThroughlinesPage(QWidget* page) : Page(page, PageNavigation::T
   btnExamplesTL->setDbField(QStringLiteral("Q3TLMC"));
   btnExamplesTL->keepInView({QProblemNotes, btnPromptTL});
 
-  tabOrder({QProblemNotes, popThroughline, btnExplain[0], btnExplain[1], btnExplain[2],
-            btnExplain[3], btnConstructTL, btnPromptTL, btnExamplesTL});
+  tabOrder({QProblemNotes, lblBigScreen5, popThroughline, btnExplain[0], btnExplain[1],
+            btnExplain[2], btnExplain[3], btnConstructTL, btnPromptTL, btnExamplesTL});
 
   for (nxSBTNAnswerProblem* button : sbtnOverall) {
     connect(button, &SegmentedButton::Pressed, this,

@@ -100,6 +100,11 @@ WeavingPage::WeavingPage(QWidget* page) : Page(page, PageNavigation::Weaving) {
   connect(&document, &OpenDocument::valueChanged, this, &WeavingPage::documentChanged);
 
   connect(ctWeaving1, &ctWeaving::ParentInfo, this, &WeavingPage::ctWeaving1_ParentInfo);
+  // Space or Return again on the card chosen by the keys: what the button does with it, as if
+  // it were pressed (nothing while it takes no press).
+  connect(ctWeaving1, &ctWeaving::ActOnChosen, this, [this] {
+    if (btnAction->isEnabled() && !gbWeavingInfo->arrID.isEmpty()) btnAction->click();
+  });
   connect(whatHeadline, &QLineEdit::textChanged, this, &WeavingPage::whatHeadline_TextChanged);
   connect(btnAction, &QPushButton::clicked, this, &WeavingPage::btnAction_Pressed);
   connect(whatNotes, &QTextEdit::textChanged, this, &WeavingPage::whatNotes_TextChanged);
@@ -342,6 +347,7 @@ void WeavingPage::setFieldsEditable(bool editable) {
 
 void WeavingPage::releaseHeldCard() {
   gbWeavingInfo->arrID.clear();
+  ctWeaving1->forgetChosen();
   btnAction->setText(kAdd);
   btnAction->setDefault(true);
   btnAction->setEnabled(false);

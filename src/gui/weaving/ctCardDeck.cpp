@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 const char* deckColour(qint64 throughline) {
@@ -29,6 +30,7 @@ const char* deckColour(qint64 throughline) {
 ctCardDeck::ctCardDeck(QWidget* parent) : QWidget(parent) {
   setFixedSize(80, 70);
   setAttribute(Qt::WA_StyledBackground, true);
+  setFocusPolicy(Qt::TabFocus);
   lblWhat = new QLabel(this);
   lblWhat->setGeometry(0, 0, 80, 70);
   lblWhat->setAlignment(Qt::AlignCenter);
@@ -70,6 +72,26 @@ QString ctCardDeck::labelText() const { return lblWhat->text(); }
 void ctCardDeck::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) press();
   QWidget::mousePressEvent(event);
+}
+
+void ctCardDeck::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void ctCardDeck::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+void ctCardDeck::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!hasFocus()) return;
+  // Inside the chosen deck's black frame, white on every deck's colour.
+  QPainter painter(this);
+  painter.setPen(QPen(Qt::white, 2, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect()).adjusted(5, 5, -5, -5));
 }
 
 void ctCardDeck::press() {

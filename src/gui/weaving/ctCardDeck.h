@@ -7,7 +7,8 @@ class QFrame;
 class QLabel;
 
 // One throughline's deck of seven cards beside the scene board. It shows only the next card
-// not yet on the board and reports it when pressed.
+// not yet on the board and reports it when pressed. Tab reaches it (a press of the mouse leaves
+// the keyboard where it was); while it has the keyboard a dashed frame shows inside its edge.
 class ctCardDeck final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ctCardDeck)
@@ -37,6 +38,9 @@ signals:
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
 private:
   void SetTableID();

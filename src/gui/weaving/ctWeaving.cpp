@@ -11,6 +11,7 @@
 #include "gui/weaving/ctCardDeck.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -69,6 +70,15 @@ public:
         QString::number(index.row() * Weaving::boardColumns + index.column() + 1);
     const QFontMetrics small(font);
     painter->drawText(r.right() - 10 - small.horizontalAdvance(number), r.top() + 15, number);
+    // The cell that has the keyboard: black and white, seen on a card of any colour and on an
+    // empty cell alike.
+    if (option.state & QStyle::State_HasFocus) {
+      painter->setBrush(Qt::NoBrush);
+      painter->setPen(QPen(Qt::black, 3));
+      painter->drawRect(QRectF(r).adjusted(2.5, 2.5, -2.5, -2.5));
+      painter->setPen(QPen(Qt::white, 2));
+      painter->drawRect(QRectF(r).adjusted(5, 5, -5, -5));
+    }
     painter->restore();
   }
 };
@@ -94,7 +104,10 @@ ctWeaving::ctWeaving(QWidget* parent) : QWidget(parent) {
   m_table->setShowGrid(true);
   m_table->setSelectionMode(QAbstractItemView::NoSelection);
   m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  m_table->setFocusPolicy(Qt::NoFocus);
+  // Tab reaches the board; a press of the mouse leaves the keyboard where it was.
+  m_table->setFocusPolicy(Qt::TabFocus);
+  m_table->setTabKeyNavigation(false);
+  m_table->installEventFilter(this);
   m_table->setItemDelegate(new CellPainter(m_table));
   connect(m_table, &QTableWidget::cellPressed, this, &ctWeaving::cellPressed);
   // Across the board while its order waits to be read.
@@ -116,7 +129,11 @@ ctWeaving::ctWeaving(QWidget* parent) : QWidget(parent) {
         [this, t](const QString& label, const QString& headline, const QString& notes, qint64 rowId,
                   qint64, qint64 card) { deckChosen(t, label, headline, notes, rowId, card); });
     m_decks[static_cast<std::size_t>(t - 1)] = d;
+    d->installEventFilter(this);
   }
+  // The decks from the top, then the board.
+  for (int t = 2; t <= Weaving::throughlineCount; ++t) setTabOrder(deck(t - 1), deck(t));
+  setTabOrder(deck(Weaving::throughlineCount), m_table);
   ClearTable();
 }
 
@@ -126,6 +143,7 @@ ctCardDeck* ctWeaving::deck(int throughline) const {
 }
 
 void ctWeaving::ClearTable() {
+  forgetChosen();
   m_table->clearContents();
   for (int row = 0; row < Weaving::boardRows; ++row)
     for (int column = 0; column < Weaving::boardColumns; ++column)
@@ -134,6 +152,7 @@ void ctWeaving::ClearTable() {
 }
 
 void ctWeaving::ClearCardDecks() {
+  forgetChosen();
   for (ctCardDeck* d : m_decks) d->setIdx(0);
   for (ctCardDeck* d : m_decks) d->setFrameVisible(false);
 }
@@ -173,7 +192,10 @@ void ctWeaving::setLbXY(const std::optional<Weaving::Position>& position) {
   item->setData(kCardRole, tag);
   m_board.place(card);
   // Stored at once with whatever else waits; a failure keeps it waiting, with the notice.
-  if (!startup) storeBoard(m_board);
+  if (!startup) {
+    forgetChosen();
+    storeBoard(m_board);
+  }
   ctCardDeck* d = deck(card.throughline);
   d->setIdx(d->idx() + 1);
 }
@@ -271,6 +293,8 @@ void ctWeaving::cellPressed(int row, int column) {
   const QVariantList tag = item ? item->data(kCardRole).toList() : QVariantList();
   if (tag.size() < 7) return;
   for (ctCardDeck* d : m_decks) d->setFrameVisible(false);
+  forgetChosen();
+  m_chosenCell = row * Weaving::boardColumns + column;
   emit ParentInfo(Weaving::oneLine(tag.at(1).toString()), tag.at(4).toString(),
                   tag.at(5).toString(), tag.at(0).toLongLong(), tag.at(2).toLongLong(),
                   tag.at(3).toLongLong(), row * Weaving::boardColumns + column);
@@ -279,5 +303,62 @@ void ctWeaving::cellPressed(int row, int column) {
 void ctWeaving::deckChosen(int throughline, const QString& label, const QString& headlineColumn,
                            const QString& notesColumn, qint64 rowId, qint64 card) {
   for (int t = 1; t <= Weaving::throughlineCount; ++t) deck(t)->setFrameVisible(t == throughline);
+  forgetChosen();
+  m_chosenDeck = throughline;
   emit ParentInfo(label, headlineColumn, notesColumn, rowId, throughline, card, -1);
+}
+
+void ctWeaving::forgetChosen() {
+  m_chosenDeck = 0;
+  m_chosenCell = -1;
+}
+
+bool ctWeaving::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  const bool press = plain && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                               key->key() == Qt::Key_Enter);
+  if (watched == m_table) {
+    if (!press) return QWidget::eventFilter(watched, event);
+    // A key held down chooses once; it never goes on to take the card back.
+    if (const QModelIndex at = m_table->currentIndex(); at.isValid() && !key->isAutoRepeat())
+      keyPressCell(at.row(), at.column());
+    return true;
+  }
+  for (int t = 1; t <= Weaving::throughlineCount; ++t) {
+    if (watched != deck(t)) continue;
+    if (press) {
+      if (!key->isAutoRepeat()) keyPressDeck(t);
+      return true;
+    }
+    if (plain && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+      focusDeck(key->key() == Qt::Key_Up ? t - 1 : t + 1);
+      return true;
+    }
+    break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ctWeaving::keyPressDeck(int throughline) {
+  if (m_chosenDeck == throughline) {
+    forgetChosen();
+    emit ActOnChosen();
+    return;
+  }
+  deck(throughline)->press();
+}
+
+void ctWeaving::keyPressCell(int row, int column) {
+  if (m_chosenCell == row * Weaving::boardColumns + column) {
+    forgetChosen();
+    emit ActOnChosen();
+    return;
+  }
+  cellPressed(row, column);
+}
+
+void ctWeaving::focusDeck(int throughline) {
+  if (ctCardDeck* d = deck(throughline)) d->setFocus(Qt::TabFocusReason);
 }

@@ -14,6 +14,10 @@ class ctCardDeck;
 
 // The scene board: four decks of cards at the left, a board of 4 x 7 cells on which the
 // story's cards lie in story order, and the stored order of the placed cards.
+// By the keys: Tab reaches each deck and then the board; the arrows move among the decks and
+// among the board's cells (the cell that has the keyboard is framed). Space or Return chooses
+// the deck's card or the cell's card as a click does; on the card chosen so, once more, it
+// asks for what the button below does with it (ActOnChosen): placed, or taken back.
 class ctWeaving final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ctWeaving)
@@ -52,11 +56,24 @@ public:
   // removes no card, and is shown again by itself once another program's lock ends.
   bool isUnread() const { return m_unread; }
 
+  // The card chosen is let go: the next Space or Return chooses again.
+  void forgetChosen();
+
 signals:
+  // Space or Return again on the card chosen by the last press.
+  void ActOnChosen();
   void ParentInfo(const QString& label, const QString& headlineColumn, const QString& notesColumn,
                   qint64 rowId, qint64 throughline, qint64 card, qint64 cell);
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+  // Space or Return on a deck or on a board cell.
+  void keyPressDeck(int throughline);
+  void keyPressCell(int row, int column);
+  // Up or Down on a deck: the deck above or below takes the keyboard.
+  void focusDeck(int throughline);
   // The decks' positions for throughlines 1 to 4.
   std::array<int, Weaving::throughlineCount> deckPositions() const;
   void cellPressed(int row, int column);
@@ -70,6 +87,9 @@ private:
   std::array<ctCardDeck*, Weaving::throughlineCount> m_decks{};
   Weaving::Board m_board;
   std::optional<Weaving::Position> mlbXY;
+  // What the last press chose: a deck's throughline (0 for none) or a board cell (-1 for none).
+  int m_chosenDeck = 0;
+  int m_chosenCell = -1;
   bool startup = true;
   bool m_unread = false;
   bool m_rereadWaits = false;

@@ -3,6 +3,7 @@
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 
+#include "gui/editors/BigScreenLabel.h"
 #include "gui/placement/WindowPlace.h"
 #include "gui/projects/StoryDataPage.h"
 #include "gui/text/nxTextArea.h"
@@ -69,9 +70,12 @@ void TestStoryDataPage::fieldsWriteTheModel() {
 }
 
 void TestStoryDataPage::keyboardOrder() {
-  // Tab in a text area moves on; it never inserts a tab character.
-  const QList<QWidget*> order = {m_page->StoryTitle,      m_page->StoryIdea, m_page->MainCharacter,
-                                 m_page->ImpactCharacter, m_page->AIURL,     m_page->lbProject};
+  // Tab in a text area moves on; it never inserts a tab character. The "..." after each of
+  // the three areas opens it in the large editor.
+  const QList<QWidget*> order = {
+      m_page->StoryTitle,      m_page->StoryIdea,       m_page->lblBigScreen[0],
+      m_page->MainCharacter,   m_page->lblBigScreen[1], m_page->ImpactCharacter,
+      m_page->lblBigScreen[2], m_page->AIURL,           m_page->lbProject};
   order.first()->setFocus();
   QTRY_COMPARE(QApplication::focusWidget(), order.first());
   for (int i = 1; i < order.size(); ++i) {
