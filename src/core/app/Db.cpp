@@ -359,6 +359,7 @@ void Db::setBusyTimeout(int ms) {
 void Db::noteFailure(int rc) {
   const Use use(*this);
   const int primary = rc & 0xFF;
+  if (primary == SQLITE_BUSY && !m_lockWaitsOff && m_busyTimeoutMs > 0) ++m_lockWaits;
   if (m_lockStops == 0 || (primary != SQLITE_BUSY && primary != SQLITE_LOCKED)) return;
   ++m_lockHits;
   if (m_conn && !m_lockWaitsOff) {

@@ -158,6 +158,14 @@ public:
     return m_conn ? m_conn->handle : nullptr;
   }
 
+  // How many statements of the connection have waited its wait for another connection's lock
+  // and failed all the same: each stood its thread still for the whole wait. What a step makes
+  // wait tells how long a lock stands the window still, whatever the machine's speed.
+  int lockWaits() const {
+    const Use use(*this);
+    return m_lockWaits;
+  }
+
   // Work of many statements that is of no use once another program's lock has stopped one of
   // them (a report, an export, a page's first filling). Within a LockStop the first statement
   // a lock stops waits the connection's wait, as every statement does; every later one of the
@@ -217,5 +225,6 @@ private:
   // connection waits no more for locks meanwhile.
   int m_lockStops = 0;
   int m_lockHits = 0;
+  int m_lockWaits = 0;
   bool m_lockWaitsOff = false;
 };

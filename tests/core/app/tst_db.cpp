@@ -215,8 +215,7 @@ void TestDb::lockStopWaitsOnce() {
   }
   QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
   constexpr int kReads = 8;
-  QElapsedTimer all;
-  all.start();
+  const int waitsBefore = db.lockWaits();
   {
     const Db::LockStop stop(db);
     for (int i = 0; i < kReads; ++i) {
@@ -227,12 +226,13 @@ void TestDb::lockStopWaitsOnce() {
     QVERIFY(stop.stopped());
   }
   // One wait, not one for each read.
-  QVERIFY2(all.elapsed() < 3 * Db::ShortBusyTimeoutMs, qPrintable(QString::number(all.elapsed())));
+  QCOMPARE(db.lockWaits() - waitsBefore, 1);
   QElapsedTimer after;
   after.start();
   QVERIFY(!db.query(QStringLiteral("SELECT a FROM t")).next());
   QVERIFY2(after.elapsed() >= Db::ShortBusyTimeoutMs / 2,
            qPrintable(QString::number(after.elapsed())));
+  QCOMPARE(db.lockWaits() - waitsBefore, 2);
   QCOMPARE(db.busyTimeout(), Db::ShortBusyTimeoutMs);
   QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
   QVERIFY(db.query(QStringLiteral("SELECT a FROM t")).next());

@@ -2,8 +2,9 @@
 // export, the report's Details, a page shown for the first time, and Add! of a mode of
 // expression. Another program is a second connection to the same file that holds a read lock
 // (an open read transaction), a write lock or an exclusive lock. No road stands the window
-// still for long: a read stopped by the lock ends the work at once. What could not be done says
-// so in words, writes nothing half, and is done (or can be done again) once the lock ends.
+// still for more than a moment: a read stopped by the lock ends the work at once. What could not be
+// done says so in words, writes nothing half, and is done (or can be done again) once the lock
+// ends.
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
@@ -26,7 +27,6 @@
 #include "gui/projects/ReportPage.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -40,10 +40,9 @@
 namespace {
 // What another program holds.
 enum class Lock { Read, Write, Exclusive };
-// The longest the window may stand still for a press under a lock. The connection's own wait
-// for a lock is Db::ShortBusyTimeoutMs; a road that waited for each of its reads took several
-// times that.
-constexpr qint64 kStallMs = 250;
+// The window stands still for each statement that waits its moment for the lock (50 ms): a step
+// under a lock lets at most this many wait, whatever the machine's speed.
+constexpr int kMostWaits = 2;
 const QString kNotExported = QStringLiteral("another program is using the story file");
 }  // namespace
 Q_DECLARE_METATYPE(Lock)
@@ -70,8 +69,9 @@ private:
   void openProject();
   void hold(Lock lock);
   void release();
-  // Runs the press and tells how long the window stood still for it.
-  static qint64 timed(const std::function<void()>& press);
+  // Runs the press and tells how many statements waited for the lock meanwhile: the window
+  // stood still for each of them (a road that waited for each of its reads took several).
+  static int waitsOf(const std::function<void()>& press);
 
   QTemporaryDir m_dir;
   QString m_dbPath;
@@ -158,11 +158,10 @@ void TestLockedRoads::release() {
   m_holder.close();
 }
 
-qint64 TestLockedRoads::timed(const std::function<void()>& press) {
-  QElapsedTimer still;
-  still.start();
+int TestLockedRoads::waitsOf(const std::function<void()>& press) {
+  const int before = Globals::db->lockWaits();
   press();
-  return still.elapsed();
+  return Globals::db->lockWaits() - before;
 }
 
 void TestLockedRoads::exportUnderLock_data() {
@@ -184,8 +183,8 @@ void TestLockedRoads::exportUnderLock() {
   QFile::remove(path);
   hold(lock);
   files.choose(path);
-  const qint64 still = timed([this] { m_window->btnExport->click(); });
-  QVERIFY2(still < kStallMs, qPrintable(QStringLiteral("%1 ms").arg(still)));
+  const int waits = waitsOf([this] { m_window->btnExport->click(); });
+  QVERIFY2(waits <= kMostWaits, qPrintable(QStringLiteral("%1 waits").arg(waits)));
   QCOMPARE(QFile::exists(path), exported);
   if (!exported) {
     QVERIFY(files.requests().isEmpty());
@@ -222,8 +221,8 @@ void TestLockedRoads::reportDetailsUnderLock() {
   ReportPage* report = m_window->reportPage;
   QCOMPARE(report->rgNX->selectedIndex(), 0);
   hold(lock);
-  const qint64 still = timed([report] { report->rgNX->setSelectedIndex(1); });
-  QVERIFY2(still < kStallMs, qPrintable(QStringLiteral("%1 ms").arg(still)));
+  const int waits = waitsOf([report] { report->rgNX->setSelectedIndex(1); });
+  QVERIFY2(waits <= kMostWaits, qPrintable(QStringLiteral("%1 waits").arg(waits)));
   const auto whole = [report] {
     const QString page = report->html();
     return page.contains(QStringLiteral("Mira")) && page.contains(QStringLiteral("A ship")) &&
@@ -256,8 +255,8 @@ void TestLockedRoads::pageFirstShownUnderLock() {
   QStringList slow;
   for (int page = PageNavigation::MainCharacter; page <= PageNavigation::Report; ++page) {
     Globals::db->forgetCatalogue();
-    const qint64 still = timed([this, page] { m_window->tpMain->setCurrentIndex(page); });
-    if (still >= kStallMs) slow << QStringLiteral("page %1: %2 ms").arg(page).arg(still);
+    const int waits = waitsOf([this, page] { m_window->tpMain->setCurrentIndex(page); });
+    if (waits > kMostWaits) slow << QStringLiteral("page %1: %2 waits").arg(page).arg(waits);
     m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
   }
   QVERIFY2(slow.isEmpty(), qPrintable(slow.join(QStringLiteral(", "))));
@@ -272,8 +271,8 @@ void TestLockedRoads::addModeWaitsForTheLock() {
   panel->cbTLMOE->setCurrentIndex(1);
   hold(Lock::Exclusive);
   for (int press = 0; press < 2; ++press) {
-    const qint64 still = timed([panel] { panel->btnMOEAdd->click(); });
-    QVERIFY2(still < kStallMs, qPrintable(QStringLiteral("%1 ms").arg(still)));
+    const int waits = waitsOf([panel] { panel->btnMOEAdd->click(); });
+    QVERIFY2(waits <= kMostWaits, qPrintable(QStringLiteral("%1 waits").arg(waits)));
   }
   QVERIFY(DbReads::instance().locked());
   // The choice stays where the writer made it, and nothing was asked.

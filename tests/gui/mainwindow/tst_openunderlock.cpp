@@ -27,7 +27,6 @@
 #include "gui/text/nxTextArea.h"
 #include "gui/text/nxTextField.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -197,16 +196,16 @@ void TestOpenUnderLock::openUnderLock() {
   QVERIFY(item);
   holdLock(begin);
 
-  QElapsedTimer clock;
-  qint64 held = 0;
+  // The window stands still for each statement that waits for the lock: one wait at most.
+  const int waitsBefore = Globals::db->lockWaits();
   QStringList waited;
   {
     const StatementCount count(Globals::db->handle());
-    clock.start();
     item->setSelected(true);
-    held = clock.elapsed();
     waited = count.statements();
   }
+  const int waits = Globals::db->lockWaits() - waitsBefore;
+  QVERIFY2(waits <= 1, qPrintable(QString::number(waits)));
   QCOMPARE(messages.messages(), QStringList());
   if (opens) {
     verifyOpened();
@@ -220,7 +219,6 @@ void TestOpenUnderLock::openUnderLock() {
   for (const QString& statement : waited.mid(1))
     for (const QString& table : StoryTables::projectTableNames())
       QVERIFY2(!statement.contains(table), qPrintable(statement));
-  QVERIFY2(held < 250, qPrintable(QString::number(held)));
   // Not open, and said so; nothing empty shown in place of what is stored.
   QCOMPARE(openProjectId(), qint64(0));
   QCOMPARE(m_window->unopenedProject(), qint64(1));
