@@ -131,7 +131,10 @@ public:
       : m_window(window), m_field(field), m_echoed(std::move(echoed)) {
     qApp->installEventFilter(this);
   }
-  ~TypeOnceShown() override { qApp->removeEventFilter(this); }
+  ~TypeOnceShown() override {
+    // The application may be gone already: its end removed every filter.
+    if (qApp) qApp->removeEventFilter(this);
+  }
   TypeOnceShown(const TypeOnceShown&) = delete;
   TypeOnceShown& operator=(const TypeOnceShown&) = delete;
 
