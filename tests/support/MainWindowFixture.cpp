@@ -3,6 +3,7 @@
 #include "core/app/Db.h"
 #include "core/app/Globals.h"
 #include "core/app/MyFunctions.h"
+#include "core/app/StoryTables.h"
 #include "core/model/Narvex.h"
 #include "gui/mainwindow/wStart.h"
 #include "support/TestEnv.h"
@@ -12,6 +13,13 @@
 #include <QTest>
 
 namespace MainWindowFixture {
+
+QString emptyProjectsSql() {
+  QString sql = QStringLiteral("DELETE FROM Narvex;");
+  for (const QString& table : StoryTables::projectTableNames())
+    if (table != QLatin1String("Narvex")) sql += QStringLiteral("DELETE FROM %1;").arg(table);
+  return sql;
+}
 
 wStart* open(const QString& dbPath) {
   Globals::db = TestEnv::createFixtureDb(dbPath);

@@ -10,6 +10,9 @@ namespace MainWindowFixture {
 // empty model and the helper operations (Globals::mf) made. Returns nullptr when the
 // database or the window could not be made.
 wStart* open(const QString& dbPath);
+// The statements that empty every project table, the projects' own rows first: a test's
+// filling of its database follows them.
+QString emptyProjectsSql();
 // Shows the window not maximised, its content (all below the menu bar) at the size given;
 // true once the content has that size.
 bool resizeContent(wStart* window, QSize size);

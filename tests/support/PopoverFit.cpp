@@ -143,8 +143,16 @@ void checkPresses(QWidget* opener, const QString& name, QScreen* on, const QList
     QVERIFY2(at.width() >= Popover::kLeastShrunkSize.width() &&
                  at.height() >= Popover::kLeastShrunkSize.height(),
              qPrintable(where));
+    // What the writer uses stays clear; only where the screen has no room for the smallest
+    // window beside it, the window's bars and commands and the opener does the page below the
+    // opener give way (the tabs never do).
+    QList<QRect> keptClear{seen(opener)};
+    for (const QList<const QWidget*>& part :
+         {QList<const QWidget*>(clear.begin(), clear.end()), tabs, bars, commands})
+      for (const QWidget* w : part) keptClear << seen(w);
+    const bool fieldsMayGiveWay = !roomFor(Popover::kLeastShrunkSize, room, keptClear);
     for (const QWidget* u : clear)
-      QVERIFY2(!at.intersects(seen(u)),
+      QVERIFY2(fieldsMayGiveWay || !at.intersects(seen(u)),
                qPrintable(where + QStringLiteral(", over ") + u->objectName()));
     for (const QWidget* tabBar : std::as_const(tabs))
       QVERIFY2(!at.intersects(seen(tabBar)),

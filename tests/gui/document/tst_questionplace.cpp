@@ -132,9 +132,7 @@ void TestQuestionPlace::cleanupTestCase() {
 // Story 1 has the rows of its Main Character and Overall Story throughlines.
 void TestQuestionPlace::init() {
   m_state.emplace();
-  QString sql = QStringLiteral("DELETE FROM Narvex;");
-  for (const QString& table : StoryTables::projectTableNames())
-    if (table != QLatin1String("Narvex")) sql += QStringLiteral("DELETE FROM %1;").arg(table);
+  const QString sql = MainWindowFixture::emptyProjectsSql();
   exec(sql + QStringLiteral(
                  "INSERT INTO Narvex (id, SDTitle) VALUES (1, 'Story');"
                  "INSERT INTO StoryDevelopment (Narvex_id, Throughline_id, sp1Headline, sp1Notes) "

@@ -138,9 +138,7 @@ void TestUnreadValues::cleanupTestCase() {
 
 void TestUnreadValues::init() {
   m_state.emplace();
-  QString sql = QStringLiteral("DELETE FROM Narvex;");
-  for (const QString& table : StoryTables::projectTableNames())
-    if (table != QLatin1String("Narvex")) sql += QStringLiteral("DELETE FROM %1;").arg(table);
+  const QString sql = MainWindowFixture::emptyProjectsSql();
   exec(sql + QStringLiteral(
                  "INSERT INTO Narvex (id, SDTitle, GenreNotes) VALUES (1, 'Story', 'Noir');"
                  "INSERT INTO StorySGNarrative (Narvex_id, SAMAge, SAMQuestion, AlternateWorld, "

@@ -98,9 +98,7 @@ void TestLockedRoads::cleanupTestCase() {
 void TestLockedRoads::init() {
   m_state.emplace();
   m_messages.emplace();
-  QString sql = QStringLiteral("DELETE FROM Narvex;");
-  for (const QString& table : StoryTables::projectTableNames())
-    if (table != QLatin1String("Narvex")) sql += QStringLiteral("DELETE FROM %1;").arg(table);
+  const QString sql = MainWindowFixture::emptyProjectsSql();
   exec(sql +
        QStringLiteral("INSERT INTO Narvex (id, SDTitle, SDIdea) VALUES (1, 'Harbour', 'A ship');"
                       "INSERT INTO NXCharacters (Narvex_id, Characters_id, CharacterName) "

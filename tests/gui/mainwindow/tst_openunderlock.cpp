@@ -108,9 +108,7 @@ void TestOpenUnderLock::cleanupTestCase() {
 
 void TestOpenUnderLock::init() {
   m_state.emplace();
-  QString sql = QStringLiteral("DELETE FROM Narvex;");
-  for (const QString& table : StoryTables::projectTableNames())
-    if (table != QLatin1String("Narvex")) sql += QStringLiteral("DELETE FROM %1;").arg(table);
+  const QString sql = MainWindowFixture::emptyProjectsSql();
   exec(sql + QStringLiteral("INSERT INTO Narvex (id, SDTitle, SDIdea, SDMainCharacter, Q1MC, "
                             "Q2Story, Q3TLMC, Q1Note) VALUES (1, '%1', 'An idea', 'Ada', "
                             "'1-2-1-2', '2-1-2-1', '2-3-1-4', 'Her notes');"

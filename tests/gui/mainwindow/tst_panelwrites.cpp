@@ -253,9 +253,7 @@ void TestPanelWrites::cleanupTestCase() {
 // Relationship Story was never encoded.
 void TestPanelWrites::init() {
   m_state.emplace();
-  QString sql = QStringLiteral("DELETE FROM Narvex;");
-  for (const QString& table : StoryTables::projectTableNames())
-    if (table != QLatin1String("Narvex")) sql += QStringLiteral("DELETE FROM %1;").arg(table);
+  const QString sql = MainWindowFixture::emptyProjectsSql();
   exec(sql +
        QStringLiteral(
            "INSERT INTO Narvex (id, SDTitle) VALUES (1, 'Story');"
