@@ -4,6 +4,7 @@
 // read by itself within a few probes and shown, and the control takes typing again, which is
 // stored. Under a read or a write lock reads get through: the value shows at once.
 #include "support/MainWindowFixture.h"
+#include "support/OtherProgram.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
 #include "support/Shots.h"
@@ -60,7 +61,7 @@ enum class Reader {
   CharacterNotes
 };
 // What another program holds on the story file.
-enum class Lock { Read, Write, Exclusive };
+using Lock = OtherProgram::Lock;
 
 // Within a few probes of the reads: generous for a loaded machine.
 constexpr int kFewProbesMs = 40 * DbReads::probeIntervalMs;
@@ -179,30 +180,9 @@ void TestUnreadValues::freshDocument() {
   ProjectDocument::forget();
 }
 
-void TestUnreadValues::hold(Lock lock) {
-  QVERIFY(m_holder.open(m_dbPath, {}, true));
-  switch (lock) {
-    case Lock::Read: {
-      // A read transaction kept open: its shared lock lasts until it ends.
-      QVERIFY(m_holder.exec(QStringLiteral("BEGIN")));
-      Query read = m_holder.query(QStringLiteral("SELECT count(*) FROM Narvex"));
-      QVERIFY(read.next());
-      break;
-    }
-    case Lock::Write:
-      QVERIFY(m_holder.exec(QStringLiteral("BEGIN IMMEDIATE")));
-      break;
-    case Lock::Exclusive:
-      QVERIFY(m_holder.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-      break;
-  }
-}
+void TestUnreadValues::hold(Lock lock) { QVERIFY(OtherProgram::hold(m_holder, m_dbPath, lock)); }
 
-void TestUnreadValues::release() {
-  if (!m_holder.isOpen()) return;
-  m_holder.exec(QStringLiteral("ROLLBACK"));
-  m_holder.close();
-}
+void TestUnreadValues::release() { OtherProgram::release(m_holder); }
 
 void TestUnreadValues::addReaderRows(const std::function<void(const char*, Reader)>& row) {
   const std::pair<const char*, Reader> readers[] = {

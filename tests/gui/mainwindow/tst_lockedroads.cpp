@@ -6,6 +6,7 @@
 // done says so in words, writes nothing half, and is done (or can be done again) once the lock
 // ends.
 #include "support/MainWindowFixture.h"
+#include "support/OtherProgram.h"
 #include "support/ProcessState.h"
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingMessages.h"
@@ -39,7 +40,7 @@
 
 namespace {
 // What another program holds.
-enum class Lock { Read, Write, Exclusive };
+using Lock = OtherProgram::Lock;
 // The window stands still for each statement that waits its moment for the lock (50 ms): a step
 // under a lock lets at most this many wait, whatever the machine's speed.
 constexpr int kMostWaits = 2;
@@ -135,26 +136,9 @@ void TestLockedRoads::openProject() {
   QCOMPARE(openProjectId(), qint64(1));
 }
 
-void TestLockedRoads::hold(Lock lock) {
-  QVERIFY(m_holder.open(m_dbPath, {}, true));
-  switch (lock) {
-    case Lock::Read:
-      QVERIFY(m_holder.exec(QStringLiteral("BEGIN; SELECT count(*) FROM Narvex;")));
-      break;
-    case Lock::Write:
-      QVERIFY(m_holder.exec(QStringLiteral("BEGIN IMMEDIATE")));
-      break;
-    case Lock::Exclusive:
-      QVERIFY(m_holder.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-      break;
-  }
-}
+void TestLockedRoads::hold(Lock lock) { QVERIFY(OtherProgram::hold(m_holder, m_dbPath, lock)); }
 
-void TestLockedRoads::release() {
-  if (!m_holder.isOpen()) return;
-  m_holder.exec(QStringLiteral("ROLLBACK"));
-  m_holder.close();
-}
+void TestLockedRoads::release() { OtherProgram::release(m_holder); }
 
 int TestLockedRoads::waitsOf(const std::function<void()>& press) {
   const int before = Globals::db->lockWaits();
