@@ -7,6 +7,7 @@
 #include "support/OtherProgram.h"
 #include "support/ProcessState.h"
 #include "support/RecordingMessages.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 #include "support/UserInput.h"
 
@@ -245,15 +246,24 @@ void TestOpenDocument::writeAsideStoresWhatWasTaken() {
 
 void TestOpenDocument::leavingWritesAside_data() {
   QTest::addColumn<bool>("press");
-  QTest::newRow("Tab") << false;
-  QTest::newRow("a press into another field") << true;
+  QTest::addColumn<QString>("notes");
+  QTest::newRow("Tab") << false << QStringLiteral("Notes");
+  QTest::newRow("a press into another field") << true << QStringLiteral("Notes");
+  QTest::newRow("mixed scripts, Tab")
+      << false << QStringLiteral("Notes\nملاحظات الكاتب\n作者的笔记 \U0001F642\n");
 }
 
 // The writer types into the notes and leaves them at once, before typing pauses: the write
 // starts then, and runs aside; the window's thread makes no statement meanwhile.
 void TestOpenDocument::leavingWritesAside() {
   QFETCH(bool, press);
+  QFETCH(QString, notes);
   RecordingMessages messages;
+  QVERIFY(Globals::db
+              ->query(QStringLiteral("UPDATE StoryDevelopment SET sp1Notes=? WHERE "
+                                     "Narvex_id=7 AND Throughline_id=1"),
+                      {notes})
+              .exec());
   ProjectDocument* document = OpenDocument::document();
   QVERIFY(document);
   NotesWindow window(document);
@@ -267,7 +277,11 @@ void TestOpenDocument::leavingWritesAside() {
   QCOMPARE(onWindow, 0);
   QVERIFY(statements->aside() > 0);
   statements.reset();
-  QCOMPARE(stored(QStringLiteral("sp1Notes")), QStringLiteral("Notes typed"));
+  QCOMPARE(stored(QStringLiteral("sp1Notes")), notes + QStringLiteral(" typed"));
+  QVERIFY(Shots::take(&window, QStringLiteral("opendocument-left-%1")
+                                   .arg(QTest::currentDataTag())
+                                   .replace(QLatin1Char(' '), QLatin1Char('-'))
+                                   .remove(QLatin1Char(','))));
   // Taken back on the window's thread once its events are seen to.
   QTRY_VERIFY(!document->waits());
   QCOMPARE(messages.messages(), QStringList());
