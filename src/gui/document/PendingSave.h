@@ -20,7 +20,8 @@ class QWidget;
 // typing pauses, so that a key in a long note does not cost a write of the whole note; it runs
 // at once when the owner flushes it and when flushAll() or flushBeforeStep() runs (the main
 // window does so before it changes page or project, saves, exports, shows or prints the report
-// and closes).
+// and closes), and starts at once, as after a pause, when the owner asks for it (writeSoon():
+// the writer left the field).
 //
 // The values a change writes are taken when the write is made: a write tried again stores
 // the values as they stand then.
