@@ -30,7 +30,11 @@
 // still fills its area after the project is opened, in lines and in mixed scripts in lines
 // (kFillRuns each): the longest stall of the window's event loop from the key's sending until
 // the note is whole in its area (goal: at most 250 ms), the stored note checked to hold the key
-// at the start.
+// at the start. And the 8 MB point-of-view note left just after keys typed at its end, before
+// typing pauses, by Tab and by a press into the Author's text beside it (kLeaveRuns each): the
+// longest stall of the window's event loop from the leaving's sending through the display until
+// the write it set off has ended and the window has stood still (goal: at most 100 ms), the stored
+// note checked to hold every key. With --leaving the benchmark runs that alone.
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -75,6 +79,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -366,6 +371,118 @@ double keyWhileFilling(wStart* window, qint64 id, const QString& note) {
   return stored == QLatin1Char('k') + note ? longest : -1;
 }
 
+// Leaving a long note just typed in: runs of each way of leaving.
+constexpr int kLeaveRuns = 5;
+// The keys typed before each leaving.
+constexpr int kLeaveKeys = 5;
+// How long the window is watched once the write the leaving set off has ended.
+constexpr int kStillMs = 300;
+
+// Runs the event loop until the condition holds, at most ms; whether it holds.
+bool waitUntil(const std::function<bool()>& holds, int ms) {
+  QElapsedTimer since;
+  since.start();
+  while (!holds() && since.elapsed() < ms)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  return holds();
+}
+
+// A press of the left button in the middle of the widget, through the X server's pointer; without
+// an X display the widget takes the focus as a press gives it.
+void pressInto(QWidget* widget) {
+  if (BenchKeys::throughDisplay()) {
+    const QPoint at = widget->mapTo(widget->window(), widget->rect().center());
+    int x = 0;
+    int y = 0;
+    if (XServerInput::toScreen(widget->window()->winId(), at.x(), at.y(), x, y)) {
+      XServerInput::movePointer(x, y);
+      XServerInput::button(1, true);
+      XServerInput::button(1, false);
+      XServerInput::send();
+      return;
+    }
+  }
+  widget->setFocus(Qt::MouseFocusReason);
+}
+
+// kLeaveKeys keys typed at the end of the area's note, then the note left at once, before typing
+// pauses: by Tab, or by a press into the field into (when given). The longest stall of the
+// window's event loop from the leaving's sending until the write it set off has ended and the
+// window has stood still for kStillMs; -1 when the note kept the focus or the write did not end.
+double leaveOnce(QPlainTextEdit* area, QWidget* into, QString& typed) {
+  area->setFocus();
+  area->moveCursor(QTextCursor::End);
+  if (!waitUntil([area] { return area->hasFocus() && !PendingSave::anyPending(); }, 10000)) {
+    QTextStream(stderr) << "the note did not take the focus, or a write did not end\n";
+    return -1;
+  }
+  for (int i = 0; i < kLeaveKeys; ++i) {
+    const QChar key = QLatin1Char("leaves"[i % 6]);
+    typed += key;
+    typeKey(area, key);
+  }
+  std::optional<BenchWidgets::LoopStalls> stalls(std::in_place);
+  if (into)
+    pressInto(into);
+  else
+    BenchKeys::type(area, QLatin1Char('\t'));
+  const bool left = waitUntil([area] { return !area->hasFocus(); }, 5000);
+  const bool written = waitUntil([] { return !PendingSave::anyPending(); }, 20000);
+  QElapsedTimer still;
+  still.start();
+  while (still.elapsed() < kStillMs)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  const double longest = stalls->longestMs();
+  stalls.reset();
+  if (!left || !written) {
+    QTextStream(stderr) << (left ? "the write did not end\n" : "the note kept the focus\n");
+    return -1;
+  }
+  return longest;
+}
+
+// The point-of-view note of the project opened, whole in its area, left kLeaveRuns times by Tab
+// and as often by a press into the Author's text beside it, each time just after keys typed at its
+// end; the longest stall of each leaving into stalls. False when a leaving failed or the stored
+// note does not hold every key typed.
+bool leaveNote(wStart* window, qint64 id, BenchFigures::Samples& stalls) {
+  openProject(window, id);
+  window->tpMain->setCurrentIndex(PageNavigation::Narrative);
+  window->tpNarrative->setCurrentIndex(3);
+  QPlainTextEdit* area = window->ctPOV1->taPOVNotes;
+  const QString before = storedNote(*Globals::db, id, false);
+  if (!waitUntil(
+          [area, &before] { return area->document()->characterCount() - 1 >= before.size(); },
+          60000)) {
+    QTextStream(stderr) << "the note did not fill its area\n";
+    return false;
+  }
+  QString typed;
+  for (int run = 0; run < kLeaveRuns; ++run)
+    for (QWidget* into :
+         {static_cast<QWidget*>(nullptr), static_cast<QWidget*>(window->ctPOV1->taAuthor)}) {
+      const double stall = leaveOnce(area, into, typed);
+      if (stall < 0) return false;
+      stalls.add(stall);
+    }
+  PendingSave::flushAll();
+  if (storedNote(*Globals::db, id, false) != before + typed) {
+    QTextStream(stderr) << "the stored note does not end with the keys typed\n";
+    return false;
+  }
+  return true;
+}
+
+const QString kLeaveName =
+    QStringLiteral("leave a point-of-view note of 8 MB just typed in, longest stall");
+
+void reportLeaving(QTextStream& out, const BenchFigures::Samples& stalls) {
+  out << kLeaveName << ": " << ms(stalls.highest()) << " ms, the longest of " << stalls.runs()
+      << " leavings, by Tab and by a press in turn" << BenchFigures::spreadText(stalls)
+      << " (goal: at most 100)\n";
+  BenchFigures::figure(out, kLeaveName, stalls.highest());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -400,6 +517,22 @@ int main(int argc, char** argv) {
   if (!BenchKeys::activate(window)) {
     out << "the window did not get the keyboard\n";
     return 1;
+  }
+  // --leaving: only the leaving of a long note (its figure alone).
+  if (QCoreApplication::arguments().contains(QStringLiteral("--leaving"))) {
+    const qint64 leaveId = viewProject(*Globals::db, 8000 * 1000);
+    BenchFigures::Samples stalls;
+    if (leaveId < 1 || !leaveNote(window, leaveId, stalls)) {
+      out << kLeaveName << ": the note was not left, or not stored whole\n";
+      return 1;
+    }
+    SpellChecker::setShared(nullptr);
+    reportLeaving(out, stalls);
+    for (const QString& message : messages.messages) out << "message: " << message << "\n";
+    delete window;
+    Dialogs::install(nullptr);
+    Globals::reset();
+    return 0;
   }
   window->ClearFields(true);
   Globals::nx->id = id;
@@ -532,6 +665,12 @@ int main(int argc, char** argv) {
     }
     fillStalls.append({name, stalls});
   }
+  // The 8 MB point-of-view note left just after keys typed in it.
+  BenchFigures::Samples leaveStalls;
+  if (!leaveNote(window, viewIds.at(1), leaveStalls)) {
+    out << kLeaveName << ": the note was not left, or not stored whole\n";
+    return 1;
+  }
   SpellChecker::setShared(nullptr);
 
   BenchFigures::Samples writes;
@@ -597,6 +736,7 @@ int main(int argc, char** argv) {
         << " runs" << BenchFigures::spreadText(stalls) << " (goal: at most 250)\n";
     BenchFigures::figure(out, name, stalls.highest());
   }
+  reportLeaving(out, leaveStalls);
   for (const QString& message : messages.messages) out << "message: " << message << "\n";
   delete window;
   Dialogs::install(nullptr);

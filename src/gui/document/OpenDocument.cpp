@@ -39,6 +39,14 @@ void OpenDocument::storeNow() {
   save->flush();
 }
 
+void OpenDocument::storeSoon() {
+  PendingSave* save = writer();
+  if (!save) return;
+  // What a write left out is tried again too, as by storeNow().
+  if (!save->isPending() && instance().m_document->waits()) instance().changed();
+  save->writeSoon();
+}
+
 void OpenDocument::storeOnLeaving(QWidget* control) {
   if (control) control->installEventFilter(&instance());
 }
@@ -49,7 +57,7 @@ void OpenDocument::typed(QWidget* control, std::function<void()> put) {
 }
 
 bool OpenDocument::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut && m_document && m_document->waits()) storeNow();
+  if (event->type() == QEvent::FocusOut && m_document && m_document->waits()) storeSoon();
   return QObject::eventFilter(watched, event);
 }
 

@@ -15,10 +15,10 @@ class ProjectDocument;
 // writer that stores what changed in it, and the signals of whichever document is open now,
 // so that a panel connects once and hears every project's.
 //
-// The writer is a PendingSave: what changed is stored once typing pauses (on a thread of its
-// own), when the window flushes before a step, and when the project or the program closes,
-// where the question asks about what cannot be stored. Each write stores the document as it
-// stands then, in one transaction.
+// The writer is a PendingSave: what changed is stored once typing pauses or a field is left
+// (on a thread of its own), when the window flushes before a step, and when the project or the
+// program closes, where the question asks about what cannot be stored. Each write stores the
+// document as it stands then, in one transaction.
 //
 // What is typed in a text area goes into the document once typing pauses, the area is left or
 // the document is read (typed()), so that a key in a long note costs no copy of it.
@@ -35,9 +35,13 @@ public:
   // Stores what waits in the open project's document now (a choice), waiting at most the
   // writer's short wait for a lock; a failure leaves it waiting, with the notice.
   static void storeNow();
-  // What waits is stored (as by storeNow) whenever the control loses the focus: the writer
-  // has moved on from the field.
+  // What waits is stored whenever the control loses the focus: the writer has moved on from
+  // the field. The write starts at once, and runs aside as a write after a pause does, so that
+  // leaving a long note does not hold the window (storeSoon()).
   static void storeOnLeaving(QWidget* control);
+  // Starts the write of what waits in the open project's document now: aside where it may
+  // run so, else as storeNow() does (PendingSave::writeSoon).
+  static void storeSoon();
   // The text of the control changed: put gives the document its text. Typing in a text area
   // waits (TypedText) until typing pauses (the writer's pause starts again), the area loses the
   // focus or the document is read; any other change goes in at once.

@@ -4,6 +4,7 @@
 #include "core/app/Dialogs.h"
 #include "core/app/Globals.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -115,6 +116,7 @@ void PendingSave::discard() {
 
 void PendingSave::clear() {
   m_pause->stop();
+  m_soon = false;
   m_take = {};
   m_write = {};
   setFailure({});
@@ -195,6 +197,38 @@ void PendingSave::pauseEnded() {
     m_pause->start();
     return;
   }
+  begin();
+}
+
+void PendingSave::writeSoon() {
+  if (!isPending()) return;
+  // One write runs aside at a time: this one starts the moment that has ended (the pause
+  // stays set, should that write never end here).
+  if (g_aside) {
+    m_soon = true;
+    return;
+  }
+  m_pause->stop();
+  begin();
+}
+
+void PendingSave::beginSoon() {
+  while (!g_aside) {
+    const QList<QPointer<PendingSave>> all = alive();
+    const auto next = std::find_if(all.begin(), all.end(), [](const QPointer<PendingSave>& save) {
+      return save && save->m_soon;
+    });
+    if (next == all.end()) return;
+    PendingSave* save = *next;
+    save->m_soon = false;
+    if (!save->isPending()) continue;
+    save->m_pause->stop();
+    save->begin();
+  }
+}
+
+void PendingSave::begin() {
+  m_soon = false;
   take();
   Db* db = Globals::db.get();
   // Aside where the write reaches nothing but the connection, and no transaction of the
@@ -241,6 +275,12 @@ void PendingSave::asideEnded() {
   QStringList reasons;
   QString fate;
   const Outcome outcome = follow(conclude(report, m_asideChange, reasons), fate);
+  // A write asked for meanwhile starts now, once what ended has been taken (this may run
+  // inside a wait for the write, which goes on to write on the window's thread itself); this
+  // save's own, after a failure that may pass, only after the pause, as every try again.
+  if (outcome == Outcome::Failed || outcome == Outcome::Full) m_soon = false;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] { beginSoon(); }, Qt::QueuedConnection);
   if (!self) return;
   // What is gone is told as a flush tells it; the project gone, by the handler.
   if (outcome == Outcome::Gone) {

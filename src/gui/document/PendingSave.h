@@ -20,7 +20,8 @@ class QWidget;
 // typing pauses, so that a key in a long note does not cost a write of the whole note; it runs
 // at once when the owner flushes it and when flushAll() or flushBeforeStep() runs (the main
 // window does so before it changes page or project, saves, exports, shows or prints the report
-// and closes).
+// and closes), and starts at once, as after a pause, when the owner asks for it (writeSoon():
+// the writer left the field).
 //
 // The values a change writes are taken when the write is made: a write tried again stores
 // the values as they stand then.
@@ -78,6 +79,13 @@ public:
   void take();
   // Writes now when a change is pending; true when nothing is left unwritten.
   bool flush();
+  // Starts the write of the pending change now, without waiting for typing to pause (the
+  // writer has moved on from the field): aside where the write may run so, and the window's
+  // thread goes on at once; else on the window's thread, as flush() does. A write already
+  // running aside ends first, and this one starts right after it. What the write brings is
+  // told as after a pause: a failure in the notice, and the write is tried again after the
+  // pause.
+  void writeSoon();
   // Drops the pending change unwritten.
   void discard();
   // Runs the pending write once, now. A failure that may pass sets the next try in motion, as
@@ -132,8 +140,12 @@ private:
   Outcome run(QStringList& reasons);
   // Typing paused: the values are taken and written, aside where the write may run so.
   void pauseEnded();
+  // Takes the values and starts their write, aside where it may run so; none runs aside.
+  void begin();
   // The write that ran aside has ended: its outcome is taken as a flush's.
   void asideEnded();
+  // Starts the writes asked for by writeSoon() while another ran aside, once none does.
+  static void beginSoon();
   // What a write brought: written or not, and the messages it held.
   struct Report {
     bool written = false;
@@ -160,6 +172,8 @@ private:
   // The write running aside, and the change it writes.
   std::future<Report> m_aside;
   quint64 m_asideChange = 0;
+  // The write is to start as soon as the one running aside has ended (writeSoon()).
+  bool m_soon = false;
   Lock m_lock;
   // Counts the changes: a write clears the change only when no other came meanwhile.
   quint64 m_changes = 0;
