@@ -25,8 +25,10 @@ qsizetype partEnd(const QString& text, qsizetype from);
 // goes on coming in after that part, on later turns as before: putting all of the rest in first
 // stood the window still for half a second and more. From then on the area takes keys, and its
 // text is its own text with the rest still to come (wholeText), a change its owner hears of and
-// saves whole. What the writer types meanwhile is not taken back by Undo (the parts go in beside
-// the document's undo steps, which clears them). The end of the part shown stands for the end of
+// saves whole. What the writer types meanwhile Undo takes back as ever, and Undo takes back no
+// part: the parts go in as no undo step of the area's document, and leave its steps as they are
+// (each part clears only what Redo would do again; keys typed before and after a part are steps
+// of their own). The end of the part shown stands for the end of
 // the text, a cursor there going on with the parts: a key there, or one that reaches past the
 // part (Ctrl+End, Select All), has the rest put in first and then goes in, as into the whole
 // text; so does any key in an area that holds its text or is read-only of its own. A text given
