@@ -21,8 +21,17 @@
 #include <algorithm>
 
 namespace TextAreaState {
-qsizetype partEnd(const QString& text, qsizetype from) {
-  qsizetype end = from + TextAreas::kFilledPerStep;
+namespace {
+bool isRich(const QWidget* area) { return qobject_cast<const QTextEdit*>(area) != nullptr; }
+}  // namespace
+
+qsizetype firstPartEnd(const QWidget* area, const QString& text) {
+  const qsizetype atOnce = isRich(area) ? kRichFilledAtOnceUpTo : TextAreas::kFilledAtOnceUpTo;
+  return text.size() > atOnce ? partEnd(area, text, 0) : -1;
+}
+
+qsizetype partEnd(const QWidget* area, const QString& text, qsizetype from) {
+  qsizetype end = from + (isRich(area) ? kRichFilledPerStep : TextAreas::kFilledPerStep);
   if (end >= text.size()) return text.size();
   const qsizetype line = text.lastIndexOf(QLatin1Char('\n'), end - 1);
   if (line >= from) return line + 1;
@@ -208,7 +217,7 @@ private:
 }  // namespace
 
 void Filler::putPart() {
-  const qsizetype end = partEnd(m_text, m_from);
+  const qsizetype end = partEnd(m_area, m_text, m_from);
   QTextDocument* document = documentOf(m_area);
   const bool undo = document->isUndoRedoEnabled();
   const bool modified = document->isModified();

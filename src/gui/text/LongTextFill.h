@@ -10,10 +10,23 @@ class QTextDocument;
 class QWidget;
 
 namespace TextAreaState {
-// Where the part of the text from from that an area takes in one step ends: after the last
-// line end within TextAreas::kFilledPerStep characters, else between two whole characters
-// (never between a CR and its LF, which the area takes as one line end).
-qsizetype partEnd(const QString& text, qsizetype from);
+// A rich text area lays a text out several times slower than a plain one: a part of
+// TextAreas::kFilledPerStep characters stood the Weaving page's notes still for a tenth of a
+// second and more, so that showing the page with a note of 8,000,000 characters stood the window
+// still for up to 300 ms. It takes the text at once up to kRichFilledAtOnceUpTo characters, and
+// in parts of about kRichFilledPerStep.
+inline constexpr qsizetype kRichFilledAtOnceUpTo = 50000;
+inline constexpr qsizetype kRichFilledPerStep = 10000;
+
+// Where the part of the text from from that the area takes in one step ends: after the last
+// line end within the area's part (TextAreas::kFilledPerStep characters, kRichFilledPerStep in a
+// rich text area), else between two whole characters (never between a CR and its LF, which the
+// area takes as one line end).
+qsizetype partEnd(const QWidget* area, const QString& text, qsizetype from);
+// Where the part of the text that the text area shows at once ends; -1 when it takes the text
+// whole at once (up to TextAreas::kFilledAtOnceUpTo characters, kRichFilledAtOnceUpTo in a
+// rich text area).
+qsizetype firstPartEnd(const QWidget* area, const QString& text);
 
 // A text area, plain or rich, takes a text into its document in one call, which for a text of
 // millions of characters stood the window still for a second or more. Given a long text, the area

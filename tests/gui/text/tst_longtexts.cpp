@@ -1094,8 +1094,10 @@ void TestLongTexts::keyWhileFillingGoesWherePressed_data() {
         << QString::fromLatin1(kind) << lines << lines << 5;
     QTest::addRow("%s, mixed scripts in lines, at the end of the part shown", kind)
         << QString::fromLatin1(kind) << lines << lines << 0;
+    // In the middle of the part shown, which is smaller in a rich text area.
     QTest::addRow("%s, CR LF line ends, in the middle", kind)
-        << QString::fromLatin1(kind) << crlf << lf << 40000;
+        << QString::fromLatin1(kind) << crlf << lf
+        << (QLatin1String(kind) == "rich" ? 4000 : 40000);
   }
 }
 
