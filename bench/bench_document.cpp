@@ -24,6 +24,13 @@
 //     median of kSetRuns steps), goal at most 250 ms. A read the lock stops ends the work at
 //     once; the export says that it could not be made, the report that it could not be read
 //     (it shows itself once the lock ends).
+//   - The Weaving page shown with an act's card chosen whose note of 8,000,000 characters (in
+//     lines, with misspelt words) changed on another page meanwhile, by a press on the page's
+//     tab through the display: the longest stall of the window's event loop from the press until
+//     the note is whole in the card's notes (the median of kSetRuns presses), in the window
+//     maximised, goal at most 250 ms; spell checked as a writer's notes are (the system's
+//     English dictionary, else the small one of the tests). The note shown is checked against
+//     the one stored.
 #include "BenchData.h"
 #include "BenchDisplay.h"
 #include "BenchFigures.h"
@@ -37,6 +44,7 @@
 #include "gui/controls/SegmentedButton.h"
 #include "gui/controls/nxButton.h"
 #include "gui/controls/nxPopupMenu.h"
+#include "gui/document/OpenDocument.h"
 #include "gui/document/PendingSave.h"
 #include "gui/encoding/ctCardboard.h"
 #include "gui/encoding/ctCardboardDetails.h"
@@ -57,8 +65,10 @@
 #include "core/app/EncDecDB.h"
 #include "core/app/FileDialogs.h"
 #include "core/app/Globals.h"
+#include "core/document/ProjectDocument.h"
 #include "core/model/Narvex.h"
 #include "core/pages/PageNavigation.h"
+#include "core/text/SpellChecker.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -66,7 +76,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextStream>
@@ -452,13 +464,82 @@ BenchFigures::Samples stallWhileExclusivelyLocked(const std::function<void()>& p
   return stalls;
 }
 
+// The act note of kWeavingNote characters shown on the Weaving page kSetRuns times: the act's
+// card (the first of throughline 2) chosen there, the note changed on the Encoding page (a
+// character more at each run, as the writer's typing there hands it over), then the Weaving
+// page's tab pressed: the longest stall from the press until the note is whole in the card's
+// notes. Empty when the note shown is not the one stored.
+constexpr qsizetype kWeavingNote = 8000 * 1000;
+
+BenchFigures::Samples showWeavingWithLongNote(wStart* window, qint64 id, QString& failure) {
+  BenchFigures::Samples stalls;
+  QString note = BenchData::misspeltNote(kWeavingNote);
+  if (!Globals::db
+           ->query(QStringLiteral("UPDATE StoryDevelopment SET sp1Notes=? WHERE "
+                                  "Narvex_id=? AND Throughline_id=2"),
+                   {note, id})
+           .exec()) {
+    failure = QStringLiteral("the note was not stored");
+    return {};
+  }
+  openProject(window, id);
+  window->tpMain->setCurrentIndex(PageNavigation::Weaving);
+  window->ctWeaving1->deck(2)->press();
+  QTextEdit* area = window->whatNotes;
+  const auto whole = [area](const QString& text) {
+    return [area, size = text.size()] {
+      return area->document()->characterCount() - 1 == size && !area->isReadOnly();
+    };
+  };
+  if (!runUntil(whole(note)) || TextAreas::plainText(area) != note) {
+    failure = QStringLiteral("the card's note was not shown");
+    return {};
+  }
+  QTabBar* tabs = window->tpMain->tabBar();
+  const QPoint tab = tabs->tabRect(PageNavigation::Weaving).center();
+  for (int run = 0; run < kSetRuns; ++run) {
+    window->tpMain->setCurrentIndex(PageNavigation::Encoding);
+    QCoreApplication::processEvents();
+    note += QLatin1Char("weave"[run % 5]);
+    ProjectDocument* document = OpenDocument::document();
+    if (!document) {
+      failure = QStringLiteral("no open document");
+      return {};
+    }
+    document->setValue(2, QStringLiteral("sp1Notes"), note);
+    runUntil([] { return !PendingSave::anyPending() && PendingSave::notice().isEmpty(); });
+    std::optional<WindowTime> watch(std::in_place);
+    pressAt(tabs, tab);
+    const bool shown = runUntil([window, area, &note, &whole] {
+      return window->tpMain->currentIndex() == PageNavigation::Weaving && whole(note)();
+    });
+    const double stall = watch->longestMs();
+    watch.reset();
+    if (!shown || TextAreas::plainText(area) != note) {
+      failure = QStringLiteral("the changed note was not shown whole");
+      return {};
+    }
+    stalls.add(stall);
+  }
+  runUntil([] { return !PendingSave::anyPending(); });
+  Query stored = Globals::db->query(
+      QStringLiteral(
+          "SELECT sp1Notes FROM StoryDevelopment WHERE Narvex_id=? AND Throughline_id=2"),
+      {id});
+  if (!stored.next() || stored.value(0).toString() != note) {
+    failure = QStringLiteral("the note was not stored whole");
+    return {};
+  }
+  return stalls;
+}
+
 QString ms(double value) { return QString::number(value, 'f', 2); }
 }  // namespace
 
 int main(int argc, char** argv) {
   const BenchDisplay display;
   const BenchKeys::Closing keys;
-  BenchData::privateFolder(NARVEX_BENCH_RESOURCES);
+  const QTemporaryDir& data = BenchData::privateFolder(NARVEX_BENCH_RESOURCES);
   QTextStream out(stdout);
   out << "windows shown on " << display.description() << "\n";
   SilentMessages messages;
@@ -610,6 +691,25 @@ int main(int argc, char** argv) {
         << " (goal: at most 250)\n";
     BenchFigures::figure(out, name, *samples);
   }
+  // Last, as it leaves the filled project's act note of millions of characters.
+  SpellChecker checking(SpellChecker::systemFolders() << QStringLiteral(NARVEX_BENCH_DICTIONARIES),
+                        {QStringLiteral("en_US")}, data.filePath(QStringLiteral("Dictionary.txt")));
+  checking.waitUntilLoaded();
+  SpellChecker::setShared(&checking);
+  const BenchFigures::Samples weaving = checking.isActive()
+                                            ? showWeavingWithLongNote(window, filled, failure)
+                                            : BenchFigures::Samples();
+  SpellChecker::setShared(nullptr);
+  if (!checking.isActive()) failure = QStringLiteral("no dictionary");
+  if (weaving.runs() < kSetRuns) {
+    out << "the Weaving page with a long act note cannot be measured: " << failure << "\n";
+    return 1;
+  }
+  const QString weavingName =
+      QStringLiteral("show Weaving with an act note of 8,000,000 characters, longest stall");
+  out << weavingName << ": " << ms(weaving.median()) << " ms" << BenchFigures::spreadText(weaving)
+      << " (goal: at most 250)\n";
+  BenchFigures::figure(out, weavingName, weaving);
   for (const QString& message : std::as_const(messages.messages))
     out << "message: " << message << "\n";
   delete window;

@@ -3,6 +3,7 @@
 #include "gui/text/TextAreaState.h"
 #include "gui/text/TextAreas.h"
 
+#include <QAbstractUndoItem>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QInputMethodEvent>
@@ -20,8 +21,17 @@
 #include <algorithm>
 
 namespace TextAreaState {
-qsizetype partEnd(const QString& text, qsizetype from) {
-  qsizetype end = from + TextAreas::kFilledPerStep;
+namespace {
+bool isRich(const QWidget* area) { return qobject_cast<const QTextEdit*>(area) != nullptr; }
+}  // namespace
+
+qsizetype firstPartEnd(const QWidget* area, const QString& text) {
+  const qsizetype atOnce = isRich(area) ? kRichFilledAtOnceUpTo : TextAreas::kFilledAtOnceUpTo;
+  return text.size() > atOnce ? partEnd(area, text, 0) : -1;
+}
+
+qsizetype partEnd(const QWidget* area, const QString& text, qsizetype from) {
+  qsizetype end = from + (isRich(area) ? kRichFilledPerStep : TextAreas::kFilledPerStep);
   if (end >= text.size()) return text.size();
   const qsizetype line = text.lastIndexOf(QLatin1Char('\n'), end - 1);
   if (line >= from) return line + 1;
@@ -182,19 +192,50 @@ bool Filler::readsAsGiven(QStringView part) {
   });
 }
 
+namespace {
+// Puts a part of the text in at the document's end as no undo step, and leaves the writer's steps
+// as they are (turning the document's undo steps off clears them). Added as a step and taken back
+// at once, it puts the part in as it is taken back, when the document records nothing; left as a
+// step for Redo that does nothing, it goes with the next change. The writer's steps all lie
+// before the part and keep their places.
+class PartPutIn final : public QAbstractUndoItem {
+public:
+  PartPutIn(QTextDocument* document, QString part)
+      : m_document(document), m_part(std::move(part)) {}
+  void undo() override {
+    if (m_part.isNull()) return;
+    QTextCursor cursor(m_document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(std::exchange(m_part, QString()));
+  }
+  void redo() override {}
+
+private:
+  QTextDocument* m_document;
+  QString m_part;
+};
+}  // namespace
+
 void Filler::putPart() {
-  const qsizetype end = partEnd(m_text, m_from);
+  const qsizetype end = partEnd(m_area, m_text, m_from);
   QTextDocument* document = documentOf(m_area);
   const bool undo = document->isUndoRedoEnabled();
   const bool modified = document->isModified();
   const QSignalBlocker quiet(m_area);
-  document->setUndoRedoEnabled(false);
-  QTextCursor cursor(document);
-  cursor.movePosition(QTextCursor::End);
-  const QString part = m_text.sliced(m_from, end - m_from);
+  QString part = m_text.sliced(m_from, end - m_from);
   m_asGiven = m_asGiven && readsAsGiven(part);
-  cursor.insertText(part);
-  document->setUndoRedoEnabled(undo);
+  if (m_typedIn && undo) {
+    // The writer's typing stays a step Undo takes back; the part is none.
+    document->appendUndoItem(new PartPutIn(document, std::move(part)));
+    document->undo();
+  } else {
+    // Nothing typed yet to take back: the document's undo steps are off meanwhile.
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(part);
+    document->setUndoRedoEnabled(undo);
+  }
   document->setModified(m_typedIn && modified);
   m_from = end;
 }

@@ -10,10 +10,23 @@ class QTextDocument;
 class QWidget;
 
 namespace TextAreaState {
-// Where the part of the text from from that an area takes in one step ends: after the last
-// line end within TextAreas::kFilledPerStep characters, else between two whole characters
-// (never between a CR and its LF, which the area takes as one line end).
-qsizetype partEnd(const QString& text, qsizetype from);
+// A rich text area lays a text out several times slower than a plain one: a part of
+// TextAreas::kFilledPerStep characters stood the Weaving page's notes still for a tenth of a
+// second and more, so that showing the page with a note of 8,000,000 characters stood the window
+// still for up to 300 ms. It takes the text at once up to kRichFilledAtOnceUpTo characters, and
+// in parts of about kRichFilledPerStep.
+inline constexpr qsizetype kRichFilledAtOnceUpTo = 50000;
+inline constexpr qsizetype kRichFilledPerStep = 10000;
+
+// Where the part of the text from from that the area takes in one step ends: after the last
+// line end within the area's part (TextAreas::kFilledPerStep characters, kRichFilledPerStep in a
+// rich text area), else between two whole characters (never between a CR and its LF, which the
+// area takes as one line end).
+qsizetype partEnd(const QWidget* area, const QString& text, qsizetype from);
+// Where the part of the text that the text area shows at once ends; -1 when it takes the text
+// whole at once (up to TextAreas::kFilledAtOnceUpTo characters, kRichFilledAtOnceUpTo in a
+// rich text area).
+qsizetype firstPartEnd(const QWidget* area, const QString& text);
 
 // A text area, plain or rich, takes a text into its document in one call, which for a text of
 // millions of characters stood the window still for a second or more. Given a long text, the area
@@ -25,8 +38,10 @@ qsizetype partEnd(const QString& text, qsizetype from);
 // goes on coming in after that part, on later turns as before: putting all of the rest in first
 // stood the window still for half a second and more. From then on the area takes keys, and its
 // text is its own text with the rest still to come (wholeText), a change its owner hears of and
-// saves whole. What the writer types meanwhile is not taken back by Undo (the parts go in beside
-// the document's undo steps, which clears them). The end of the part shown stands for the end of
+// saves whole. What the writer types meanwhile Undo takes back as ever, and Undo takes back no
+// part: the parts go in as no undo step of the area's document, and leave its steps as they are
+// (each part clears only what Redo would do again; keys typed before and after a part are steps
+// of their own). The end of the part shown stands for the end of
 // the text, a cursor there going on with the parts: a key there, or one that reaches past the
 // part (Ctrl+End, Select All), has the rest put in first and then goes in, as into the whole
 // text; so does any key in an area that holds its text or is read-only of its own. A text given

@@ -47,8 +47,7 @@ void TextAreas::setPlainText(QWidget* area, const QString& text) {
   }
   watchField(area);
   // A long text goes into a text area in parts (Filler), the area read-only meanwhile.
-  const qsizetype first =
-      isTextArea(area) && shown.size() > kFilledAtOnceUpTo ? partEnd(shown, 0) : -1;
+  const qsizetype first = isTextArea(area) ? firstPartEnd(area, shown) : -1;
   if (first >= 0) {
     if (!hold) area->setProperty(kOwnReadOnly, readOnlyOf(area));
     area->setProperty(kFilling, true);

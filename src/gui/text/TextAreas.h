@@ -24,7 +24,8 @@ class QWidget;
 // A text area (plain or rich) given a text longer than kFilledAtOnceUpTo characters shows its
 // start at once and takes the rest in parts of about kFilledPerStep characters on the next turns
 // of the event loop (a text of millions of characters shaped into the area in one call stood the
-// window still for a second or more). Until the text is whole the area is filling: read-only,
+// window still for a second or more; a rich text area takes less at once and smaller parts, see
+// gui/text/LongTextFill.h). Until the text is whole the area is filling: read-only,
 // and plainText() answers the whole text given. A key that types into the part shown goes in
 // there at once, where the writer pressed it, the rest still coming in after that part; from
 // then on plainText() answers the area's own text with the rest. A text set anew, or the area's

@@ -161,6 +161,8 @@ private slots:
   void projectChangedWhileANoteFills();
   void keyWhileFillingGoesWherePressed_data();
   void keyWhileFillingGoesWherePressed();
+  void undoTakesBackKeysTypedWhileFilling_data();
+  void undoTakesBackKeysTypedWhileFilling();
 
 private:
   std::optional<ProcessState> m_state;
@@ -1092,8 +1094,10 @@ void TestLongTexts::keyWhileFillingGoesWherePressed_data() {
         << QString::fromLatin1(kind) << lines << lines << 5;
     QTest::addRow("%s, mixed scripts in lines, at the end of the part shown", kind)
         << QString::fromLatin1(kind) << lines << lines << 0;
+    // In the middle of the part shown, which is smaller in a rich text area.
     QTest::addRow("%s, CR LF line ends, in the middle", kind)
-        << QString::fromLatin1(kind) << crlf << lf << 40000;
+        << QString::fromLatin1(kind) << crlf << lf
+        << (QLatin1String(kind) == "rich" ? 4000 : 40000);
   }
 }
 
@@ -1168,6 +1172,56 @@ void TestLongTexts::keyWhileFillingGoesWherePressed() {
   QTest::keyClicks(area, QStringLiteral("d"));
   expected.insert(first + 3, QLatin1Char('d'));
   QCOMPARE(TextAreas::plainText(area), expected);
+}
+
+void TestLongTexts::undoTakesBackKeysTypedWhileFilling_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("plain") << "plain";
+  QTest::newRow("rich") << "rich";
+}
+
+// Undo takes back what the writer typed while a long note fills, whether the note is whole by
+// then or not, and never a part of the note: after each, the area reads the note whole.
+void TestLongTexts::undoTakesBackKeysTypedWhileFilling() {
+  QFETCH(QString, kind);
+  const QString note = noteInLines(1000000);
+  const std::unique_ptr<QWidget> owned = makeArea(kind);
+  QWidget* area = owned.get();
+  auto* plain = qobject_cast<QPlainTextEdit*>(area);
+  auto* rich = qobject_cast<QTextEdit*>(area);
+  const QTextDocument* document = plain ? plain->document() : rich->document();
+  const auto inArea = [document] { return document->characterCount() - 1; };
+  const auto undoKey = [area] { QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier); };
+  area->resize(600, 400);
+  area->show();
+  QVERIFY(QTest::qWaitForWindowExposed(area));
+  area->setFocus();
+  TextAreas::setPlainText(area, note);
+  putCursor(area, 5);
+  QTest::keyClicks(area, QStringLiteral("ab"));
+  const int partShown = inArea();
+  QVERIFY2(partShown < note.size() + 2, "the note was whole before the keys");
+  QTRY_VERIFY(inArea() > partShown);
+  undoKey();
+  QCOMPARE(TextAreas::plainText(area), note);
+  QVERIFY(note.startsWith(shownText(area)));
+  const int afterUndo = inArea();
+  undoKey();
+  QVERIFY(inArea() >= afterUndo);
+  QCOMPARE(TextAreas::plainText(area), note);
+
+  putCursor(area, 3);
+  QTest::keyClicks(area, QStringLiteral("x"));
+  QString expected = note;
+  expected.insert(3, QLatin1Char('x'));
+  QCOMPARE(TextAreas::plainText(area), expected);
+  QTRY_COMPARE_WITH_TIMEOUT(inArea(), expected.size(), 60000);
+  QTRY_VERIFY(!readOnly(area));
+  undoKey();
+  QCOMPARE(shownText(area), note);
+  QCOMPARE(TextAreas::plainText(area), note);
+  undoKey();
+  QCOMPARE(shownText(area), note);
 }
 
 QTEST_MAIN(TestLongTexts)

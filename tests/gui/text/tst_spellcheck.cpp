@@ -755,8 +755,10 @@ void TestSpellCheck::editableAreasOnlyAreChecked() {
   area->show();
   QVERIFY(QTest::qWaitForWindowExposed(area.get()));
   const QString line = QStringLiteral("the writre is good\n");
-  TextAreas::setPlainText(
-      area.get(), longText ? line.repeated(SpellHighlighter::kCheckedWholeUpTo / 18) : line);
+  const QString text = longText ? line.repeated(SpellHighlighter::kCheckedWholeUpTo / 18) : line;
+  TextAreas::setPlainText(area.get(), text);
+  // A styled area takes a long text in parts on the next turns.
+  QTRY_COMPARE(documentOf(area.get())->characterCount() - 1, text.size());
   QSignalSpy changed(documentOf(area.get()), &QTextDocument::contentsChanged);
   QCoreApplication::processEvents();
   QVERIFY(!SpellHighlighter::of(documentOf(area.get())));
