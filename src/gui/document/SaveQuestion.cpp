@@ -95,7 +95,9 @@ void showPlaceNamed(const QString& place, QList<std::function<void()>>& putBack)
   QString field;
   if (const qsizetype on = place.indexOf(QStringLiteral("\u201D on ")); on >= 0) {
     path = place.mid(on + 5);
-    field = place.left(on).remove(QChar(0x201C));
+    // The name in quotes: what stands before it says what waits there ("Add! … in “…”").
+    const QString named = place.left(on);
+    field = named.mid(named.lastIndexOf(QChar(0x201C)) + 1);
   } else if (place.startsWith(QChar(0x201C)) && place.endsWith(QChar(0x201D))) {
     path.clear();
     field = place.mid(1, place.size() - 2);

@@ -13,6 +13,8 @@
 #include "gui/controls/dbDesktopPopupMenu.h"
 #include "gui/controls/dbDesktopRadioGroup.h"
 #include "gui/document/NarrativeBinding.h"
+#include "gui/document/PendingSave.h"
+#include "gui/document/SaveQuestion.h"
 #include "gui/popover/Popover.h"
 #include "gui/popover/wSPJInfo.h"
 #include "gui/text/UnreadMark.h"
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <utility>
 
@@ -184,15 +187,36 @@ void ctPOP::connectHandlers() {
   connect(btnPromptIncitingIncident, &QPushButton::clicked, this,
           &ctPOP::btnPromptIncitingIncident_Pressed);
   connect(btnPromptMOE, &QPushButton::clicked, this, &ctPOP::btnPromptMOE_Pressed);
+
+  // A lasting failure (the file cannot be written) takes no more presses until the project is
+  // opened again; what waits stays named in the question.
+  m_addSave = new PendingSave(this, [this] { btnMOEAdd->setEnabled(false); });
+  m_addSave->setObjectName(QStringLiteral("modeAddWriter"));
+  m_addSave->setDescribe([this] {
+    // Named where the writer chose it, with the choice itself: the pickers may show another.
+    const QString where = SaveQuestion::placeOf(btnMOEAdd);
+    QList<PendingSave::Described> values;
+    for (const WaitingAdd& w : std::as_const(m_waitingAdds)) {
+      const QString mode = cbMOE->itemText(static_cast<int>(w.mode));
+      const QString throughline = cbTLMOE->itemText(static_cast<int>(w.throughline));
+      values.append({QStringLiteral("Add! %1 for %2 in %3").arg(mode, throughline, where),
+                     throughline + QStringLiteral(": ") + mode});
+    }
+    return values;
+  });
+  // Done, dropped, or the project found gone: nothing of it waits any more.
+  connect(m_addSave, &PendingSave::settled, this, [this] { m_waitingAdds.clear(); });
 }
 
 void ctPOP::LoadFields() {
+  btnMOEAdd->setEnabled(true);
   m_fields->show();
   ShowTLMOE();
 }
 
 void ctPOP::ClearControls() {
-  // The project closed: a press that waited for it goes with it.
+  // The project closed, after the question about what waits: nothing of it waits any more.
+  m_addSave->discard();
   m_waitingAdds.clear();
   cbReaderExperience->setCurrentIndex(0);
   cbMOE->setCurrentIndex(0);
@@ -263,21 +287,20 @@ void ctPOP::btnMOEAdd_Pressed() {
     Dialogs::plain(QStringLiteral("Please select Throughline and Mode Of Expression!"));
     return;
   }
-  addMode(story, cbTLMOE->currentIndex(), cbMOE->currentIndex());
+  const qint64 throughline = cbTLMOE->currentIndex();
+  const qint64 mode = cbMOE->currentIndex();
+  // Another program holds the file: the notice says that the choice waits, and it does.
+  if (addMode(story, throughline, mode) == Added::Stopped) waitToAdd({story, throughline, mode});
 }
 
-void ctPOP::addMode(qint64 story, qint64 t, qint64 m) {
+ctPOP::Added ctPOP::addMode(qint64 story, qint64 t, qint64 m) {
   // A failed in-use test adds nothing: an insert could give the throughline a second mode.
   bool locked = false;
   const std::optional<qint64> inUse = MOE::InUseTLMOE(story, t, m, &locked);
-  if (!inUse) {
-    // Another program holds the file: the notice says that the choice waits, and it does.
-    if (locked) waitToAdd({story, t, m});
-    return;
-  }
+  if (!inUse) return locked ? Added::Stopped : Added::Failed;
   if (*inUse == MOE::kFree) {
     // A failed insert says so and leaves the writer's choice in the pickers.
-    if (!MOE::InsertTLMOE(story, t, m)) return;
+    if (!MOE::InsertTLMOE(story, t, m)) return Added::Failed;
   } else if (*inUse == MOE::kOtherMode) {
     MessageDialog dialog;
     const DialogButton* pressed =
@@ -285,8 +308,8 @@ void ctPOP::addMode(qint64 story, qint64 t, qint64 m) {
                             QStringLiteral("Do you want to update the Throughline?"),
                             QStringLiteral("The Throughline is already in use with a different "
                                            "Mode of Expression."));
-    if (pressed == &dialog.CancelButton) return;
-    if (!MOE::UpdateTLMOE(story, t, m)) return;
+    if (pressed == &dialog.CancelButton) return Added::Done;
+    if (!MOE::UpdateTLMOE(story, t, m)) return Added::Failed;
   } else {
     Globals::MsgBox(QStringLiteral("The Throughline is already in use with the same Mode Of "
                                    "Expression!"),
@@ -294,23 +317,51 @@ void ctPOP::addMode(qint64 story, qint64 t, qint64 m) {
   }
   ShowTLMOE();
   // A press done later leaves pickers the writer has moved on since as they are.
-  if (cbMOE->currentIndex() != m || cbTLMOE->currentIndex() != t) return;
+  if (cbMOE->currentIndex() != m || cbTLMOE->currentIndex() != t) return Added::Done;
   cbMOE->setCurrentIndex(0);
   cbTLMOE->setCurrentIndex(0);
+  return Added::Done;
 }
 
 void ctPOP::waitToAdd(const WaitingAdd& add) {
-  const bool waiting = !m_waitingAdds.isEmpty();
   // A second press for the throughline replaces the first: the throughline has one mode.
   m_waitingAdds.removeIf([&add](const WaitingAdd& w) { return w.throughline == add.throughline; });
   m_waitingAdds.append(add);
-  if (waiting) return;
-  DbReads::instance().whenReadable(this, [this] {
-    const QList<WaitingAdd> adds = std::exchange(m_waitingAdds, {});
-    for (const WaitingAdd& w : adds)
-      // A story closed meanwhile takes nothing; one stopped again waits again.
-      if (w.story == openProjectId()) addMode(w.story, w.throughline, w.mode);
+  // It waits with the program's other pending writes: tried again after the pause and when
+  // they are flushed, asked about when the project or the program closes. Run on the window's
+  // thread: the add may ask.
+  m_addSave->changed([this] {
+    return PendingSave::Write{[this](Db&) { return addWaiting(); }, false};
   });
+  flushWhenReadable();
+}
+
+void ctPOP::flushWhenReadable() {
+  if (m_readableWaits) return;
+  m_readableWaits = true;
+  DbReads::instance().whenReadable(this, [this] {
+    m_readableWaits = false;
+    m_addSave->flush();
+  });
+}
+
+bool ctPOP::addWaiting() {
+  // A try that comes while one asks the writer (a timer under its question) leaves the adds
+  // to that one.
+  if (m_adding) return false;
+  const QScopedValueRollback<bool> adding(m_adding, true);
+  for (const WaitingAdd& w : QList<WaitingAdd>(m_waitingAdds)) {
+    // A story closed meanwhile takes nothing; one stopped again, or failed (which the write
+    // reports), waits again.
+    if (w.story == openProjectId() && addMode(w.story, w.throughline, w.mode) != Added::Done)
+      continue;
+    m_waitingAdds.removeIf([&w](const WaitingAdd& o) {
+      return o.story == w.story && o.throughline == w.throughline && o.mode == w.mode;
+    });
+  }
+  if (m_waitingAdds.isEmpty()) return true;
+  if (DbReads::instance().locked()) flushWhenReadable();
+  return false;
 }
 
 void ctPOP::resizeEvent(QResizeEvent* event) {

@@ -13,6 +13,7 @@ class dbDesktopPopupMenu;
 class dbDesktopRadioGroup;
 class dbDesktopTextArea;
 class dbDesktopTextField;
+class PendingSave;
 
 // The Narrative Space sub-page: reader experience, alternate world and inciting incident
 // bound to the story's narrative row, a mode of expression per throughline (rows of their
@@ -68,16 +69,26 @@ private:
   void ClearControls();
   void placePromptButtons();
   // Gives the throughline of the story the mode: adds it, or changes the one it has after
-  // asking. A read that another program's lock stopped waits for reads to get through, and
-  // the press is done then.
-  void addMode(qint64 story, qint64 throughline, qint64 mode);
+  // asking (the writer may decline). Stopped: another program's lock stopped the read, and
+  // nothing was done; Failed: a read or change failed otherwise, and said so.
+  enum class Added { Done, Stopped, Failed };
+  Added addMode(qint64 story, qint64 throughline, qint64 mode);
   // Add! pressed while a lock stopped the reads: done once reads get through, one per
-  // throughline (the last choice pressed), while the story stays open.
+  // throughline (the last choice pressed). It waits as the document's values do, with a
+  // writer of its own (m_addSave): the question asked when the project or the program closes
+  // names it, and its answers store or drop it.
   struct WaitingAdd {
     qint64 story = 0;
     qint64 throughline = 0;
     qint64 mode = 0;
   };
   void waitToAdd(const WaitingAdd& add);
+  // The write of m_addSave: does every waiting Add! it can; true when none is left waiting.
+  bool addWaiting();
+  // Runs the writer once reads get through, while anything waits.
+  void flushWhenReadable();
   QList<WaitingAdd> m_waitingAdds;
+  PendingSave* m_addSave = nullptr;
+  bool m_adding = false;
+  bool m_readableWaits = false;
 };

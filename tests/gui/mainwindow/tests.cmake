@@ -17,3 +17,6 @@ narvex_on_x11(gui/mainwindow/tst_openunderlock)
 narvex_on_x11(gui/mainwindow/tst_lockedroads)
 # Tab in the windows the main window opens, on the test displays too.
 narvex_on_x11(gui/mainwindow/tst_tabinotherwindows)
+# Add! waiting for another program's lock, asked about as the project or the run ends, on the
+# test displays too.
+narvex_on_x11(gui/mainwindow/tst_waitingadd)

@@ -272,8 +272,8 @@ void TestLockedRoads::addModeWaitsForTheLock() {
   QVERIFY(m_messages->entries().isEmpty());
 }
 
-// A press that waits for the lock goes when its project closes: nothing is stored into a
-// project that is not open any more.
+// A press that waits for the lock is asked about when its project closes; discarded, it goes
+// with its project: nothing is stored into a project that is not open any more.
 void TestLockedRoads::addModeWaitingGoesWithItsProject() {
   ctPOP* panel = m_window->ctPOP1;
   m_window->tpMain->setCurrentIndex(PageNavigation::Narrative);
@@ -283,8 +283,13 @@ void TestLockedRoads::addModeWaitingGoesWithItsProject() {
   panel->btnMOEAdd->click();
   QVERIFY(DbReads::instance().locked());
   m_window->tpMain->setCurrentIndex(PageNavigation::StoryData);
+  m_messages->queue(MessageService::Answer::Alternate);
   m_window->lbProject->clearSelection();
   QCOMPARE(openProjectId(), qint64(0));
+  QCOMPARE(m_messages->entries().size(), 1);
+  QVERIFY2(m_messages->last().explanation.contains(
+               QStringLiteral("Add! Information Mode for Overall Story Throughline")),
+           qPrintable(m_messages->last().explanation));
   release();
   QTRY_VERIFY(!DbReads::instance().locked());
   QTest::qWait(2 * DbReads::probeIntervalMs);
