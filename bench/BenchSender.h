@@ -125,9 +125,13 @@ private:
 // the monotonic clock when each reached it. A paint event of the window's thread says only that
 // the window began to paint into its own buffer: what the writer sees changes once that buffer
 // has been put on the server, which a stalled or busy thread may do late, or not at all. The
-// server's notes are the display's own; the watcher reads them as they come (it does nothing
-// else), so a note is late by no more than the watcher's wake-up. The server's own time stamps
-// would be no better: the server keeps its time in milliseconds, and on some servers coarser.
+// server's notes are the display's own, sent as it draws, for any part of the window, whatever
+// the window's thread does; the watcher reads them as they come (it does nothing else), so a
+// note is late by no more than the watcher's wake-up. The other ways fall short: grabbing a part
+// of the screen every few milliseconds sees only that part, only as often as it grabs, and only
+// when the window changes there; a round trip on the window's own connection is made by the
+// window's thread, the one that stalls. The notes' own time stamps are in the server's
+// milliseconds, on some servers coarser: the watcher's clock is finer.
 int watchDisplay(quint32 window);
 
 // The window side: starts the watcher on the window (when the window is on an X display with
