@@ -119,4 +119,40 @@ private:
   QPoint m_pointer;
 };
 
+// The window as the display shows it: another process (this benchmark started with
+// --watch-display and the window's X id) asks the X server to tell it of every drawing into the
+// window (the DAMAGE extension, each rectangle drawn) on an X connection of its own, and notes on
+// the monotonic clock when each reached it. A paint event of the window's thread says only that
+// the window began to paint into its own buffer: what the writer sees changes once that buffer
+// has been put on the server, which a stalled or busy thread may do late, or not at all. The
+// server's notes are the display's own, sent as it draws, for any part of the window, whatever
+// the window's thread does; the watcher reads them as they come (it does nothing else), so a
+// note is late by no more than the watcher's wake-up. The other ways fall short: grabbing a part
+// of the screen every few milliseconds sees only that part, only as often as it grabs, and only
+// when the window changes there; a round trip on the window's own connection is made by the
+// window's thread, the one that stalls. The notes' own time stamps are in the server's
+// milliseconds, on some servers coarser: the watcher's clock is finer.
+int watchDisplay(quint32 window);
+
+// The window side: starts the watcher on the window (when the window is on an X display with
+// the DAMAGE extension) and asks it for the gaps.
+class DisplayWatch final {
+public:
+  explicit DisplayWatch(QWidget* window);
+  ~DisplayWatch();
+  DisplayWatch(const DisplayWatch&) = delete;
+  DisplayWatch& operator=(const DisplayWatch&) = delete;
+
+  // True when the watcher watches the window on the server.
+  bool watching() const { return m_process.state() == QProcess::Running && m_ready; }
+  // From the moment of the monotonic clock (nanoseconds) on: the longest time from that moment,
+  // or from a drawing after it, until the next drawing reached the server, in milliseconds; the
+  // time since the last drawing counts until now. -1 when the watcher does not answer.
+  double longestSince(qint64 fromNs);
+
+private:
+  QProcess m_process;
+  bool m_ready = false;
+};
+
 }  // namespace BenchSender

@@ -255,6 +255,8 @@ std::optional<int> ReportBench::childRun(int argc, char** argv) {
   };
   // The sender of the input, on the display of the run that started it.
   if (is("--send-input", 2)) return BenchSender::run();
+  // The watcher of the window's drawing on that display.
+  if (is("--watch-display", 3)) return BenchSender::watchDisplay(QByteArray(argv[2]).toUInt());
   // A child works on the display of the run that started it.
   if (is("--print-dialog", 2)) {
     BenchData::privateFolder(NARVEX_BENCH_RESOURCE_DIR);

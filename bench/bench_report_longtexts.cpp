@@ -246,20 +246,26 @@ private:
 
 // The stall the writer meets from a script sent on: the longest the window went unpainted from
 // its first step (see BenchWidgets::PaintGaps), or the longest wait of one of its steps for its
-// answer (see Answers), whichever is longer.
+// answer (see Answers), whichever is longer. With a watch of the display (see
+// BenchSender::DisplayWatch) the window counts as painted when its drawing reached the display
+// server, not when its thread began to paint; the window is asked to paint anew all the same.
 class Stalls {
 public:
-  explicit Stalls(QWidget* window) : m_gaps(window) {}
+  explicit Stalls(QWidget* window, BenchSender::DisplayWatch* display = nullptr)
+      : m_gaps(window), m_display(display) {}
   // Of the script whose first step is first, of so many steps; waits for the sender's answers.
   double longest(BenchSender::Sender& input, int first, int steps) const {
     std::vector<qint64> sent;
     for (int step = first; step < first + steps; ++step) sent.push_back(input.sentAt(step));
     if (sent.empty() || sent.front() <= 0) return -1;
-    return std::max(m_gaps.longestSince(sent.front()), m_answers.longest(sent));
+    const double gap = m_display && m_display->watching() ? m_display->longestSince(sent.front())
+                                                          : m_gaps.longestSince(sent.front());
+    return gap < 0 ? -1 : std::max(gap, m_answers.longest(sent));
   }
 
 private:
   BenchWidgets::PaintGaps m_gaps;
+  BenchSender::DisplayWatch* m_display;
   Answers m_answers;
 };
 
@@ -400,9 +406,12 @@ void goalWithRuns(const Lines& lines, const QString& name, const AtMoments& runs
 // The report printed to a PDF file by a press on the page's print button (Print ...) through the
 // display, its dialog answered with the file: the longest stall (see Stalls) from the press until
 // printed and painted; wasFilling tells whether the view still put its texts in at the press.
+// The gaps are those of the window's drawing as the display server had it (see
+// BenchSender::DisplayWatch): the print paints the window from within its work, and what it
+// painted counts once the writer can see it. Without an X display, those of its paint events.
 class PrintPress {
 public:
-  PrintPress(const Window& w, const QString& pdf) : m_w(w) {
+  PrintPress(const Window& w, const QString& pdf) : m_w(w), m_display(w.window) {
     HtmlView::setPrintDialog([this, pdf](QPrinter& printer, QWidget* /*parent*/) {
       m_filling = m_w.view->isFilling();
       printer.setOutputFormat(QPrinter::PdfFormat);
@@ -424,21 +433,34 @@ public:
   double press() {
     m_printed = false;
     m_filling = false;
-    const Stalls stalls(m_w.window);
+    const Stalls stalls(m_w.window, &m_display);
     BenchSender::Script press;
     press.click(m_w.window->Button2, m_w.window->Button2->rect().center());
     const int first = m_w.input.send(press);
     waitFor([this] { return m_printed; }, kLaidOutMs);
+    const qint64 sent = m_w.input.sentAt(first);
+    if (m_printed && sent > 0) m_took << BenchSender::ms(BenchSender::now() - sent) / 1000;
     waitRepainted(m_w.window);
     return m_printed ? stalls.longest(m_w.input, first, press.size()) : -1;
   }
   bool wasFilling() const { return m_filling; }
+  // How the gaps were measured and how long each print took, for the report.
+  QString howWatched() const {
+    QStringList took;
+    for (const double s : m_took) took << QString::number(s, 'f', 1);
+    return (m_display.watching()
+                ? QStringLiteral("gaps of the window's drawing as the X server had it (DAMAGE)")
+                : QStringLiteral("gaps of the window's paint events (no X display with DAMAGE)")) +
+           QStringLiteral("; from the press until printed: %1 s").arg(took.join(u", "));
+  }
 
 private:
   const Window& m_w;
+  BenchSender::DisplayWatch m_display;
   QMetaObject::Connection m_done;
   bool m_printed = false;
   bool m_filling = false;
+  QList<double> m_took;
 };
 
 // The mouse's selections, each kind a run of its own at every moment of the layout.
@@ -570,6 +592,9 @@ qsizetype plainLength(const QTextDocument* document) {
   return document->characterCount() - 1 - pictures;
 }
 
+// The runs of the print of the project of one long note.
+constexpr int kOneNotePrintRuns = 5;
+
 // The names of the lines.
 const QString kShownUntil = QStringLiteral("show report Details, long-texts project, until shown");
 const QString kShownStall =
@@ -658,6 +683,7 @@ public:
                     print.wasFilling() ? QString() : QStringLiteral("the view was filled"));
     }
     goalWithRuns(lines, kPrinted, printGaps, 250);
+    out << "  " << print.howWatched() << "\n";
     out << "PDF of the long-texts project: " << QFileInfo(pdf).size() << " bytes\n";
   }
 
@@ -858,11 +884,11 @@ public:
     lines.goal(kOneNoteShown, oneNote.gaps, 250);
   }
 
-  // Its report printed by a press on Print ... a second after Details.
+  // Its report printed by a press on Print ... a second after Details, in five runs.
   void oneNotePrinted() {
     AtMoments oneNotePrint;
     PrintPress print(w, pdf);
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < kOneNotePrintRuns; ++i) {
       if (w.detailsAgain() < 0) {
         oneNotePrint.add(-1, -1);
         continue;
@@ -871,6 +897,7 @@ public:
       oneNotePrint.add(-1, print.press());
     }
     goalWithRuns(lines, kOneNotePrinted, oneNotePrint, 250);
+    out << "  " << print.howWatched() << "\n";
     out << "PDF of the project of one long note: " << QFileInfo(pdf).size() << " bytes\n";
   }
 

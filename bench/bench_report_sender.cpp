@@ -12,13 +12,24 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include <poll.h>
+#include <sys/uio.h>
 #include <time.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 namespace {
 // Sleeps until the monotonic time, in nanoseconds.
@@ -87,7 +98,159 @@ Qt::KeyboardModifier modifierOf(const QByteArray& symbol) {
   if (symbol.startsWith("Shift")) return Qt::ShiftModifier;
   return Qt::NoModifier;
 }
+
+// The DAMAGE extension's two requests the watcher makes, as they go on the wire (the X
+// protocol's headers of the extension define names that the toolkit's headers use too). The
+// connection fills in the opcodes and the length.
+struct DamageQueryVersion {
+  uint8_t major = 0;
+  uint8_t minor = 0;
+  uint16_t length = 0;
+  uint32_t clientMajor = 1;
+  uint32_t clientMinor = 1;
+};
+struct DamageCreate {
+  uint8_t major = 0;
+  uint8_t minor = 0;
+  uint16_t length = 0;
+  uint32_t damage = 0;
+  uint32_t drawable = 0;
+  // Every rectangle drawn, each in a notice of its own.
+  uint8_t level = 0;
+  uint8_t pad[3] = {0, 0, 0};
+};
+static_assert(sizeof(DamageQueryVersion) == 12 && sizeof(DamageCreate) == 16);
+enum : uint8_t { kDamageQueryVersion = 0, kDamageCreate = 1 };
+xcb_extension_t g_damage = {"DAMAGE", 0};
+
+// Sends one request of the extension; its sequence number.
+template <typename Request>
+unsigned sendDamage(xcb_connection_t* c, uint8_t opcode, Request& request, bool isVoid) {
+  const xcb_protocol_request_t header{1, &g_damage, opcode, uint8_t(isVoid ? 1 : 0)};
+  // The connection uses the two vectors before the request's.
+  iovec parts[3];
+  parts[2].iov_base = &request;
+  parts[2].iov_len = sizeof(Request);
+  return xcb_send_request(c, XCB_REQUEST_CHECKED, parts + 2, &header);
+}
+
+// The watcher's X connection, and the type of the notices of drawing it gets.
+struct Watched {
+  xcb_connection_t* c = nullptr;
+  uint8_t notify = 0;
+  ~Watched() {
+    if (c) xcb_disconnect(c);
+  }
+};
+
+// Asks the server for a notice of every drawing into the window; false when it cannot.
+bool watch(Watched& w, uint32_t window) {
+  w.c = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(w.c)) return false;
+  const xcb_query_extension_reply_t* extension = xcb_get_extension_data(w.c, &g_damage);
+  if (!extension || !extension->present) return false;
+  w.notify = extension->first_event;
+  DamageQueryVersion version;
+  xcb_generic_error_t* error = nullptr;
+  void* reply =
+      xcb_wait_for_reply(w.c, sendDamage(w.c, kDamageQueryVersion, version, false), &error);
+  const bool answered = reply != nullptr;
+  std::free(reply);
+  std::free(error);
+  if (!answered) return false;
+  DamageCreate create;
+  create.damage = xcb_generate_id(w.c);
+  create.drawable = window;
+  error = xcb_request_check(w.c, xcb_void_cookie_t{sendDamage(w.c, kDamageCreate, create, true)});
+  const bool created = error == nullptr;
+  std::free(error);
+  return created;
+}
 }  // namespace
+
+int BenchSender::watchDisplay(quint32 window) {
+  Watched w;
+  const bool watching = watch(w, window);
+  std::vector<qint64> drawn;
+  const qint64 start = now();
+  const auto take = [&w, &drawn](xcb_generic_event_t* event) {
+    if (!event) return false;
+    if ((event->response_type & 0x7f) == w.notify) drawn.push_back(now());
+    std::free(event);
+    return true;
+  };
+  // Ready, or not: the first line.
+  std::printf("%d\n", watching ? 1 : 0);
+  std::fflush(stdout);
+  std::string input;
+  pollfd fds[2] = {{0, POLLIN, 0}, {watching ? xcb_get_file_descriptor(w.c) : -1, POLLIN, 0}};
+  for (;;) {
+    if (::poll(fds, 2, -1) < 0 && errno != EINTR) return 1;
+    if (watching && (fds[1].revents & POLLIN)) {
+      while (take(xcb_poll_for_event(w.c))) {
+      }
+      if (xcb_connection_has_error(w.c)) return 1;
+    }
+    if (!(fds[0].revents & (POLLIN | POLLHUP))) continue;
+    char buffer[256];
+    const ssize_t got = ::read(0, buffer, sizeof buffer);
+    if (got <= 0) return 0;
+    input.append(buffer, std::size_t(got));
+    // Each line asks for the longest gap from a moment on.
+    for (std::size_t end = input.find('\n'); end != std::string::npos; end = input.find('\n')) {
+      const qint64 from = std::atoll(input.substr(0, end).c_str());
+      input.erase(0, end + 1);
+      if (watching) {
+        // What the server drew until now has come once it answers a request sent now.
+        while (take(xcb_poll_for_event(w.c))) {
+        }
+        std::free(xcb_get_input_focus_reply(w.c, xcb_get_input_focus(w.c), nullptr));
+        while (take(xcb_poll_for_queued_event(w.c))) {
+        }
+      }
+      const qint64 until = now();
+      qint64 longest = 0;
+      qint64 previous = start;
+      for (const qint64 at : drawn) {
+        if (at >= from) longest = std::max(longest, at - std::max(previous, from));
+        previous = at;
+      }
+      longest = std::max(longest, until - std::max(previous, from));
+      std::printf("%.1f\n", watching ? ms(longest) : -1.0);
+      std::fflush(stdout);
+    }
+  }
+}
+
+BenchSender::DisplayWatch::DisplayWatch(QWidget* window) {
+  if (!onX()) return;
+  m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  m_process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--watch-display"), QString::number(window->winId())});
+  if (!m_process.waitForStarted(10000)) return;
+  while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
+  }
+  m_ready = m_process.readLine().trimmed() == "1";
+}
+
+BenchSender::DisplayWatch::~DisplayWatch() {
+  if (m_process.state() == QProcess::NotRunning) return;
+  m_process.closeWriteChannel();
+  if (!m_process.waitForFinished(5000)) {
+    m_process.kill();
+    m_process.waitForFinished(5000);
+  }
+}
+
+double BenchSender::DisplayWatch::longestSince(qint64 fromNs) {
+  if (!watching()) return -1;
+  m_process.write(QByteArray::number(fromNs) + '\n');
+  m_process.waitForBytesWritten(5000);
+  while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
+  }
+  if (!m_process.canReadLine()) return -1;
+  return m_process.readLine().trimmed().toDouble();
+}
 
 int BenchSender::run() {
   const bool open = XServerInput::open();

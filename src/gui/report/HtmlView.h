@@ -60,6 +60,11 @@ public:
   // On those later turns a text goes in this many characters at a time at the most, so that a
   // text of millions of characters (a note of a whole book) takes a turn no longer than others.
   static constexpr qsizetype kFilledPerStep = 50000;
+  // The printed copy of the page (see printedCopy) takes its texts this many characters at a
+  // time at the most: it puts them in between the steps of the busy display, each a few
+  // hundredths of a second apart (see PagePrint::kStepMs), and a part of kFilledPerStep
+  // characters of a text in many scripts took longer than that alone.
+  static constexpr qsizetype kPrintedPerPut = 10000;
 
   // A page of this many characters or more is cut on another thread, and read on the turn of
   // the event loop after it is, the window painted meanwhile: making a report of that size,

@@ -47,7 +47,7 @@ std::unique_ptr<QTextDocument> HtmlView::printedCopy() {
   }
   const QColor pen = palette().color(QPalette::Text);
   m_emoji.picture(*copy, pen);
-  // The texts go in as the view puts them in on its later turns, a part of kFilledPerStep
+  // The texts go in as the view puts them in on its later turns, a part of kPrintedPerPut
   // characters at a time, the window painted between: a text of millions of characters put in
   // at once held it still for more than a second. The paragraphs of a text put in in parts are
   // pictured once the next part has parted them for good.
@@ -66,7 +66,7 @@ std::unique_ptr<QTextDocument> HtmlView::printedCopy() {
     }
     int from = 0;
     int to = 0;
-    if (filling.putNext(from, to, kFilledPerStep) && emoji) {
+    if (filling.putNext(from, to, kPrintedPerPut) && emoji) {
       if (filling.nextPut() == 0) {
         m_emoji.picture(*copy, pen, std::min(unpictured, from), to);
       } else {

@@ -144,6 +144,28 @@ private:
   int m_count = 0;
 };
 
+// The text of the PDF's pages without the page numbers at their feet, blanks left out.
+QString printedText(const QString& path) {
+  QStringList pages = TestEnv::pdfText(path).split(QLatin1Char('\f'));
+  for (qsizetype page = 0; page < pages.size(); ++page) {
+    const QString text = pages.at(page).trimmed();
+    if (text.endsWith(QString::number(page + 1)))
+      pages[page] = text.chopped(QString::number(page + 1).size());
+  }
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  return pages.join(QString()).remove(blanks);
+}
+
+// Numbered words in lines of 80 characters, n characters: a word printed twice, left out or out
+// of its place shows.
+QString numberedLines(qsizetype n) {
+  QString words;
+  for (int i = 0; words.size() < n; ++i) words += QStringLiteral("w%1 ").arg(i);
+  words.truncate(n);
+  for (qsizetype i = 80; i < words.size(); i += 81) words[i] = QLatin1Char('\n');
+  return words;
+}
+
 // A print dialog that declines every print and keeps the name the printer's job carried
 // (the test's cleanup puts the real dialog back).
 struct DecliningDialog {
@@ -176,9 +198,11 @@ private slots:
   void printRemovesLeftoverParts();
   void longNotesPrintWhole_data();
   void longNotesPrintWhole();
+  void printWhileTheViewFills();
   void manyPagesPrintWhole();
   void rightToLeftValuesReadAsTyped_data();
   void rightToLeftValuesReadAsTyped();
+  void signalEndsALongPrint_data();
   void signalEndsALongPrint();
 
 private:
@@ -430,9 +454,9 @@ void TestReportPrint::longNotesPrintWhole_data() {
 
 // The notes stay whole in the report however long they are, and so a paragraph of the report
 // can run over a hundred pages: it prints, every word of it once and in its place. The copy
-// printed takes a long note in parts, no larger than those the view puts in, with the window
+// printed takes a long note in parts, smaller than those the view puts in, with the window
 // painted between (the busy display's steps): from the first step on, it takes the rest of
-// the note in several.
+// the note in many.
 void TestReportPrint::longNotesPrintWhole() {
   QFETCH(QString, notes);
   Narvex nx;
@@ -446,24 +470,43 @@ void TestReportPrint::longNotesPrintWhole() {
     const CopyWatch copy(view);
     QVERIFY(view.printToPdf(path));
     QVERIFY2(copy.puts > 2, qPrintable(QString::number(copy.puts)));
-    QVERIFY2(copy.largest <= 2 * HtmlView::kFilledPerStep,
+    QVERIFY2(copy.largest <= 2 * HtmlView::kPrintedPerPut,
              qPrintable(QString::number(copy.largest)));
   }
-  // The pages' texts without the page numbers at their feet.
-  QStringList pages = TestEnv::pdfText(path).split(QLatin1Char('\f'));
-  for (qsizetype page = 0; page < pages.size(); ++page) {
-    const QString text = pages.at(page).trimmed();
-    if (text.endsWith(QString::number(page + 1)))
-      pages[page] = text.chopped(QString::number(page + 1).size());
-  }
-  static const QRegularExpression blanks(QStringLiteral("\\s+"));
-  const QString printed = pages.join(QString()).remove(blanks);
+  const QString printed = printedText(path);
   QVERIFY2(!printed.isEmpty(), "pdftotext read nothing");
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
   const QString whole = QString(notes).remove(blanks);
   const qsizetype at = printed.indexOf(whole.first(40));
   QVERIFY(at >= 0);
   QCOMPARE(printed.sliced(at, std::min(whole.size(), printed.size() - at)), whole);
   QVERIFY(printed.contains(QStringLiteral("SCENESTRUCTURE")));
+}
+
+// Printed at once after it is shown, while the view still puts in a note of 900,000
+// characters and lays it out: the print holds all of the note once and in its order, and the
+// view, left as it was, goes on to show it whole.
+void TestReportPrint::printWhileTheViewFills() {
+  const QString note = numberedLines(900000);
+  Narvex nx;
+  ReportFixture::fill(nx);
+  nx.QNotes.at(0) = note;
+  HtmlView view;
+  view.resize(900, 700);
+  view.show();
+  view.showPage(NarvexReport::full(nx, *m_db));
+  QVERIFY(view.isFilling());
+  const QString path = m_dir.filePath(QStringLiteral("filling.pdf"));
+  QVERIFY(view.printToPdf(path));
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  const QString whole = QString(note).remove(blanks);
+  const QString printed = printedText(path);
+  const qsizetype at = printed.indexOf(whole.first(40));
+  QVERIFY2(at >= 0, "the note's start was not printed");
+  QCOMPARE(printed.sliced(at, std::min(whole.size(), printed.size() - at)), whole);
+  QCOMPARE(printed.count(whole.first(40)), 1);
+  QTRY_VERIFY_WITH_TIMEOUT(!view.isFilling(), 120000);
+  QVERIFY(view.document()->toPlainText().remove(blanks).contains(whole));
 }
 
 // A report of thousands of pages prints every page, from its first to its last: here a
@@ -552,16 +595,22 @@ void TestReportPrint::rightToLeftValuesReadAsTyped() {
   }
 }
 
+void TestReportPrint::signalEndsALongPrint_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("into a PDF file") << QString::fromLatin1(kPrintUntilSignal);
+  QTest::newRow("by the printer into a file") << QString::fromLatin1(kPrintUntilKilled);
+}
+
 // SIGTERM while a long report prints ends the run within the program's ending wait, as it ends
 // a run whose window shows: the print stops where it is, and its file is neither written nor
-// left half-written.
+// left half-written, nor is the printer's part file left beside it.
 void TestReportPrint::signalEndsALongPrint() {
+  QFETCH(QString, how);
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("report.pdf"));
   QProcess child;
   child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  child.start(QCoreApplication::applicationFilePath(),
-              {QString::fromLatin1(kPrintUntilSignal), path});
+  child.start(QCoreApplication::applicationFilePath(), {how, path});
   QVERIFY(child.waitForStarted());
   // Starting a child and showing its report: a while on a loaded machine or sanitized.
   QElapsedTimer started;
