@@ -62,7 +62,7 @@ public:
   static constexpr qsizetype kFilledPerStep = 50000;
   // The printed copy of the page (see printedCopy) takes its texts this many characters at a
   // time at the most: it puts them in between the steps of the busy display, each a few
-  // hundredths of a second apart (see PagePrint::kStepMs), and a part of kFilledPerStep
+  // twentieths of a second apart (see PagePrint::kStepMs), and a part of kFilledPerStep
   // characters of a text in many scripts took longer than that alone.
   static constexpr qsizetype kPrintedPerPut = 10000;
 

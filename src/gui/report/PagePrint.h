@@ -17,10 +17,11 @@ namespace PagePrint {
 // Printing says at most this many milliseconds apart how far it got (see core/app/Busy.h).
 // The windows are painted only at such a step, and what changes in one (a widget asking to be
 // painted anew, the busy display's own bar) shows at the next: the display waits for two of
-// them, and for the paragraph or page in hand when the time is up. At 50 milliseconds a print
-// of thousands of pages left the window unchanged for more than a quarter of a second, again
-// and again, on a busy machine.
-inline constexpr int kStepMs = 20;
+// them, and for the paragraph or page in hand when the time is up, so no part of the work may
+// take long by itself (see HtmlView::kPrintedPerPut). Steps of 20 milliseconds were measured
+// too: the window's longest wait on the display hardly changed, and a long print took a
+// third longer.
+inline constexpr int kStepMs = 50;
 // The emoji's pictures are printed at most this many times as fine as the screen shows them.
 inline constexpr qreal kSharpestEmoji = 4;
 // The dots per inch of the print. The toolkit lays a document out in units of a 64th of a
