@@ -43,12 +43,17 @@ public:
   int prepared = 0;
   int completed = 0;
   bool painted = false;
+  // When the window painted first: the builder's first pause starts from that paint.
+  qint64 paintedAt = -1;
   // Runs on the first turn after the first page.
   std::function<void()> afterFirstPage;
   PageBuilder builder;
 
 protected:
-  void paintEvent(QPaintEvent*) override { painted = true; }
+  void paintEvent(QPaintEvent*) override {
+    if (!painted) paintedAt = clock.elapsed();
+    painted = true;
+  }
 };
 
 void quickTurns() {
@@ -99,7 +104,9 @@ void TestPageBuilder::pagesComeInPauses() {
   w.builder.buildAfterFirstPaint();
   w.show();
   QTRY_VERIFY(w.painted);
-  qint64 lastInput = w.clock.elapsed();
+  // The paint's own moment, not when the wait above saw it: on a busy machine that can come
+  // a good part of the pause later.
+  qint64 lastInput = w.paintedAt;
   if (!input.isEmpty()) {
     act(w, input);
     lastInput = w.clock.elapsed();
@@ -110,7 +117,9 @@ void TestPageBuilder::pagesComeInPauses() {
   QTRY_COMPARE(w.pages.size(), kLaterPages);
   QCOMPARE(w.completed, 1);
   QVERIFY(w.builder.isDone());
-  QVERIFY2(w.pageAt.first() - lastInput >= PageBuilder::kPauseMs,
+  // (A millisecond's grace: the builder's pause starts as the paint is delivered, just before
+  // the window paints, and the clock counts whole milliseconds.)
+  QVERIFY2(w.pageAt.first() - lastInput >= PageBuilder::kPauseMs - 1,
            qPrintable(QString::number(w.pageAt.first() - lastInput)));
 }
 
