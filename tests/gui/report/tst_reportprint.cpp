@@ -367,7 +367,9 @@ void TestReportPrint::printRemovesLeftoverParts() {
   child.start(QCoreApplication::applicationFilePath(),
               {QString::fromLatin1(kPrintUntilKilled), target});
   QVERIFY(child.waitForStarted());
-  // Killed once its part file holds the first of what it prints.
+  // Killed once its part file holds the first of what it prints. Its first page can take
+  // minutes under the sanitizers beside a full suite (over two at a load of 40): the wait ends
+  // as soon as it comes.
   const auto parts = [&dir] {
     return dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
   };
@@ -377,7 +379,7 @@ void TestReportPrint::printRemovesLeftoverParts() {
                  return child.state() != QProcess::Running ||
                         (found.size() == 1 && found.first().size() > 0);
                },
-               120000),
+               600000),
            "the child wrote nothing");
   QCOMPARE(child.state(), QProcess::Running);
   child.kill();
