@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 bool UserInput::click(QWidget* w, QPoint at) {
   if (!w || !w->isVisible() || !w->isEnabled()) return false;
   QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at);
@@ -138,6 +140,25 @@ private:
 };
 
 bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// Waits, at most five seconds, until the server's keyboard is in a window of this program.
+// A window manager can tell the program that a window has the keyboard and give the server's
+// focus to it only a moment later (meanwhile it holds it in a window of its own): keys sent
+// then go to the manager and are lost. (A popup takes the keys through a grab while the
+// keyboard stays in its window's top-level window.)
+// Past that the keys are sent all the same: where they go, the test finds.
+void waitForTheKeyboard() {
+  static_cast<void>(QTest::qWaitFor(
+      [] {
+        const unsigned long focus = XServerInput::focusWindow();
+        const QWindowList windows = QGuiApplication::allWindows();
+        return std::any_of(windows.cbegin(), windows.cend(), [focus](const QWindow* w) {
+          // (winId() would make a window that has none yet.)
+          return focus != 0 && w->handle() && w->winId() == focus;
+        });
+      },
+      5000));
+}
 }  // namespace
 
 bool UserInput::clickOnDisplay(QWidget* w, Press press, QPoint at) {
@@ -195,6 +216,7 @@ bool UserInput::typeOnDisplay(QWidget* window, const QString& text) {
     return true;
   }
   if (!XServerInput::open()) return false;
+  waitForTheKeyboard();
   Arrivals arrivals;
   int keys = 0;
   for (const char32_t c : text.toUcs4()) {
@@ -227,6 +249,7 @@ bool UserInput::chordOnDisplay(QWidget* window, std::initializer_list<const char
     return true;
   }
   if (!XServerInput::open()) return false;
+  waitForTheKeyboard();
   Arrivals arrivals;
   if (!XServerInput::pressChord(keys)) return false;
   XServerInput::send();
